@@ -1,0 +1,2 @@
+# Warnings are on for all of our own targets and must stay clean.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
