@@ -4,7 +4,6 @@
 
 namespace tessaly::engine {
 
-class TFFDecoder : public EngineComponent {
-};
+class TFFDecoder : public EngineComponent { };
 
 } // namespace tessaly::engine

@@ -4,7 +4,6 @@
 
 namespace tessaly::engine {
 
-class TFFEncoder : public EngineComponent {
-};
+class TFFEncoder : public EngineComponent { };
 
 } // namespace tessaly::engine

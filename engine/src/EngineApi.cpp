@@ -11,7 +11,7 @@ const char* mediaLibraryVersion()
     return av_version_info();
 }
 
-const tessaly::engine::EngineApi kApi{
+const tessaly::engine::EngineApi kApi {
     tessaly::engine::kEngineAbiVersion,
     &mediaLibraryVersion,
 };

@@ -21,19 +21,19 @@ struct TFormat {
     std::string ChannelList;
     std::string AudioEnclist;
     std::string VideoEnclist;
-    std::int32_t Width = 0;          // -1 keeps the source size, 0 = audio profile
+    std::int32_t Width = 0; // -1 keeps the source size, 0 = audio profile
     std::int32_t Height = 0;
-    std::int64_t Video_Bitrate = 0;  // bit/s, -1 = the source's
-    double Frame_Rate = 0.0;         // fps, <= 0 = the source's
-    std::int64_t Sample_Rate = 0;    // Hz, -1 = the source's
-    std::int64_t Audio_Bitrate = 0;  // bit/s, -1 = the source's
-    std::int32_t Channels = 0;       // -1 = the source's
+    std::int64_t Video_Bitrate = 0; // bit/s, -1 = the source's
+    double Frame_Rate = 0.0; // fps, <= 0 = the source's
+    std::int64_t Sample_Rate = 0; // Hz, -1 = the source's
+    std::int64_t Audio_Bitrate = 0; // bit/s, -1 = the source's
+    std::int32_t Channels = 0; // -1 = the source's
     std::int32_t Interpolation = 0;
     std::int32_t ResizeStyle = 0;
     std::int32_t Zoom = 0;
     std::string AudioEncoder;
     std::string VideoEncoder;
-    std::int32_t Norm = 0;           // 0 Auto, 1 Pal, 2 Ntsc
+    std::int32_t Norm = 0; // 0 Auto, 1 Pal, 2 Ntsc
     std::int32_t Formate = 0;
 
     bool operator==(const TFormat&) const = default;
