@@ -1,0 +1,298 @@
+#include "SecureInput.h"
+
+extern "C" {
+#include <libavdevice/avdevice.h>
+}
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace tessaly::engine::av {
+
+namespace {
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int interruptCallback(void* opaque)
+{
+    return static_cast<InputGuard*>(opaque)->interrupted() ? 1 : 0;
+}
+
+// Every open a demuxer makes goes through here: the input itself is
+// allowed, anything it refers to (playlist entries, segment files, data
+// references, image sequences) is refused.
+int guardedIoOpen(AVFormatContext* context, AVIOContext** io, const char* url, int flags, AVDictionary** options)
+{
+    auto* guard = static_cast<InputGuard*>(context->opaque);
+    if (!guard || !guard->defaultIoOpen || (flags & AVIO_FLAG_WRITE) || !guard->allows(url))
+        return AVERROR(EPERM);
+    return guard->defaultIoOpen(context, io, url, flags, options);
+}
+
+void registerDevices()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { avdevice_register_all(); });
+}
+
+bool isInputDevice(const AVInputFormat& format)
+{
+    return format.priv_class && AV_IS_INPUT_DEVICE(format.priv_class->category);
+}
+
+// Filters a test-pattern graph may use: synthetic sources and plain
+// converters. Anything that reads a file, a device or the network is left
+// out on purpose.
+constexpr std::array<std::string_view, 32> kLavfiFilters {
+    "testsrc",
+    "testsrc2",
+    "smptebars",
+    "smptehdbars",
+    "rgbtestsrc",
+    "yuvtestsrc",
+    "pal75bars",
+    "pal100bars",
+    "color",
+    "nullsrc",
+    "mandelbrot",
+    "cellauto",
+    "life",
+    "sine",
+    "anullsrc",
+    "aevalsrc",
+    "anoisesrc",
+    "scale",
+    "format",
+    "fps",
+    "setsar",
+    "setdar",
+    "trim",
+    "atrim",
+    "aformat",
+    "aresample",
+    "pad",
+    "crop",
+    "volume",
+    "null",
+    "anull",
+    "setpts",
+};
+
+class StreamOptions {
+public:
+    explicit StreamOptions(unsigned count)
+        : dicts_(count, nullptr)
+    {
+    }
+    StreamOptions(const StreamOptions&) = delete;
+    StreamOptions& operator=(const StreamOptions&) = delete;
+    ~StreamOptions()
+    {
+        for (AVDictionary*& dict : dicts_)
+            av_dict_free(&dict);
+    }
+    AVDictionary** data() { return dicts_.data(); }
+    std::vector<AVDictionary*>& dicts() { return dicts_; }
+
+private:
+    std::vector<AVDictionary*> dicts_;
+};
+
+} // namespace
+
+void InputGuard::arm(std::chrono::milliseconds budget)
+{
+    timedOut_ = false;
+    deadlineNs_ = nowNs() + std::chrono::duration_cast<std::chrono::nanoseconds>(budget).count();
+}
+
+void InputGuard::disarm()
+{
+    deadlineNs_ = INT64_MAX;
+}
+
+bool InputGuard::interrupted()
+{
+    if (abort_)
+        return true;
+    if (nowNs() > deadlineNs_) {
+        timedOut_ = true;
+        return true;
+    }
+    return false;
+}
+
+bool lavfiGraphIsSafe(const std::string& graph, std::string& rejected)
+{
+    // Walk the filter chain: a filter name starts a segment (after ',' or
+    // ';' and any [label]s) and ends at '=', '[', ',' or ';'. Quoted
+    // arguments may hold separators, so quotes are skipped whole.
+    std::size_t i = 0;
+    const std::size_t n = graph.size();
+    while (i < n) {
+        while (i < n && (graph[i] == ' ' || graph[i] == '\n' || graph[i] == '\t'))
+            ++i;
+        while (i < n && graph[i] == '[') {
+            const std::size_t close = graph.find(']', i);
+            i = close == std::string::npos ? n : close + 1;
+            while (i < n && graph[i] == ' ')
+                ++i;
+        }
+        std::size_t start = i;
+        while (i < n && graph[i] != '=' && graph[i] != '[' && graph[i] != ',' && graph[i] != ';' && graph[i] != ' ')
+            ++i;
+        std::string name = graph.substr(start, i - start);
+        // A filter may carry an instance name: "scale@one".
+        name = name.substr(0, name.find('@'));
+        if (name.empty() || std::find(kLavfiFilters.begin(), kLavfiFilters.end(), name) == kLavfiFilters.end()) {
+            rejected = name;
+            return false;
+        }
+        // Skip the arguments and output labels up to the next separator.
+        while (i < n && graph[i] != ',' && graph[i] != ';') {
+            if (graph[i] == '\'') {
+                const std::size_t close = graph.find('\'', i + 1);
+                i = close == std::string::npos ? n : close + 1;
+            } else if (graph[i] == '\\' && i + 1 < n) {
+                i += 2;
+            } else {
+                ++i;
+            }
+        }
+        if (i < n)
+            ++i;
+    }
+    return true;
+}
+
+bool SecureInput::open(
+    const std::string& path, const std::string& forcedFormat, const InputLimits& limits, std::string& errorText)
+{
+    close();
+    const AVInputFormat* format = nullptr;
+    std::string url;
+    if (!forcedFormat.empty()) {
+        registerDevices();
+        format = av_find_input_format(forcedFormat.c_str());
+        if (!format) {
+            errorText = "Unknown input format: " + forcedFormat;
+            return false;
+        }
+        if (isInputDevice(*format)) {
+            std::string rejected;
+            if (forcedFormat != "lavfi") {
+                errorText = "Input device " + forcedFormat + " is not allowed";
+                return false;
+            }
+            if (!lavfiGraphIsSafe(path, rejected)) {
+                errorText = "Filter \"" + rejected + "\" is not allowed in a test pattern";
+                return false;
+            }
+            url = path;
+        }
+    }
+    if (url.empty()) {
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status)) {
+            errorText = path + ": " + av::errorText(AVERROR(ENOENT));
+            return false;
+        }
+        if (std::filesystem::is_directory(status)) {
+            errorText = path + ": is a folder, not a media file";
+            return false;
+        }
+        // FIFOs and devices could block for ever or never end.
+        if (!std::filesystem::is_regular_file(status)) {
+            errorText = path + ": is not a regular file";
+            return false;
+        }
+        // The prefix keeps a colon in the name from selecting a protocol.
+        url = "file:" + path;
+    }
+
+    auto guard = std::make_unique<InputGuard>(url);
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        errorText = av::errorText(AVERROR(ENOMEM));
+        return false;
+    }
+    raw->interrupt_callback.callback = &interruptCallback;
+    raw->interrupt_callback.opaque = guard.get();
+    raw->opaque = guard.get();
+    guard->defaultIoOpen = raw->io_open;
+    raw->io_open = &guardedIoOpen;
+
+    Dictionary options;
+    options.set("protocol_whitelist", "file");
+    options.set("probesize", std::to_string(limits.probeSizeBytes));
+    options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
+    guard->arm(limits.openBudget);
+    // On failure avformat_open_input frees the context itself.
+    int result = avformat_open_input(&raw, url.c_str(), format, options.address());
+    if (result < 0) {
+        errorText = path + ": " + (guard->timedOut() ? std::string("opening took too long") : av::errorText(result));
+        return false;
+    }
+    InputFormatPtr opened(raw);
+
+    StreamOptions streamOptions(opened->nb_streams);
+    for (AVDictionary*& dict : streamOptions.dicts())
+        av_dict_set_int(&dict, "max_pixels", kMaxPicturePixels, 0);
+    result = avformat_find_stream_info(opened.get(), streamOptions.data());
+    guard->disarm();
+    if (result < 0) {
+        errorText = path + ": could not find codec parameters";
+        return false;
+    }
+    guard_ = std::move(guard);
+    format_ = std::move(opened);
+    return true;
+}
+
+void SecureInput::close()
+{
+    format_.reset();
+    guard_.reset();
+}
+
+CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText)
+{
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec) {
+        errorText = std::string("No decoder for codec ") + avcodec_get_name(stream.codecpar->codec_id);
+        return nullptr;
+    }
+    CodecContextPtr context(avcodec_alloc_context3(codec));
+    if (!context) {
+        errorText = av::errorText(AVERROR(ENOMEM));
+        return nullptr;
+    }
+    int result = avcodec_parameters_to_context(context.get(), stream.codecpar);
+    if (result < 0) {
+        errorText = av::errorText(result);
+        return nullptr;
+    }
+    context->pkt_timebase = stream.time_base;
+    Dictionary options;
+    options.set("threads", "auto");
+    options.set("max_pixels", std::to_string(kMaxPicturePixels));
+    result = avcodec_open2(context.get(), codec, options.address());
+    if (result < 0) {
+        errorText = std::string("Cannot open decoder ") + codec->name + ": " + av::errorText(result);
+        return nullptr;
+    }
+    return context;
+}
+
+} // namespace tessaly::engine::av

@@ -1,0 +1,85 @@
+#pragma once
+// Opening media inputs without letting them reach further than the caller
+// asked: only the named local file (or, when the caller forces the format
+// "lavfi", a test-pattern graph made of harmless filters), no network, no
+// other file referenced from a playlist, bounded probing and a deadline so
+// a hostile or broken input cannot hang the caller.
+
+#include "AvPointers.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tessaly::engine::av {
+
+// A forged header must not make a decoder allocate an absurd picture.
+inline constexpr std::int64_t kMaxPicturePixels = 8192LL * 8192LL;
+
+struct InputLimits {
+    std::int64_t probeSizeBytes = 10 * 1024 * 1024;
+    std::int64_t analyzeDurationUs = 10'000'000;
+    // Budget for opening the input and analysing its streams.
+    std::chrono::milliseconds openBudget { 20'000 };
+};
+
+// The interrupt and nested-open policy of one input. Lives at a fixed
+// address for as long as the format context that points at it.
+class InputGuard {
+public:
+    explicit InputGuard(std::string allowedUrl)
+        : allowedUrl_(std::move(allowedUrl))
+    {
+    }
+
+    void arm(std::chrono::milliseconds budget);
+    void disarm();
+    // Makes every blocking FFmpeg call on this input return soon; safe from
+    // any thread.
+    void requestAbort() { abort_ = true; }
+    bool timedOut() const { return timedOut_; }
+
+    bool interrupted();
+    bool allows(const char* url) const { return url && allowedUrl_ == url; }
+
+    using IoOpen = int (*)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**);
+    IoOpen defaultIoOpen = nullptr;
+
+private:
+    std::string allowedUrl_;
+    std::atomic<bool> abort_ { false };
+    std::atomic<std::int64_t> deadlineNs_ { INT64_MAX };
+    std::atomic<bool> timedOut_ { false };
+};
+
+// An opened input with its streams analysed.
+class SecureInput {
+public:
+    // forcedFormat empty: path names a regular local file. Otherwise the
+    // demuxer of that name is used; of the input devices only "lavfi" is
+    // accepted, and path is then its filter graph.
+    bool open(
+        const std::string& path, const std::string& forcedFormat, const InputLimits& limits, std::string& errorText);
+    void close();
+
+    AVFormatContext* get() const { return format_.get(); }
+    InputGuard* guard() const { return guard_.get(); }
+
+private:
+    // The guard is destroyed after the context that refers to it.
+    std::unique_ptr<InputGuard> guard_;
+    InputFormatPtr format_;
+};
+
+// True when every filter named in a lavfi graph description is one of the
+// synthetic sources and simple converters that read nothing from outside.
+// Sets rejected to the first filter that is not.
+bool lavfiGraphIsSafe(const std::string& graph, std::string& rejected);
+
+// Opens a decoder for the stream with an automatic thread count and the
+// picture size cap.
+CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText);
+
+} // namespace tessaly::engine::av
