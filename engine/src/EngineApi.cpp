@@ -1,5 +1,8 @@
 #include "tessaly/engine/EngineApi.h"
 
+#include "lookup/EncoderLookups.h"
+#include "probe/MediaProbe.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -11,9 +14,19 @@ const char* mediaLibraryVersion()
     return av_version_info();
 }
 
+std::unique_ptr<tessaly::engine::ProbeSession> createProbeSession()
+{
+    return std::make_unique<tessaly::engine::MediaProbe>();
+}
+
 const tessaly::engine::EngineApi kApi {
-    tessaly::engine::kEngineAbiVersion,
-    &mediaLibraryVersion,
+    .abiVersion = tessaly::engine::kEngineAbiVersion,
+    .mediaLibraryVersion = &mediaLibraryVersion,
+    .createProbeSession = &createProbeSession,
+    .lookupDefaultEncoder = &tessaly::engine::lookupDefaultEncoder,
+    .hasEncoder = &tessaly::engine::hasEncoder,
+    .chooseAacEncoder = &tessaly::engine::chooseAacEncoder,
+    .processorCount = &tessaly::engine::processorCount,
 };
 
 } // namespace

@@ -3,6 +3,12 @@
 // time and looks up the single exported symbol below; tests may link the
 // library directly and call it.
 
+#include "EngineLookups.h"
+#include "ProbeSession.h"
+
+#include <memory>
+#include <string>
+
 namespace tessaly::engine {
 
 inline constexpr int kEngineAbiVersion = 1;
@@ -11,6 +17,20 @@ struct EngineApi {
     int abiVersion = kEngineAbiVersion;
     // Version text of the FFmpeg libraries the engine runs on.
     const char* (*mediaLibraryVersion)() = nullptr;
+
+    // A new prober (see ProbeSession.h); each decoder component owns one.
+    std::unique_ptr<ProbeSession> (*createProbeSession)() = nullptr;
+
+    // Lookups for the option builder (see EngineLookups.h); safe from any
+    // thread. The container a file name implies or its default video or
+    // audio encoder, by the file name's extension.
+    DefaultEncoderLookup (*lookupDefaultEncoder)(const std::string& fileName, EncoderKind kind) = nullptr;
+    // Whether the engine has an encoder of that name ("libx264", "aac").
+    bool (*hasEncoder)(const std::string& encoderName) = nullptr;
+    // "libfaac" when the engine has it, else "aac".
+    std::string (*chooseAacEncoder)() = nullptr;
+    // The number of processors the system reports.
+    int (*processorCount)() = nullptr;
 };
 
 } // namespace tessaly::engine
