@@ -1,0 +1,227 @@
+// Shipped profiles for devices: the Apple, Samsung, HTC, Blackberry, Nokia,
+// Sony and Microsoft pages of the chooser. Sizes follow each device's
+// screen (or the largest picture its player decodes smoothly).
+
+#include "ChoiceLists.h"
+#include "ShippedProfile.h"
+
+#include <array>
+
+namespace tessaly::assets {
+namespace {
+
+using namespace choices;
+
+constexpr AudioPart kAac { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAac, 44100, 128, 2 };
+constexpr AudioPart kAacPhone { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAac, 44100, 96, 2 };
+constexpr AudioPart kWma { kAudioRatesAny, kSampleRatesAny, kChannelsStereo, kAudioWma, 44100, 128, 2 };
+
+constexpr VideoPart phone(std::string_view resolutions, int width, int height, int kbps)
+{
+    return { resolutions, kFrameRatesDevice, kVideoRatesDevice, kVideoH264, width, height, kbps, 29.97 };
+}
+constexpr VideoPart tablet(int width, int height, int kbps)
+{
+    return { kResolutionsTablet, kFrameRatesDevice, kVideoRatesTablet, kVideoH264, width, height, kbps, 29.97 };
+}
+constexpr VideoPart basicPhone(int width, int height, int kbps)
+{
+    return { kResolutionsSmallPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, width, height, kbps, 25 };
+}
+
+constexpr std::array kProfiles = {
+    // Apple
+    ShippedProfile { ".m4v", "APPLETV", Apple, "Apple TV (H.264, 1280×720)",
+        "H.264 video at 1280×720 with AAC audio for the first Apple TV.",
+        { kResolutionsTv, kFrameRatesDevice, kVideoRatesTablet, kVideoH264, 1280, 720, 4000, 29.97 }, kAac },
+    ShippedProfile { ".mp4", "APPLETV2", Apple, "Apple TV 2 (H.264, 1280×720)",
+        "H.264 video at 1280×720 with AAC audio for the second-generation Apple TV.",
+        { kResolutionsTv, kFrameRatesDevice, kVideoRatesTablet, kVideoH264, 1280, 720, 4000, 29.97 }, kAac },
+    ShippedProfile { ".mp4", "NEWAPPLETV", Apple, "Apple TV 3 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the Apple TV with 1080p output.",
+        { kResolutionsTv, kFrameRatesDevice, kVideoRatesTablet, kVideoH264, 1920, 1080, 6000, 29.97 }, kAac },
+    ShippedProfile { ".mp4", "IPAD", Apple, "iPad (H.264, 1024×576)",
+        "H.264 video for the first iPad, filling the width of its 1024×768 screen.", tablet(1024, 576, 1500), kAac },
+    ShippedProfile { ".mp4", "IPAD2", Apple, "iPad 2 (H.264, 1280×720)", "720p H.264 video for the iPad 2.",
+        tablet(1280, 720, 2500), kAac },
+    ShippedProfile { ".mp4", "NEWIPAD", Apple, "New iPad (H.264, 1920×1080)",
+        "Full HD H.264 video for the third-generation iPad and its Retina screen.", tablet(1920, 1080, 5000), kAac },
+    ShippedProfile { ".mp4", "IPAD4", Apple, "iPad 4 (H.264, 1920×1080)",
+        "Full HD H.264 video for the fourth-generation iPad with Retina screen.", tablet(1920, 1080, 5000), kAac },
+    ShippedProfile { ".mp4", "IPADMINI", Apple, "iPad mini (H.264, 1280×720)", "720p H.264 video for the iPad mini.",
+        tablet(1280, 720, 2500), kAac },
+    ShippedProfile { ".mp4", "IPHONE3GS", Apple, "iPhone 3GS (H.264, 480×320)",
+        "H.264 video sized for the 480×320 screen of the iPhone 3G and 3GS.",
+        phone(kResolutionsSmartphone, 480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "IPHONE4", Apple, "iPhone 4 (H.264, 960×640)",
+        "H.264 video for the Retina screen of the iPhone 4.", phone(kResolutionsSmartphone, 960, 640, 1500), kAac },
+    ShippedProfile { ".mp4", "IPHONE4S", Apple, "iPhone 4S (H.264, 960×640)",
+        "H.264 video for the Retina screen of the iPhone 4S.", phone(kResolutionsSmartphone, 960, 640, 2000), kAac },
+    ShippedProfile { ".mp4", "IPHONE5", Apple, "iPhone 5 (H.264, 1136×640)",
+        "Widescreen H.264 video that fills the 4-inch screen of the iPhone 5.",
+        phone("640*360,960*640,1136*640,1280*720", 1136, 640, 2000), kAac },
+    ShippedProfile { ".ipod", "IPODCLASSIC", Apple, "iPod classic (MPEG-4, 320×240)",
+        "MPEG-4 video at 320×240 for the iPod classic and the iPod with video.",
+        { "320*240", kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4Only, 320, 240, 768, 29.97 }, kAac },
+    ShippedProfile { ".ipod", "IPODNANO", Apple, "iPod nano (MPEG-4, 320×240)",
+        "MPEG-4 video at 320×240 for the iPod nano with video playback.",
+        { "320*240", kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4Only, 320, 240, 512, 29.97 }, kAacPhone },
+    ShippedProfile { ".mp4", "ITOUCH3", Apple, "iPod touch 3 (H.264, 480×320)",
+        "H.264 video for the 480×320 screen of the third-generation iPod touch.",
+        phone(kResolutionsSmartphone, 480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "ITOUCH4", Apple, "iPod touch 4 (H.264, 960×640)",
+        "H.264 video for the Retina screen of the fourth-generation iPod touch.",
+        phone(kResolutionsSmartphone, 960, 640, 1500), kAac },
+    ShippedProfile { ".mp4", "ITOUCH5", Apple, "iPod touch 5 (H.264, 1136×640)",
+        "Widescreen H.264 video for the 4-inch screen of the fifth-generation iPod touch.",
+        phone("640*360,960*640,1136*640,1280*720", 1136, 640, 2000), kAac },
+
+    // Samsung
+    ShippedProfile { ".mp4", "GALAXYS", Samsung, "Galaxy S (H.264, 800×480)",
+        "H.264 video for the 4-inch screen of the Samsung Galaxy S.", phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "GALAXYS2", Samsung, "Galaxy S II (H.264, 800×480)",
+        "H.264 video for the Samsung Galaxy S II.", phone(kResolutionsSmartphone, 800, 480, 1500), kAac },
+    ShippedProfile { ".mp4", "GALAXYS3", Samsung, "Galaxy S III (H.264, 1280×720)",
+        "720p H.264 video for the HD screen of the Samsung Galaxy S III.", phone(kResolutionsHdPhone, 1280, 720, 2500),
+        kAac },
+    ShippedProfile { ".mp4", "GALAXYS4", Samsung, "Galaxy S4 (H.264, 1920×1080)",
+        "Full HD H.264 video for the Samsung Galaxy S4.", phone(kResolutionsHdPhone, 1920, 1080, 4000), kAac },
+    ShippedProfile { ".mp4", "GALAXYNOTE", Samsung, "Galaxy Note (H.264, 1280×720)",
+        "720p H.264 video for the large screen of the Samsung Galaxy Note.",
+        phone(kResolutionsHdPhone, 1280, 720, 2500), kAac },
+    ShippedProfile { ".mp4", "GALAXYTAB", Samsung, "Galaxy Tab (H.264, 1024×576)",
+        "H.264 video for the 1024×600 screen of the Samsung Galaxy Tab.", tablet(1024, 576, 1500), kAac },
+    ShippedProfile { ".mp4", "CAPTIVATE", Samsung, "Captivate (H.264, 800×480)",
+        "H.264 video for the Samsung Captivate.", phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "EPIC4G", Samsung, "Epic 4G (H.264, 800×480)", "H.264 video for the Samsung Epic 4G.",
+        phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "FASCINSTE", Samsung, "Fascinate (H.264, 800×480)",
+        "H.264 video for the Samsung Fascinate.", phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "MESMERIZE", Samsung, "Mesmerize (H.264, 800×480)",
+        "H.264 video for the Samsung Mesmerize.", phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "MOMENT", Samsung, "Moment (MPEG-4, 480×320)",
+        "MPEG-4 video for the 3.2-inch screen of the Samsung Moment.", basicPhone(480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "INTERCEPT", Samsung, "Intercept (MPEG-4, 400×240)",
+        "MPEG-4 video for the 400×240 screen of the Samsung Intercept.", basicPhone(400, 240, 512), kAacPhone },
+    ShippedProfile { ".mp4", "I7500", Samsung, "Galaxy i7500 (MPEG-4, 480×320)",
+        "MPEG-4 video for the first Samsung Galaxy, the i7500.", basicPhone(480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "SPICA", Samsung, "Galaxy Spica (MPEG-4, 480×320)",
+        "MPEG-4 video for the Samsung Galaxy Spica i5700.", basicPhone(480, 320, 768), kAacPhone },
+
+    // HTC
+    ShippedProfile { ".mp4", "DESIRE", HTC, "HTC Desire (H.264, 800×480)", "H.264 video for the HTC Desire.",
+        phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "DROID", HTC, "HTC Droid Incredible (H.264, 800×480)",
+        "H.264 video for the HTC Droid Incredible.", phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "EVO4G", HTC, "HTC EVO 4G (H.264, 1280×720)",
+        "720p H.264 video for the 4.3-inch screen of the HTC EVO 4G.", phone(kResolutionsHdPhone, 1280, 720, 2500),
+        kAac },
+    ShippedProfile { ".mp4", "FLYER", HTC, "HTC Flyer (H.264, 1024×576)",
+        "H.264 video for the 7-inch screen of the HTC Flyer tablet.", tablet(1024, 576, 1500), kAac },
+    ShippedProfile { ".mp4", "HTCARIA", HTC, "HTC Aria (MPEG-4, 480×320)",
+        "MPEG-4 video for the compact screen of the HTC Aria.", basicPhone(480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "HTCONE", HTC, "HTC One (H.264, 1920×1080)", "Full HD H.264 video for the HTC One.",
+        phone(kResolutionsHdPhone, 1920, 1080, 4000), kAac },
+    ShippedProfile { ".mp4", "NEXUS", HTC, "Nexus One (H.264, 800×480)", "H.264 video for the Nexus One.",
+        phone(kResolutionsPhone, 800, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "SENSATION", HTC, "HTC Sensation (H.264, 960×540)",
+        "H.264 video for the qHD screen of the HTC Sensation.", phone(kResolutionsSmartphone, 960, 540, 1500), kAac },
+    ShippedProfile { ".mp4", "VIVID", HTC, "HTC Vivid (H.264, 960×540)",
+        "H.264 video for the qHD screen of the HTC Vivid.", phone(kResolutionsSmartphone, 960, 540, 1500), kAac },
+    ShippedProfile { ".mp4", "WILDFIRE", HTC, "HTC Wildfire (MPEG-4, 320×240)",
+        "MPEG-4 video for the small screen of the HTC Wildfire.", basicPhone(320, 240, 512), kAacPhone },
+
+    // Blackberry
+    ShippedProfile { ".mp4", "BOLD", Blackberry, "BlackBerry Bold (H.264, 480×320)",
+        "H.264 video for the screen of the BlackBerry Bold.", phone(kResolutionsPhone, 480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "CURVE", Blackberry, "BlackBerry Curve (MPEG-4, 320×240)",
+        "MPEG-4 video for the BlackBerry Curve.", basicPhone(320, 240, 512), kAacPhone },
+    ShippedProfile { ".mp4", "PLAYBOOK", Blackberry, "BlackBerry PlayBook (H.264, 1024×576)",
+        "H.264 video for the 7-inch screen of the BlackBerry PlayBook.", tablet(1024, 576, 2000), kAac },
+    ShippedProfile { ".mp4", "STORM", Blackberry, "BlackBerry Storm (H.264, 480×360)",
+        "H.264 video for the touch screen of the BlackBerry Storm.", phone("320*240,480*320,480*360", 480, 360, 768),
+        kAacPhone },
+    ShippedProfile { ".mp4", "TORCH", Blackberry, "BlackBerry Torch (H.264, 480×360)",
+        "H.264 video for the slider screen of the BlackBerry Torch.", phone("320*240,480*320,480*360", 480, 360, 768),
+        kAacPhone },
+    ShippedProfile { ".mp4", "TOUR", Blackberry, "BlackBerry Tour (MPEG-4, 480×320)",
+        "MPEG-4 video for the BlackBerry Tour.", basicPhone(480, 320, 512), kAacPhone },
+
+    // Nokia
+    ShippedProfile { ".mp4", "N8", Nokia, "Nokia N8 (H.264, 640×360)", "H.264 video for the Nokia N8.",
+        phone(kResolutionsPhone, 640, 360, 1000), kAac },
+    ShippedProfile { ".mp4", "N9", Nokia, "Nokia N9 (H.264, 854×480)", "H.264 video for the Nokia N9.",
+        phone(kResolutionsPhone, 854, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "N900", Nokia, "Nokia N900 (MPEG-4, 800×480)", "MPEG-4 video for the Nokia N900.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 800, 480, 1000, 25 }, kAac },
+    ShippedProfile { ".mp4", "N97", Nokia, "Nokia N97 (MPEG-4, 640×360)", "MPEG-4 video for the Nokia N97.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 640, 360, 768, 25 }, kAacPhone },
+    ShippedProfile { ".mp4", "N98", Nokia, "Nokia N98 (MPEG-4, 640×360)", "MPEG-4 video for the Nokia N98.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 640, 360, 768, 25 }, kAacPhone },
+    ShippedProfile { ".mp4", "E7", Nokia, "Nokia E7 (H.264, 640×360)", "H.264 video for the Nokia E7.",
+        phone(kResolutionsPhone, 640, 360, 1000), kAac },
+    ShippedProfile { ".3gp", "E63", Nokia, "Nokia E63 (3GP, 320×240)",
+        "3GP video with MPEG-4 and narrow-band audio for the Nokia E63.",
+        { kResolutionsSmallPhone, kFrameRatesDevice, kVideoRatesLow, kVideoMpeg4, 320, 240, 384, 15 },
+        { kAudioRatesPhone, kSampleRatesPhone, kChannelsMono, kAudioAac, 22050, 12.2, 1 } },
+    ShippedProfile { ".mp4", "E72", Nokia, "Nokia E72 (MPEG-4, 320×240)", "MPEG-4 video for the Nokia E72.",
+        basicPhone(320, 240, 512), kAacPhone },
+    ShippedProfile { ".mp4", "X3", Nokia, "Nokia X3 (MPEG-4, 320×240)", "MPEG-4 video for the Nokia X3.",
+        basicPhone(320, 240, 384), kAacPhone },
+    ShippedProfile { ".mp4", "X6", Nokia, "Nokia X6 (MPEG-4, 640×360)", "MPEG-4 video for the Nokia X6.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 640, 360, 768, 25 }, kAacPhone },
+    ShippedProfile { ".mp4", "INOKIA5530", Nokia, "Nokia 5530 XpressMusic (MPEG-4, 640×360)",
+        "MPEG-4 video for the Nokia 5530 XpressMusic.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 640, 360, 512, 25 }, kAacPhone },
+    ShippedProfile { ".mp4", "SNOKIA5230", Nokia, "Nokia 5230 (MPEG-4, 640×360)", "MPEG-4 video for the Nokia 5230.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 640, 360, 512, 25 }, kAacPhone },
+    ShippedProfile { ".mp4", "XMNOKIA5800", Nokia, "Nokia 5800 XpressMusic (MPEG-4, 640×360)",
+        "MPEG-4 video for the Nokia 5800 XpressMusic.",
+        { kResolutionsPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, 640, 360, 512, 25 }, kAacPhone },
+
+    // Sony
+    ShippedProfile { ".psp", "PSP", Sony, "PSP (MPEG-4, 320×240)",
+        "MPEG-4 video at 320×240 in the PSP's own MP4 layout; plays on every PSP firmware.",
+        { "320*240", kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4Only, 320, 240, 768, 29.97 }, kAacPhone },
+    ShippedProfile { ".mp4", "PSP", Sony, "PSP (H.264, 480×272)",
+        "H.264 video that fills the widescreen PSP display; needs firmware 3.30 or later.",
+        phone("320*240,368*208,480*272", 480, 272, 768), kAacPhone },
+    ShippedProfile { ".mp4", "PS3", Sony, "PlayStation 3 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the PlayStation 3.",
+        { kResolutionsHd, kFrameRatesHd, kVideoRatesHd, kVideoH264, 1920, 1080, 8000, 29.97 }, kAac },
+    ShippedProfile { ".mp4", "PSVITA", Sony, "PS Vita (H.264, 960×544)",
+        "H.264 video for the 5-inch screen of the PlayStation Vita.",
+        phone("480*272,640*360,960*544,1280*720", 960, 544, 2000), kAac },
+    ShippedProfile { ".mp4", "WALKMAN", Sony, "Walkman (H.264, 320×240)", "H.264 video for Sony Walkman video players.",
+        phone("320*240,400*240,480*272", 320, 240, 512), kAacPhone },
+    ShippedProfile { ".mp4", "VIVAZ", Sony, "Sony Ericsson Vivaz (H.264, 640×360)",
+        "H.264 video for the Sony Ericsson Vivaz.", phone(kResolutionsPhone, 640, 360, 1000), kAac },
+    ShippedProfile { ".mp4", "XPERIAX10", Sony, "Xperia X10 (H.264, 854×480)",
+        "H.264 video for the Sony Ericsson Xperia X10.", phone(kResolutionsPhone, 854, 480, 1200), kAac },
+    ShippedProfile { ".mp4", "XPERIAX8", Sony, "Xperia X8 (MPEG-4, 480×320)",
+        "MPEG-4 video for the Sony Ericsson Xperia X8.", basicPhone(480, 320, 512), kAacPhone },
+
+    // Microsoft
+    ShippedProfile { ".wmv", "XBOX", Microsoft, "Xbox 360 (WMV, 1280×720)",
+        "Windows Media Video at 1280×720 for the Xbox 360 and Windows Media Center.",
+        { kResolutionsTv, kFrameRatesDevice, kVideoRatesTablet, kVideoWmv, 1280, 720, 5000, 29.97 }, kWma },
+    ShippedProfile { ".wmv", "ZUNE", Microsoft, "Zune (WMV, 320×240)", "Windows Media Video for the Zune player.",
+        { "320*240,480*272", kFrameRatesDevice, kVideoRatesDevice, kVideoWmv, 320, 240, 768, 29.97 }, kWma },
+    ShippedProfile { ".mp4", "LUMIA900", Microsoft, "Lumia 900 (H.264, 800×480)",
+        "H.264 video for the Windows Phone Nokia Lumia 900.", phone(kResolutionsPhone, 800, 480, 1500), kAac },
+    ShippedProfile { ".mp4", "LUMIA920", Microsoft, "Lumia 920 (H.264, 1280×720)",
+        "720p H.264 video for the Windows Phone Nokia Lumia 920.", phone(kResolutionsHdPhone, 1280, 720, 2500), kAac },
+    ShippedProfile { ".mp4", "SURFACEARM", Microsoft, "Surface RT (H.264, 1280×720)",
+        "720p H.264 video for the widescreen of the Surface with Windows RT.", tablet(1280, 720, 3000), kAac },
+    ShippedProfile { ".mp4", "SURFACEX86", Microsoft, "Surface Pro (H.264, 1920×1080)",
+        "Full HD H.264 video for the Surface Pro.", tablet(1920, 1080, 5000), kAac },
+};
+
+} // namespace
+
+std::span<const ShippedProfile> deviceProfiles()
+{
+    return kProfiles;
+}
+
+} // namespace tessaly::assets

@@ -1,0 +1,93 @@
+#pragma once
+// Where the shipped data files and pictures live, relative to the program
+// folder (the folder of the executable). The build writes every file named
+// here; code that loads one joins the program folder with the path given.
+//
+// Pictures are PNG files with an alpha channel where they are not
+// rectangular (category icons, task-list pictures, tray icons).
+
+#include <string>
+#include <string_view>
+
+namespace tessaly::assets {
+
+inline constexpr std::string_view kCatalogFile = "format.dat";
+inline constexpr std::string_view kOldFilmClip = "data/oldfilm.dat";
+inline constexpr std::string_view kCompletionSound = "Complete.wav";
+inline constexpr std::string_view kHelpFile = "Help.html";
+
+inline constexpr std::string_view kPicturesFolder = "pictures";
+
+// 82 x 107, one per profile picture name (ProfilePictureNames.h).
+inline std::string profilePicturePath(std::string_view icon)
+{
+    return std::string(kPicturesFolder) + "/profiles/" + std::string(icon) + ".png";
+}
+
+// 16 x 16, for category ids 1 ... 12 (the profile bar draws id - 1 of its list).
+inline std::string categoryIconPath(int categoryId)
+{
+    return std::string(kPicturesFolder) + "/categories/category-" + std::to_string(categoryId) + ".png";
+}
+
+// 489 x 42: the normal strip in rows 0-20, the hot strip in rows 21-41.
+inline std::string profileBarStripsPath()
+{
+    return std::string(kPicturesFolder) + "/profile-bar.png";
+}
+
+// A four-frame strip (normal, hover, pressed, disabled) for an image button.
+// window is the window class ("TForm1", "TForm_clip", "TForm_Merge",
+// "TForm_Preferences"), button the control name ("LumoButton_RUN").
+inline std::string buttonStripPath(std::string_view window, std::string_view button)
+{
+    return std::string(kPicturesFolder) + "/buttons/" + std::string(window) + "/" + std::string(button) + ".png";
+}
+
+// Task-list pictures, 16 x 16. The normal list holds 0 (a source) and
+// 1 (a merge group); the state list holds 0 (merge source), 1 "Effect",
+// 2 "Merge", 3 "Clip", 4 "Crop", 5 (a value row).
+enum class TaskListPictures { Normal, State };
+inline constexpr int kNormalTaskListPictureCount = 2;
+inline constexpr int kStateTaskListPictureCount = 6;
+inline std::string taskListPicturePath(TaskListPictures list, int index)
+{
+    const char* prefix = list == TaskListPictures::Normal ? "/tasklist/normal-" : "/tasklist/state-";
+    return std::string(kPicturesFolder) + prefix + std::to_string(index) + ".png";
+}
+
+// 32 x 32, steps 0 ... 10 of the conversion progress (step = percent div 10).
+inline constexpr int kTrayIconSteps = 11;
+inline std::string trayIconPath(int step)
+{
+    return std::string(kPicturesFolder) + "/tray/tray-" + std::to_string(step) + ".png";
+}
+
+// 450 x 227.
+inline std::string splashLogoPath()
+{
+    return std::string(kPicturesFolder) + "/splash.png";
+}
+
+// The application icon at 16, 32, 48, 64, 128 and 256 pixels square.
+inline std::string applicationIconPath(int size)
+{
+    return std::string(kPicturesFolder) + "/icons/tessaly-pro-" + std::to_string(size) + ".png";
+}
+
+// The full client-area background of a window, by window class ("TForm1").
+inline std::string windowBackgroundPath(std::string_view window)
+{
+    return std::string(kPicturesFolder) + "/backgrounds/" + std::string(window) + ".png";
+}
+
+// Small pictures of the main window and the clip window: "SOUND_ON",
+// "SOUND_OFF" (15 x 12), "PLAY_BAR" (1 x 5), "MAIN_LOGO" (518 x 258, the
+// start picture over the empty task list), "Image_clip" (the clip range bar,
+// 399 x 5, stretched to the range).
+inline std::string controlPicturePath(std::string_view control)
+{
+    return std::string(kPicturesFolder) + "/controls/" + std::string(control) + ".png";
+}
+
+} // namespace tessaly::assets
