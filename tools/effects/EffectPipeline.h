@@ -1,0 +1,46 @@
+#pragma once
+// The effect pipeline shared by the effect window's preview and by every
+// video frame of a conversion, so that both give the same picture.
+
+#include "EffectSettings.h"
+#include "OldFilmLines.h"
+#include "OverlayDecoder.h"
+#include "RandomSource.h"
+
+#include <tessaly/engine/Bitmap24.h>
+
+#include <functional>
+
+namespace tessaly::tools {
+
+using Bitmap24 = engine::Bitmap24;
+
+// What the pipeline uses besides the picture and the amounts. The main
+// window owns the line list and the overlay decoder; the preview (main
+// thread) and a conversion (worker thread) never run at the same time, so
+// neither is locked.
+struct EffectEnvironment {
+    OldFilmLineList& OldFilmLines;
+    RandomSource& random;
+    // The decoder with the overlay video open, used only for Old Film; when
+    // null the Old Film composite is left out.
+    OverlayDecoder* overlayDecoder = nullptr;
+    // Set only for the preview on the main thread: keeps the window
+    // responsive while the overlay is waited for.
+    std::function<void()> pumpMessages;
+};
+
+// Applies the amounts to region in place, in the fixed order: Old Film
+// composite, Brightness, Mosaic, Contrast, Saturation (left out with Old
+// Film), Blur, Sharpen, Emboss, Noise, Old Film's desaturation, then Red,
+// Green and Blue. Amounts outside their ranges are held to the range.
+void RunEffectPipeline(Bitmap24& region, const EffectAmounts& amounts, EffectEnvironment& environment);
+
+// The per-frame hook of a conversion: the task's region (or, with
+// EffectWholeFrame, the whole frame, which is then stored in EffectRect) is
+// copied out, run through the pipeline and copied back. Only the part of
+// the region inside the frame is processed; a region without area there
+// leaves the frame unchanged.
+void ApplyFrameEffects(Bitmap24& frame, EffectSettings& task, EffectEnvironment& environment);
+
+} // namespace tessaly::tools

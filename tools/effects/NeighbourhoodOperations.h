@@ -1,0 +1,33 @@
+#pragma once
+// Effect operations that take pixels from around each pixel: Mosaic, Blur
+// and the five-tap filter behind Sharpen and Emboss. All work in place on
+// storage rows (row 0 is the bottom of the picture; "row r - d" lies below
+// row r).
+
+#include <tessaly/engine/Bitmap24.h>
+
+namespace tessaly::tools {
+
+using Bitmap24 = engine::Bitmap24;
+
+// Blocks of blockSize x blockSize pixels from column 0 and storage row 0;
+// each block takes the colour of the pixel ceil(blockSize / 2) columns right
+// of and rows above its first pixel, held inside the picture. Block sizes
+// below 1 change nothing.
+void Mosaic(Bitmap24& bitmap, int blockSize);
+
+// Passes with distance 1, 2, ..., passes; each pixel becomes the mean of the
+// four diagonal pixels at that distance (coordinates held inside the
+// picture). A pass sees the values it has already written.
+void Blur(Bitmap24& bitmap, int passes);
+
+// The five-tap filter at distance d with corner weights 1, 1, 1, 1 and
+// centre weight -10. Distances below 1 change nothing.
+void Sharpen(Bitmap24& bitmap, int distance);
+
+// The five-tap filter at distance d with weights 4, 4 on the row below,
+// -4, -4 on the row above and 10 at the centre. Distances below 1 change
+// nothing.
+void Emboss(Bitmap24& bitmap, int distance);
+
+} // namespace tessaly::tools

@@ -1,0 +1,132 @@
+#include "PointOperations.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tessaly::tools {
+
+namespace {
+
+std::uint8_t clampByte(int value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+} // namespace
+
+void LevelRamp(ChannelTable& table, int fromIndex, int fromValue, int toIndex, int toValue)
+{
+    if (toIndex == fromIndex)
+        return;
+    const std::int64_t step
+        = ((std::int64_t { toValue } - fromValue + 1) * 65536) / (std::int64_t { toIndex } - fromIndex);
+    std::int64_t accumulator = std::int64_t { fromValue } * 65536;
+    for (int i = fromIndex; i <= toIndex; ++i, accumulator += step) {
+        if (i >= 0 && i <= 255)
+            table[static_cast<std::size_t>(i)]
+                = static_cast<std::uint8_t>(std::clamp<std::int64_t>(accumulator >> 16, 0, 255));
+    }
+}
+
+ChannelTable IdentityTable()
+{
+    ChannelTable table {};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<std::uint8_t>(i);
+    return table;
+}
+
+ChannelTable LightnessTable(int amount)
+{
+    ChannelTable table = IdentityTable();
+    if (amount < 0)
+        LevelRamp(table, 0, 0, 255, 255 + amount);
+    else if (amount > 0)
+        LevelRamp(table, 0, std::min(amount, 255), 255, 255);
+    return table;
+}
+
+ChannelTable ContrastTable(int amount)
+{
+    ChannelTable table = IdentityTable();
+    if (amount < 0) {
+        // Below -128 the ramp falls, which inverts the channel.
+        LevelRamp(table, 0, -amount, 255, 255 + amount);
+    } else if (amount > 0) {
+        const int v = std::min(amount, 255);
+        std::fill_n(table.begin(), v, std::uint8_t { 0 });
+        LevelRamp(table, v, 0, 255 - v, 255);
+        // Written last: where the two ends overlap, white wins.
+        std::fill(table.begin() + (256 - v), table.end(), std::uint8_t { 255 });
+    }
+    return table;
+}
+
+void ApplyChannelTables(Bitmap24& bitmap, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red)
+{
+    const int width = bitmap.width();
+    for (int row = 0; row < bitmap.height(); ++row) {
+        std::uint8_t* pixel = bitmap.storageRow(row);
+        for (int x = 0; x < width; ++x, pixel += 3) {
+            pixel[0] = blue[pixel[0]];
+            pixel[1] = green[pixel[1]];
+            pixel[2] = red[pixel[2]];
+        }
+    }
+}
+
+void Lightness(Bitmap24& bitmap, int blueAmount, int greenAmount, int redAmount)
+{
+    ApplyChannelTables(bitmap, LightnessTable(blueAmount), LightnessTable(greenAmount), LightnessTable(redAmount));
+}
+
+void Contrast(Bitmap24& bitmap, int amount)
+{
+    const ChannelTable table = ContrastTable(amount);
+    ApplyChannelTables(bitmap, table, table, table);
+}
+
+void Saturation(Bitmap24& bitmap, int factor)
+{
+    const int a = std::max(factor, 0);
+    // The grey level s of a pixel depends only on its channel sum: the
+    // first table holds s - ((a * s) >> 8) per sum, the second
+    // (a * (c + 1)) >> 8 per channel value.
+    std::array<std::int16_t, 766> greyPart {};
+    for (int sum = 0; sum <= 765; ++sum) {
+        const int s = sum / 3 + 1;
+        greyPart[static_cast<std::size_t>(sum)] = static_cast<std::int16_t>(s - ((a * s) >> 8));
+    }
+    std::array<std::int16_t, 256> colourPart {};
+    for (int c = 0; c <= 255; ++c)
+        colourPart[static_cast<std::size_t>(c)] = static_cast<std::int16_t>((a * (c + 1)) >> 8);
+
+    const int width = bitmap.width();
+    for (int row = 0; row < bitmap.height(); ++row) {
+        std::uint8_t* pixel = bitmap.storageRow(row);
+        for (int x = 0; x < width; ++x, pixel += 3) {
+            const int grey = greyPart[static_cast<std::size_t>(pixel[0] + pixel[1] + pixel[2])];
+            pixel[0] = clampByte(grey + colourPart[pixel[0]]);
+            pixel[1] = clampByte(grey + colourPart[pixel[1]]);
+            pixel[2] = clampByte(grey + colourPart[pixel[2]]);
+        }
+    }
+}
+
+void Noise(Bitmap24& bitmap, int amount, RandomSource& random)
+{
+    if (amount < 1)
+        return;
+    const int width = bitmap.width();
+    const int half = amount >> 1;
+    std::vector<int> draws(static_cast<std::size_t>(width) * 3);
+    for (int row = 0; row < bitmap.height(); ++row) {
+        random.RandomRun(amount, draws);
+        std::uint8_t* bytes = bitmap.storageRow(row);
+        const int* draw = draws.data();
+        for (int i = 0; i < width * 3; ++i)
+            bytes[i] = clampByte(bytes[i] + draw[i] - half);
+    }
+}
+
+} // namespace tessaly::tools
