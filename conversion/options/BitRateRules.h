@@ -1,0 +1,23 @@
+#pragma once
+// The bit-rate options of an output: the video rate (a quality level, the
+// chosen rate, or the source's rate scaled by how well the target codec
+// compresses compared with the source's) and the audio rate, kept within
+// what the container plays well.
+
+#include "OutputWork.h"
+
+namespace tessaly {
+
+// How much of the source's overall bit rate the video gets when no rate is
+// chosen: an H.264 source re-encoded to an older codec needs twice its rate,
+// a RealMedia source up to four times, anything re-encoded to H.264 half.
+double VideoBitRateFactor(const TTree& task, const std::string& ext);
+
+// Adds "-qscale q " or "-b:v <kbit/s>k" (only for outputs with video).
+void AddVideoBitRateOption(OutputWork& work);
+
+// Adds "-b:a <kbit/s>k" within the container's bounds (not for 3GP, whose
+// container rule sets its own).
+void AddAudioBitRateOption(OutputWork& work);
+
+} // namespace tessaly

@@ -1,0 +1,256 @@
+#include "ContainerRules.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+namespace {
+
+constexpr std::string_view kDiscExtensions = ".vcd.svcd.dvd";
+
+enum class CodecRule {
+    Leave,
+    UnlessCopy, // replace the codec unless the stream is copied
+    WhenEmpty, // only when no codec was chosen
+    BestAacUnlessCopy, // the engine's best AAC encoder unless the stream is copied
+};
+
+enum class FrameRateRule { Leave, Always, WhenEmpty };
+
+struct ContainerRule {
+    std::array<std::string_view, 2> extensions {};
+    bool anyDiscExtension = false; // matches by IsDiscExtension instead
+    std::string_view option {};
+    CodecRule videoRule = CodecRule::Leave;
+    std::string_view videoCodec {};
+    CodecRule audioRule = CodecRule::Leave;
+    std::string_view audioCodec {};
+    std::int32_t width = 0; // forced output size; 0 leaves it
+    std::int32_t height = 0;
+    std::string_view sampleRate {};
+    FrameRateRule frameRateRule = FrameRateRule::Leave;
+    std::string_view frameRate {};
+    std::string_view fileEnding {};
+    void (*special)(OutputWork&) = nullptr;
+};
+
+void SetCodec(const OutputWork& work, std::string& codec, CodecRule rule, std::string_view value)
+{
+    if (rule == CodecRule::UnlessCopy && codec != "copy")
+        codec = value;
+    else if (rule == CodecRule::WhenEmpty && codec.empty())
+        codec = value;
+    else if (rule == CodecRule::BestAacUnlessCopy && codec != "copy")
+        codec = work.media.ChooseAacEncoder();
+}
+
+void SnapFlashSampleRate(OutputWork& work)
+{
+    const auto& rate = work.SampleRateText;
+    if (rate != "11025" && rate != "22050" && rate != "44100")
+        work.SampleRateText = "44100";
+}
+
+void ChooseMovAudio(OutputWork& work)
+{
+    if (work.settings.AudioEncoderIndex == 0 && work.AudioCodec != "copy")
+        work.AudioCodec = work.media.ChooseAacEncoder();
+}
+
+void ChooseMatroskaCodecs(OutputWork& work)
+{
+    if (work.state.JoinPhase) {
+        // The parts were converted alike, so joining them needs no re-encoding.
+        work.VideoCodec = "copy";
+        work.AudioCodec = "copy";
+    } else if (work.VideoCodec != "copy") {
+        work.VideoCodec = "libx264";
+    }
+}
+
+void SetMobileAudio(OutputWork& work)
+{
+    work.ChannelsText = "1";
+}
+
+struct StandardFrame {
+    std::int32_t width;
+    std::int32_t height;
+};
+
+StandardFrame FrameOf(std::string_view target, DiscNorm norm)
+{
+    const bool pal = norm == DiscNorm::Pal;
+    if (target == "vcd")
+        return pal ? StandardFrame { 352, 288 } : StandardFrame { 352, 240 };
+    if (target == "svcd")
+        return pal ? StandardFrame { 480, 576 } : StandardFrame { 480, 480 };
+    return pal ? StandardFrame { 720, 576 } : StandardFrame { 720, 480 };
+}
+
+// The "-target" value and the standard frame for the norm box. With
+// "Auto" the option keeps the bare target and the frame follows the norm
+// guessed from the source; an SVCD gets its own frame for either norm.
+std::string SetDiscTarget(OutputWork& work, const std::string& target)
+{
+    std::string option = target;
+    DiscNorm norm {};
+    if (work.settings.NormIndex == 1) {
+        norm = DiscNorm::Pal;
+        option = "pal-" + target;
+    } else if (work.settings.NormIndex == 2) {
+        norm = DiscNorm::Ntsc;
+        option = "ntsc-" + target;
+    } else {
+        norm = GuessDiscNorm(work.task.SourceFrameRate);
+    }
+    const auto frame = FrameOf(target, norm);
+    work.geometry.StdWidth = frame.width;
+    work.geometry.StdHeight = frame.height;
+    return option;
+}
+
+void SetDisc(OutputWork& work)
+{
+    auto& g = work.geometry;
+    g.FitStandardFrame = true;
+    g.ForceGeometry = true;
+    const std::string target = work.Ext == ".vcd" ? "vcd" : work.Ext == ".svcd" ? "svcd" : "dvd";
+    const std::string option = SetDiscTarget(work, target);
+    g.OutWidth = g.StdWidth;
+    g.OutHeight = g.StdHeight;
+    work.AddOption("-target " + option);
+}
+
+void SetVob(OutputWork& work)
+{
+    auto& g = work.geometry;
+    g.FitStandardFrame = true;
+    work.AddOption("-target " + SetDiscTarget(work, "dvd"));
+    if (work.settings.VideoSizeIndex == 0) {
+        // "Smart Fit" size: the picture keeps its size, only the aspect is fitted.
+        g.ForceGeometry = true;
+        g.OutWidth = g.PictureWidth;
+        g.OutHeight = g.PictureHeight;
+        g.FitStandardFrame = false;
+    }
+}
+
+// Checked in order; the first row whose extension matches applies. The
+// disc row matches by IsDiscExtension instead.
+constexpr std::array<ContainerRule, 17> kContainerRules { {
+    { .extensions = { ".flv", ".swf" }, .special = SnapFlashSampleRate },
+    { .extensions = { ".ogg" },
+        .videoRule = CodecRule::UnlessCopy,
+        .videoCodec = "libtheora",
+        .audioRule = CodecRule::UnlessCopy,
+        .audioCodec = "libvorbis" },
+    { .extensions = { ".psp" },
+        .option = "-f psp",
+        .videoRule = CodecRule::UnlessCopy,
+        .videoCodec = "mpeg4",
+        .audioRule = CodecRule::BestAacUnlessCopy,
+        .width = 320,
+        .height = 240,
+        .sampleRate = "24000",
+        .frameRateRule = FrameRateRule::Always,
+        .frameRate = "15000/1001",
+        .fileEnding = "_psp.mp4" },
+    { .extensions = { ".ipod" },
+        .videoRule = CodecRule::UnlessCopy,
+        .videoCodec = "mpeg4",
+        .audioRule = CodecRule::BestAacUnlessCopy,
+        .width = 320,
+        .height = 240,
+        .frameRateRule = FrameRateRule::WhenEmpty,
+        .frameRate = "15000/1001",
+        .fileEnding = "_ipod.mp4" },
+    { .extensions = { ".mp4" },
+        .videoRule = CodecRule::WhenEmpty,
+        .videoCodec = "libx264",
+        .audioRule = CodecRule::BestAacUnlessCopy },
+    { .extensions = { ".m4v" }, .audioRule = CodecRule::BestAacUnlessCopy },
+    { .extensions = { ".mov" }, .special = ChooseMovAudio },
+    { .extensions = { ".rm10" }, .videoRule = CodecRule::UnlessCopy, .videoCodec = "rv10", .fileEnding = "_rv10.rm" },
+    { .extensions = { ".rm" }, .videoRule = CodecRule::UnlessCopy, .videoCodec = "rv20", .fileEnding = "_rv20.rm" },
+    { .extensions = { ".webm" },
+        .option = "-f webm",
+        .videoRule = CodecRule::UnlessCopy,
+        .videoCodec = "libvpx",
+        .audioRule = CodecRule::UnlessCopy,
+        .audioCodec = "libvorbis" },
+    { .extensions = { ".wmv" },
+        .videoRule = CodecRule::UnlessCopy,
+        .videoCodec = "wmv2",
+        .audioRule = CodecRule::UnlessCopy,
+        .audioCodec = "wmav2" },
+    { .extensions = { ".mkv" }, .special = ChooseMatroskaCodecs },
+    { .extensions = { ".wma" }, .option = "-vn", .audioRule = CodecRule::UnlessCopy, .audioCodec = "wmav2" },
+    { .extensions = { ".3gp", ".3g2" }, .option = "-b:a 12.2k", .special = SetMobileAudio },
+    { .extensions = { ".dv" } },
+    { .anyDiscExtension = true, .special = SetDisc },
+    { .extensions = { ".vob" }, .special = SetVob },
+} };
+
+bool Matches(const ContainerRule& rule, const std::string& ext)
+{
+    if (rule.anyDiscExtension)
+        return IsDiscExtension(ext);
+    for (auto candidate : rule.extensions) {
+        if (!candidate.empty() && candidate == ext)
+            return true;
+    }
+    return false;
+}
+
+void Apply(const ContainerRule& rule, OutputWork& work)
+{
+    if (!rule.option.empty())
+        work.AddOption(rule.option);
+    SetCodec(work, work.VideoCodec, rule.videoRule, rule.videoCodec);
+    SetCodec(work, work.AudioCodec, rule.audioRule, rule.audioCodec);
+    if (rule.width > 0) {
+        auto& g = work.geometry;
+        g.ScaleText = std::to_string(rule.width) + "x" + std::to_string(rule.height);
+        g.OutWidth = rule.width;
+        g.OutHeight = rule.height;
+        g.ForceGeometry = true;
+    }
+    if (!rule.sampleRate.empty())
+        work.SampleRateText = rule.sampleRate;
+    if (rule.frameRateRule == FrameRateRule::Always
+        || (rule.frameRateRule == FrameRateRule::WhenEmpty && work.FrameRateText.empty()))
+        work.FrameRateText = rule.frameRate;
+    if (!rule.fileEnding.empty())
+        work.Ext = rule.fileEnding;
+    if (rule.special)
+        rule.special(work);
+}
+
+} // namespace
+
+DiscNorm GuessDiscNorm(double sourceFrameRate)
+{
+    constexpr double tolerance = 0.01;
+    const bool pal = std::fabs(sourceFrameRate - 25.0) < tolerance || std::fabs(sourceFrameRate - 50.0) < tolerance;
+    return pal ? DiscNorm::Pal : DiscNorm::Ntsc;
+}
+
+bool IsDiscExtension(const std::string& ext)
+{
+    return !ext.empty() && ext != ".dv" && kDiscExtensions.find(ext) != std::string_view::npos;
+}
+
+void ApplyContainerRules(OutputWork& work)
+{
+    for (const auto& rule : kContainerRules) {
+        if (Matches(rule, work.Ext)) {
+            Apply(rule, work);
+            return;
+        }
+    }
+}
+
+} // namespace tessaly

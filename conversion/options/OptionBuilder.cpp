@@ -1,0 +1,348 @@
+#include "OptionBuilder.h"
+
+#include "BitRateRules.h"
+#include "ContainerRules.h"
+#include "OutputNaming.h"
+#include "OutputWork.h"
+#include "PictureGeometry.h"
+#include "tessaly/common/FormatDecimal.h"
+#include "tessaly/common/TextCase.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+namespace {
+
+constexpr std::string_view kAudioOnlyExtensions = "aac ac3 mp2 mp3 wav wma mka au aiff flac";
+
+bool IsAutomaticEncoder(std::string_view encoder)
+{
+    return encoder.empty() || encoder == "-1" || encoder == "Smart Fit";
+}
+
+std::string SecondsText(std::int64_t timeUs)
+{
+    return FormatDecimal(static_cast<double>(timeUs) / 1000000.0);
+}
+
+// "mpeg4 (Simple Profile)" names the codec "mpeg4".
+std::string CodecBeforeParenthesis(const std::string& codec)
+{
+    std::string name = codec.substr(0, codec.find('('));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+std::string DefaultEncoder(const MediaLookup& media, const std::string& fileName, MediaKind kind)
+{
+    const auto found = media.LookupDefaultEncoder(fileName, kind);
+    return found.Found ? found.Name : std::string();
+}
+
+bool HasVideoOutput(const TTree& task)
+{
+    return static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight > 0;
+}
+
+// Step 2 and 3: sizes the user left to the source, encoder names in one case.
+void NormaliseBeforeBuilding(TTree& task)
+{
+    if (task.TargetWidth == -1)
+        task.TargetWidth = task.SourceWidth;
+    if (task.TargetHeight == -1)
+        task.TargetHeight = task.SourceHeight;
+    if (task.VideoEncoder != "Smart Fit")
+        task.VideoEncoder = AsciiUpper(task.VideoEncoder);
+    if (task.AudioEncoder != "Smart Fit")
+        task.AudioEncoder = AsciiUpper(task.AudioEncoder);
+}
+
+void ChooseChannels(OutputWork& work)
+{
+    const TTree& task = work.task;
+    if (task.Channels >= 1 && task.Channels <= 2) {
+        work.ChannelsText = std::to_string(task.Channels);
+    } else if (task.Channels >= 3 || (task.Channels <= 0 && task.SourceChannels > 2)) {
+        // More than two channels only where the encoder can write them.
+        std::string encoder = IsAutomaticEncoder(task.AudioEncoder) ? work.DefAudioEnc : task.AudioEncoder;
+        encoder = AsciiLower(encoder);
+        if (encoder.find("ac3") != std::string::npos)
+            encoder = "ac3";
+        if (encoder.find("aac") != std::string::npos)
+            encoder = "aac";
+        work.ChannelsText = encoder == "ac3" || encoder == "aac" ? "6" : "2";
+    } else if (task.Channels <= 0 && (task.SourceChannels == 1 || task.SourceChannels == 2)) {
+        work.ChannelsText = std::to_string(task.SourceChannels);
+    }
+}
+
+void ChooseSampleRate(OutputWork& work)
+{
+    const TTree& task = work.task;
+    const std::int64_t rate = task.SampleRate > 0 ? task.SampleRate : task.SourceSampleRate;
+    // A source without audio has no rate to keep; "-ar 0" is no sample rate.
+    if (rate > 0)
+        work.SampleRateText = std::to_string(rate);
+}
+
+void ChooseFrameRate(OutputWork& work)
+{
+    const TTree& task = work.task;
+    if (HasVideoOutput(task)) {
+        if (task.FrameRate > 0) {
+            work.FrameRateText = FormatDecimal(task.FrameRate);
+        } else {
+            const double r = task.SourceFrameRate;
+            if (!(r >= 12 && r < 30))
+                work.FrameRateText = "23.976";
+            else
+                work.FrameRateText = FormatDecimal(std::trunc(r * 100) / 100);
+        }
+    }
+    if (work.Ext == ".mpg") {
+        // MPEG-1/2 streams allow only the standard rates.
+        const double r = task.FrameRate == -1 ? task.SourceFrameRate : task.FrameRate;
+        if (r > 29.97)
+            work.FrameRateText = "29.97";
+        else if (r >= 25)
+            work.FrameRateText = FormatDecimal(r);
+        else
+            work.FrameRateText = "25";
+    }
+}
+
+void NormaliseEncoders(OutputWork& work)
+{
+    TTree& task = work.task;
+    if (task.VideoEncoder == "-1" || task.VideoEncoder == "Smart Fit")
+        task.VideoEncoder.clear();
+    if (task.AudioEncoder == "-1" || task.AudioEncoder == "Smart Fit")
+        task.AudioEncoder.clear();
+    task.VideoEncoder = AsciiLower(task.VideoEncoder);
+    task.AudioEncoder = AsciiLower(task.AudioEncoder);
+    if (!task.VideoEncoder.empty()) {
+        work.VideoCodec = task.VideoEncoder;
+        work.DefVideoEnc = task.VideoEncoder;
+    }
+}
+
+// A stream the output would encode just as the source has it is copied.
+// Without a known default encoder nothing can match, so the stream is
+// re-encoded rather than copied on the strength of two failed lookups.
+bool EncodesLikeSource(
+    OutputWork& work, const std::string& sourceCodec, const std::string& defaultEncoder, MediaKind kind)
+{
+    if (defaultEncoder.empty())
+        return false;
+    const std::string codec = CodecBeforeParenthesis(sourceCodec);
+    if (codec == defaultEncoder)
+        return true;
+    return DefaultEncoder(work.media, "aaa." + codec, kind) == defaultEncoder;
+}
+
+bool SourceHasOutputExtension(const OutputWork& work)
+{
+    return AsciiLower(FileExtension(work.task.SourcePath)) == work.Ext;
+}
+
+void ChooseVideoCopy(OutputWork& work)
+{
+    const TTree& task = work.task;
+    const bool unchanged = !task.EffectOn && (task.VideoBitRate == -1 || task.VideoBitRate == task.SourceBitRate)
+        && (task.FrameRate < 0 || task.FrameRate == task.SourceFrameRate) && task.TargetWidth == task.SourceWidth
+        && task.TargetHeight == task.SourceHeight;
+    if (!unchanged)
+        return;
+    if (EncodesLikeSource(work, task.SourceVideoCodec, work.DefVideoEnc, MediaKind::Video))
+        work.VideoCodec = "copy";
+    if (SourceHasOutputExtension(work) && task.VideoEncoder.empty())
+        work.VideoCodec = "copy";
+}
+
+void ChooseAudioEncoder(OutputWork& work)
+{
+    const TTree& task = work.task;
+    if (!task.AudioEncoder.empty()) {
+        work.AudioCodec = task.AudioEncoder;
+        work.DefAudioEnc = task.AudioEncoder;
+    } else if (work.Ext == ".mkv") {
+        work.AudioCodec = "ac3";
+        work.DefAudioEnc = "ac3";
+    }
+}
+
+void ChooseAudioCopy(OutputWork& work)
+{
+    const TTree& task = work.task;
+    const bool unchanged = (task.AudioBitRate == -1 || task.AudioBitRate == task.SourceAudioBitRate)
+        && (task.Channels == -1 || task.Channels == task.SourceChannels)
+        && (task.SampleRate == -1 || task.SampleRate == task.SourceSampleRate);
+    if (!unchanged)
+        return;
+    const std::string codec = CodecBeforeParenthesis(task.SourceAudioCodec);
+    if (codec == "ac3" && work.AudioCodec.empty() && work.Ext == ".mp4")
+        work.DefAudioEnc = "ac3";
+    if (EncodesLikeSource(work, task.SourceAudioCodec, work.DefAudioEnc, MediaKind::Audio))
+        work.AudioCodec = "copy";
+    if (SourceHasOutputExtension(work) && task.AudioEncoder.empty())
+        work.AudioCodec = "copy";
+}
+
+void AddRateOptions(OutputWork& work)
+{
+    if (!work.ChannelsText.empty())
+        work.AddOption("-ac " + work.ChannelsText);
+    if (!work.SampleRateText.empty())
+        work.AddOption("-ar " + work.SampleRateText);
+    if (!work.FrameRateText.empty())
+        work.AddOption("-r " + work.FrameRateText);
+}
+
+void AddCodecOptions(OutputWork& work)
+{
+    if (work.AudioCodec == "mp3")
+        work.AudioCodec = "libmp3lame";
+    if (!work.AudioCodec.empty())
+        work.AddOption("-c:a " + work.AudioCodec);
+    if (work.AudioCodec == "aac")
+        work.AddOption("-astrict experimental");
+
+    if (work.VideoCodec == "xvid")
+        work.VideoCodec = "libxvid";
+    if (work.VideoCodec == "x264" || work.VideoCodec == "h264")
+        work.VideoCodec = "libx264";
+    if (work.VideoCodec == "divx") {
+        work.VideoCodec.clear();
+        work.AddOption("-c:v mpeg4 -tag:v DIVX -vstrict unofficial");
+        if (work.FrameRateText.empty())
+            work.AddOption("-r 15000/1001");
+    }
+    if (!work.VideoCodec.empty())
+        work.AddOption("-c:v " + work.VideoCodec);
+}
+
+// Disc outputs are MPEG program streams named after norm and target,
+// for example "_pal_dvd.mpg".
+void SetDiscFileEnding(OutputWork& work)
+{
+    if (IsDiscExtension(work.Ext))
+        work.Ext = "_" + AsciiLower(work.settings.NormText) + "_" + work.Ext.substr(1) + ".mpg";
+}
+
+void AddGeometry(OutputWork& work)
+{
+    TTree& task = work.task;
+    if (task.CropOn)
+        AddCropFilter(task, work.geometry);
+    if (static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight == 0)
+        work.AddOption("-vn ");
+    else
+        AddPadding(task, work.geometry);
+    if (!work.geometry.AspectOut.empty())
+        work.AddOption("-aspect " + work.geometry.AspectOut);
+    AddScaleFilter(work.geometry);
+}
+
+void AddClipOptions(OutputWork& work)
+{
+    const TTree& task = work.task;
+    if (!task.ClipOn)
+        return;
+    if (work.settings.Clip == ClipMode::Accuracy)
+        work.AddOption("-ss " + SecondsText(task.ClipStart));
+    work.AddOption("-t " + SecondsText(task.ClipEnd - task.ClipStart));
+}
+
+void AddThreads(OutputWork& work)
+{
+    const int processors = work.media.ProcessorCount();
+    if (work.VideoCodec == "libx264" && processors > 1) {
+        work.AddOption("-threads " + std::to_string(processors));
+        work.state.ThreadDemand += processors;
+    }
+    // These containers' encoders take threads of their own accord.
+    if ((work.Ext == ".mkv" || work.Ext == ".mov" || work.Ext == ".m4v") && work.VideoCodec != "mpeg4")
+        work.state.ThreadDemand += processors;
+}
+
+} // namespace
+
+TInputOptions BuildInputOptions(const TTree& task, const BuilderSettings& settings)
+{
+    TInputOptions input;
+    input.SourceFile = task.SourcePath;
+    std::string ext = AsciiLower(FileExtension(task.SourcePath));
+    if (!ext.empty())
+        ext.erase(0, 1);
+    if (!ext.empty() && kAudioOnlyExtensions.find(ext) != std::string_view::npos)
+        input.OptionText += " -vn";
+    if (task.ClipOn && settings.Clip == ClipMode::Speed)
+        input.OptionText += " -ss " + SecondsText(task.ClipStart);
+    return input;
+}
+
+TOutputOptions BuildOutputOptions(
+    TTree& task, const BuilderSettings& settings, const MediaLookup& media, BuilderState& state)
+{
+    if (task.ProfileName == "---" || task.StateText == "Done")
+        return {};
+
+    NormaliseBeforeBuilding(task);
+    OutputWork work { task, settings, media, state, {}, {}, {}, {}, {}, {}, {}, {}, {}, {} };
+    work.output.JoinInputs = state.JoinPhase;
+    work.output.OwnerTag = task.TaskId;
+    work.Ext = AsciiLower(task.OutputExt);
+    work.geometry.PictureWidth = task.SourceWidth;
+    work.geometry.PictureHeight = task.SourceHeight;
+
+    work.DefVideoEnc = DefaultEncoder(media, work.Ext, MediaKind::Video);
+    work.DefAudioEnc = DefaultEncoder(media, work.Ext, MediaKind::Audio);
+    ChooseChannels(work);
+    if (task.Volume != -1)
+        work.AddOption("-vol " + std::to_string(task.Volume));
+    ChooseSampleRate(work);
+    if (task.TargetWidth > 0 && task.TargetHeight > 0) {
+        work.geometry.ScaleText = std::to_string(task.TargetWidth) + "x" + std::to_string(task.TargetHeight);
+        work.geometry.OutWidth = task.TargetWidth;
+        work.geometry.OutHeight = task.TargetHeight;
+    }
+    ChooseFrameRate(work);
+    if (!task.AspectText.empty() && task.AspectText != "Auto")
+        work.geometry.AspectOut = task.AspectText;
+    AddVideoBitRateOption(work);
+    AddAudioBitRateOption(work);
+    if (task.Volume == 0 || (!task.HasAudio && task.SourceAudioBitRate <= 0))
+        work.AddOption("-an");
+
+    NormaliseEncoders(work);
+    ChooseVideoCopy(work);
+    ChooseAudioEncoder(work);
+    ChooseAudioCopy(work);
+    ApplyContainerRules(work);
+    AddRateOptions(work);
+    AddCodecOptions(work);
+    SetDiscFileEnding(work);
+    AddGeometry(work);
+    work.output.TargetFile = ChooseOutputFile(task, work.Ext, settings, state.ClaimedTargets);
+    AddClipOptions(work);
+    if (settings.SubtitleIndex == 1)
+        work.AddOption("-sn");
+    else if (work.Ext == ".mkv")
+        work.AddOption("-c:s copy");
+    if (const auto chain = work.geometry.FilterChain(); !chain.empty())
+        work.AddOption("-vf \"" + chain + "\"");
+    AddThreads(work);
+    if (!state.JoinPhase)
+        work.output.HookVideoOutput = task.EffectOn;
+
+    if (work.output.OptionText.empty())
+        return {};
+    state.ClaimedTargets.push_back(work.output.TargetFile);
+    return work.output;
+}
+
+} // namespace tessaly

@@ -1,0 +1,71 @@
+#include "OutputNaming.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithTrailingSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+bool NamesSameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal())
+        return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+bool IsTaken(const std::string& candidate, const TTree& task, const std::vector<std::string>& claimedTargets)
+{
+    std::error_code error;
+    const auto type = fs::symlink_status(candidate, error).type();
+    // A folder we cannot look into counts as free: the engine then reports
+    // why it cannot write there instead of the search running forever.
+    if (type != fs::file_type::not_found && type != fs::file_type::none)
+        return true;
+    if (std::find(claimedTargets.begin(), claimedTargets.end(), candidate) != claimedTargets.end())
+        return true;
+    return NamesSameFile(candidate, task.SourcePath);
+}
+
+} // namespace
+
+std::string BaseNameOf(const std::string& path)
+{
+    const auto separator = path.find_last_of("/\\");
+    std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+std::string ChooseOutputFile(const TTree& task, const std::string& ending, const BuilderSettings& settings,
+    const std::vector<std::string>& claimedTargets)
+{
+    std::string base;
+    std::string folder;
+    if (task.IsMerge) {
+        base = task.SourcePath + "~" + std::to_string(task.MergeCount) + "_" + std::to_string(task.MergeIndex);
+        folder = WithTrailingSlash(settings.ProgramFolder) + "Merge/";
+    } else {
+        base = BaseNameOf(task.OutputBaseName);
+        folder = WithTrailingSlash(settings.OutputFolder);
+    }
+    std::string candidate = folder + base + "_(new)" + ending;
+    for (long long n = 1; IsTaken(candidate, task, claimedTargets); ++n)
+        candidate = folder + base + "_(new_" + std::to_string(n) + ")" + ending;
+    return candidate;
+}
+
+} // namespace tessaly

@@ -1,0 +1,25 @@
+#pragma once
+// Where a task's output goes: "<folder>/<base>_(new)<ending>", or the first
+// free "<folder>/<base>_(new_<n>)<ending>" for n = 1, 2, ...
+
+#include "BuilderSettings.h"
+#include "TTree.h"
+
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+// The file name of the path without its folder and extension.
+std::string BaseNameOf(const std::string& path);
+
+// The output path for the task, with ending being the extension or the
+// file-name ending the container chose (".mp4", "_psp.mp4"). Parts of a merge
+// group go into the Merge folder of the program. A name is taken when
+// anything of that name exists on disk (a dangling link included), when it
+// is in claimedTargets, or when it names the task's source, which is
+// therefore never overwritten.
+std::string ChooseOutputFile(const TTree& task, const std::string& ending, const BuilderSettings& settings,
+    const std::vector<std::string>& claimedTargets);
+
+} // namespace tessaly

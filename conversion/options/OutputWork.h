@@ -1,0 +1,40 @@
+#pragma once
+// The working values of one BuildOutputOptions run, shared by the steps
+// that live in their own files (bit rates, container rules).
+
+#include "BuilderSettings.h"
+#include "EngineOptions.h"
+#include "MediaLookup.h"
+#include "PictureGeometry.h"
+#include "TTree.h"
+
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+struct OutputWork {
+    TTree& task;
+    const BuilderSettings& settings;
+    const MediaLookup& media;
+    BuilderState& state;
+
+    TOutputOptions output;
+    std::string Ext; // the output extension, later perhaps a whole file-name ending
+    std::string DefVideoEnc; // the container's default encoders
+    std::string DefAudioEnc;
+    std::string ChannelsText;
+    std::string SampleRateText;
+    std::string FrameRateText;
+    std::string AudioCodec;
+    std::string VideoCodec;
+    PictureGeometry geometry;
+
+    void AddOption(std::string_view option)
+    {
+        output.OptionText += ' ';
+        output.OptionText += option;
+    }
+};
+
+} // namespace tessaly

@@ -1,0 +1,459 @@
+#include "OptionBuilder.h"
+#include "BuilderFixture.h"
+#include "FakeMediaLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+using testing::WorkedExampleTask;
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class WorkedExample : public testing::TempFolderTest { };
+
+TEST_F(WorkedExample, WithoutLibfaac)
+{
+    TTree task = WorkedExampleTask();
+    BuilderState state;
+    state.ThreadDemand = 3;
+    const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), state);
+    EXPECT_EQ(out.OptionText,
+        " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a aac -astrict experimental -c:v libx264"
+        " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
+    EXPECT_EQ(out.TargetFile, InFolder("clip_(new).mp4"));
+    EXPECT_EQ(state.ThreadDemand, 7);
+    EXPECT_EQ(out.OwnerTag, 7);
+    EXPECT_EQ(out.HookPixelBits, 24);
+    EXPECT_FALSE(out.JoinInputs);
+    EXPECT_FALSE(out.HookVideoOutput);
+    EXPECT_TRUE(out.SecondOptionText.empty());
+}
+
+TEST_F(WorkedExample, WithLibfaac)
+{
+    TTree task = WorkedExampleTask();
+    BuilderState state;
+    const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(true, 4), state);
+    EXPECT_EQ(out.OptionText,
+        " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a libfaac -c:v libx264"
+        " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
+    EXPECT_EQ(state.ThreadDemand, 4);
+}
+
+TEST_F(WorkedExample, NormalisesTheRecordOnceAndForAll)
+{
+    TTree task = WorkedExampleTask();
+    task.TargetWidth = task.TargetHeight = -1;
+    task.VideoEncoder = "LibX264";
+    task.AudioEncoder = "-1";
+    BuilderState state;
+    const FakeMediaLookup media(false, 4);
+    const auto first = BuildOutputOptions(task, settings_, media, state);
+    EXPECT_EQ(task.TargetWidth, 640);
+    EXPECT_EQ(task.TargetHeight, 480);
+    EXPECT_EQ(task.VideoEncoder, "libx264");
+    EXPECT_EQ(task.AudioEncoder, "");
+
+    const TTree normalised = task;
+    const auto second = BuildOutputOptions(task, settings_, media, state);
+    EXPECT_EQ(task, normalised);
+    EXPECT_EQ(second.OptionText, first.OptionText);
+    // The first target is handed out, so the second build gets the next name.
+    EXPECT_EQ(first.TargetFile, InFolder("clip_(new).mp4"));
+    EXPECT_EQ(second.TargetFile, InFolder("clip_(new_1).mp4"));
+}
+
+TEST_F(WorkedExample, SkipsTasksWithoutProfileOrDone)
+{
+    for (const auto& [profile, state] : { std::pair { "---", "Ready" }, std::pair { "MP4", "Done" } }) {
+        TTree task = WorkedExampleTask();
+        task.ProfileName = profile;
+        task.StateText = state;
+        task.TargetWidth = -1;
+        const TTree before = task;
+        BuilderState builder;
+        EXPECT_EQ(BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), builder), TOutputOptions {});
+        EXPECT_EQ(task, before) << "a skipped task is not normalised";
+        EXPECT_EQ(builder.ThreadDemand, 0);
+    }
+}
+
+TEST_F(WorkedExample, MergeJoinCopiesMatroskaAndNeverHooks)
+{
+    TTree task = WorkedExampleTask();
+    task.OutputExt = ".mkv";
+    task.EffectOn = true;
+    BuilderState state;
+    state.JoinPhase = true;
+    const auto joined = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 2), state);
+    EXPECT_NE(joined.OptionText.find("-c:a copy -c:v copy"), std::string::npos) << joined.OptionText;
+    EXPECT_TRUE(joined.JoinInputs);
+    EXPECT_FALSE(joined.HookVideoOutput);
+
+    state.JoinPhase = false;
+    const auto ordinary = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 2), state);
+    EXPECT_TRUE(ordinary.HookVideoOutput);
+    EXPECT_FALSE(ordinary.JoinInputs);
+}
+
+TEST_F(WorkedExample, MergePartsGoToTheMergeFolder)
+{
+    TTree task = WorkedExampleTask();
+    task.IsMerge = true;
+    task.SourcePath = "Holiday";
+    task.MergeCount = 3;
+    task.MergeIndex = 2;
+    BuilderState state;
+    const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 1), state);
+    EXPECT_EQ(out.TargetFile, InFolder("Merge/Holiday~3_2_(new).mp4"));
+}
+
+TEST_F(WorkedExample, ThreadDemand)
+{
+    const FakeMediaLookup quad(false, 4);
+    BuilderState state;
+    TTree first = WorkedExampleTask();
+    TTree second = WorkedExampleTask();
+    BuildOutputOptions(first, settings_, quad, state);
+    BuildOutputOptions(second, settings_, quad, state);
+    EXPECT_EQ(state.ThreadDemand, 8) << "two libx264 tasks, 4 each";
+
+    TTree matroska = WorkedExampleTask();
+    matroska.OutputExt = ".mkv";
+    BuilderState mkvState;
+    const auto out = BuildOutputOptions(matroska, settings_, quad, mkvState);
+    EXPECT_EQ(mkvState.ThreadDemand, 8) << out.OptionText;
+
+    // One processor: no thread option, but the container still counts.
+    BuilderState single;
+    TTree mov = WorkedExampleTask();
+    mov.OutputExt = ".mov";
+    const auto movOut = BuildOutputOptions(mov, settings_, FakeMediaLookup(false, 1), single);
+    EXPECT_EQ(movOut.OptionText.find("-threads"), std::string::npos);
+    EXPECT_EQ(single.ThreadDemand, 1);
+}
+
+struct BuilderCase {
+    const char* name;
+    std::function<void(TTree&, BuilderSettings&)> setup;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+    std::string fileName; // expected file name in the output folder, when set
+    std::string prefix; // expected start of the option text, when set
+};
+
+class BuilderCases : public testing::TempFolderTest, public ::testing::WithParamInterface<BuilderCase> { };
+
+TEST_P(BuilderCases, OptionText)
+{
+    const BuilderCase& c = GetParam();
+    TTree task = WorkedExampleTask();
+    BuilderSettings settings = settings_;
+    c.setup(task, settings);
+    BuilderState state;
+    const auto out = BuildOutputOptions(task, settings, FakeMediaLookup(false, 4), state);
+    const std::string& text = out.OptionText;
+    for (const auto& part : c.present)
+        EXPECT_EQ(Occurrences(text, part), 1u) << "'" << part << "' in" << text;
+    for (const auto& part : c.absent)
+        EXPECT_EQ(text.find(part), std::string::npos) << "'" << part << "' in" << text;
+    if (!c.fileName.empty()) {
+        EXPECT_EQ(out.TargetFile, InFolder(c.fileName));
+    }
+    if (!c.prefix.empty()) {
+        EXPECT_EQ(text.rfind(c.prefix, 0), 0u) << text;
+    }
+}
+
+void SameShapeAsSource(TTree& t)
+{
+    t.OutputExt = ".avi";
+    t.SourceVideoCodec = "msmpeg4v2"; // no default encoder matches it: only the extension rule copies
+    t.VideoBitRate = -1;
+    t.FrameRate = -1;
+    t.TargetWidth = t.TargetHeight = -1;
+}
+
+void AudioOnlyProfile(TTree& t, const char* ext)
+{
+    t.OutputExt = ext;
+    t.TargetWidth = t.TargetHeight = 0;
+}
+
+void DiscFrom720x480(TTree& t, BuilderSettings& s, const char* ext, int norm, const char* normText, double fps)
+{
+    t.OutputExt = ext;
+    t.SourceWidth = 720;
+    t.SourceHeight = 480;
+    t.SourceFrameRate = fps;
+    t.TargetWidth = 720;
+    t.TargetHeight = 576;
+    s.NormIndex = norm;
+    s.NormText = normText;
+}
+
+const BuilderCase kCases[] = {
+    { "SameExtensionCopiesVideo", [](TTree& t, BuilderSettings&) { SameShapeAsSource(t); }, { "-c:v copy" }, {} },
+    { "FrameRateZeroReencodes",
+        [](TTree& t, BuilderSettings&) {
+            SameShapeAsSource(t);
+            t.FrameRate = 0;
+        },
+        {}, { "-c:v copy" } },
+    { "SameCodecCopiesVideo",
+        [](TTree& t, BuilderSettings&) {
+            SameShapeAsSource(t);
+            t.SourcePath = "/in/clip.mkv";
+            t.SourceVideoCodec = "mpeg4 (Simple Profile)";
+        },
+        { "-c:v copy" }, {} },
+    { "H264SourceToMp4KeepsItsRate",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceVideoCodec = "h264";
+            t.SourceBitRate = 4000000;
+            t.VideoBitRate = -1;
+        },
+        { "-b:v 4000k" }, {} },
+    { "H264SourceToAviWithOtherEncoderDoubles",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceVideoCodec = "h264";
+            t.SourceBitRate = 4000000;
+            t.VideoBitRate = -1;
+            t.OutputExt = ".avi";
+            t.VideoEncoder = "xvid";
+        },
+        { "-b:v 8000k", "-c:v libxvid" }, {} },
+    { "Mpeg4SourceToMp4Halves",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceBitRate = 4000000;
+            t.VideoBitRate = -1;
+        },
+        { "-b:v 2000k" }, {} },
+    { "RealMediaSourceToAviQuadruples",
+        [](TTree& t, BuilderSettings&) {
+            t.SourcePath = "/in/clip.RMVB";
+            t.SourceVideoCodec = "rv40";
+            t.VideoBitRate = -1;
+            t.OutputExt = ".avi";
+        },
+        { "-b:v 6000k" }, {} },
+    { "QualityLevelInsteadOfRate",
+        [](TTree&, BuilderSettings& s) {
+            s.VbrChecked = true;
+            s.VbrLevel = 1;
+        },
+        { "-qscale 4  -b:a" }, { "-b:v" } },
+    { "VolumeZeroDropsAudio", [](TTree& t, BuilderSettings&) { t.Volume = 0; }, { "-vol 0", "-an" }, {} },
+    { "VolumeComesFirst", [](TTree& t, BuilderSettings&) { t.Volume = 200; }, { "-vol 200" }, { "-an" }, "",
+        " -vol 200 -b:v" },
+    { "SixChannelsMp3GivesStereo",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".avi";
+            t.Channels = 6;
+            t.AudioEncoder = "mp3";
+        },
+        { "-ac 2", "-c:a libmp3lame" }, {} },
+    { "SixChannelsAc3",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".avi";
+            t.Channels = 6;
+            t.AudioEncoder = "AC3";
+        },
+        { "-ac 6", "-c:a ac3" }, {} },
+    { "SurroundSourceToAacKeepsSix",
+        [](TTree& t, BuilderSettings&) {
+            t.Channels = -1;
+            t.SourceChannels = 6;
+        },
+        { "-ac 6" }, {} },
+    { "MpegAbove2997",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mpg";
+            t.FrameRate = 30;
+        },
+        { "-r 29.97", "-b:a 160k" }, {} },
+    { "MpegBelow25",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mpg";
+            t.FrameRate = 24;
+        },
+        { "-r 25" }, {} },
+    { "Mpeg25",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mpg";
+            t.FrameRate = 25;
+        },
+        { "-r 25" }, {} },
+    { "MpegSourceAudioRateGives128",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mpg";
+            t.AudioBitRate = -1;
+            t.SourceAudioBitRate = 320000;
+        },
+        { "-b:a 128k" }, {} },
+    { "NtscSourceRateTruncated",
+        [](TTree& t, BuilderSettings&) {
+            t.FrameRate = 0;
+            t.SourceFrameRate = 29.97002997;
+        },
+        { "-r 29.97" }, {} },
+    { "FastSourceGivesFilmRate",
+        [](TTree& t, BuilderSettings&) {
+            t.FrameRate = 0;
+            t.SourceFrameRate = 60;
+        },
+        { "-r 23.976" }, {} },
+    { "MobilePhone3gp",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".3gp";
+            t.TargetWidth = 176;
+            t.TargetHeight = 144;
+        },
+        { "-ac 1", "-b:a 12.2k", "-b:a " }, { "-ac 2" } },
+    { "WindowsMediaAudio", [](TTree& t, BuilderSettings&) { AudioOnlyProfile(t, ".wma"); },
+        { " -vn -ac", "-c:a wmav2 -vn " }, { "-r ", "-b:v" }, "clip_(new).wma" },
+    { "AudioCopyWhenNothingChanges",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceAudioCodec = "aac";
+            t.AudioBitRate = t.Channels = -1;
+            t.SampleRate = -1;
+        },
+        { "-c:a copy" }, { "-astrict" } },
+    { "Ac3AudioIsCopiedIntoMp4",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceAudioCodec = "ac3";
+            t.AudioBitRate = t.Channels = -1;
+            t.SampleRate = -1;
+        },
+        { "-c:a copy" }, {} },
+    { "NoAudioSourceGetsNoSampleRate",
+        [](TTree& t, BuilderSettings&) {
+            t.HasAudio = false;
+            t.SourceAudioBitRate = 0;
+            t.SourceSampleRate = 0;
+            t.SourceChannels = 0;
+            t.SampleRate = -1;
+            t.Channels = -1;
+        },
+        { "-an" }, { "-ar", "-ac" } },
+    { "PlayStationPortable", [](TTree& t, BuilderSettings&) { t.OutputExt = ".psp"; },
+        { "-f psp", "-ar 24000", "-r 15000/1001", "scale=320:240", "-c:v mpeg4", "-c:a aac" }, {},
+        "clip_(new)_psp.mp4" },
+    { "PalDvd", [](TTree& t, BuilderSettings& s) { DiscFrom720x480(t, s, ".dvd", 1, "Pal", 29.97); },
+        { "-target pal-dvd", "-aspect 1.25", "-vf \"pad=720:688:0:56:black,scale=720:576\"" }, {},
+        "clip_(new)_pal_dvd.mpg" },
+    { "AutoNormDvdOfPalSourceUsesPalFrame",
+        [](TTree& t, BuilderSettings& s) { DiscFrom720x480(t, s, ".dvd", 0, "Auto", 25); },
+        { "-target dvd", "-aspect 1.25", "-vf \"pad=720:688:0:56:black,scale=720:576\"" }, { "pal-" },
+        "clip_(new)_auto_dvd.mpg" },
+    { "AutoNormDvdOfNtscSourceUsesNtscFrame",
+        [](TTree& t, BuilderSettings& s) { DiscFrom720x480(t, s, ".dvd", 0, "Auto", 29.97); },
+        { "-target dvd", "-aspect 1.5" }, { "-vf", "ntsc-" }, "clip_(new)_auto_dvd.mpg" },
+    { "AutoNormVcd",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".vcd", 0, "Auto", 25);
+            t.SourceWidth = 352;
+            t.SourceHeight = 288;
+        },
+        { "-target vcd", "-aspect 1.22222222222222" }, { "-vf" }, "clip_(new)_auto_vcd.mpg" },
+    { "SuperVcdGetsItsFrame",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".svcd", 1, "Pal", 25);
+            t.SourceWidth = 480;
+            t.SourceHeight = 576;
+        },
+        { "-target pal-svcd", "-aspect 0.833333333333333" }, { "-vf" }, "clip_(new)_pal_svcd.mpg" },
+    { "VobKeepsPictureWithSmartFitSize",
+        [](TTree& t, BuilderSettings& s) {
+            t.OutputExt = ".vob";
+            s.NormIndex = 2;
+            s.VideoSizeIndex = 0;
+        },
+        { "-target ntsc-dvd", "-aspect 1.33333333333333" }, { "-vf" }, "clip_(new).vob" },
+    { "MatroskaCopiesSubtitles", [](TTree& t, BuilderSettings&) { t.OutputExt = ".mkv"; },
+        { "-c:s copy", "-c:a ac3", "-c:v libx264" }, { "-sn" } },
+    { "DisabledSubtitles",
+        [](TTree& t, BuilderSettings& s) {
+            t.OutputExt = ".mkv";
+            s.SubtitleIndex = 1;
+        },
+        { "-sn" }, { "-c:s copy" } },
+    { "ClipAccuracy",
+        [](TTree& t, BuilderSettings& s) {
+            t.ClipOn = true;
+            t.ClipStart = 10'500'000;
+            t.ClipEnd = 70'500'000;
+            s.Clip = ClipMode::Accuracy;
+        },
+        { "-ss 10.5 -t 60" }, {} },
+    { "ClipSpeed",
+        [](TTree& t, BuilderSettings& s) {
+            t.ClipOn = true;
+            t.ClipStart = 10'500'000;
+            t.ClipEnd = 70'500'000;
+            s.Clip = ClipMode::Speed;
+        },
+        { "-t 60" }, { "-ss" } },
+    { "DivxTag", [](TTree& t, BuilderSettings&) { t.VideoEncoder = "DivX"; },
+        { "-c:v mpeg4 -tag:v DIVX -vstrict unofficial" }, { "15000/1001", "libx264" } },
+    { "FlashSnapsSampleRate",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".flv";
+            t.SampleRate = 48000;
+        },
+        { "-ar 44100" }, {} },
+    { "UserAspectKeptWithoutResize",
+        [](TTree& t, BuilderSettings&) {
+            t.TargetWidth = 640;
+            t.TargetHeight = 480;
+            t.AspectText = "16:9";
+        },
+        { "-aspect 16:9" }, { "-vf" } },
+    { "CropThenPadThenScale",
+        [](TTree& t, BuilderSettings&) {
+            t.TargetWidth = 640;
+            t.TargetHeight = 480;
+            t.CropOn = true;
+            t.CropEdge = { 10, 630, 20, 460 };
+        },
+        { "-vf \"crop=620:440:10:20,pad=620:464:0:12:black,scale=640:480\"" }, {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, BuilderCases, ::testing::ValuesIn(kCases),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
+{
+    BuilderSettings settings;
+    TTree task = WorkedExampleTask();
+    EXPECT_EQ(BuildInputOptions(task, settings), (TInputOptions { "/in/clip.avi", "", "", 0, 0 }));
+
+    task.SourcePath = "/in/song.MP3";
+    EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn");
+
+    task.SourcePath = "/in/noextension";
+    EXPECT_EQ(BuildInputOptions(task, settings).OptionText, "");
+
+    task.SourcePath = "/in/song.flac";
+    task.ClipOn = true;
+    task.ClipStart = 10'500'000;
+    task.ClipEnd = 70'500'000;
+    EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn") << "Accuracy seeks in the output";
+    settings.Clip = ClipMode::Speed;
+    EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn -ss 10.5");
+}
+
+} // namespace
+} // namespace tessaly
