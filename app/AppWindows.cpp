@@ -1,0 +1,51 @@
+#include "AppWindows.h"
+
+#include "TForm1.h"
+#include "TForm_About.h"
+#include "TLOGO_FLASH.h"
+#include "startup/ScreenCentre.h"
+#include "windows/TForm_Convert.h"
+#include "windows/TForm_Merge.h"
+#include "windows/TForm_Preferences.h"
+#include "windows/TForm_SavePro.h"
+#include "windows/TForm_Update.h"
+#include "windows/TForm_clip.h"
+#include "windows/TForm_crop.h"
+#include "windows/TForm_effect.h"
+#include "windows/TForm_info.h"
+#include "windows/TForm_seting.h"
+
+AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
+    : Form1(std::make_unique<TForm1>(programFolder))
+{
+    if (Form1->TerminateRequested())
+        return;
+    Form_Convert = std::make_unique<TForm_Convert>();
+    Form_seting = std::make_unique<TForm_seting>();
+    Form_effect = std::make_unique<TForm_effect>();
+    Form_Merge = std::make_unique<TForm_Merge>();
+    Form_SavePro = std::make_unique<TForm_SavePro>();
+    Form_clip = std::make_unique<TForm_clip>();
+    Form_Preferences = std::make_unique<TForm_Preferences>();
+    Form_info = std::make_unique<TForm_info>();
+    LOGO_FLASH = std::make_unique<TLOGO_FLASH>();
+    Form_About = std::make_unique<TForm_About>();
+    Form_crop = std::make_unique<TForm_crop>();
+    Form_Update = std::make_unique<TForm_Update>();
+}
+
+AppWindows::~AppWindows() = default;
+
+bool AppWindows::TerminateRequested() const
+{
+    return Form1->TerminateRequested();
+}
+
+void AppWindows::ShowSplash()
+{
+    if (!LOGO_FLASH)
+        return;
+    CentreOnScreen(*LOGO_FLASH);
+    LOGO_FLASH->exec();
+    LOGO_FLASH.reset();
+}

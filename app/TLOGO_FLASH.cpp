@@ -1,0 +1,96 @@
+#include "TLOGO_FLASH.h"
+
+#include "SplashLogo.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+
+TLOGO_FLASH::TLOGO_FLASH(QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
+    , Image1(PaintSplashLogo())
+{
+    setObjectName(QStringLiteral("LOGO_FLASH"));
+    setWindowTitle(QStringLiteral("LOGO"));
+    setFixedSize(kSplashLogoSize);
+    setModal(true);
+    setWindowOpacity(0.0);
+    Timer1.setInterval(SplashFade::kTickMs);
+    Timer2.setInterval(SplashFade::kHoldMs);
+    connect(&Timer1, &QTimer::timeout, this, &TLOGO_FLASH::Timer1Timer);
+    connect(&Timer2, &QTimer::timeout, this, &TLOGO_FLASH::Timer2Timer);
+}
+
+void TLOGO_FLASH::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TLOGO_FLASH::FormShow()
+{
+    if (!cursorSet_) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        cursorSet_ = true;
+    }
+    QCoreApplication::processEvents();
+    fade_.Show();
+    Apply();
+}
+
+// Every way out of the modal splash (its own close, Escape) ends in a hide.
+void TLOGO_FLASH::hideEvent(QHideEvent* event)
+{
+    Timer1.stop();
+    Timer2.stop();
+    if (cursorSet_) {
+        QGuiApplication::restoreOverrideCursor();
+        cursorSet_ = false;
+    }
+    QDialog::hideEvent(event);
+}
+
+void TLOGO_FLASH::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Image1);
+}
+
+void TLOGO_FLASH::mousePressEvent(QMouseEvent*)
+{
+    Image1Click();
+}
+
+void TLOGO_FLASH::mouseReleaseEvent(QMouseEvent*)
+{
+    Image1Click();
+}
+
+void TLOGO_FLASH::Timer1Timer()
+{
+    fade_.Tick();
+    Apply();
+}
+
+void TLOGO_FLASH::Timer2Timer()
+{
+    fade_.HoldElapsed();
+    Apply();
+}
+
+void TLOGO_FLASH::Image1Click()
+{
+    fade_.Click();
+    Apply();
+}
+
+void TLOGO_FLASH::Apply()
+{
+    setWindowOpacity(fade_.Alpha() / 255.0);
+    if (fade_.FadeTimerRunning() != Timer1.isActive())
+        fade_.FadeTimerRunning() ? Timer1.start() : Timer1.stop();
+    if (fade_.HoldTimerRunning() != Timer2.isActive())
+        fade_.HoldTimerRunning() ? Timer2.start() : Timer2.stop();
+    if (fade_.Closed())
+        close();
+}

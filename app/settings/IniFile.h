@@ -1,0 +1,54 @@
+#pragma once
+// Typed access to one INI file in the classic Key=Value format. Every call
+// opens the file, reads or writes what it needs and closes it again, so no
+// value is ever cached and a hand edit is seen at the next read. Section and
+// key names are compared without regard to case.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace tessaly::settings {
+
+// Raised when a value cannot be stored; what() is "Unable to write to "
+// followed by the file's full path.
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const std::filesystem::path& file);
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path file);
+
+    const std::filesystem::path& path() const { return file_; }
+
+    // A missing file, section or key, or a value that is not of the
+    // reader's type, gives the default.
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    // Decimal 32-bit integers only.
+    int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+    // True for any non-zero integer, false for zero.
+    bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
+
+    // The file is created by the first write. Throw IniWriteError when the
+    // file cannot be read back first or cannot be written; nothing that was
+    // in the file before is lost in that case.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) const;
+    void WriteInteger(const std::string& section, const std::string& key, int value) const;
+    // Written as "1" or "0".
+    void WriteBool(const std::string& section, const std::string& key, bool value) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+// The integer text rule shared by the readers: optional sign, decimal digits,
+// within 32 bits; anything else is not an integer.
+bool ParseInt32(const std::string& text, int& value);
+
+} // namespace tessaly::settings

@@ -1,0 +1,139 @@
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using tessaly::settings::IniFile;
+using tessaly::settings::IniWriteError;
+namespace fs = std::filesystem;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* root = std::getenv("TESSALY_TEST_TMP");
+        folder = fs::path(root ? root : fs::temp_directory_path().string()) / "settings"
+            / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "Setup.ini";
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+
+    void Write(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+    std::string Contents() const
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(IniFileTest, MissingFileGivesDefaults)
+{
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("Setup", "OutputDir", "/p/Output"), "/p/Output");
+    EXPECT_EQ(ini.ReadInteger("Setup", "ThreadMode", 3), 3);
+    EXPECT_TRUE(ini.ReadBool("Setup", "Sound", true));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(IniFileTest, ValuesOfTheWrongTypeGiveTheDefault)
+{
+    Write("[Setup]\n"
+          "Text=abc\nEmpty=\nBig=4294967296\nSpaced=1 2\nHex=0x10\n"
+          "Negative=-7\nPlus=+5\nTwo=2\nZero=0\n");
+    const IniFile ini(file);
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    for (const Case& c : { Case { "Text", 9 }, Case { "Empty", 9 }, Case { "Big", 9 }, Case { "Spaced", 9 },
+             Case { "Hex", 9 }, Case { "Negative", -7 }, Case { "Plus", 5 }, Case { "Missing", 9 } })
+        EXPECT_EQ(ini.ReadInteger("Setup", c.key, 9), c.expected) << c.key;
+
+    EXPECT_TRUE(ini.ReadBool("Setup", "Two", false));
+    EXPECT_FALSE(ini.ReadBool("Setup", "Zero", true));
+    EXPECT_TRUE(ini.ReadBool("Setup", "Text", true));
+    EXPECT_FALSE(ini.ReadBool("Setup", "Text", false));
+    EXPECT_EQ(ini.ReadString("Setup", "Empty", "d"), "");
+    EXPECT_EQ(ini.ReadString("Other", "Text", "d"), "d");
+}
+
+TEST_F(IniFileTest, NamesAreComparedWithoutCaseAndWritesUpdateTheExistingKey)
+{
+    Write("[SETUP]\nOutputDir=/videos\n");
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("setup", "OUTPUTDIR", ""), "/videos");
+
+    ini.WriteString("Setup", "outputdir", "/films");
+    ini.WriteBool("ProFiles", "Flag", true);
+    ini.WriteInteger("ProFiles", "Default", -3);
+    EXPECT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/films");
+    EXPECT_EQ(Contents(), "[SETUP]\nOutputDir=/films\n\n\n[ProFiles]\nFlag=1\nDefault=-3\n");
+}
+
+TEST_F(IniFileTest, KeepsOtherKeysAndUtf8Text)
+{
+    const IniFile ini(file);
+    ini.WriteString("Setup", "OutputDir", "/home/zoë/Vidéos");
+    ini.WriteBool("Setup", "Sound", false);
+    EXPECT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/home/zoë/Vidéos");
+    EXPECT_FALSE(ini.ReadBool("Setup", "Sound", true));
+    EXPECT_NE(Contents().find("Sound=0\n"), std::string::npos);
+}
+
+TEST_F(IniFileTest, ReadOnlyFileRaisesUnableToWriteAndKeepsEarlierKeys)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    const IniFile ini(file);
+    ini.WriteInteger("Setup", "BatchCount", 2);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        ini.WriteInteger("Setup", "ThreadMode", 5);
+        FAIL() << "the write went through";
+    } catch (const IniWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + fs::absolute(file).string());
+    }
+    EXPECT_EQ(ini.ReadInteger("Setup", "BatchCount", 0), 2);
+    EXPECT_EQ(ini.ReadInteger("Setup", "ThreadMode", 3), 3);
+}
+
+TEST_F(IniFileTest, ReadOnlyFolderRaisesForANewFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only folders";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(IniFile(file).WriteString("Setup", "Date", "2024-01-01"), IniWriteError);
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    Write("[Setup]\nOutputDir=/keep\n");
+    fs::permissions(file, fs::perms::owner_write);
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("Setup", "OutputDir", "d"), "d");
+    EXPECT_THROW(ini.WriteString("Setup", "Date", "2024-01-01"), IniWriteError);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Contents(), "[Setup]\nOutputDir=/keep\n");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "MainWindowStartup.h"
+
+#include "EngineStartup.h"
+#include "ScreenCentre.h"
+#include "TForm1.h"
+
+#include "IniFile.h"
+#include "ProfileCatalog.h"
+#include "SetupKeys.h"
+
+#include <QMessageBox>
+
+namespace {
+
+using tessaly::settings::IniFile;
+namespace setup = tessaly::settings::setup;
+
+void ShowEngineFailure(TForm1& form, EngineLoadFailure failure)
+{
+    if (failure == EngineLoadFailure::SdlFailed) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("HD Tessaly Pro"),
+            QString::fromUtf8(kMessageInitializationFailed), QMessageBox::Ok, &form);
+        box.exec();
+        return;
+    }
+    form.SkinMessage1.MessageDlg(QString::fromUtf8(kMessageMissingFiles), MessageKind::Warning, MessageButtons::Ok);
+}
+
+void SetOpenDialogOptions(QFileDialog& dialog)
+{
+    // Several existing files at once; the dialog stays resizable.
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setSizeGripEnabled(true);
+}
+
+} // namespace
+
+CreationOutcome RunCreationSteps(TForm1& form)
+{
+    CentreOnScreen(form);
+    SetOpenDialogOptions(form.OpenDialog1);
+
+    form.LastOutputFile.clear();
+    form.MAIN_LOGO.move(299, 23);
+    form.NextTaskId = 0;
+
+    const tessaly::settings::ProgramFolder& folder = form.ProgramDir();
+    const EngineLoadFailure engineFailure
+        = LoadEngineLibraries(form.FFVCL, form.FFPlayer, form.FAVProbe, folder.libAv(), TESSALY_SDL_LIBRARY_NAME);
+    if (engineFailure != EngineLoadFailure::None) {
+        ShowEngineFailure(form, engineFailure);
+        return CreationOutcome::Terminate;
+    }
+
+    // The profile bar's background is painted here once the profile bar
+    // exists (profile chooser).
+
+    const IniFile setupIni(folder.setupIni());
+    form.video_name1.setText(QString::fromStdString(
+        setupIni.ReadString(setup::kSetup, setup::kOutputDir, folder.withSeparator() + "Output")));
+
+    // The working lists of the old-film effect, the merge tool and the
+    // conversion run, and the task list's reset, are created here by the
+    // windows that bring them.
+
+    tessaly::profiles::CatalogResult catalog = tessaly::profiles::LoadCatalog(folder.formatDat());
+    if (!catalog.ok()) {
+        // A catalog that breaks the grammar says where, so a damaged
+        // installation can be told from a missing one.
+        QString text = QString::fromUtf8(kMessageMissingFiles);
+        if (catalog.error.kind == tessaly::profiles::CatalogError::Kind::Malformed)
+            text += QStringLiteral("\n\n") + QString::fromStdString(catalog.error.describe());
+        form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
+        return CreationOutcome::Terminate;
+    }
+    form.ProfileCatalog = std::move(catalog.profiles);
+    form.CatalogCount = tessaly::profiles::CatalogCountOf(form.ProfileCatalog);
+
+    // Next: the user profiles appended to the catalog, then the chooser's
+    // pages and the current profile.
+    return CreationOutcome::Completed;
+}

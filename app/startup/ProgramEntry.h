@@ -1,0 +1,15 @@
+#pragma once
+// The program's entry after the application object exists: the
+// single-instance check, the windows in their order, the splash, the
+// message loop.
+
+#include "ProgramFolder.h"
+
+namespace tessaly::platform {
+class SingleInstanceGuard;
+}
+
+// Returns the process exit code: 0 for a normal end and for a second start
+// that handed over to the running copy, 1 when start-up failed.
+int RunProgram(
+    tessaly::platform::SingleInstanceGuard& instanceGuard, const tessaly::settings::ProgramFolder& programFolder);

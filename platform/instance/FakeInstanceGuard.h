@@ -1,0 +1,38 @@
+#pragma once
+// A guard for tests: the claim result is set by the test, activations are
+// counted and can be raised by hand.
+
+#include "SingleInstanceGuard.h"
+
+namespace tessaly::platform {
+
+class FakeInstanceGuard : public SingleInstanceGuard {
+public:
+    explicit FakeInstanceGuard(InstanceClaim claim)
+        : claim_(claim)
+    {
+    }
+
+    InstanceClaim Claim() override { return claim_; }
+    bool ActivateRunning() override
+    {
+        ++activationsSent;
+        return true;
+    }
+    void OnActivationRequested(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+    // As if a later start had asked for activation.
+    void RequestActivation()
+    {
+        if (handler_)
+            handler_();
+    }
+
+    int activationsSent = 0;
+
+private:
+    InstanceClaim claim_;
+    std::function<void()> handler_;
+};
+
+} // namespace tessaly::platform

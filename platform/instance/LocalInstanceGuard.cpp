@@ -1,0 +1,111 @@
+#include "LocalInstanceGuard.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tessaly::platform {
+namespace {
+
+constexpr char kActivateRequest[] = "activate\n";
+// A first copy may hold the lock but not listen yet; a later start keeps
+// trying for this long before giving up silently.
+constexpr int kConnectPatienceMs = 3000;
+constexpr int kConnectRetryMs = 50;
+
+QString DefaultRuntimeFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
+} // namespace
+
+LocalInstanceGuard::LocalInstanceGuard(const QString& name, const QString& runtimeFolder)
+{
+    const QString folder = runtimeFolder.isEmpty() ? DefaultRuntimeFolder() : runtimeFolder;
+    basePath_ = QDir(folder).filePath(name + QLatin1Char('-') + QString::number(::getuid()));
+    connect(&server_, &QLocalServer::newConnection, this, &LocalInstanceGuard::AcceptConnection);
+}
+
+LocalInstanceGuard::~LocalInstanceGuard()
+{
+    server_.close();
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
+
+InstanceClaim LocalInstanceGuard::Claim()
+{
+    if (lockFd_ >= 0)
+        return InstanceClaim::First;
+    const QByteArray lockPath = QFile::encodeName(LockPath());
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        // Without a lock file nothing can be guarded; refusing to start
+        // would be worse than a second copy.
+        return InstanceClaim::First;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EWOULDBLOCK ? InstanceClaim::AlreadyRunning : InstanceClaim::First;
+    }
+    lockFd_ = fd;
+    Listen();
+    return InstanceClaim::First;
+}
+
+void LocalInstanceGuard::Listen()
+{
+    // Holding the lock makes any socket file left behind a stale one.
+    QLocalServer::removeServer(SocketPath());
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.listen(SocketPath());
+}
+
+bool LocalInstanceGuard::ActivateRunning()
+{
+    const QDeadlineTimer deadline(kConnectPatienceMs);
+    while (true) {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath());
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            socket.write(kActivateRequest);
+            const bool sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()) + 1);
+            socket.disconnectFromServer();
+            return sent;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kConnectRetryMs);
+    }
+}
+
+void LocalInstanceGuard::OnActivationRequested(std::function<void()> handler)
+{
+    handler_ = std::move(handler);
+}
+
+void LocalInstanceGuard::AcceptConnection()
+{
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto readRequest = [this, socket] {
+            while (socket->canReadLine()) {
+                if (socket->readLine() == kActivateRequest && handler_)
+                    handler_();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, readRequest);
+        readRequest();
+    }
+}
+
+} // namespace tessaly::platform
