@@ -1,0 +1,24 @@
+#pragma once
+// The pictures of the windows, each with its path in the program folder.
+
+#include <QImage>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessaly::assets {
+
+using NamedPictures = std::vector<std::pair<std::string, QImage>>;
+
+// Category icons, the profile bar, task-list pictures, tray icons and the
+// small control pictures.
+NamedPictures smallPictures();
+// The image-button strips of every window.
+NamedPictures buttonPictures();
+// Splash logo, application icons and window backgrounds.
+NamedPictures windowPictures();
+
+NamedPictures interfacePictures();
+
+} // namespace tessaly::assets

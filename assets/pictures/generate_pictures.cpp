@@ -1,0 +1,68 @@
+// Build tool: draws every picture the program ships into the program folder
+// (paths from tessaly/assets/AssetPaths.h) and a contact sheet of the profile
+// pictures for looking them over. Runs on the offscreen platform.
+
+#include "InterfacePictures.h"
+#include "ProfilePictures.h"
+#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/assets/ProfilePictureNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+bool save(const QImage& image, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (image.save(path, "PNG"))
+        return true;
+    std::cerr << "pictures: cannot write " << path.toStdString() << '\n';
+    return false;
+}
+
+// Every required name must have a design, or the catalog would name a
+// picture that does not exist.
+bool designsCoverRequiredNames()
+{
+    const auto designs = tessaly::assets::profilePictureDesigns();
+    bool complete = true;
+    for (std::string_view name : tessaly::assets::kRequiredProfilePictures) {
+        const bool drawn = std::any_of(designs.begin(), designs.end(),
+            [name](const tessaly::assets::PictureDesign& design) { return name == design.name; });
+        if (!drawn) {
+            std::cerr << "pictures: no design for " << name << '\n';
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: generate_pictures <program folder> <contact sheet.png>\n";
+        return 2;
+    }
+    if (!designsCoverRequiredNames())
+        return 1;
+    const QString programDir = QString::fromLocal8Bit(argv[1]) + "/";
+    bool ok = true;
+    for (const auto& design : tessaly::assets::profilePictureDesigns()) {
+        const QString path = programDir + QString::fromStdString(tessaly::assets::profilePicturePath(design.name));
+        ok = save(tessaly::assets::drawProfilePicture(design), path) && ok;
+    }
+    for (const auto& [relativePath, image] : tessaly::assets::interfacePictures())
+        ok = save(image, programDir + QString::fromStdString(relativePath)) && ok;
+    ok = save(tessaly::assets::drawContactSheet(tessaly::assets::profilePictureDesigns()),
+             QString::fromLocal8Bit(argv[2]))
+        && ok;
+    return ok ? 0 : 1;
+}
