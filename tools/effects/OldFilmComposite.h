@@ -17,7 +17,7 @@ using Bitmap24 = engine::Bitmap24;
 // How often the overlay is tested for a frame (seeking back to the start in
 // between) before the composite is left out for the frame at hand. A broken
 // overlay file must not hang the preview or a conversion.
-inline constexpr int kOverlayFrameAttempts = 4;
+inline constexpr int kOverlayFrameAttempts = 8;
 
 // Takes the next overlay picture: one decode whose result is not used, then
 // decodes as the test; after a failed test, pump (when set), seek to the
