@@ -178,6 +178,7 @@ NamedPictures windowPictures()
     pictures.emplace_back(splashLogoPath(), splashLogo());
     for (int size : { 16, 32, 48, 64, 128, 256 })
         pictures.emplace_back(applicationIconPath(size), applicationIcon(size));
+    pictures.emplace_back(std::string(kDesktopIcon), applicationIcon(256));
     pictures.emplace_back(windowBackgroundPath("TForm1"), mainBackground());
     pictures.emplace_back(windowBackgroundPath("TForm_About"), aboutBackground());
     pictures.emplace_back(windowBackgroundPath("TForm_info"), infoBackground());

@@ -15,6 +15,9 @@ inline constexpr std::string_view kCatalogFile = "format.dat";
 inline constexpr std::string_view kOldFilmClip = "data/oldfilm.dat";
 inline constexpr std::string_view kCompletionSound = "Complete.wav";
 inline constexpr std::string_view kHelpFile = "Help.html";
+// 256 x 256, at the top of the program folder: the icon scripts/install.sh
+// registers with the desktop together with its menu entry.
+inline constexpr std::string_view kDesktopIcon = "TessalyPro.png";
 
 inline constexpr std::string_view kPicturesFolder = "pictures";
 
