@@ -8,6 +8,18 @@ extern "C" {
 
 namespace tessaly::engine::av {
 
+namespace {
+
+// The vectorised colour converters work in blocks of pixels and skip the
+// last ones when the destination rows leave no room for a whole block, so
+// the staging rows get generous padding.
+int stagingStride(int width)
+{
+    return FFALIGN((width + 32) * 3, 64);
+}
+
+} // namespace
+
 SwsContext* FrameBitmapConverter::scaler(
     int srcWidth, int srcHeight, AVPixelFormat srcFormat, int dstWidth, int dstHeight, AVPixelFormat dstFormat)
 {
@@ -32,7 +44,7 @@ bool FrameBitmapConverter::toBitmap(const AVFrame& frame, Bitmap24& bitmap, std:
         errorText = std::string("cannot convert pixel format ") + (name ? name : "unknown");
         return false;
     }
-    const int stride = bitmap.stride();
+    const int stride = stagingStride(frame.width);
     staging_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(frame.height));
     std::uint8_t* destination[4] = { staging_.data(), nullptr, nullptr, nullptr };
     const int destinationStride[4] = { stride, 0, 0, 0 };
@@ -41,8 +53,9 @@ bool FrameBitmapConverter::toBitmap(const AVFrame& frame, Bitmap24& bitmap, std:
         errorText = "picture conversion failed";
         return false;
     }
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 3;
     for (int y = 0; y < frame.height; ++y)
-        std::memcpy(bitmap.pictureRow(y), staging_.data() + static_cast<std::size_t>(y) * stride, stride);
+        std::memcpy(bitmap.pictureRow(y), staging_.data() + static_cast<std::size_t>(y) * stride, rowBytes);
     return true;
 }
 
@@ -58,10 +71,11 @@ bool FrameBitmapConverter::fromBitmap(const Bitmap24& bitmap, AVFrame& frame, st
         errorText = "cannot convert the bitmap to the frame's pixel format";
         return false;
     }
-    const int stride = bitmap.stride();
+    const int stride = stagingStride(bitmap.width());
     staging_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(bitmap.height()));
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width()) * 3;
     for (int y = 0; y < bitmap.height(); ++y)
-        std::memcpy(staging_.data() + static_cast<std::size_t>(y) * stride, bitmap.pictureRow(y), stride);
+        std::memcpy(staging_.data() + static_cast<std::size_t>(y) * stride, bitmap.pictureRow(y), rowBytes);
     const std::uint8_t* source[4] = { staging_.data(), nullptr, nullptr, nullptr };
     const int sourceStride[4] = { stride, 0, 0, 0 };
     const int rows = sws_scale(context, source, sourceStride, 0, bitmap.height(), frame.data, frame.linesize);

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavdevice/avdevice.h>
+#include <libavutil/avstring.h>
 }
 
 #include <algorithm>
@@ -88,6 +89,47 @@ constexpr std::array<std::string_view, 32> kLavfiFilters {
     "setpts",
 };
 
+// Demuxers that open further inputs named inside the file (lists,
+// playlists, manifests, scripts, session descriptions). Some of them open
+// those inputs without passing through the guarded open, so they are kept
+// off the list of usable demuxers altogether.
+constexpr const char* kReferencingDemuxers
+    = "concat,hls,dash,imf,webm_dash_manifest,avisynth,vapoursynth,sdp,rtsp,rtp,sap";
+
+bool opensOtherInputs(const AVInputFormat& format)
+{
+    return av_match_list(format.name, kReferencingDemuxers, ',') > 0;
+}
+
+// Every file demuxer of the libraries except the referencing ones.
+std::string allowedDemuxers()
+{
+    std::string list;
+    void* iterator = nullptr;
+    while (const AVInputFormat* format = av_demuxer_iterate(&iterator)) {
+        if (isInputDevice(*format) || opensOtherInputs(*format))
+            continue;
+        if (!list.empty())
+            list += ',';
+        list += format->name;
+    }
+    return list;
+}
+
+// The demuxer that probing picks for the file, found without opening it.
+const AVInputFormat* detectFormat(const std::string& url, InputGuard& guard)
+{
+    const AVIOInterruptCB interrupt { &interruptCallback, &guard };
+    Dictionary options;
+    options.set("protocol_whitelist", "file");
+    AVIOContext* raw = nullptr;
+    if (avio_open2(&raw, url.c_str(), AVIO_FLAG_READ, &interrupt, options.address()) < 0)
+        return nullptr;
+    IoContextPtr io(raw);
+    const AVInputFormat* format = nullptr;
+    return av_probe_input_buffer2(io.get(), &format, url.c_str(), nullptr, 0, 0) >= 0 ? format : nullptr;
+}
+
 class StreamOptions {
 public:
     explicit StreamOptions(unsigned count)
@@ -108,6 +150,22 @@ private:
     std::vector<AVDictionary*> dicts_;
 };
 
+std::string openFailureText(int result, InputGuard& guard, const std::string& url, bool forced)
+{
+    if (guard.timedOut())
+        return "opening took too long";
+    if (!guard.refusedUrl().empty())
+        return "refers to another input (" + guard.refusedUrl() + "), which is not opened";
+    if (result == AVERROR(EINVAL) && !forced) {
+        // The demuxer list refused the file: say what it is.
+        guard.disarm();
+        const AVInputFormat* detected = detectFormat(url, guard);
+        if (detected && opensOtherInputs(*detected))
+            return std::string("is a list of other inputs (") + detected->name + "), which is not opened";
+    }
+    return av::errorText(result);
+}
+
 } // namespace
 
 void InputGuard::arm(std::chrono::milliseconds budget)
@@ -119,6 +177,14 @@ void InputGuard::arm(std::chrono::milliseconds budget)
 void InputGuard::disarm()
 {
     deadlineNs_ = INT64_MAX;
+}
+
+bool InputGuard::allows(const char* url)
+{
+    if (url && allowedUrl_ == url)
+        return true;
+    refusedUrl_ = url ? url : "";
+    return false;
 }
 
 bool InputGuard::interrupted()
@@ -137,6 +203,10 @@ bool lavfiGraphIsSafe(const std::string& graph, std::string& rejected)
     // Walk the filter chain: a filter name starts a segment (after ',' or
     // ';' and any [label]s) and ends at '=', '[', ',' or ';'. Quoted
     // arguments may hold separators, so quotes are skipped whole.
+    if (graph.find_first_not_of(" \t\n") == std::string::npos) {
+        rejected.clear();
+        return false;
+    }
     std::size_t i = 0;
     const std::size_t n = graph.size();
     while (i < n) {
@@ -188,6 +258,10 @@ bool SecureInput::open(
             errorText = "Unknown input format: " + forcedFormat;
             return false;
         }
+        if (opensOtherInputs(*format)) {
+            errorText = "Input format " + forcedFormat + " is not allowed";
+            return false;
+        }
         if (isInputDevice(*format)) {
             std::string rejected;
             if (forcedFormat != "lavfi") {
@@ -235,13 +309,14 @@ bool SecureInput::open(
 
     Dictionary options;
     options.set("protocol_whitelist", "file");
+    options.set("format_whitelist", format ? std::string(format->name) : allowedDemuxers());
     options.set("probesize", std::to_string(limits.probeSizeBytes));
     options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
     guard->arm(limits.openBudget);
     // On failure avformat_open_input frees the context itself.
     int result = avformat_open_input(&raw, url.c_str(), format, options.address());
     if (result < 0) {
-        errorText = path + ": " + (guard->timedOut() ? std::string("opening took too long") : av::errorText(result));
+        errorText = path + ": " + openFailureText(result, *guard, url, format != nullptr);
         return false;
     }
     InputFormatPtr opened(raw);

@@ -42,13 +42,17 @@ public:
     bool timedOut() const { return timedOut_; }
 
     bool interrupted();
-    bool allows(const char* url) const { return url && allowedUrl_ == url; }
+    // Only the input itself may be opened; a refused name is remembered
+    // for the error text.
+    bool allows(const char* url);
+    const std::string& refusedUrl() const { return refusedUrl_; }
 
     using IoOpen = int (*)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**);
     IoOpen defaultIoOpen = nullptr;
 
 private:
     std::string allowedUrl_;
+    std::string refusedUrl_;
     std::atomic<bool> abort_ { false };
     std::atomic<std::int64_t> deadlineNs_ { INT64_MAX };
     std::atomic<bool> timedOut_ { false };

@@ -1,0 +1,148 @@
+// Inputs that must be refused with a clear reason, without a crash or a
+// hang, leaving the component ready for the next file.
+
+#include "MediaFixtures.h"
+#include "ProbeTestSupport.h"
+#include "TFFDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaly::engine::probe_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BadInput {
+    std::string label;
+    // Prepares the input in the folder and returns the path to probe.
+    std::function<std::string(const fs::path&)> prepare;
+    std::string forcedFormat;
+    std::string expectedError; // a part of ProbeLastError
+};
+
+void PrintTo(const BadInput& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+std::string writeFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+}
+
+std::string randomBytes(std::size_t count)
+{
+    std::mt19937 generator(7);
+    std::string bytes(count, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(generator() & 0xff);
+    return bytes;
+}
+
+std::string firstHalfOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+const std::vector<BadInput>& badInputs()
+{
+    static const std::vector<BadInput> cases {
+        { "empty file", [](const fs::path& d) { return writeFile(d / "empty.mp4", ""); }, "", "empty.mp4: " },
+        { "random bytes", [](const fs::path& d) { return writeFile(d / "noise.mp4", randomBytes(65536)); }, "",
+            "noise.mp4" },
+        { "mp4 cut before its index",
+            [](const fs::path& d) { return writeFile(d / "cut.mp4", firstHalfOf(fixturePath("mp4"))); }, "",
+            "cut.mp4: " },
+        { "text named .avi",
+            [](const fs::path& d) { return writeFile(d / "notes.avi", "These are notes, not a film.\nLine two.\n"); },
+            "", "notes.avi: " },
+        { "folder",
+            [](const fs::path& d) {
+                fs::create_directories(d / "sub.mp4");
+                return (d / "sub.mp4").string();
+            },
+            "", "is a folder" },
+        { "missing path", [](const fs::path& d) { return (d / "nothing-here.mp4").string(); }, "",
+            "No such file or directory" },
+        { "fifo that would block for ever",
+            [](const fs::path& d) {
+                ::mkfifo((d / "pipe.mp4").c_str(), 0600);
+                return (d / "pipe.mp4").string();
+            },
+            "", "is not a regular file" },
+        { "unknown forced format", [](const fs::path&) { return fixturePath("mp4").string(); }, "nosuchformat",
+            "Unknown input format: nosuchformat" },
+        { "capture device", [](const fs::path&) { return std::string("/dev/video0"); }, "v4l2",
+            "Input device v4l2 is not allowed" },
+        { "test pattern reading a file", [](const fs::path&) { return "movie=" + fixturePath("mp4").string(); },
+            "lavfi", "Filter \"movie\" is not allowed" },
+        // Lists that point at a real media file next to them: the prober
+        // must not follow them.
+        { "playlist entry",
+            [](const fs::path& d) {
+                fs::copy_file(fixturePath("mp4"), d / "part.mp4");
+                return writeFile(
+                    d / "list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\npart.mp4\n#EXT-X-ENDLIST\n");
+            },
+            "", "list.m3u8: is a list of other inputs (hls)" },
+        { "concat list",
+            [](const fs::path& d) {
+                fs::copy_file(fixturePath("mp4"), d / "part.mp4");
+                return writeFile(d / "list.ffconcat", "ffconcat version 1.0\nfile 'part.mp4'\n");
+            },
+            "", "list.ffconcat: is a list of other inputs (concat)" },
+        { "forced list format", [](const fs::path&) { return fixturePath("mp4").string(); }, "concat",
+            "Input format concat is not allowed" },
+    };
+    return cases;
+}
+
+class ProbeBadInput : public ::testing::TestWithParam<BadInput> {
+protected:
+    void SetUp() override { bindLinkedEngine(); }
+};
+
+TEST_P(ProbeBadInput, IsRefusedAndTheProbeStaysUsable)
+{
+    const BadInput& c = GetParam();
+    const fs::path folder = testing::freshTestFolder("probe-bad-input");
+    const std::string path = c.prepare(folder);
+    TFFDecoder probe;
+    EXPECT_FALSE(probe.ProbeOpen(path, c.forcedFormat));
+    EXPECT_NE(probe.ProbeLastError().find(c.expectedError), std::string::npos) << probe.ProbeLastError();
+    EXPECT_EQ(probe.ProbeReport(), "");
+    EXPECT_EQ(probe.ProbeVideoCount(), 0);
+    EXPECT_FALSE(probe.ProbeDecodeFrame(-1));
+
+    ASSERT_TRUE(probe.ProbeOpen(fixturePath("mp4").string())) << probe.ProbeLastError();
+    EXPECT_EQ(probe.ProbeVideoCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ProbeBadInput, ::testing::ValuesIn(badInputs()),
+    [](const ::testing::TestParamInfo<BadInput>& param) { return "case" + std::to_string(param.index); });
+
+TEST(ProbeBadInputPermissions, UnreadableFileIsRefused)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: file permissions do not stop reading";
+    bindLinkedEngine();
+    const fs::path folder = testing::freshTestFolder("probe-unreadable");
+    const fs::path file = folder / "locked.mp4";
+    fs::copy_file(fixturePath("mp4"), file);
+    fs::permissions(file, fs::perms::none);
+    TFFDecoder probe;
+    EXPECT_FALSE(probe.ProbeOpen(file.string()));
+    EXPECT_NE(probe.ProbeLastError().find("Permission denied"), std::string::npos) << probe.ProbeLastError();
+}
+
+} // namespace
+} // namespace tessaly::engine::probe_tests
