@@ -1,0 +1,196 @@
+#include "TForm1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+
+namespace tessaly::uninstall {
+
+namespace {
+
+constexpr int ClientWidth = 496;
+constexpr int ClientHeight = 360;
+constexpr int HeaderHeight = 60;
+// Lets the shown window paint before the removal starts.
+constexpr std::chrono::milliseconds SettlePause { 200 };
+// The grey of the lower area, 0xBBGGRR 15461355 in the window design.
+const QColor StatusAreaColor(235, 235, 235);
+
+const QString TipTitle = QStringLiteral("Tip");
+const QString ConfirmText
+    = QStringLiteral("Are you sure you want to completely remove HD Tessaly Pro and all of it's components?");
+const QString ErrorText = QStringLiteral("Uninstall error!");
+const QString SuccessText = QStringLiteral("HD Tessaly Pro was successfully removed from your computer.");
+
+QWidget* filledArea(QWidget* parent, const char* name, const QColor& colour, const QRect& geometry)
+{
+    auto* area = new QWidget(parent);
+    area->setObjectName(QString::fromLatin1(name));
+    area->setGeometry(geometry);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, colour);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+    return area;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setGeometry(geometry);
+    return result;
+}
+
+// The program's own icon when the installation still has it.
+QPixmap headerPicture(const std::filesystem::path& installDir, const QStyle* style)
+{
+    for (const char* file : { "pictures/icons/tessaly-pro-32.png", "TessalyPro.png" }) {
+        const QPixmap icon(QString::fromStdString((installDir / file).string()));
+        if (!icon.isNull())
+            return icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return style->standardIcon(QStyle::SP_TrashIcon).pixmap(32, 32);
+}
+
+} // namespace
+
+void processMessagesFor(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TForm1::TForm1(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& shell)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , setup_(std::move(setup))
+    , dialogs_(dialogs)
+    , shell_(shell)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setFixedSize(ClientWidth, ClientHeight);
+    buildLayout();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - ClientWidth) / 2, area.y() + (area.height() - ClientHeight) / 2);
+    }
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::buildLayout()
+{
+    QWidget* header = filledArea(this, "Panel1", Qt::white, { 0, 0, ClientWidth, HeaderHeight });
+    QLabel* status = label(header, "Label1", QStringLiteral("Uninstall Status"), { 16, 10, 300, 18 });
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+    label(header, "Label2", QStringLiteral("Please wait while HD Tessaly Pro is removed from your computer."),
+        { 28, 32, 400, 18 });
+    QLabel* picture = label(header, "Image1", QString(), { ClientWidth - 48, 14, 32, 32 });
+    picture->setPixmap(headerPicture(setup_.executable.parent_path(), style()));
+
+    QWidget* area
+        = filledArea(this, "Panel2", StatusAreaColor, { 0, HeaderHeight, ClientWidth, ClientHeight - HeaderHeight });
+    label(area, "Label3", QStringLiteral("Uninstall HD Tessaly Pro..."), { 40, 40, 410, 18 });
+    Label30 = label(area, "Label30", QStringLiteral("C:\\Program Files\\Tessaly Pro"), { 40, 80, 410, 18 });
+    ProgressBar1 = new QProgressBar(area);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(40, 104, 410, 18);
+    ProgressBar1->setTextVisible(false);
+    auto* bevel = new QFrame(area);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(0, area->height() - 48, ClientWidth, 2);
+}
+
+bool TForm1::FormCreate()
+{
+    if (setup_.executable.filename() == ConfirmingExecutableName && !dialogs_.askYesNo(TipTitle, ConfirmText)) {
+        failed_ = true;
+        return false;
+    }
+    std::optional<RemovalList> list = loadRemovalList(setup_.executable.parent_path() / RemovalListFileName);
+    if (!list) {
+        failed_ = true;
+        dialogs_.showMessage(BoxIcon::None, QString::fromLatin1(ApplicationTitle), ErrorText);
+        return false;
+    }
+    list_ = std::move(*list);
+    return true;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::FormShow()
+{
+    if (!removing_)
+        Timer1.start(setup_.startDelay);
+}
+
+// The removal runs inside this one timer event; a close request meanwhile
+// would end the nested waits and leave the list half done.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (removing_)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1.stop();
+    if (failed_)
+        return;
+    removing_ = true;
+    ProgressBar1->setRange(1, static_cast<int>(list_.entries.size()));
+    ProgressBar1->reset();
+    show();
+    pause(SettlePause);
+
+    RemovalContext context { setup_.executable.parent_path(), setup_.homeDir, setup_.registrationFiles };
+    removeInstallation(list_, context, *this);
+
+    dialogs_.showMessage(BoxIcon::Question, TipTitle, SuccessText);
+    shell_.open(setup_.productPage);
+    QCoreApplication::processEvents();
+    removing_ = false;
+    close();
+}
+
+void TForm1::pause(std::chrono::milliseconds duration)
+{
+    if (setup_.pause)
+        setup_.pause(duration);
+    else
+        processMessagesFor(duration);
+}
+
+void TForm1::showEntry(const std::string& line)
+{
+    Label30->setText(QString::fromStdString(line));
+}
+
+void TForm1::setProgress(int position)
+{
+    ProgressBar1->setValue(position);
+}
+
+} // namespace tessaly::uninstall

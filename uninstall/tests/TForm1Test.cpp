@@ -1,0 +1,179 @@
+#include "TForm1.h"
+#include "DesktopRegistration.h"
+#include "TestFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace tessaly::uninstall {
+namespace {
+
+namespace fs = std::filesystem;
+using test::present;
+using test::writeFile;
+
+class FakeDialogs : public UninstallDialogs {
+public:
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        shown.push_back(title + ": " + text);
+        return answerYes;
+    }
+    void showMessage(BoxIcon icon, const QString& title, const QString& text) override
+    {
+        shown.push_back(QString(icon == BoxIcon::Question ? "(?) " : "") + title + ": " + text);
+    }
+    bool answerYes = true;
+    QStringList shown;
+};
+
+class FakeShell : public ShellOpener {
+public:
+    void open(const QString& address) override { opened.push_back(address); }
+    QStringList opened;
+};
+
+const QString Question = "Tip: Are you sure you want to completely remove HD Tessaly Pro and all of it's components?";
+const QString ListError = "HD Tessaly Pro Uninstall: Uninstall error!";
+const QString Success = "(?) Tip: HD Tessaly Pro was successfully removed from your computer.";
+
+class TForm1Test : public testing::Test {
+protected:
+    TForm1Test() { test::ensureApplication(); }
+
+    UninstallSetup setupFor(const std::string& executableName)
+    {
+        UninstallSetup setup;
+        setup.executable = install / executableName;
+        setup.homeDir = home;
+        setup.registrationFiles = registration;
+        setup.productPage = "https://product.page.example/";
+        setup.startDelay = std::chrono::milliseconds(0);
+        setup.pause = [this](std::chrono::milliseconds duration) {
+            pauses.push_back(static_cast<int>(duration.count()));
+            QCoreApplication::processEvents();
+        };
+        return setup;
+    }
+
+    static void runUntilClosed(TForm1& form)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (form.isVisible() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(form.isVisible());
+    }
+
+    test::TestFolder folder;
+    fs::path install = folder / "HD Tessaly Pro";
+    fs::path home = folder / "home";
+    std::vector<fs::path> registration = registrationFiles(home / ".local" / "share");
+    FakeDialogs dialogs;
+    FakeShell shell;
+    std::vector<int> pauses;
+};
+
+TEST_F(TForm1Test, AsksOnlyWhenTheExecutableIsNamedExactlyUninstall)
+{
+    writeFile(install / "Uninstall.txt", "Tessaly Uninstall\n");
+    for (const char* name : { "Uninstall", "Uninstall.exe", "uninstall", "Uninstall-copy" }) {
+        FakeDialogs answers;
+        TForm1 form(setupFor(name), answers, shell);
+        EXPECT_TRUE(form.FormCreate()) << name;
+        const QStringList expected = std::string_view(name) == "Uninstall" ? QStringList { Question } : QStringList {};
+        EXPECT_EQ(answers.shown, expected) << name;
+    }
+}
+
+TEST_F(TForm1Test, AnsweringNoEndsWithoutRemovingAnything)
+{
+    writeFile(install / "Uninstall.txt", "Tessaly Uninstall\nTessalyPro\n");
+    writeFile(install / "TessalyPro", "x");
+    writeFile(registration[0], "[Desktop Entry]\n");
+    dialogs.answerYes = false;
+
+    TForm1 form(setupFor("Uninstall"), dialogs, shell);
+    EXPECT_FALSE(form.FormCreate());
+    EXPECT_TRUE(form.failed());
+    EXPECT_EQ(dialogs.shown, QStringList { Question });
+    EXPECT_TRUE(present(install / "TessalyPro"));
+    EXPECT_TRUE(present(registration[0]));
+}
+
+TEST_F(TForm1Test, MissingEmptyOrUnmarkedListIsAnErrorAndRemovesNothing)
+{
+    writeFile(install / "TessalyPro", "x");
+    writeFile(registration[0], "[Desktop Entry]\n");
+    for (const char* text : { static_cast<const char*>(nullptr), "", "Uninstall\nTessalyPro\n" }) {
+        fs::remove(install / "Uninstall.txt");
+        if (text)
+            writeFile(install / "Uninstall.txt", text);
+        FakeDialogs answers;
+        TForm1 form(setupFor("Uninstall-copy"), answers, shell);
+        EXPECT_FALSE(form.FormCreate());
+        EXPECT_TRUE(form.failed());
+        EXPECT_EQ(answers.shown, QStringList { ListError });
+    }
+    EXPECT_TRUE(present(install / "TessalyPro"));
+    EXPECT_TRUE(present(registration[0]));
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+TEST_F(TForm1Test, MarkerOnlyListRemovesOnlyTheDesktopEntryThenReportsAndOpensThePage)
+{
+    writeFile(install / "Uninstall.txt", "Tessaly Uninstall\n");
+    writeFile(install / "TessalyPro", "x");
+    writeFile(registration[0], "[Desktop Entry]\n");
+    writeFile(registration[1], "png");
+    writeFile(home / ".local" / "share" / "applications" / "other.desktop", "[Desktop Entry]\n");
+
+    TForm1 form(setupFor("Uninstall"), dialogs, shell);
+    ASSERT_TRUE(form.FormCreate());
+    form.show();
+    runUntilClosed(form);
+
+    EXPECT_FALSE(present(registration[0]));
+    EXPECT_FALSE(present(registration[1]));
+    EXPECT_TRUE(present(home / ".local" / "share" / "applications" / "other.desktop"));
+    EXPECT_TRUE(present(install / "TessalyPro"));
+    EXPECT_TRUE(present(install / "Uninstall.txt"));
+    EXPECT_EQ(dialogs.shown, (QStringList { Question, Success }));
+    EXPECT_EQ(shell.opened, QStringList { "https://product.page.example/" });
+    EXPECT_EQ(pauses, std::vector<int> { 200 });
+}
+
+TEST_F(TForm1Test, WindowShowsEachPathAndEndsWithAFullProgressBar)
+{
+    writeFile(install / "Uninstall.txt", "Tessaly Uninstall\nTessalyPro\nUninstall.txt\n<DIR>data\n<SDIR>.\n");
+    writeFile(install / "TessalyPro", "x");
+    writeFile(folder / "stop.txt", "x");
+
+    TForm1 form(setupFor("Uninstall-copy"), dialogs, shell);
+    ASSERT_TRUE(form.FormCreate());
+    EXPECT_EQ(form.size(), QSize(496, 360));
+    EXPECT_EQ(form.windowTitle(), "HD Tessaly Pro Uninstall");
+    auto* label = form.findChild<QLabel*>("Label30");
+    auto* progress = form.findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_TRUE(label && progress);
+    EXPECT_EQ(label->text(), "C:\\Program Files\\Tessaly Pro");
+    EXPECT_EQ(progress->width(), 410);
+
+    form.show();
+    runUntilClosed(form);
+
+    EXPECT_EQ(label->text(), "Uninstall.txt");
+    EXPECT_EQ(progress->minimum(), 1);
+    EXPECT_EQ(progress->maximum(), 4);
+    EXPECT_EQ(progress->value(), 4);
+    EXPECT_EQ(pauses, (std::vector<int> { 200, 10, 10, 1000 }));
+    EXPECT_FALSE(present(install));
+    EXPECT_EQ(dialogs.shown, QStringList { Success });
+}
+
+} // namespace
+} // namespace tessaly::uninstall
