@@ -20,7 +20,7 @@ constexpr int HeaderHeight = 60;
 // Lets the shown window paint before the removal starts.
 constexpr std::chrono::milliseconds SettlePause { 200 };
 // The grey of the lower area, 0xBBGGRR 15461355 in the window design.
-const QColor StatusAreaColor(235, 235, 235);
+constexpr QRgb StatusAreaColor = qRgb(235, 235, 235);
 
 const QString TipTitle = QStringLiteral("Tip");
 const QString ConfirmText
@@ -90,7 +90,7 @@ TForm1::TForm1(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& she
 
 void TForm1::buildLayout()
 {
-    QWidget* header = filledArea(this, "Panel1", Qt::white, { 0, 0, ClientWidth, HeaderHeight });
+    QWidget* header = filledArea(this, "Panel1", QColor(Qt::white), { 0, 0, ClientWidth, HeaderHeight });
     QLabel* status = label(header, "Label1", QStringLiteral("Uninstall Status"), { 16, 10, 300, 18 });
     QFont bold = status->font();
     bold.setBold(true);
@@ -100,8 +100,8 @@ void TForm1::buildLayout()
     QLabel* picture = label(header, "Image1", QString(), { ClientWidth - 48, 14, 32, 32 });
     picture->setPixmap(headerPicture(setup_.executable.parent_path(), style()));
 
-    QWidget* area
-        = filledArea(this, "Panel2", StatusAreaColor, { 0, HeaderHeight, ClientWidth, ClientHeight - HeaderHeight });
+    QWidget* area = filledArea(
+        this, "Panel2", QColor(StatusAreaColor), { 0, HeaderHeight, ClientWidth, ClientHeight - HeaderHeight });
     label(area, "Label3", QStringLiteral("Uninstall HD Tessaly Pro..."), { 40, 40, 410, 18 });
     Label30 = label(area, "Label30", QStringLiteral("C:\\Program Files\\Tessaly Pro"), { 40, 80, 410, 18 });
     ProgressBar1 = new QProgressBar(area);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -31,7 +32,6 @@ struct UninstallSetup {
     std::vector<std::filesystem::path> registrationFiles;
     QString productPage;
     std::chrono::milliseconds startDelay { 1000 };
-    std::chrono::milliseconds settleDelay { 200 };
     // Waits while pending messages are processed; tests pass one that does
     // not sleep.
     std::function<void(std::chrono::milliseconds)> pause;
