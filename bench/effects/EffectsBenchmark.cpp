@@ -1,6 +1,7 @@
 // Throughput of each effect operation and the time of the whole pipeline
 // per frame, on one core, at 1280 x 720 and 1920 x 1080.
 
+#include "BilinearResize.h"
 #include "EffectPipeline.h"
 #include "NeighbourhoodOperations.h"
 #include "OldFilmComposite.h"
@@ -94,6 +95,18 @@ void BM_Noise(benchmark::State& state)
     FastRandom random(3);
     RunOnPicture(state, [&](Bitmap24& p) { Noise(p, 20, random); });
 }
+void BM_Speckle(benchmark::State& state)
+{
+    FastRandom random(6);
+    OldFilmLineList lines;
+    RebuildOldFilmLines(lines, 30, static_cast<int>(state.range(0)), random);
+    RunOnPicture(state, [&](Bitmap24& p) { LineColumnsSnapshot(p, lines).Speckle(p, random); });
+}
+void BM_OverlayResizeAndMultiply(benchmark::State& state)
+{
+    const Bitmap24 overlay = NoisePicture(320, 240, 3);
+    RunOnPicture(state, [&](Bitmap24& p) { MultiplyByOverlay(p, overlay); });
+}
 void BM_OldFilmComposite(benchmark::State& state)
 {
     FastRandom random(4);
@@ -139,6 +152,8 @@ BENCHMARK(BM_BlurOnePass)->Apply(PictureSizes);
 BENCHMARK(BM_Sharpen)->Apply(PictureSizes);
 BENCHMARK(BM_Emboss)->Apply(PictureSizes);
 BENCHMARK(BM_Noise)->Apply(PictureSizes);
+BENCHMARK(BM_Speckle)->Apply(PictureSizes);
+BENCHMARK(BM_OverlayResizeAndMultiply)->Apply(PictureSizes);
 BENCHMARK(BM_OldFilmComposite)->Apply(PictureSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePipeline)->Apply(PictureSizes)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,19 @@
 #include "OldFilmComposite.h"
 
+#include "BilinearResize.h"
+
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <vector>
+#include <cstring>
+#include <span>
 
 namespace tessaly::tools {
+
+namespace {
+
+__extension__ typedef unsigned __int128 UnsignedWide;
+
+} // namespace
 
 bool NextOverlayFrame(OverlayDecoder& decoder, const std::function<void()>& pumpMessages, Bitmap24& picture)
 {
@@ -22,77 +30,51 @@ bool NextOverlayFrame(OverlayDecoder& decoder, const std::function<void()>& pump
     return decoder.ProbeCopyFrame(picture) && !picture.empty();
 }
 
-Bitmap24 ResizeBilinear(const Bitmap24& source, int width, int height)
+LineColumnsSnapshot::LineColumnsSnapshot(const Bitmap24& bitmap, const OldFilmLineList& lines)
+    : stride_(bitmap.stride())
+    // Division of 32-bit values by multiplication (exact for any divisor).
+    , strideReciprocal_(stride_ > 0 ? UINT64_MAX / static_cast<std::uint64_t>(stride_) + 1 : 0)
+    , keptPlace_(static_cast<std::size_t>(stride_), -1)
 {
-    if (source.empty() || width < 1 || height < 1)
-        return {};
-    Bitmap24 result(width, height);
-    const auto stepX = static_cast<std::uint32_t>((std::int64_t { source.width() - 1 } * 65536) / width);
-    const auto stepY = static_cast<std::uint32_t>((std::int64_t { source.height() - 1 } * 65536) / height);
-
-    // Columns repeat on every row: their sample offsets and fractions once.
-    std::vector<int> leftOffset(static_cast<std::size_t>(width));
-    std::vector<int> rightOffset(static_cast<std::size_t>(width));
-    std::vector<std::uint32_t> fractionX(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t sx = static_cast<std::uint32_t>(x) * stepX;
-        const int column = static_cast<int>(sx >> 16);
-        // A one-pixel-wide source has no next column; its weight is 0 there.
-        leftOffset[static_cast<std::size_t>(x)] = column * 3;
-        rightOffset[static_cast<std::size_t>(x)] = std::min(column + 1, source.width() - 1) * 3;
-        fractionX[static_cast<std::size_t>(x)] = sx & 0xFFFF;
+    std::vector<int> columns;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const int column = lines[i].DrawColumn(bitmap.width()); column >= 0)
+            columns.push_back(column);
     }
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
 
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t sy = static_cast<std::uint32_t>(row) * stepY;
-        const int row0 = static_cast<int>(sy >> 16);
-        const int row1 = row0 + 1 < source.height() ? row0 + 1 : row0;
-        const std::uint32_t weight0 = 65536 - (sy & 0xFFFF);
-        const std::uint32_t weight1 = (sy & 0xFFFF) + 1;
-        const std::uint8_t* samples0 = source.storageRow(row0);
-        const std::uint8_t* samples1 = source.storageRow(row1);
-        std::uint8_t* out = result.storageRow(row);
-        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x, out += 3) {
-            const std::uint32_t right0 = (weight0 * fractionX[x]) >> 16;
-            const std::uint32_t left0 = weight0 - right0;
-            const std::uint32_t right1 = (weight1 * fractionX[x]) >> 16;
-            const std::uint32_t left1 = weight1 - right1;
-            const std::uint8_t* l0 = samples0 + leftOffset[x];
-            const std::uint8_t* r0 = samples0 + rightOffset[x];
-            const std::uint8_t* l1 = samples1 + leftOffset[x];
-            const std::uint8_t* r1 = samples1 + rightOffset[x];
-            for (int k = 0; k < 3; ++k)
-                out[k] = static_cast<std::uint8_t>(
-                    (left0 * l0[k] + right0 * r0[k] + left1 * l1[k] + right1 * r1[k]) >> 16);
-        }
+    keptRowBytes_ = columns.size() * 3;
+    for (std::size_t slot = 0; slot < columns.size(); ++slot) {
+        for (int k = 0; k < 3; ++k)
+            keptPlace_[static_cast<std::size_t>(columns[slot] * 3 + k)] = static_cast<int>(slot * 3) + k;
     }
-    return result;
-}
-
-void MultiplyPictures(Bitmap24& target, const Bitmap24& factor)
-{
-    const int rowBytes = target.width() * 3;
-    for (int row = 0; row < target.height(); ++row) {
-        std::uint8_t* __restrict out = target.storageRow(row);
-        const std::uint8_t* __restrict by = factor.storageRow(row);
-        for (int i = 0; i < rowBytes; ++i)
-            out[i] = static_cast<std::uint8_t>((out[i] * by[i]) >> 8);
+    kept_.resize(keptRowBytes_ * static_cast<std::size_t>(bitmap.height()));
+    for (int row = 0; row < bitmap.height(); ++row) {
+        const std::uint8_t* bytes = bitmap.storageRow(row);
+        std::uint8_t* keptRow = kept_.data() + keptRowBytes_ * static_cast<std::size_t>(row);
+        for (std::size_t slot = 0; slot < columns.size(); ++slot)
+            std::memcpy(keptRow + slot * 3, bytes + columns[slot] * 3, 3);
     }
 }
 
-void Speckle(Bitmap24& bitmap, const Bitmap24& original, RandomSource& random)
+void LineColumnsSnapshot::Speckle(Bitmap24& bitmap, RandomSource& random) const
 {
     const std::int64_t pixelCount = std::int64_t { bitmap.width() } * bitmap.height();
     const auto byteRange = static_cast<int>(std::min<std::int64_t>(pixelCount * 3, INT_MAX));
     std::uint8_t* bytes = bitmap.data();
-    const std::uint8_t* originalBytes = original.data();
     std::vector<int> picks(4096);
     for (std::int64_t done = 0; done < pixelCount; done += static_cast<std::int64_t>(picks.size())) {
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(pixelCount - done, 4096));
         const std::span<int> batch(picks.data(), count);
         random.RandomRun(byteRange, batch);
-        for (const int p : batch)
-            bytes[p] = originalBytes[p];
+        for (const int p : batch) {
+            const auto row
+                = static_cast<std::size_t>((UnsignedWide { strideReciprocal_ } * static_cast<std::uint32_t>(p)) >> 64);
+            const int place = keptPlace_[static_cast<std::size_t>(p) - row * static_cast<std::size_t>(stride_)];
+            if (place >= 0)
+                bytes[p] = kept_[row * keptRowBytes_ + static_cast<std::size_t>(place)];
+        }
     }
 }
 
@@ -104,10 +86,10 @@ void OldFilmComposite(Bitmap24& region, OldFilmLineList& lines, OverlayDecoder& 
     Bitmap24 overlay;
     if (!NextOverlayFrame(decoder, pumpMessages, overlay))
         return;
-    const Bitmap24 original = region;
+    const LineColumnsSnapshot snapshot(region, lines);
     DrawOldFilmLines(lines, region, random);
-    Speckle(region, original, random);
-    MultiplyPictures(region, ResizeBilinear(overlay, region.width(), region.height()));
+    snapshot.Speckle(region, random);
+    MultiplyByOverlay(region, overlay);
 }
 
 } // namespace tessaly::tools

@@ -8,7 +8,9 @@
 
 #include <tessaly/engine/Bitmap24.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tessaly::tools {
 
@@ -25,19 +27,27 @@ inline constexpr int kOverlayFrameAttempts = 8;
 // False when no frame came within kOverlayFrameAttempts tests.
 bool NextOverlayFrame(OverlayDecoder& decoder, const std::function<void()>& pumpMessages, Bitmap24& picture);
 
-// The source resized to width x height by bilinear interpolation in 16.16
-// fixed point (storage rows, row 0 at the bottom). An empty source or size
-// gives an empty result.
-Bitmap24 ResizeBilinear(const Bitmap24& source, int width, int height);
+// The bytes of the picture, before the scratch lines are drawn, that the
+// speckle may put back. The lines are the only change before the speckle,
+// so keeping the columns they cover serves as well as a copy of the whole
+// picture, and the speckle need not touch memory outside those columns.
+class LineColumnsSnapshot {
+public:
+    LineColumnsSnapshot(const Bitmap24& bitmap, const OldFilmLineList& lines);
 
-// Every colour byte of target becomes (target byte * factor byte) / 256.
-// Both bitmaps have the same size.
-void MultiplyPictures(Bitmap24& target, const Bitmap24& factor);
+    // width x height times: pick p = Random(width * height * 3) and set byte
+    // p of the storage (counted from its start, bottom row first, padding
+    // included) back to its value at the snapshot.
+    void Speckle(Bitmap24& bitmap, RandomSource& random) const;
 
-// Sets width x height bytes of the bitmap's storage, picked by Random over
-// the first width * height * 3 bytes, back to the bytes of original (a copy
-// of the bitmap before the lines were drawn).
-void Speckle(Bitmap24& bitmap, const Bitmap24& original, RandomSource& random);
+private:
+    int stride_;
+    std::uint64_t strideReciprocal_;
+    std::size_t keptRowBytes_;
+    // For each byte of a storage row: its place in a kept row, or -1.
+    std::vector<int> keptPlace_;
+    std::vector<std::uint8_t> kept_;
+};
 
 // The whole composite on region. The overlay frame is taken first: when the
 // decoder yields none, region and lines stay as they are.

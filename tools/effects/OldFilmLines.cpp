@@ -4,12 +4,17 @@
 
 namespace tessaly::tools {
 
-void TOLDLine::Draw(Bitmap24& bitmap)
+int TOLDLine::DrawColumn(int width) const
 {
     // The default rounding mode rounds halves to even.
     const double column = std::nearbyint(X);
-    if (column >= 0.0 && column < bitmap.width()) {
-        const int offset = static_cast<int>(column) * 3;
+    return column >= 0.0 && column < width ? static_cast<int>(column) : -1;
+}
+
+void TOLDLine::Draw(Bitmap24& bitmap)
+{
+    if (const int column = DrawColumn(bitmap.width()); column >= 0) {
+        const int offset = column * 3;
         const auto blue = static_cast<std::uint8_t>(Color >> 16);
         const auto green = static_cast<std::uint8_t>(Color >> 8);
         const auto red = static_cast<std::uint8_t>(Color);

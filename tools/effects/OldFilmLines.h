@@ -24,10 +24,13 @@ struct TOLDLine {
     std::uint32_t Color = 0; // 0x00BBGGRR; lines are black
     bool Dead = false; // set once Life reaches 0
 
-    // Draws a one-pixel vertical line over the full height at column
-    // round(X) (halves to even; nothing when that column lies outside the
-    // bitmap), then moves the line by Drift and takes one frame off its life.
+    // Draws a one-pixel vertical line over the full height at the column of
+    // DrawColumn, then moves the line by Drift and takes one frame off its
+    // life.
     void Draw(Bitmap24& bitmap);
+
+    // round(X), halves to even; -1 when that column lies outside the width.
+    int DrawColumn(int width) const;
 
     bool operator==(const TOLDLine&) const = default;
 };

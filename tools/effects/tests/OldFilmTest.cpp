@@ -1,6 +1,7 @@
 // Scratch lines, the overlay frame and its resize, and the composite as a
 // whole against the plain formulas.
 
+#include "BilinearResize.h"
 #include "EffectTestSupport.h"
 #include "FakeOverlayDecoder.h"
 #include "OldFilmComposite.h"
@@ -178,6 +179,15 @@ TEST(OverlayFrameTest, GivesUpOnAnOverlayWithoutFrames)
     EXPECT_EQ(decoder.decodes, 2 * kOverlayFrameAttempts);
 }
 
+Bitmap24 Resized(const Bitmap24& source, int width, int height)
+{
+    Bitmap24 resized(width, height);
+    const BilinearResize resize(source, width, height);
+    for (int row = 0; row < height; ++row)
+        resize.Row(row, resized.storageRow(row));
+    return resized;
+}
+
 TEST(BilinearResizeTest, WorkedByHand)
 {
     // Storage rows of a 2 x 2 grey source: bottom (0, 200), top (100, 50).
@@ -187,7 +197,7 @@ TEST(BilinearResizeTest, WorkedByHand)
         source.storageRow(1)[3 + c] = 50;
     }
     // step 21845 both ways; e.g. (1, 0): (43691 * 0 + 21845 * 200 + 1 * 100) >> 16 = 66.
-    const Bitmap24 resized = ResizeBilinear(source, 3, 3);
+    const Bitmap24 resized = Resized(source, 3, 3);
     const int expected[3][3] = { { 0, 66, 133 }, { 33, 72, 111 }, { 66, 77, 88 } };
     for (int r = 0; r < 3; ++r)
         for (int x = 0; x < 3; ++x)
@@ -201,7 +211,7 @@ TEST(BilinearResizeTest, OneRowSourceUsesItsRowTwice)
         source.storageRow(0)[3 + c] = 255;
         source.storageRow(0)[6 + c] = 90;
     }
-    const Bitmap24 resized = ResizeBilinear(source, 5, 2);
+    const Bitmap24 resized = Resized(source, 5, 2);
     const int expected[] = { 0, 101, 203, 222, 156 };
     for (int r = 0; r < 2; ++r)
         for (int x = 0; x < 5; ++x)
@@ -216,7 +226,7 @@ TEST(BilinearResizeTest, MatchesThePlainFormulas)
     for (const auto& [sw, sh] : sources) {
         const Bitmap24 source = RandomPicture(sw, sh, seed++);
         for (const auto& [tw, th] : targets)
-            ASSERT_EQ(ResizeBilinear(source, tw, th), reference::Resize(source, tw, th))
+            ASSERT_EQ(Resized(source, tw, th), reference::Resize(source, tw, th))
                 << sw << "x" << sh << " -> " << tw << "x" << th;
     }
 }
@@ -224,10 +234,9 @@ TEST(BilinearResizeTest, MatchesThePlainFormulas)
 TEST(BilinearResizeTest, OnePixelWideSourceStaysInside)
 {
     Bitmap24 source = GreyRows(1, { 10, 250 });
-    const Bitmap24 resized = ResizeBilinear(source, 4, 2);
+    const Bitmap24 resized = Resized(source, 4, 2);
     EXPECT_EQ(Channel(resized, 3, 0, 0), 10);
     EXPECT_EQ(Channel(resized, 3, 1, 0), 130); // half way: (32768 * 10 + 32769 * 250) >> 16
-    EXPECT_TRUE(ResizeBilinear(Bitmap24 {}, 4, 2).empty());
 }
 
 TEST(OldFilmCompositeTest, MatchesThePlainFormulas)
@@ -271,18 +280,32 @@ TEST(OldFilmCompositeTest, WithoutAnOverlayFrameNothingChanges)
     EXPECT_EQ(lines[0].Life, 4);
 }
 
-TEST(SpeckleTest, OnlyPutsBackOriginalBytes)
+TEST(SpeckleTest, PutsBackOnlyBytesCoveredByTheLines)
 {
     const Bitmap24 original = RandomPicture(10, 6, 2);
-    Bitmap24 picture = GreyRows(10, { 0, 0, 0, 0, 0, 0 });
+    Bitmap24 picture = original;
+    OldFilmLineList lines;
+    lines.Append(TOLDLine { .X = 2, .Drift = 0, .Life = 50, .Color = 0, .Dead = false });
+    lines.Append(TOLDLine { .X = 7.4, .Drift = 0, .Life = 50, .Color = 0, .Dead = false });
+    const LineColumnsSnapshot snapshot(picture, lines);
+    ScriptedRandom noRandom {};
+    DrawOldFilmLines(lines, picture, noRandom);
+    const Bitmap24 withLines = picture;
     FastRandom random(11);
-    Speckle(picture, original, random);
+    snapshot.Speckle(picture, random);
     int restored = 0;
-    for (std::size_t i = 0; i < picture.byteSize(); ++i) {
-        ASSERT_TRUE(picture.data()[i] == 0 || picture.data()[i] == original.data()[i]) << i;
-        restored += picture.data()[i] != 0 ? 1 : 0;
+    for (int r = 0; r < 6; ++r) {
+        for (int i = 0; i < picture.stride(); ++i) {
+            const int now = picture.storageRow(r)[i];
+            if ((i >= 6 && i <= 8) || (i >= 21 && i <= 23)) {
+                ASSERT_TRUE(now == 0 || now == original.storageRow(r)[i]) << r << "," << i;
+                restored += now != withLines.storageRow(r)[i] ? 1 : 0;
+            } else {
+                ASSERT_EQ(now, original.storageRow(r)[i]) << r << "," << i;
+            }
+        }
     }
-    EXPECT_GT(restored, 60 / 2);
+    EXPECT_GT(restored, 0);
 }
 
 } // namespace
