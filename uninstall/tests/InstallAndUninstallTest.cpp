@@ -32,7 +32,9 @@ protected:
         // in it and an icon, whatever else has been built so far.
         const char* built = std::getenv("TESSALY_PROGRAM_DIR");
         ASSERT_TRUE(built);
-        fs::copy(built, program, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        // Other tests may write into the folder meanwhile; a file that comes
+        // or goes during the copy does not matter here.
+        QProcess::execute("cp", { "-a", QString::fromLocal8Bit(built), qpath(program) });
         fs::remove(program / "Uninstall.txt");
         ASSERT_TRUE(present(program / "Uninstall"));
         QImage icon(32, 32, QImage::Format_RGB32);
