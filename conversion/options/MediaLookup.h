@@ -25,7 +25,8 @@ public:
     // or its default encoder for the given kind of stream. Failure texts:
     // "Unable to find a suitable output format for <ext>",
     // "No video stream for <ext>" / "No audio stream for <ext>",
-    // "Unable to find video codec(encoder) for <ext>" (likewise audio).
+    // "Unable to find video codec(encoder) for <ext>" (likewise audio),
+    // with the extension written without its dot.
     virtual EncoderLookup LookupDefaultEncoder(const std::string& fileName, MediaKind kind) const = 0;
 
     // "libfaac" when the engine has an encoder of that name, else "aac".

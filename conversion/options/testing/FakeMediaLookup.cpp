@@ -32,24 +32,24 @@ constexpr std::array<ContainerRow, 29> kContainers { {
     { ".flv", "flv", "FLV (Flash Video)", { "flv1", "flv" }, { "mp3", "libmp3lame" } },
     { ".swf", "swf", "SWF (ShockWave Flash)", { "flv1", "flv" }, { "mp3", "libmp3lame" } },
     { ".mpg", "mpeg", "MPEG-1 Systems / MPEG program stream", { "mpeg1video", "mpeg1video" }, { "mp2", "mp2" } },
-    { ".vob", "vob", "MPEG-2 PS (VOB)", { "mpeg2video", "mpeg2video" }, { "mp2", "mp2" } },
+    { ".vob", "svcd", "MPEG-2 PS (SVCD)", { "mpeg2video", "mpeg2video" }, { "mp2", "mp2" } },
     { ".dvd", "dvd", "MPEG-2 PS (DVD VOB)", { "mpeg2video", "mpeg2video" }, { "mp2", "mp2" } },
     { ".wmv", "asf", "ASF (Advanced / Active Streaming Format)", { "msmpeg4v3", "msmpeg4" }, { "wmav2", "wmav2" } },
     { ".wma", "asf", "ASF (Advanced / Active Streaming Format)", { "msmpeg4v3", "msmpeg4" }, { "wmav2", "wmav2" } },
     { ".asf", "asf", "ASF (Advanced / Active Streaming Format)", { "msmpeg4v3", "msmpeg4" }, { "wmav2", "wmav2" } },
     { ".webm", "webm", "WebM", { "vp9", "libvpx-vp9" }, { "opus", "libopus" } },
     { ".ogg", "ogg", "Ogg", { "theora", "libtheora" }, { "vorbis", "libvorbis" } },
-    { ".3gp", "3gp", "3GP (3GPP file format)", { "h263", "h263" }, { "amr_nb", "libopencore_amrnb" } },
-    { ".3g2", "3g2", "3GP2 (3GPP2 file format)", { "h263", "h263" }, { "amr_nb", "libopencore_amrnb" } },
+    { ".3gp", "3gp", "3GP (3GPP file format)", { "h263", "h263" }, { "amr_nb", "" } },
+    { ".3g2", "3g2", "3GP2 (3GPP2 file format)", { "h263", "h263" }, { "amr_nb", "" } },
     { ".dv", "dv", "DV (Digital Video)", { "dvvideo", "dvvideo" }, { "pcm_s16le", "pcm_s16le" } },
     { ".rm", "rm", "RealMedia", { "rv10", "rv10" }, { "ac3", "ac3" } },
-    { ".psp", "psp", "PSP MP4 (MPEG-4 Part 14)", { "mpeg4", "mpeg4" }, { "aac", "aac" } },
+    { ".psp", "psp", "PSP MP4 (MPEG-4 Part 14)", { "h264", "libx264" }, { "aac", "aac" } },
     { ".mp3", "mp3", "MP3 (MPEG audio layer 3)", { "png", "png" }, { "mp3", "libmp3lame" } },
     { ".wav", "wav", "WAV / WAVE (Waveform Audio)", kNone, { "pcm_s16le", "pcm_s16le" } },
     { ".aac", "adts", "ADTS AAC (Advanced Audio Coding)", kNone, { "aac", "aac" } },
     { ".ac3", "ac3", "raw AC-3", kNone, { "ac3", "ac3" } },
     { ".mp2", "mp2", "MP2 (MPEG audio layer 2)", kNone, { "mp2", "mp2" } },
-    { ".flac", "flac", "raw FLAC", kNone, { "flac", "flac" } },
+    { ".flac", "flac", "raw FLAC", { "png", "png" }, { "flac", "flac" } },
     { ".h264", "h264", "raw H.264 video", { "h264", "libx264" }, kNone },
     { ".m4a", "ipod", "iPod H.264 MP4 (MPEG-4 Part 14)", { "h264", "libx264" }, { "aac", "aac" } },
     { ".amr", "amr", "3GPP AMR", kNone, { "amr_nb", "" } },
@@ -59,8 +59,9 @@ constexpr std::array<ContainerRow, 29> kContainers { {
 
 EncoderLookup FakeMediaLookup::LookupDefaultEncoder(const std::string& fileName, MediaKind kind) const
 {
-    const std::string ext = FileExtension(fileName);
-    const std::string key = AsciiLower(ext);
+    const std::string key = AsciiLower(FileExtension(fileName));
+    // The texts name the extension without its dot, as the engine does.
+    const std::string ext = FileExtension(fileName).substr(key.empty() ? 0 : 1);
     EncoderLookup result;
     const ContainerRow* row = nullptr;
     for (const auto& candidate : kContainers) {

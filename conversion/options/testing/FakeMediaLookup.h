@@ -1,7 +1,7 @@
 #pragma once
 // Answers of an engine over FFmpeg 5.1 as built by Debian 12 (libx264,
-// libmp3lame, libvorbis, libvpx, libtheora, no libfaac), from a table, so
-// option tests need no engine. libfaac and the processor count are chosen
+// libmp3lame, libvorbis, libvpx, libtheora; no libfaac, no AMR encoder),
+// from a table, so option tests need no engine. libfaac and the processor count are chosen
 // per test.
 
 #include "MediaLookup.h"
