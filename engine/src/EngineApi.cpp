@@ -1,5 +1,6 @@
 #include "tessaly/engine/EngineApi.h"
 
+#include "convert/ConverterEncoder.h"
 #include "lookup/EncoderLookups.h"
 #include "probe/MediaProbe.h"
 
@@ -19,6 +20,11 @@ std::unique_ptr<tessaly::engine::ProbeSession> createProbeSession()
     return std::make_unique<tessaly::engine::MediaProbe>();
 }
 
+std::unique_ptr<tessaly::engine::Encoder> createEncoder()
+{
+    return std::make_unique<tessaly::engine::convert::ConverterEncoder>();
+}
+
 const tessaly::engine::EngineApi kApi {
     .abiVersion = tessaly::engine::kEngineAbiVersion,
     .mediaLibraryVersion = &mediaLibraryVersion,
@@ -27,6 +33,7 @@ const tessaly::engine::EngineApi kApi {
     .hasEncoder = &tessaly::engine::hasEncoder,
     .chooseAacEncoder = &tessaly::engine::chooseAacEncoder,
     .processorCount = &tessaly::engine::processorCount,
+    .createEncoder = &createEncoder,
 };
 
 } // namespace

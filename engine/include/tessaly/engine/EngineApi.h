@@ -3,6 +3,7 @@
 // time and looks up the single exported symbol below; tests may link the
 // library directly and call it.
 
+#include "Encoder.h"
 #include "EngineLookups.h"
 #include "ProbeSession.h"
 
@@ -31,6 +32,9 @@ struct EngineApi {
     std::string (*chooseAacEncoder)() = nullptr;
     // The number of processors the system reports.
     int (*processorCount)() = nullptr;
+
+    // A new converter (see Encoder.h); the encoder component owns one.
+    std::unique_ptr<Encoder> (*createEncoder)() = nullptr;
 };
 
 } // namespace tessaly::engine

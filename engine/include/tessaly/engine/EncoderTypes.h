@@ -1,0 +1,68 @@
+#pragma once
+// The plain records exchanged with the converter: what a task converts
+// (input and output options) and what its events report.
+
+#include "Bitmap24.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tessaly::engine {
+
+// One source of a task. OptionText holds input options in the syntax of the
+// ffmpeg command line (-ss, -vn, -an, -f).
+struct TInputOptions {
+    std::string FileName;
+    std::string OptionText;
+};
+
+// The output of a task. OptionText holds output options in the syntax of the
+// ffmpeg command line; a filter chain may arrive in double quotes.
+struct TOutputOptions {
+    std::string TargetFile;
+    std::string OptionText;
+    // Hands every output video frame to OnVideoOutputHook as a picture of
+    // HookPixelBits bits per pixel (24 is the only depth offered).
+    bool HookVideoOutput = false;
+    std::int32_t HookPixelBits = 24;
+    // The task's inputs are written one after the other into the output.
+    bool JoinInputs = false;
+    // Free for the caller; the engine hands it back unchanged.
+    std::int32_t OwnerTag = 0;
+};
+
+enum class TThreadPriority { Idle, Lowest, Lower, Normal, Higher, Highest };
+
+struct TProgressInfo {
+    int EngineTask = 0;
+    // Microseconds of output written so far and the task's length.
+    std::int64_t CurrentTime = 0;
+    std::int64_t TotalTime = 0;
+};
+
+struct TTerminateInfo {
+    // Task index, or -1 once the whole batch has ended.
+    int EngineTask = -1;
+    // The task was not stopped.
+    bool RanToEnd = false;
+    bool Failed = false;
+    std::string FailureText;
+};
+
+struct THookInfo {
+    int EngineTask = 0;
+    // The output frame; the handler may change it in place.
+    Bitmap24* FrameBitmap = nullptr;
+    // Presentation time of the frame in the output, microseconds.
+    std::int64_t FrameTime = 0;
+};
+
+struct EncoderEvents {
+    std::function<void(const TProgressInfo&)> OnProgress;
+    std::function<void(const TTerminateInfo&)> OnTerminate;
+    // Runs on the task's worker thread, one call at a time across all tasks.
+    std::function<void(THookInfo&)> OnVideoOutputHook;
+};
+
+} // namespace tessaly::engine

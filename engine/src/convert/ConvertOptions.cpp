@@ -1,0 +1,197 @@
+#include "ConvertOptions.h"
+
+#include "OptionText.h"
+
+extern "C" {
+#include <libavutil/eval.h>
+#include <libavutil/parseutils.h>
+}
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessaly::engine::convert {
+
+namespace {
+
+bool parseInt(const std::string& text, int minimum, int& value)
+{
+    int parsed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < minimum)
+        return false;
+    value = parsed;
+    return true;
+}
+
+// Bit rates as the ffmpeg program reads them: a number with an optional SI
+// suffix ("2000k", "12.2k", "1.5M").
+bool parseBitRate(const std::string& text, std::int64_t& value)
+{
+    char* end = nullptr;
+    const double parsed = av_strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(parsed) || parsed <= 0
+        || parsed > static_cast<double>(std::numeric_limits<std::int32_t>::max()) * 1000)
+        return false;
+    value = std::llround(parsed);
+    return true;
+}
+
+bool parseTime(const std::string& text, bool allowNegative, std::int64_t& valueUs)
+{
+    std::int64_t parsed = 0;
+    if (text.empty() || av_parse_time(&parsed, text.c_str(), 1) < 0 || (!allowNegative && parsed < 0))
+        return false;
+    valueUs = parsed;
+    return true;
+}
+
+template <typename Settings> using Apply = bool (*)(Settings&, const std::string&);
+
+template <typename Settings> struct OptionRow {
+    std::string_view name;
+    bool takesValue;
+    Apply<Settings> apply;
+};
+
+const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
+    { "-ss", true, [](InputSettings& s, const std::string& v) { return parseTime(v, false, s.startUs.emplace()); } },
+    { "-vn", false, [](InputSettings& s, const std::string&) { return s.noVideo = true; } },
+    { "-an", false, [](InputSettings& s, const std::string&) { return s.noAudio = true; } },
+    { "-f", true, [](InputSettings& s, const std::string& v) { return !(s.format = v).empty(); } },
+} };
+
+bool setCodec(std::string& codec, const std::string& value)
+{
+    codec = value;
+    return !value.empty();
+}
+
+bool setRate(std::optional<Rational>& rate, const std::string& value)
+{
+    AVRational parsed {};
+    if (av_parse_video_rate(&parsed, value.c_str()) < 0 || parsed.num <= 0 || parsed.den <= 0)
+        return false;
+    rate = Rational { parsed.num, parsed.den };
+    return true;
+}
+
+bool setAspect(std::optional<Rational>& aspect, const std::string& value)
+{
+    AVRational parsed {};
+    if (av_parse_ratio(&parsed, value.c_str(), 255, 0, nullptr) < 0 || parsed.num <= 0 || parsed.den <= 0)
+        return false;
+    aspect = Rational { parsed.num, parsed.den };
+    return true;
+}
+
+bool setThreads(std::optional<int>& threads, const std::string& value)
+{
+    if (value == "auto") {
+        threads = 0;
+        return true;
+    }
+    return parseInt(value, 0, threads.emplace());
+}
+
+// The compliance levels by the names the ffmpeg program takes, or a number.
+bool setStrict(std::optional<int>& strict, const std::string& value)
+{
+    static constexpr std::array<std::pair<std::string_view, int>, 5> kLevels { {
+        { "very", 2 },
+        { "strict", 1 },
+        { "normal", 0 },
+        { "unofficial", -1 },
+        { "experimental", -2 },
+    } };
+    for (const auto& [name, level] : kLevels) {
+        if (value == name) {
+            strict = level;
+            return true;
+        }
+    }
+    return parseInt(value, -2, strict.emplace()) && *strict <= 2;
+}
+
+const std::array<OptionRow<OutputSettings>, 22> kOutputOptions { {
+    { "-c:v", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.videoCodec, v); } },
+    { "-vcodec", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.videoCodec, v); } },
+    { "-c:a", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.audioCodec, v); } },
+    { "-acodec", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.audioCodec, v); } },
+    { "-b:v", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+    { "-b", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+    { "-b:a", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.audioBitRate.emplace()); } },
+    { "-ab", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.audioBitRate.emplace()); } },
+    { "-r", true, [](OutputSettings& s, const std::string& v) { return setRate(s.frameRate, v); } },
+    { "-ac", true, [](OutputSettings& s, const std::string& v) { return parseInt(v, 1, s.channels); } },
+    { "-ar", true, [](OutputSettings& s, const std::string& v) { return parseInt(v, 1, s.sampleRate); } },
+    { "-vf", true, [](OutputSettings& s, const std::string& v) { return !(s.videoFilter = v).empty(); } },
+    { "-aspect", true, [](OutputSettings& s, const std::string& v) { return setAspect(s.aspect, v); } },
+    { "-an", false, [](OutputSettings& s, const std::string&) { return s.noAudio = true; } },
+    { "-vn", false, [](OutputSettings& s, const std::string&) { return s.noVideo = true; } },
+    { "-t", true, [](OutputSettings& s, const std::string& v) { return parseTime(v, false, s.durationUs.emplace()); } },
+    { "-ss", true, [](OutputSettings& s, const std::string& v) { return parseTime(v, false, s.startUs.emplace()); } },
+    { "-threads", true, [](OutputSettings& s, const std::string& v) { return setThreads(s.threads, v); } },
+    { "-f", true, [](OutputSettings& s, const std::string& v) { return !(s.format = v).empty(); } },
+    { "-astrict", true, [](OutputSettings& s, const std::string& v) { return setStrict(s.audioStrict, v); } },
+    { "-vstrict", true, [](OutputSettings& s, const std::string& v) { return setStrict(s.videoStrict, v); } },
+    { "-strict", true,
+        [](OutputSettings& s, const std::string& v) {
+            return setStrict(s.audioStrict, v) && setStrict(s.videoStrict, v);
+        } },
+} };
+
+template <typename Settings, std::size_t Count>
+bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::string& text, Settings& settings,
+    std::string& errorText)
+{
+    std::vector<std::string> words;
+    if (!splitOptionText(text, words, errorText))
+        return false;
+    Settings parsed;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& name = words[i];
+        const OptionRow<Settings>* row = nullptr;
+        for (const auto& candidate : table) {
+            if (candidate.name == name)
+                row = &candidate;
+        }
+        if (!row) {
+            errorText = "Unrecognized option '" + name + "'";
+            return false;
+        }
+        std::string value;
+        if (row->takesValue) {
+            if (i + 1 >= words.size()) {
+                errorText = "Missing argument for option '" + name + "'";
+                return false;
+            }
+            value = words[++i];
+        }
+        if (!row->apply(parsed, value)) {
+            errorText = "Invalid value '" + value + "' for option '" + name + "'";
+            return false;
+        }
+    }
+    settings = std::move(parsed);
+    return true;
+}
+
+} // namespace
+
+bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText)
+{
+    return parseWith(kInputOptions, text, settings, errorText);
+}
+
+bool parseOutputOptions(const std::string& text, OutputSettings& settings, std::string& errorText)
+{
+    return parseWith(kOutputOptions, text, settings, errorText);
+}
+
+} // namespace tessaly::engine::convert

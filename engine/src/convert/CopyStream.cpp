@@ -1,0 +1,90 @@
+#include "CopyStream.h"
+
+namespace tessaly::engine::convert {
+
+namespace {
+
+constexpr AVRational kMicroseconds { 1, 1000000 };
+
+} // namespace
+
+CopyStream::CopyStream(const AVStream& input, OutputFile& output, const StreamTiming& timing)
+    : input_(input)
+    , output_(output)
+    , timing_(timing)
+{
+}
+
+bool CopyStream::setUp(std::string& errorText)
+{
+    stream_ = output_.addStream(errorText);
+    if (!stream_)
+        return false;
+    const int result = avcodec_parameters_copy(stream_->codecpar, input_.codecpar);
+    if (result < 0) {
+        errorText = av::errorText(result);
+        return false;
+    }
+    // Keep the source's codec tag only where the container knows it for
+    // this codec; otherwise the muxer picks its own.
+    const AVOutputFormat* format = output_.format();
+    unsigned int tag = 0;
+    const unsigned int sourceTag = input_.codecpar->codec_tag;
+    const AVCodecID codec = input_.codecpar->codec_id;
+    if (!format->codec_tag || av_codec_get_id(format->codec_tag, sourceTag) == codec
+        || !av_codec_get_tag2(format->codec_tag, codec, &tag))
+        stream_->codecpar->codec_tag = sourceTag;
+    else
+        stream_->codecpar->codec_tag = 0;
+    stream_->time_base = input_.time_base;
+    stream_->sample_aspect_ratio = input_.sample_aspect_ratio;
+    stream_->avg_frame_rate = input_.avg_frame_rate;
+    stream_->r_frame_rate = input_.r_frame_rate;
+    return true;
+}
+
+bool CopyStream::send(const AVPacket& packet, std::string& errorText)
+{
+    if (done_)
+        return true;
+    const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE && !started_)
+        return true;
+    const std::int64_t windowStartUs = timing_.inputOffsetUs + timing_.startUs;
+    if (!started_) {
+        // The copy begins with a key frame inside the window, as a decoder
+        // cannot start anywhere else.
+        const bool key = (packet.flags & AV_PKT_FLAG_KEY) != 0;
+        if (!key || av_rescale_q(time, input_.time_base, kMicroseconds) < windowStartUs)
+            return true;
+        started_ = true;
+    }
+    const std::int64_t decodeTime = packet.dts != AV_NOPTS_VALUE ? packet.dts : time;
+    if (timing_.durationUs && decodeTime != AV_NOPTS_VALUE
+        && av_rescale_q(decodeTime, input_.time_base, kMicroseconds) - windowStartUs >= *timing_.durationUs) {
+        done_ = true;
+        return true;
+    }
+    int result = av_packet_ref(packet_.get(), &packet);
+    if (result < 0) {
+        errorText = av::errorText(result);
+        return false;
+    }
+    // Moved in the output's time base, which may hold the window start
+    // exactly where the input's cannot.
+    av_packet_rescale_ts(packet_.get(), input_.time_base, stream_->time_base);
+    const std::int64_t shift = av_rescale_q(windowStartUs, kMicroseconds, stream_->time_base);
+    if (packet_->pts != AV_NOPTS_VALUE)
+        packet_->pts -= shift;
+    if (packet_->dts != AV_NOPTS_VALUE)
+        packet_->dts -= shift;
+    if (packet_->pts != AV_NOPTS_VALUE) {
+        const std::int64_t endUs = av_rescale_q(packet_->pts + packet_->duration, stream_->time_base, kMicroseconds);
+        positionUs_ = std::max(positionUs_, endUs);
+    }
+    packet_->stream_index = stream_->index;
+    packet_->pos = -1;
+    return output_.write(packet_.get(), errorText);
+}
+
+} // namespace tessaly::engine::convert

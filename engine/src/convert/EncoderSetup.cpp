@@ -1,0 +1,229 @@
+#include "EncoderSetup.h"
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <cstdio>
+#include <vector>
+
+namespace tessaly::engine::convert {
+
+namespace {
+
+std::string seconds(std::int64_t us)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", static_cast<double>(us) / 1e6);
+    return text;
+}
+
+void append(std::string& chain, const std::string& entry)
+{
+    if (entry.empty())
+        return;
+    if (!chain.empty())
+        chain += ',';
+    chain += entry;
+}
+
+// The cut at the start of a chain: trim to the window, then move the window
+// start to zero.
+std::string cutFilters(const StreamTiming& timing, const char* trim, const char* setpts)
+{
+    if (!timing.cuts())
+        return {};
+    std::string text = std::string(trim) + "=start=" + seconds(timing.startUs);
+    if (timing.durationUs)
+        text += ":end=" + seconds(timing.startUs + *timing.durationUs);
+    if (timing.startUs > 0)
+        text += std::string(",") + setpts + "=PTS-" + seconds(timing.startUs) + "/TB";
+    return text;
+}
+
+template <typename Item, typename Name> std::string joinList(const Item* items, Item terminator, Name name)
+{
+    std::string text;
+    for (const Item* item = items; item && *item != terminator; ++item) {
+        if (!text.empty())
+            text += '|';
+        text += name(*item);
+    }
+    return text;
+}
+
+std::string layoutName(const AVChannelLayout& layout)
+{
+    char name[128] = {};
+    return av_channel_layout_describe(&layout, name, sizeof name) < 0 ? std::string() : std::string(name);
+}
+
+std::string layoutList(const AVCodec& encoder)
+{
+    std::string text;
+    for (const AVChannelLayout* layout = encoder.ch_layouts; layout && layout->nb_channels; ++layout) {
+        if (!text.empty())
+            text += '|';
+        text += layoutName(*layout);
+    }
+    return text;
+}
+
+} // namespace
+
+const AVCodec* chooseEncoder(const std::string& name, const AVOutputFormat& format, const std::string& path,
+    AVMediaType type, std::string& errorText)
+{
+    const char* kind = type == AVMEDIA_TYPE_VIDEO ? "video" : "audio";
+    if (!name.empty()) {
+        const AVCodec* encoder = avcodec_find_encoder_by_name(name.c_str());
+        if (!encoder) {
+            errorText = "Unknown encoder '" + name + "'";
+            return nullptr;
+        }
+        if (encoder->type != type) {
+            errorText = "Encoder '" + name + "' is not a " + kind + " encoder";
+            return nullptr;
+        }
+        return encoder;
+    }
+    const AVCodecID id = av_guess_codec(&format, nullptr, path.c_str(), nullptr, type);
+    const AVCodec* encoder = id == AV_CODEC_ID_NONE ? nullptr : avcodec_find_encoder(id);
+    if (!encoder)
+        errorText = std::string("No ") + kind + " encoder for the container " + format.name;
+    return encoder;
+}
+
+bool containerTakes(const AVOutputFormat& format, const std::string& path, AVMediaType type)
+{
+    return av_guess_codec(&format, nullptr, path.c_str(), nullptr, type) != AV_CODEC_ID_NONE;
+}
+
+std::string videoChain(
+    const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder, AVRational frameRate)
+{
+    std::string chain = cutFilters(timing, "trim", "setpts");
+    append(chain, settings.videoFilter);
+    const std::string formats = joinList(encoder.pix_fmts, AV_PIX_FMT_NONE,
+        [](AVPixelFormat format) { return std::string(av_get_pix_fmt_name(format)); });
+    if (!formats.empty())
+        append(chain, "format=pix_fmts=" + formats);
+    if (frameRate.num > 0 && frameRate.den > 0)
+        append(chain, "fps=" + std::to_string(frameRate.num) + "/" + std::to_string(frameRate.den));
+    return chain;
+}
+
+std::string audioChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder)
+{
+    std::string chain = cutFilters(timing, "atrim", "asetpts");
+    std::string format;
+    const std::string sampleFormats = joinList(encoder.sample_fmts, AV_SAMPLE_FMT_NONE,
+        [](AVSampleFormat sampleFormat) { return std::string(av_get_sample_fmt_name(sampleFormat)); });
+    if (!sampleFormats.empty())
+        format += "sample_fmts=" + sampleFormats;
+    std::string rates = settings.sampleRate > 0
+        ? std::to_string(settings.sampleRate)
+        : joinList(encoder.supported_samplerates, 0, [](int rate) { return std::to_string(rate); });
+    if (!rates.empty())
+        format += (format.empty() ? "" : ":") + std::string("sample_rates=") + rates;
+    std::string layouts;
+    if (settings.channels > 0) {
+        AVChannelLayout layout {};
+        av_channel_layout_default(&layout, settings.channels);
+        layouts = layoutName(layout);
+        av_channel_layout_uninit(&layout);
+    } else {
+        layouts = layoutList(encoder);
+    }
+    if (!layouts.empty())
+        format += (format.empty() ? "" : ":") + std::string("channel_layouts=") + layouts;
+    if (!format.empty())
+        append(chain, "aformat=" + format);
+    return chain;
+}
+
+namespace {
+
+bool openEncoder(
+    AVCodecContext& context, const AVCodec& encoder, const OutputSettings& settings, std::string& errorText)
+{
+    av::Dictionary options;
+    // As the ffmpeg program: encoders run with an automatic thread count
+    // unless the options ask for a number.
+    options.set("threads", settings.threads ? std::to_string(*settings.threads) : std::string("auto"));
+    const int result = avcodec_open2(&context, &encoder, options.address());
+    if (result < 0) {
+        errorText = std::string("Cannot open the encoder ") + encoder.name + ": " + av::errorText(result);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
+    AVRational frameRate, bool globalHeader, std::string& errorText)
+{
+    av::CodecContextPtr context(avcodec_alloc_context3(&encoder));
+    if (!context) {
+        errorText = av::errorText(AVERROR(ENOMEM));
+        return nullptr;
+    }
+    context->width = av_buffersink_get_w(&sink);
+    context->height = av_buffersink_get_h(&sink);
+    context->pix_fmt = static_cast<AVPixelFormat>(av_buffersink_get_format(&sink));
+    if (settings.aspect) {
+        // The display aspect asked for, turned into the pixel shape of the
+        // encoded size.
+        const AVRational display { settings.aspect->num, settings.aspect->den };
+        context->sample_aspect_ratio = av_mul_q(display, AVRational { context->height, context->width });
+    } else {
+        context->sample_aspect_ratio = av_buffersink_get_sample_aspect_ratio(&sink);
+    }
+    if (frameRate.num <= 0 || frameRate.den <= 0)
+        frameRate = av_buffersink_get_frame_rate(&sink);
+    if (frameRate.num <= 0 || frameRate.den <= 0)
+        frameRate = AVRational { 25, 1 };
+    context->framerate = frameRate;
+    context->time_base = av_inv_q(frameRate);
+    if (settings.videoBitRate)
+        context->bit_rate = *settings.videoBitRate;
+    if (settings.videoStrict)
+        context->strict_std_compliance = *settings.videoStrict;
+    if (globalHeader)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (!openEncoder(*context, encoder, settings, errorText))
+        return nullptr;
+    return context;
+}
+
+av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
+    bool globalHeader, std::string& errorText)
+{
+    av::CodecContextPtr context(avcodec_alloc_context3(&encoder));
+    if (!context) {
+        errorText = av::errorText(AVERROR(ENOMEM));
+        return nullptr;
+    }
+    context->sample_rate = av_buffersink_get_sample_rate(&sink);
+    context->sample_fmt = static_cast<AVSampleFormat>(av_buffersink_get_format(&sink));
+    const int result = av_buffersink_get_ch_layout(&sink, &context->ch_layout);
+    if (result < 0) {
+        errorText = av::errorText(result);
+        return nullptr;
+    }
+    context->time_base = AVRational { 1, context->sample_rate };
+    if (settings.audioBitRate)
+        context->bit_rate = *settings.audioBitRate;
+    if (settings.audioStrict)
+        context->strict_std_compliance = *settings.audioStrict;
+    if (globalHeader)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (!openEncoder(*context, encoder, settings, errorText))
+        return nullptr;
+    return context;
+}
+
+} // namespace tessaly::engine::convert

@@ -1,0 +1,35 @@
+#pragma once
+// Choosing and opening the encoders of a task and the filter chains that
+// bring decoded frames to what the encoder takes, as the ffmpeg program
+// does for the same options.
+
+#include "ConvertOptions.h"
+#include "StreamPipe.h"
+#include "av/AvPointers.h"
+
+#include <string>
+
+namespace tessaly::engine::convert {
+
+// The named encoder, or the container's default for the media type.
+const AVCodec* chooseEncoder(const std::string& name, const AVOutputFormat& format, const std::string& path,
+    AVMediaType type, std::string& errorText);
+
+// True when the container takes streams of that type at all (an audio-only
+// container drops the video without being told).
+bool containerTakes(const AVOutputFormat& format, const std::string& path, AVMediaType type);
+
+// The whole video chain: the window cut, the user's filters, the pixel
+// formats the encoder takes and the constant output rate (frameRate 0/1
+// leaves the timing alone).
+std::string videoChain(
+    const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder, AVRational frameRate);
+std::string audioChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder);
+
+// Opens the encoder for what the configured sink delivers.
+av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
+    AVRational frameRate, bool globalHeader, std::string& errorText);
+av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
+    bool globalHeader, std::string& errorText);
+
+} // namespace tessaly::engine::convert

@@ -1,0 +1,102 @@
+#include "OutputFile.h"
+
+namespace tessaly::engine::convert {
+
+const AVOutputFormat* guessOutputFormat(const std::string& path, const std::string& format)
+{
+    // A forced format must exist by its own name; the file name alone would
+    // otherwise make up for a misspelt one.
+    if (!format.empty())
+        return av_guess_format(format.c_str(), nullptr, nullptr);
+    return av_guess_format(nullptr, path.c_str(), nullptr);
+}
+
+bool OutputFile::prepare(const std::string& path, const std::string& format, std::string& errorText)
+{
+    path_ = path;
+    const AVOutputFormat* container = guessOutputFormat(path, format);
+    if (!container) {
+        errorText = format.empty() ? "Unable to find a suitable output format for '" + path + "'"
+                                   : "Requested output format '" + format + "' is not a suitable output format";
+        return false;
+    }
+    AVFormatContext* raw = nullptr;
+    const int result = avformat_alloc_output_context2(&raw, container, nullptr, path.c_str());
+    if (result < 0 || !raw) {
+        errorText = path + ": " + av::errorText(result < 0 ? result : AVERROR(ENOMEM));
+        return false;
+    }
+    context_.reset(raw);
+    return true;
+}
+
+AVStream* OutputFile::addStream(std::string& errorText)
+{
+    AVStream* stream = avformat_new_stream(context_.get(), nullptr);
+    if (!stream)
+        errorText = av::errorText(AVERROR(ENOMEM));
+    return stream;
+}
+
+bool OutputFile::open(std::string& errorText)
+{
+    if (context_->nb_streams == 0) {
+        errorText = "Output file " + path_ + " does not contain any stream";
+        return false;
+    }
+    if (!(context_->oformat->flags & AVFMT_NOFILE)) {
+        av::Dictionary options;
+        options.set("protocol_whitelist", "file");
+        // The prefix keeps a colon in the name from selecting a protocol.
+        const std::string url = "file:" + path_;
+        const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, options.address());
+        if (result < 0) {
+            errorText = "Cannot create " + path_ + ": " + av::errorText(result);
+            return false;
+        }
+    }
+    const int result = avformat_write_header(context_.get(), nullptr);
+    if (result < 0) {
+        errorText = "Cannot write the header of " + path_ + ": " + av::errorText(result);
+        return false;
+    }
+    headerWritten_ = true;
+    return true;
+}
+
+bool OutputFile::write(AVPacket* packet, std::string& errorText)
+{
+    const int result = av_interleaved_write_frame(context_.get(), packet);
+    if (result < 0) {
+        errorText = "Error writing " + path_ + ": " + av::errorText(result);
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::finish(std::string& errorText)
+{
+    if (!context_)
+        return true;
+    bool ok = true;
+    if (headerWritten_) {
+        const int result = av_write_trailer(context_.get());
+        if (result < 0) {
+            errorText = "Error finishing " + path_ + ": " + av::errorText(result);
+            ok = false;
+        }
+        headerWritten_ = false;
+    }
+    if (context_->pb && !(context_->oformat->flags & AVFMT_NOFILE)) {
+        const int error = context_->pb->error;
+        const int result = avio_closep(&context_->pb);
+        if (ok && (result < 0 || error < 0)) {
+            errorText = "Error writing " + path_ + ": " + av::errorText(result < 0 ? result : error);
+            ok = false;
+        }
+    }
+    context_.reset();
+    return ok;
+}
+
+} // namespace tessaly::engine::convert

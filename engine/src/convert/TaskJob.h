@@ -1,0 +1,52 @@
+#pragma once
+// What the task queue hands to the code that converts one task, and what
+// that code hands back.
+
+#include "ConvertOptions.h"
+#include "tessaly/engine/EncoderTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessaly::engine::convert {
+
+struct InputSpec {
+    TInputOptions options;
+    InputSettings settings;
+};
+
+struct TaskSpec {
+    std::vector<InputSpec> inputs;
+    bool hasOutput = false;
+    TOutputOptions output;
+    OutputSettings outputSettings;
+};
+
+// The running task's line back to the queue. Called on the task's worker
+// thread only.
+class JobControl {
+public:
+    virtual ~JobControl() = default;
+    // Blocks while the batch is paused. False once the task is to stop: the
+    // job then finishes its output and returns.
+    virtual bool proceed() = 0;
+    virtual bool stopRequested() const = 0;
+    // Reports the position; the queue decides when an event is due.
+    virtual void reportProgress(std::int64_t currentUs, std::int64_t totalUs) = 0;
+    // Calls the program's hook, one call at a time across all tasks.
+    virtual void runVideoHook(THookInfo& info) = 0;
+};
+
+struct JobOutcome {
+    bool ranToEnd = false;
+    bool failed = false;
+    std::string failureText;
+
+    static JobOutcome failure(std::string text) { return { true, true, std::move(text) }; }
+};
+
+using JobRunner = std::function<JobOutcome(int taskIndex, const TaskSpec& task, JobControl& control)>;
+
+} // namespace tessaly::engine::convert

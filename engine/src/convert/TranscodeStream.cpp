@@ -1,0 +1,284 @@
+#include "TranscodeStream.h"
+
+#include "EncoderSetup.h"
+#include "av/SecureInput.h"
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace tessaly::engine::convert {
+
+namespace {
+
+constexpr AVRational kMicroseconds { 1, 1000000 };
+
+// Layouts the graph is given are plain masks or channel counts, so they
+// never own memory and copy like values.
+AVChannelLayout plainLayout(const AVChannelLayout& layout)
+{
+    AVChannelLayout plain {};
+    if (layout.order == AV_CHANNEL_ORDER_NATIVE)
+        av_channel_layout_from_mask(&plain, layout.u.mask);
+    else
+        av_channel_layout_default(&plain, layout.nb_channels);
+    return plain;
+}
+
+} // namespace
+
+TranscodeStream::TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing)
+    : input_(input)
+    , output_(output)
+    , timing_(timing)
+{
+}
+
+bool TranscodeStream::setUp(const AVCodec& encoder, const OutputSettings& settings, AVRational sourceFrameRate,
+    AVRational outputFrameRate, std::string& errorText)
+{
+    decoder_ = av::openStreamDecoder(input_, errorText);
+    if (!decoder_)
+        return false;
+    filterThreads_ = settings.threads.value_or(0);
+    if (video()) {
+        videoSource_.width = decoder_->width;
+        videoSource_.height = decoder_->height;
+        videoSource_.pixelFormat = decoder_->pix_fmt;
+        videoSource_.sampleAspect
+            = input_.sample_aspect_ratio.num ? input_.sample_aspect_ratio : decoder_->sample_aspect_ratio;
+        videoSource_.timeBase = input_.time_base;
+        videoSource_.frameRate = sourceFrameRate;
+        sourceTimeBase_ = input_.time_base;
+        chain_ = videoChain(settings, timing_, encoder, outputFrameRate);
+    } else {
+        audioSource_.sampleRate = decoder_->sample_rate;
+        audioSource_.sampleFormat = decoder_->sample_fmt;
+        audioSource_.layout = plainLayout(decoder_->ch_layout);
+        audioSource_.timeBase = AVRational { 1, decoder_->sample_rate };
+        sourceTimeBase_ = audioSource_.timeBase;
+        chain_ = audioChain(settings, timing_, encoder);
+    }
+    if (!configureFilters(nullptr, chain_, errorText))
+        return false;
+
+    const bool globalHeader = (output_.format()->flags & AVFMT_GLOBALHEADER) != 0;
+    encoder_ = video() ? openVideoEncoder(encoder, *filters_.sink(), settings, outputFrameRate, globalHeader, errorText)
+                       : openAudioEncoder(encoder, *filters_.sink(), settings, globalHeader, errorText);
+    if (!encoder_)
+        return false;
+    if (!video() && !(encoder.capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) && encoder_->frame_size > 0) {
+        audioFrameSize_ = encoder_->frame_size;
+        av_buffersink_set_frame_size(filters_.sink(), static_cast<unsigned>(audioFrameSize_));
+    }
+
+    stream_ = output_.addStream(errorText);
+    if (!stream_)
+        return false;
+    const int result = avcodec_parameters_from_context(stream_->codecpar, encoder_.get());
+    if (result < 0) {
+        errorText = av::errorText(result);
+        return false;
+    }
+    stream_->time_base = encoder_->time_base;
+    if (video()) {
+        stream_->avg_frame_rate = encoder_->framerate;
+        stream_->sample_aspect_ratio = encoder_->sample_aspect_ratio;
+    }
+    return true;
+}
+
+bool TranscodeStream::configureFilters(const AVFrame* frame, const std::string& chain, std::string& errorText)
+{
+    bool configured = false;
+    if (video()) {
+        if (frame) {
+            videoSource_.width = frame->width;
+            videoSource_.height = frame->height;
+            videoSource_.pixelFormat = static_cast<AVPixelFormat>(frame->format);
+        }
+        configured = filters_.configureVideo(videoSource_, chain, filterThreads_, errorText);
+    } else {
+        if (frame) {
+            audioSource_.sampleRate = frame->sample_rate;
+            audioSource_.sampleFormat = static_cast<AVSampleFormat>(frame->format);
+            audioSource_.layout = plainLayout(frame->ch_layout);
+        }
+        configured = filters_.configureAudio(audioSource_, chain, filterThreads_, errorText);
+        if (configured && audioFrameSize_ > 0)
+            av_buffersink_set_frame_size(filters_.sink(), static_cast<unsigned>(audioFrameSize_));
+    }
+    return configured;
+}
+
+bool TranscodeStream::matchesFilterInput(const AVFrame& frame) const
+{
+    if (video())
+        return frame.width == videoSource_.width && frame.height == videoSource_.height
+            && frame.format == videoSource_.pixelFormat;
+    return frame.sample_rate == audioSource_.sampleRate && frame.format == audioSource_.sampleFormat
+        && frame.ch_layout.nb_channels == audioSource_.layout.nb_channels;
+}
+
+bool TranscodeStream::send(const AVPacket& packet, std::string& errorText)
+{
+    if (done_)
+        return true;
+    int result = avcodec_send_packet(decoder_.get(), &packet);
+    if (result == AVERROR(EAGAIN)) {
+        if (!receiveDecoded(errorText))
+            return false;
+        result = avcodec_send_packet(decoder_.get(), &packet);
+    }
+    if (result < 0 && result != AVERROR_EOF)
+        ++damagedPackets_;
+    return receiveDecoded(errorText);
+}
+
+bool TranscodeStream::receiveDecoded(std::string& errorText)
+{
+    for (;;) {
+        const int result = avcodec_receive_frame(decoder_.get(), decoded_.get());
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return true;
+        if (result < 0) {
+            ++damagedPackets_;
+            return true;
+        }
+        const bool ok = filterFrame(*decoded_, errorText);
+        av_frame_unref(decoded_.get());
+        if (!ok)
+            return false;
+    }
+}
+
+bool TranscodeStream::filterFrame(AVFrame& frame, std::string& errorText)
+{
+    if (filtersEnded_)
+        return true;
+    std::int64_t pts = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
+    if (pts != AV_NOPTS_VALUE) {
+        if (!video())
+            pts = av_rescale_q(pts, input_.time_base, sourceTimeBase_);
+        pts -= av_rescale_q(timing_.inputOffsetUs, kMicroseconds, sourceTimeBase_);
+    }
+    frame.pts = pts;
+
+    if (!matchesFilterInput(frame)) {
+        // The stream changed its picture size or sample format part-way:
+        // finish what the old graph holds, then filter the rest into what
+        // the encoder was opened with.
+        if (filters_.push(nullptr) >= 0 && !drainFilters(errorText))
+            return false;
+        filtersEnded_ = false;
+        done_ = false;
+        std::string forced;
+        if (video()) {
+            forced = ",scale=" + std::to_string(encoder_->width) + ":" + std::to_string(encoder_->height)
+                + ",format=pix_fmts=" + av_get_pix_fmt_name(encoder_->pix_fmt);
+        } else {
+            char layout[128] = {};
+            av_channel_layout_describe(&encoder_->ch_layout, layout, sizeof layout);
+            forced = std::string(",aformat=sample_fmts=") + av_get_sample_fmt_name(encoder_->sample_fmt)
+                + ":sample_rates=" + std::to_string(encoder_->sample_rate) + ":channel_layouts=" + layout;
+        }
+        if (!configureFilters(&frame, (chain_.empty() ? (video() ? "null" : "anull") : chain_) + forced, errorText))
+            return false;
+    }
+    const int result = filters_.push(&frame);
+    if (result < 0) {
+        errorText = "Error while filtering: " + av::errorText(result);
+        return false;
+    }
+    return drainFilters(errorText);
+}
+
+bool TranscodeStream::drainFilters(std::string& errorText)
+{
+    for (;;) {
+        const int result = filters_.pull(filtered_.get());
+        if (result == AVERROR(EAGAIN))
+            return true;
+        if (result == AVERROR_EOF) {
+            filtersEnded_ = true;
+            done_ = true;
+            return true;
+        }
+        if (result < 0) {
+            errorText = "Error while filtering: " + av::errorText(result);
+            return false;
+        }
+        const bool ok = encode(filtered_.get(), errorText);
+        av_frame_unref(filtered_.get());
+        if (!ok)
+            return false;
+    }
+}
+
+bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
+{
+    if (frame) {
+        if (frame->pts != AV_NOPTS_VALUE)
+            frame->pts = av_rescale_q(frame->pts, av_buffersink_get_time_base(filters_.sink()), encoder_->time_base);
+        if (video()) {
+            // Two frames on one tick of the output rate: keep the first, as a
+            // container without a frame rate of its own would drop it anyway.
+            if (frame->pts != AV_NOPTS_VALUE && lastVideoPts_ != AV_NOPTS_VALUE && frame->pts <= lastVideoPts_)
+                return true;
+            lastVideoPts_ = frame->pts;
+            // A picture type left by the decoder would force key frames.
+            frame->pict_type = AV_PICTURE_TYPE_NONE;
+            if (hook_) {
+                const int writable = av_frame_make_writable(frame);
+                if (writable < 0) {
+                    errorText = av::errorText(writable);
+                    return false;
+                }
+                if (!hook_(*frame, av_rescale_q(frame->pts, encoder_->time_base, kMicroseconds), errorText))
+                    return false;
+            }
+        }
+    }
+    int result = avcodec_send_frame(encoder_.get(), frame);
+    if (result < 0 && result != AVERROR_EOF) {
+        errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);
+        return false;
+    }
+    for (;;) {
+        result = avcodec_receive_packet(encoder_.get(), packet_.get());
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return true;
+        if (result < 0) {
+            errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);
+            return false;
+        }
+        av_packet_rescale_ts(packet_.get(), encoder_->time_base, stream_->time_base);
+        packet_->stream_index = stream_->index;
+        if (packet_->pts != AV_NOPTS_VALUE) {
+            positionUs_ = std::max(
+                positionUs_, av_rescale_q(packet_->pts + packet_->duration, stream_->time_base, kMicroseconds));
+        }
+        if (!output_.write(packet_.get(), errorText))
+            return false;
+    }
+}
+
+bool TranscodeStream::finish(std::string& errorText)
+{
+    if (!done_) {
+        int result = avcodec_send_packet(decoder_.get(), nullptr);
+        if (result >= 0 && !receiveDecoded(errorText))
+            return false;
+        if (!filtersEnded_) {
+            result = filters_.push(nullptr);
+            if (result >= 0 && !drainFilters(errorText))
+                return false;
+        }
+    }
+    done_ = true;
+    return encode(nullptr, errorText);
+}
+
+} // namespace tessaly::engine::convert

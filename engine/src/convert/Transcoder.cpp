@@ -1,0 +1,257 @@
+#include "Transcoder.h"
+
+#include "CopyStream.h"
+#include "EncoderSetup.h"
+#include "TranscodeStream.h"
+
+namespace tessaly::engine::convert {
+
+namespace {
+
+constexpr AVRational kMicroseconds { 1, 1000000 };
+
+// The stream the ffmpeg program would pick: the largest picture, the most
+// channels; a default stream first; the first one on a tie. A container
+// that takes pictures only as cover art (MP3) gets no moving video, and
+// cover art is never taken for a video.
+const AVStream* bestStream(const AVFormatContext& format, const AVOutputFormat& container, AVMediaType type)
+{
+    if (type == AVMEDIA_TYPE_VIDEO
+        && avformat_query_codec(&container, container.video_codec, 0) == MKTAG('A', 'P', 'I', 'C'))
+        return nullptr;
+    const AVStream* best = nullptr;
+    std::int64_t bestScore = -1;
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVStream* stream = format.streams[i];
+        if (stream->codecpar->codec_type != type || (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            continue;
+        std::int64_t score = type == AVMEDIA_TYPE_VIDEO
+            ? static_cast<std::int64_t>(stream->codecpar->width) * stream->codecpar->height
+            : stream->codecpar->ch_layout.nb_channels;
+        if (stream->disposition & AV_DISPOSITION_DEFAULT)
+            score += 5000000;
+        if (score > bestScore) {
+            best = stream;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+AVRational guessFrameRate(AVFormatContext& format, AVStream& stream)
+{
+    return av_guess_frame_rate(&format, &stream, nullptr);
+}
+
+} // namespace
+
+Transcoder::Transcoder(const TaskSpec& task, JobControl& control)
+    : task_(task)
+    , control_(control)
+{
+}
+
+JobOutcome Transcoder::run()
+{
+    std::string errorText;
+    if (!setUp(errorText))
+        return JobOutcome::failure(errorText);
+    if (!output_.open(errorText))
+        return JobOutcome::failure(errorText);
+
+    bool stopped = false;
+    const bool pumped = pump(stopped, errorText);
+    // Whatever happened, the pipes are drained and the trailer written so
+    // that what was converted stays playable.
+    std::string finishText;
+    bool finished = true;
+    for (auto& pipe : pipes_) {
+        if (!pipe->finish(finishText))
+            finished = false;
+    }
+    std::string closeText;
+    const bool closed = output_.finish(closeText);
+    control_.reportProgress(positionUs(), totalUs_);
+
+    if (!pumped)
+        return JobOutcome::failure(errorText);
+    if (!finished)
+        return JobOutcome::failure(finishText);
+    if (!closed)
+        return JobOutcome::failure(closeText);
+    int damaged = 0;
+    for (const auto& pipe : pipes_)
+        damaged += pipe->damagedPackets();
+    if (damaged > 0) {
+        return JobOutcome::failure("The input " + task_.inputs.front().options.FileName
+            + " is damaged: " + std::to_string(damaged) + " packet(s) could not be decoded");
+    }
+    return JobOutcome { !stopped, false, {} };
+}
+
+bool Transcoder::setUp(std::string& errorText)
+{
+    if (task_.inputs.empty() || !task_.hasOutput) {
+        errorText = "The task has no input or no output";
+        return false;
+    }
+    const InputSpec& in = task_.inputs.front();
+    const OutputSettings& out = task_.outputSettings;
+    if (!input_.open(in.options.FileName, in.settings.format, av::InputLimits {}, errorText))
+        return false;
+    AVFormatContext& format = *input_.get();
+
+    StreamTiming timing;
+    timing.inputOffsetUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;
+    if (in.settings.startUs) {
+        const std::int64_t target = timing.inputOffsetUs + *in.settings.startUs;
+        const int result = avformat_seek_file(&format, -1, INT64_MIN, target, target, 0);
+        if (result < 0) {
+            errorText = "Cannot seek in " + in.options.FileName + ": " + av::errorText(result);
+            return false;
+        }
+        timing.inputOffsetUs = target;
+        timing.sought = true;
+    }
+    timing.startUs = out.startUs.value_or(0);
+    timing.durationUs = out.durationUs;
+
+    if (format.duration != AV_NOPTS_VALUE && format.duration > 0)
+        totalUs_ = std::max<std::int64_t>(0, format.duration - in.settings.startUs.value_or(0) - timing.startUs);
+    if (timing.durationUs)
+        totalUs_ = totalUs_ > 0 ? std::min(totalUs_, *timing.durationUs) : *timing.durationUs;
+
+    if (!output_.prepare(task_.output.TargetFile, out.format, errorText))
+        return false;
+    const AVOutputFormat& container = *output_.format();
+    pipeOfStream_.assign(format.nb_streams, -1);
+
+    const AVStream* video = bestStream(format, container, AVMEDIA_TYPE_VIDEO);
+    if (video && !in.settings.noVideo && !out.noVideo
+        && (!out.videoCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_VIDEO))) {
+        if (!addVideo(*video, timing, errorText))
+            return false;
+    }
+    const AVStream* audio = bestStream(format, container, AVMEDIA_TYPE_AUDIO);
+    if (audio && !in.settings.noAudio && !out.noAudio
+        && (!out.audioCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_AUDIO))) {
+        if (!addAudio(*audio, timing, errorText))
+            return false;
+    }
+    return true;
+}
+
+bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText)
+{
+    const OutputSettings& out = task_.outputSettings;
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = static_cast<int>(pipes_.size());
+    if (out.videoCodec == "copy") {
+        auto pipe = std::make_unique<CopyStream>(input, output_, timing);
+        if (!pipe->setUp(errorText))
+            return false;
+        pipes_.push_back(std::move(pipe));
+        return true;
+    }
+    const AVCodec* encoder
+        = chooseEncoder(out.videoCodec, *output_.format(), task_.output.TargetFile, AVMEDIA_TYPE_VIDEO, errorText);
+    if (!encoder)
+        return false;
+    AVStream& stream = *input_.get()->streams[input.index];
+    const AVRational sourceRate = guessFrameRate(*input_.get(), stream);
+    // A container that stores no timestamps of its own for each frame needs
+    // a constant rate: frames are then repeated or dropped to keep it.
+    AVRational outputRate { 0, 1 };
+    if (out.frameRate)
+        outputRate = AVRational { out.frameRate->num, out.frameRate->den };
+    else if (!(output_.format()->flags & (AVFMT_VARIABLE_FPS | AVFMT_NOTIMESTAMPS)) && sourceRate.num > 0)
+        outputRate = sourceRate;
+    auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
+    if (task_.output.HookVideoOutput) {
+        pipe->setFrameHook(
+            [this](AVFrame& frame, std::int64_t timeUs, std::string& text) { return hookFrame(frame, timeUs, text); });
+    }
+    if (!pipe->setUp(*encoder, out, sourceRate, outputRate, errorText))
+        return false;
+    pipes_.push_back(std::move(pipe));
+    return true;
+}
+
+bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText)
+{
+    const OutputSettings& out = task_.outputSettings;
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = static_cast<int>(pipes_.size());
+    if (out.audioCodec == "copy") {
+        auto pipe = std::make_unique<CopyStream>(input, output_, timing);
+        if (!pipe->setUp(errorText))
+            return false;
+        pipes_.push_back(std::move(pipe));
+        return true;
+    }
+    const AVCodec* encoder
+        = chooseEncoder(out.audioCodec, *output_.format(), task_.output.TargetFile, AVMEDIA_TYPE_AUDIO, errorText);
+    if (!encoder)
+        return false;
+    auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
+    if (!pipe->setUp(*encoder, out, AVRational { 0, 1 }, AVRational { 0, 1 }, errorText))
+        return false;
+    pipes_.push_back(std::move(pipe));
+    return true;
+}
+
+bool Transcoder::pump(bool& stopped, std::string& errorText)
+{
+    AVFormatContext& format = *input_.get();
+    av::PacketPtr packet = av::makePacket();
+    while (!allDone()) {
+        if (!control_.proceed()) {
+            stopped = true;
+            return true;
+        }
+        const int result = av_read_frame(&format, packet.get());
+        if (result == AVERROR_EOF)
+            return true;
+        if (result < 0) {
+            errorText = "Error reading " + task_.inputs.front().options.FileName + ": " + av::errorText(result);
+            return false;
+        }
+        const int pipe = packet->stream_index < static_cast<int>(pipeOfStream_.size())
+            ? pipeOfStream_[static_cast<std::size_t>(packet->stream_index)]
+            : -1;
+        const bool ok = pipe < 0 || pipes_[static_cast<std::size_t>(pipe)]->send(*packet, errorText);
+        av_packet_unref(packet.get());
+        if (!ok)
+            return false;
+        control_.reportProgress(positionUs(), totalUs_);
+    }
+    return true;
+}
+
+bool Transcoder::allDone() const
+{
+    for (const auto& pipe : pipes_) {
+        if (!pipe->done())
+            return false;
+    }
+    return true;
+}
+
+std::int64_t Transcoder::positionUs() const
+{
+    std::int64_t position = 0;
+    for (const auto& pipe : pipes_)
+        position = std::max(position, pipe->positionUs());
+    return position;
+}
+
+bool Transcoder::hookFrame(AVFrame& frame, std::int64_t timeUs, std::string& errorText)
+{
+    if (!toHookBitmap_.toBitmap(frame, hookBitmap_, errorText))
+        return false;
+    THookInfo info;
+    info.FrameBitmap = &hookBitmap_;
+    info.FrameTime = timeUs;
+    control_.runVideoHook(info);
+    return fromHookBitmap_.fromBitmap(hookBitmap_, frame, errorText);
+}
+
+} // namespace tessaly::engine::convert

@@ -1,0 +1,204 @@
+#include "ConvertTestSupport.h"
+
+#include "MediaFixtures.h"
+#include "av/AvPointers.h"
+#include "tessaly/engine/EngineApi.h"
+
+#include <map>
+
+namespace tessaly::engine::convert_tests {
+
+EventDispatcher EventLoop::dispatcher()
+{
+    return [this](EngineCallback callback) {
+        {
+            std::lock_guard lock(mutex_);
+            callbacks_.push_back(std::move(callback));
+        }
+        queued_.notify_one();
+    };
+}
+
+bool EventLoop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        EngineCallback callback;
+        {
+            std::unique_lock lock(mutex_);
+            if (!queued_.wait_until(lock, deadline, [this] { return !callbacks_.empty(); }))
+                return false;
+            callback = std::move(callbacks_.front());
+            callbacks_.pop_front();
+        }
+        callback();
+    }
+    return true;
+}
+
+RecordingEncoder::RecordingEncoder(EventLoop& eventLoop)
+    : loop(eventLoop)
+{
+    EngineLibrary::instance().bindLinked(TessalyEngineApi());
+    encoder.SetEventDispatcher(loop.dispatcher());
+    encoder.OnProgress = [this](const TProgressInfo& info) {
+        progress.push_back(info);
+        timeline.emplace_back(info.EngineTask, false);
+    };
+    encoder.OnTerminate = [this](const TTerminateInfo& info) {
+        terminations.push_back(info);
+        timeline.emplace_back(info.EngineTask, true);
+        if (info.EngineTask < 0)
+            ++batchEnds;
+    };
+}
+
+bool RecordingEncoder::waitForBatchEnd(std::chrono::milliseconds limit)
+{
+    return loop.runUntil([this] { return batchEnds > 0; }, limit);
+}
+
+const TTerminateInfo* RecordingEncoder::terminateOf(int task) const
+{
+    for (const TTerminateInfo& info : terminations) {
+        if (info.EngineTask == task)
+            return &info;
+    }
+    return nullptr;
+}
+
+TTerminateInfo convertOne(const std::string& input, const std::string& inputOptions, const std::string& output,
+    const std::string& outputOptions)
+{
+    EventLoop loop;
+    RecordingEncoder recorder(loop);
+    TFFEncoder& encoder = recorder.encoder;
+    const int task = encoder.AddTask(input, TInputOptions { input, inputOptions });
+    if (task < 0)
+        return TTerminateInfo { task, false, true, "AddTask: " + encoder.LastFailureText() };
+    TOutputOptions options;
+    options.OptionText = outputOptions;
+    if (encoder.SetOutput(task, output, options) < 0)
+        return TTerminateInfo { task, false, true, "SetOutput: " + encoder.LastFailureText() };
+    encoder.StartTask(1);
+    if (!recorder.waitForBatchEnd())
+        return TTerminateInfo { task, false, true, "timed out" };
+    const TTerminateInfo* info = recorder.terminateOf(task);
+    return info ? *info : TTerminateInfo { task, false, true, "no termination event" };
+}
+
+std::filesystem::path testFolder(const std::string& label)
+{
+    return tessaly::testing::freshTestFolder("convert-" + label);
+}
+
+std::filesystem::path aviSource(int width, int height, double seconds)
+{
+    static std::map<std::string, std::filesystem::path> made;
+    static const std::filesystem::path folder = testFolder("sources");
+    const std::string key = std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(seconds);
+    if (auto found = made.find(key); found != made.end())
+        return found->second;
+    tessaly::testing::FixtureSpec spec;
+    spec.name = key;
+    spec.container = "avi";
+    spec.extension = ".avi";
+    spec.videoEncoder = "mpeg4";
+    spec.width = width;
+    spec.height = height;
+    spec.frameRate = 25;
+    spec.audio = { tessaly::testing::FixtureAudioTrack { "libmp3lame", 2, 44100, 440 } };
+    spec.durationSeconds = seconds;
+    const std::filesystem::path file = folder / ("source-" + key + ".avi");
+    std::string errorText;
+    if (!tessaly::testing::writeFixture(spec, file, errorText))
+        return {};
+    made[key] = file;
+    return file;
+}
+
+namespace {
+
+struct StreamReader {
+    const AVStream* stream = nullptr;
+    av::CodecContextPtr decoder;
+    std::int64_t lastEnd = AV_NOPTS_VALUE;
+};
+
+void describe(const AVStream& stream, ProbedStream& probed)
+{
+    const AVCodecParameters& par = *stream.codecpar;
+    probed.codec = avcodec_get_name(par.codec_id);
+    probed.width = par.width;
+    probed.height = par.height;
+    if (par.height > 0) {
+        AVRational sar = stream.sample_aspect_ratio.num ? stream.sample_aspect_ratio : par.sample_aspect_ratio;
+        if (sar.num <= 0)
+            sar = AVRational { 1, 1 };
+        probed.displayAspect = av_q2d(sar) * par.width / par.height;
+    }
+    probed.frameRate = av_q2d(stream.avg_frame_rate.num ? stream.avg_frame_rate : stream.r_frame_rate);
+    probed.sampleRate = par.sample_rate;
+    probed.channels = par.ch_layout.nb_channels;
+    probed.bitRate = par.bit_rate;
+    probed.firstTime = stream.start_time != AV_NOPTS_VALUE ? stream.start_time * av_q2d(stream.time_base) : 0;
+    probed.durationSeconds = stream.duration != AV_NOPTS_VALUE ? stream.duration * av_q2d(stream.time_base) : 0;
+}
+
+} // namespace
+
+ProbedFile probeFile(const std::filesystem::path& file)
+{
+    ProbedFile probed;
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
+        return probed;
+    av::InputFormatPtr format(raw);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+        return probed;
+    probed.opened = true;
+    probed.format = format->iformat->name;
+    probed.durationSeconds = format->duration > 0 ? format->duration / 1e6 : 0;
+    std::vector<StreamReader> readers(format->nb_streams);
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream& stream = *format->streams[i];
+        const AVMediaType type = stream.codecpar->codec_type;
+        ProbedStream* target = nullptr;
+        if (type == AVMEDIA_TYPE_VIDEO && !probed.hasVideo) {
+            probed.hasVideo = true;
+            target = &probed.video;
+        } else if (type == AVMEDIA_TYPE_AUDIO && !probed.hasAudio) {
+            probed.hasAudio = true;
+            target = &probed.audio;
+        }
+        if (!target)
+            continue;
+        describe(stream, *target);
+        readers[i].stream = &stream;
+        const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+        readers[i].decoder.reset(avcodec_alloc_context3(codec));
+        avcodec_parameters_to_context(readers[i].decoder.get(), stream.codecpar);
+        readers[i].decoder->pkt_timebase = stream.time_base;
+        if (avcodec_open2(readers[i].decoder.get(), codec, nullptr) < 0)
+            return probed;
+    }
+    bool clean = true;
+    av::PacketPtr packet = av::makePacket();
+    av::FramePtr frame = av::makeFrame();
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        StreamReader& reader = readers[static_cast<std::size_t>(packet->stream_index)];
+        if (reader.decoder) {
+            if (reader.stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+                ++probed.video.frames;
+            if (avcodec_send_packet(reader.decoder.get(), packet.get()) < 0)
+                clean = false;
+            while (avcodec_receive_frame(reader.decoder.get(), frame.get()) == 0)
+                av_frame_unref(frame.get());
+        }
+        av_packet_unref(packet.get());
+    }
+    probed.decodesCleanly = clean;
+    return probed;
+}
+
+} // namespace tessaly::engine::convert_tests
