@@ -101,8 +101,7 @@ bool containerTakes(const AVOutputFormat& format, const std::string& path, AVMed
     return av_guess_codec(&format, nullptr, path.c_str(), nullptr, type) != AV_CODEC_ID_NONE;
 }
 
-std::string videoChain(
-    const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder, AVRational frameRate)
+std::string videoChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder)
 {
     std::string chain = cutFilters(timing, "trim", "setpts");
     append(chain, settings.videoFilter);
@@ -110,8 +109,6 @@ std::string videoChain(
         [](AVPixelFormat format) { return std::string(av_get_pix_fmt_name(format)); });
     if (!formats.empty())
         append(chain, "format=pix_fmts=" + formats);
-    if (frameRate.num > 0 && frameRate.den > 0)
-        append(chain, "fps=" + std::to_string(frameRate.num) + "/" + std::to_string(frameRate.den));
     return chain;
 }
 
@@ -186,8 +183,15 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
         frameRate = av_buffersink_get_frame_rate(&sink);
     if (frameRate.num <= 0 || frameRate.den <= 0)
         frameRate = AVRational { 25, 1 };
+    // Encoders limited to a few rates (MPEG-1/2) get the nearest one.
+    if (encoder.supported_framerates)
+        frameRate = encoder.supported_framerates[av_find_nearest_q_idx(frameRate, encoder.supported_framerates)];
     context->framerate = frameRate;
     context->time_base = av_inv_q(frameRate);
+    // MPEG-4 part 2 stores the time base in 16 bits.
+    if (encoder.id == AV_CODEC_ID_MPEG4)
+        av_reduce(
+            &context->time_base.num, &context->time_base.den, context->time_base.num, context->time_base.den, 65535);
     if (settings.videoBitRate)
         context->bit_rate = *settings.videoBitRate;
     if (settings.videoStrict)

@@ -19,14 +19,13 @@ const AVCodec* chooseEncoder(const std::string& name, const AVOutputFormat& form
 // container drops the video without being told).
 bool containerTakes(const AVOutputFormat& format, const std::string& path, AVMediaType type);
 
-// The whole video chain: the window cut, the user's filters, the pixel
-// formats the encoder takes and the constant output rate (frameRate 0/1
-// leaves the timing alone).
-std::string videoChain(
-    const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder, AVRational frameRate);
+// The whole video chain: the window cut, the user's filters and the pixel
+// formats the encoder takes.
+std::string videoChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder);
 std::string audioChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder);
 
-// Opens the encoder for what the configured sink delivers.
+// Opens the encoder for what the configured sink delivers; frameRate 0/1
+// takes the rate the sink reports.
 av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
     AVRational frameRate, bool globalHeader, std::string& errorText);
 av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,

@@ -9,6 +9,9 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaly::engine::convert {
 
 namespace {
@@ -36,8 +39,8 @@ TranscodeStream::TranscodeStream(const AVStream& input, OutputFile& output, cons
 {
 }
 
-bool TranscodeStream::setUp(const AVCodec& encoder, const OutputSettings& settings, AVRational sourceFrameRate,
-    AVRational outputFrameRate, std::string& errorText)
+bool TranscodeStream::setUp(
+    const AVCodec& encoder, const OutputSettings& settings, const VideoTiming& videoTiming, std::string& errorText)
 {
     decoder_ = av::openStreamDecoder(input_, errorText);
     if (!decoder_)
@@ -50,9 +53,11 @@ bool TranscodeStream::setUp(const AVCodec& encoder, const OutputSettings& settin
         videoSource_.sampleAspect
             = input_.sample_aspect_ratio.num ? input_.sample_aspect_ratio : decoder_->sample_aspect_ratio;
         videoSource_.timeBase = input_.time_base;
-        videoSource_.frameRate = sourceFrameRate;
+        videoSource_.frameRate = videoTiming.sourceRate;
         sourceTimeBase_ = input_.time_base;
-        chain_ = videoChain(settings, timing_, encoder, outputFrameRate);
+        chain_ = videoChain(settings, timing_, encoder);
+        sync_ = VideoSync(videoTiming.sync);
+        userFilters_ = !settings.videoFilter.empty();
     } else {
         audioSource_.sampleRate = decoder_->sample_rate;
         audioSource_.sampleFormat = decoder_->sample_fmt;
@@ -65,10 +70,14 @@ bool TranscodeStream::setUp(const AVCodec& encoder, const OutputSettings& settin
         return false;
 
     const bool globalHeader = (output_.format()->flags & AVFMT_GLOBALHEADER) != 0;
-    encoder_ = video() ? openVideoEncoder(encoder, *filters_.sink(), settings, outputFrameRate, globalHeader, errorText)
+    const AVRational outputRate
+        = settings.frameRate ? AVRational { settings.frameRate->num, settings.frameRate->den } : AVRational { 0, 1 };
+    encoder_ = video() ? openVideoEncoder(encoder, *filters_.sink(), settings, outputRate, globalHeader, errorText)
                        : openAudioEncoder(encoder, *filters_.sink(), settings, globalHeader, errorText);
     if (!encoder_)
         return false;
+    if (video() && timing_.durationUs)
+        endPts_ = av_rescale_q(*timing_.durationUs, kMicroseconds, encoder_->time_base);
     if (!video() && !(encoder.capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) && encoder_->frame_size > 0) {
         audioFrameSize_ = encoder_->frame_size;
         av_buffersink_set_frame_size(filters_.sink(), static_cast<unsigned>(audioFrameSize_));
@@ -210,37 +219,100 @@ bool TranscodeStream::drainFilters(std::string& errorText)
             errorText = "Error while filtering: " + av::errorText(result);
             return false;
         }
-        const bool ok = encode(filtered_.get(), errorText);
+        const bool ok = deliver(filtered_.get(), errorText);
         av_frame_unref(filtered_.get());
         if (!ok)
             return false;
     }
 }
 
+bool TranscodeStream::deliver(AVFrame* frame, std::string& errorText)
+{
+    if (video())
+        return deliverVideo(frame, errorText);
+    if (frame && frame->pts != AV_NOPTS_VALUE)
+        frame->pts = av_rescale_q(frame->pts, av_buffersink_get_time_base(filters_.sink()), encoder_->time_base);
+    return encode(frame, errorText);
+}
+
+// How many encoder ticks a picture lasts, reckoned as the ffmpeg program
+// does: from the frame rate the filters report, capped at one tick, and
+// from the packet's own duration when no filters of the user's are in the
+// way.
+double TranscodeStream::tickDuration(const AVFrame* frame) const
+{
+    const double tick = av_q2d(encoder_->time_base);
+    double duration = 0;
+    const AVRational rate = av_buffersink_get_frame_rate(filters_.sink());
+    if (rate.num > 0 && rate.den > 0)
+        duration = 1 / (av_q2d(rate) * tick);
+    if (input_.start_time != AV_NOPTS_VALUE)
+        duration = std::min(duration, 1 / (av_q2d(encoder_->framerate) * tick));
+    if (!userFilters_ && frame) {
+        const long packetTicks = std::lrint(static_cast<double>(frame->pkt_duration) * av_q2d(input_.time_base) / tick);
+        if (packetTicks > 0)
+            duration = static_cast<double>(packetTicks);
+    }
+    return duration;
+}
+
+bool TranscodeStream::deliverVideo(AVFrame* frame, std::string& errorText)
+{
+    VideoSync::Plan plan;
+    if (frame) {
+        double presentAt = static_cast<double>(sync_.nextPts());
+        if (frame->pts != AV_NOPTS_VALUE) {
+            // The timestamp in encoder ticks with a fraction kept, nudged off
+            // exact halves as the ffmpeg program does.
+            const AVRational sinkBase = av_buffersink_get_time_base(filters_.sink());
+            AVRational fine = encoder_->time_base;
+            const int extraBits = std::clamp(29 - av_log2(static_cast<unsigned>(fine.den)), 0, 16);
+            fine.den <<= extraBits;
+            presentAt = static_cast<double>(av_rescale_q(frame->pts, sinkBase, fine)) / (1 << extraBits);
+            presentAt += (presentAt > 0 ? 1.0 : presentAt < 0 ? -1.0 : 0.0) / (1 << 17);
+        }
+        plan = sync_.plan(presentAt, tickDuration(frame));
+    } else {
+        plan = sync_.planFlush();
+    }
+    for (int i = 0; i < plan.frames; ++i) {
+        AVFrame* picture = i < plan.repeatPrevious && previous_->buf[0] ? previous_.get() : frame;
+        if (!picture)
+            break;
+        if (endPts_ && sync_.nextPts() >= *endPts_) {
+            done_ = true;
+            break;
+        }
+        picture->pts = sync_.nextPts();
+        // A picture type left by the decoder would force key frames.
+        picture->pict_type = AV_PICTURE_TYPE_NONE;
+        bool ok = true;
+        if (hook_) {
+            // The hook paints into a copy of its own: the same picture may
+            // be written again as a repeat, and the encoder may still hold
+            // the previous one.
+            av::FramePtr copy(av_frame_clone(picture));
+            ok = copy && av_frame_make_writable(copy.get()) >= 0;
+            if (!ok)
+                errorText = av::errorText(AVERROR(ENOMEM));
+            ok = ok && hook_(*copy, av_rescale_q(copy->pts, encoder_->time_base, kMicroseconds), errorText)
+                && encode(copy.get(), errorText);
+        } else {
+            ok = encode(picture, errorText);
+        }
+        if (!ok)
+            return false;
+        sync_.written();
+    }
+    if (frame) {
+        av_frame_unref(previous_.get());
+        av_frame_move_ref(previous_.get(), frame);
+    }
+    return true;
+}
+
 bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
 {
-    if (frame) {
-        if (frame->pts != AV_NOPTS_VALUE)
-            frame->pts = av_rescale_q(frame->pts, av_buffersink_get_time_base(filters_.sink()), encoder_->time_base);
-        if (video()) {
-            // Two frames on one tick of the output rate: keep the first, as a
-            // container without a frame rate of its own would drop it anyway.
-            if (frame->pts != AV_NOPTS_VALUE && lastVideoPts_ != AV_NOPTS_VALUE && frame->pts <= lastVideoPts_)
-                return true;
-            lastVideoPts_ = frame->pts;
-            // A picture type left by the decoder would force key frames.
-            frame->pict_type = AV_PICTURE_TYPE_NONE;
-            if (hook_) {
-                const int writable = av_frame_make_writable(frame);
-                if (writable < 0) {
-                    errorText = av::errorText(writable);
-                    return false;
-                }
-                if (!hook_(*frame, av_rescale_q(frame->pts, encoder_->time_base, kMicroseconds), errorText))
-                    return false;
-            }
-        }
-    }
     int result = avcodec_send_frame(encoder_.get(), frame);
     if (result < 0 && result != AVERROR_EOF) {
         errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);
@@ -278,6 +350,8 @@ bool TranscodeStream::finish(std::string& errorText)
         }
     }
     done_ = true;
+    if (video() && !deliverVideo(nullptr, errorText))
+        return false;
     return encode(nullptr, errorText);
 }
 

@@ -5,8 +5,10 @@
 #include "FilterPipe.h"
 #include "OutputFile.h"
 #include "StreamPipe.h"
+#include "VideoSync.h"
 
 #include <functional>
+#include <optional>
 
 namespace tessaly::engine::convert {
 
@@ -17,11 +19,16 @@ public:
     using FrameHook = std::function<bool(AVFrame& frame, std::int64_t timeUs, std::string& errorText)>;
 
     TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
+    // What the video side needs beyond the options.
+    struct VideoTiming {
+        // The input's (guessed) frame rate.
+        AVRational sourceRate { 0, 1 };
+        VideoSyncMethod sync = VideoSyncMethod::Cfr;
+    };
+
     // Opens decoder, filters and encoder and adds the output stream.
-    // sourceFrameRate is the input's (guessed) rate; outputFrameRate 0/1
-    // leaves the frame timing as it comes.
-    bool setUp(const AVCodec& encoder, const OutputSettings& settings, AVRational sourceFrameRate,
-        AVRational outputFrameRate, std::string& errorText);
+    bool setUp(
+        const AVCodec& encoder, const OutputSettings& settings, const VideoTiming& videoTiming, std::string& errorText);
     void setFrameHook(FrameHook hook) { hook_ = std::move(hook); }
 
     int inputIndex() const override { return input_.index; }
@@ -38,6 +45,10 @@ private:
     bool receiveDecoded(std::string& errorText);
     bool filterFrame(AVFrame& frame, std::string& errorText);
     bool drainFilters(std::string& errorText);
+    // A filtered frame (nullptr at the end) on its way to the encoder.
+    bool deliver(AVFrame* frame, std::string& errorText);
+    bool deliverVideo(AVFrame* frame, std::string& errorText);
+    double tickDuration(const AVFrame* frame) const;
     bool encode(AVFrame* frame, std::string& errorText);
 
     const AVStream& input_;
@@ -56,8 +67,12 @@ private:
     FrameHook hook_;
     av::FramePtr decoded_ = av::makeFrame();
     av::FramePtr filtered_ = av::makeFrame();
+    VideoSync sync_ { VideoSyncMethod::Cfr };
+    // The picture last handed on, for repeats.
+    av::FramePtr previous_ = av::makeFrame();
+    bool userFilters_ = false;
+    std::optional<std::int64_t> endPts_;
     av::PacketPtr packet_ = av::makePacket();
-    std::int64_t lastVideoPts_ = AV_NOPTS_VALUE;
     std::int64_t positionUs_ = 0;
     int damagedPackets_ = 0;
     bool filtersEnded_ = false;

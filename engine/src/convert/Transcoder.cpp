@@ -157,20 +157,15 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     if (!encoder)
         return false;
     AVStream& stream = *input_.get()->streams[input.index];
-    const AVRational sourceRate = guessFrameRate(*input_.get(), stream);
-    // A container that stores no timestamps of its own for each frame needs
-    // a constant rate: frames are then repeated or dropped to keep it.
-    AVRational outputRate { 0, 1 };
-    if (out.frameRate)
-        outputRate = AVRational { out.frameRate->num, out.frameRate->den };
-    else if (!(output_.format()->flags & (AVFMT_VARIABLE_FPS | AVFMT_NOTIMESTAMPS)) && sourceRate.num > 0)
-        outputRate = sourceRate;
+    TranscodeStream::VideoTiming videoTiming;
+    videoTiming.sourceRate = guessFrameRate(*input_.get(), stream);
+    videoTiming.sync = chooseVideoSync(*output_.format(), input_.get()->nb_streams == 1);
     auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
     if (task_.output.HookVideoOutput) {
         pipe->setFrameHook(
             [this](AVFrame& frame, std::int64_t timeUs, std::string& text) { return hookFrame(frame, timeUs, text); });
     }
-    if (!pipe->setUp(*encoder, out, sourceRate, outputRate, errorText))
+    if (!pipe->setUp(*encoder, out, videoTiming, errorText))
         return false;
     pipes_.push_back(std::move(pipe));
     return true;
@@ -192,7 +187,7 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     if (!encoder)
         return false;
     auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
-    if (!pipe->setUp(*encoder, out, AVRational { 0, 1 }, AVRational { 0, 1 }, errorText))
+    if (!pipe->setUp(*encoder, out, {}, errorText))
         return false;
     pipes_.push_back(std::move(pipe));
     return true;
