@@ -38,11 +38,6 @@ constexpr std::array<FactorRow, 7> kFactorRows { {
     { SourceFamily::Other, TargetCondition::Always, 1.0 },
 } };
 
-bool IsAutomaticEncoder(std::string_view encoder)
-{
-    return encoder.empty() || encoder == "-1" || encoder == "Smart Fit";
-}
-
 bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> candidates)
 {
     for (auto candidate : candidates) {

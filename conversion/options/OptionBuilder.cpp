@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::string_view kAudioOnlyExtensions = "aac ac3 mp2 mp3 wav wma mka au aiff flac";
 
-bool IsAutomaticEncoder(std::string_view encoder)
-{
-    return encoder.empty() || encoder == "-1" || encoder == "Smart Fit";
-}
-
 std::string SecondsText(std::int64_t timeUs)
 {
     return FormatDecimal(static_cast<double>(timeUs) / 1000000.0);
@@ -48,7 +43,8 @@ bool HasVideoOutput(const TTree& task)
     return static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight > 0;
 }
 
-// Step 2 and 3: sizes the user left to the source, encoder names in one case.
+// Sizes the user left to the source take its size; encoder names go to one
+// case so that the rate rules can compare them.
 void NormaliseBeforeBuilding(TTree& task)
 {
     if (task.TargetWidth == -1)
@@ -292,7 +288,7 @@ TOutputOptions BuildOutputOptions(
         return {};
 
     NormaliseBeforeBuilding(task);
-    OutputWork work { task, settings, media, state, {}, {}, {}, {}, {}, {}, {}, {}, {}, {} };
+    OutputWork work(task, settings, media, state);
     work.output.JoinInputs = state.JoinPhase;
     work.output.OwnerTag = task.TaskId;
     work.Ext = AsciiLower(task.OutputExt);

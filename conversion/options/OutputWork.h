@@ -13,7 +13,21 @@
 
 namespace tessaly {
 
+// "Smart Fit", "-1" and empty leave the choice of encoder to the builder.
+inline bool IsAutomaticEncoder(std::string_view encoder)
+{
+    return encoder.empty() || encoder == "-1" || encoder == "Smart Fit";
+}
+
 struct OutputWork {
+    OutputWork(TTree& task_, const BuilderSettings& settings_, const MediaLookup& media_, BuilderState& state_)
+        : task(task_)
+        , settings(settings_)
+        , media(media_)
+        , state(state_)
+    {
+    }
+
     TTree& task;
     const BuilderSettings& settings;
     const MediaLookup& media;
