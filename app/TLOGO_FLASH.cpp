@@ -86,7 +86,9 @@ void TLOGO_FLASH::Image1Click()
 
 void TLOGO_FLASH::Apply()
 {
-    setWindowOpacity(fade_.Alpha() / 255.0);
+    const qreal opacity = fade_.Alpha() / 255.0;
+    if (opacity != windowOpacity())
+        setWindowOpacity(opacity);
     if (fade_.FadeTimerRunning() != Timer1.isActive())
         fade_.FadeTimerRunning() ? Timer1.start() : Timer1.stop();
     if (fade_.HoldTimerRunning() != Timer2.isActive())

@@ -1,0 +1,185 @@
+#include "AppWindows.h"
+#include "ModalScript.h"
+#include "TForm1.h"
+#include "TForm_About.h"
+#include "TLOGO_FLASH.h"
+#include "TestProgramFolder.h"
+#include "startup/EngineStartup.h"
+#include "startup/ProgramEntry.h"
+#include "startup/ScreenCentre.h"
+#include "windows/TForm_Convert.h"
+#include "windows/TForm_Merge.h"
+#include "TForm_Preferences.h"
+#include "windows/TForm_SavePro.h"
+#include "windows/TForm_Update.h"
+#include "windows/TForm_clip.h"
+#include "windows/TForm_crop.h"
+#include "windows/TForm_effect.h"
+#include "windows/TForm_info.h"
+#include "windows/TForm_seting.h"
+
+#include "instance/FakeInstanceGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using tessaly::settings::ProgramFolder;
+
+QString MessageA()
+{
+    return QString::fromUtf8(kMessageMissingFiles);
+}
+
+// The engine loader is process-wide and never unloads, so the failures have
+// to come before the first successful load, in this order.
+TEST(Startup, EngineFailuresShowTheirMessageOnceAndEndTheStartUp)
+{
+    {
+        TestProgramFolder folder("no-libav");
+        folder.CopyCatalog();
+        ModalScript script;
+        AppWindows windows { ProgramFolder(folder.path) };
+        EXPECT_TRUE(windows.TerminateRequested());
+        ASSERT_EQ(script.shown.size(), 1u);
+        EXPECT_EQ(script.shown[0].objectName, QStringLiteral("SkinMessage1"));
+        EXPECT_EQ(script.shown[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(script.shown[0].text, MessageA());
+        EXPECT_EQ(windows.Form_Convert, nullptr) << "no window after the main one";
+        EXPECT_TRUE(windows.Form1->video_name1.text().isEmpty()) << "later steps ran";
+    }
+    {
+        TestProgramFolder folder("no-sdl");
+        folder.LinkEngine();
+        folder.CopyCatalog();
+        ModalScript script;
+        AppWindows windows { ProgramFolder(folder.path) };
+        EXPECT_TRUE(windows.TerminateRequested());
+        ASSERT_EQ(script.shown.size(), 1u);
+        EXPECT_NE(script.shown[0].objectName, QStringLiteral("SkinMessage1"));
+        EXPECT_EQ(script.shown[0].text, QStringLiteral("Initialization failed, please reinstall! Code=002-1"));
+    }
+}
+
+class CompleteStartup : public ::testing::Test {
+protected:
+    CompleteStartup()
+        : folder(::testing::UnitTest::GetInstance()->current_test_info()->name())
+    {
+        folder.LinkEngine();
+        folder.LinkSdl();
+    }
+    TestProgramFolder folder;
+    ModalScript script;
+};
+
+TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
+{
+    folder.CopyCatalog();
+    std::ofstream(folder.path / "Setup.ini") << "[setup]\noutputdir=/videos/out\n";
+    AppWindows windows { ProgramFolder(folder.path) };
+    ASSERT_FALSE(windows.TerminateRequested());
+    EXPECT_TRUE(script.shown.empty());
+
+    const TForm1& form = *windows.Form1;
+    EXPECT_EQ(form.video_name1.text(), QStringLiteral("/videos/out"));
+    EXPECT_EQ(form.NextTaskId, 0);
+    EXPECT_EQ(form.CatalogCount, 4);
+    ASSERT_EQ(form.ProfileCatalog.size(), 5u);
+    EXPECT_EQ(form.ProfileCatalog.front().Name, "MPEG-4 Video");
+    EXPECT_TRUE(form.FFVCL.EngineLoaded() && form.FFPlayer.SdlLoaded() && form.FAVProbe.EngineLoaded());
+
+    struct Window {
+        const QWidget* widget;
+        const char* caption;
+        int width;
+        int height;
+    };
+    const Window table[] = {
+        { windows.Form1.get(), "HD Tessaly Pro", 824, 528 },
+        { windows.Form_Convert.get(), "Converting", 600, 361 },
+        { windows.Form_seting.get(), "Profile settings", 482, 332 },
+        { windows.Form_effect.get(), "Effect", 615, 375 },
+        { windows.Form_Merge.get(), "Merge", 688, 436 },
+        { windows.Form_SavePro.get(), "Save Profile As", 340, 145 },
+        { windows.Form_clip.get(), "Clip", 440, 567 },
+        { windows.Form_Preferences.get(), "Preferences", 482, 420 },
+        { windows.Form_info.get(), "Information", 482, 550 },
+        { windows.LOGO_FLASH.get(), "LOGO", 450, 227 },
+        { windows.Form_About.get(), "About", 375, 240 },
+        { windows.Form_crop.get(), "Crop", 615, 365 },
+        { windows.Form_Update.get(), "Updating", 360, 150 },
+    };
+    for (const Window& window : table) {
+        ASSERT_NE(window.widget, nullptr) << window.caption;
+        EXPECT_EQ(window.widget->windowTitle(), QString::fromUtf8(window.caption));
+        EXPECT_EQ(window.widget->size(), QSize(window.width, window.height)) << window.caption;
+        EXPECT_FALSE(window.widget->isVisible()) << window.caption;
+    }
+}
+
+TEST_F(CompleteStartup, OutputFolderDefaultsToTheProgramFolder)
+{
+    folder.CopyCatalog();
+    AppWindows windows { ProgramFolder(folder.path) };
+    EXPECT_EQ(windows.Form1->video_name1.text().toStdString(), (folder.path / "Output").string());
+}
+
+TEST_F(CompleteStartup, CatalogFailuresShowTheReinstallWarning)
+{
+    {
+        AppWindows windows { ProgramFolder(folder.path) };
+        EXPECT_TRUE(windows.TerminateRequested());
+        ASSERT_EQ(script.shown.size(), 1u);
+        EXPECT_EQ(script.shown[0].text, MessageA());
+    }
+    std::ofstream(folder.path / "format.dat") << "<Product>\n  <Format id=\"1\">\n</Product>\n";
+    AppWindows windows { ProgramFolder(folder.path) };
+    EXPECT_TRUE(windows.TerminateRequested());
+    ASSERT_EQ(script.shown.size(), 2u);
+    EXPECT_TRUE(script.shown[1].text.startsWith(MessageA()));
+    EXPECT_TRUE(script.shown[1].text.contains(QStringLiteral("line 2"))) << script.shown[1].text.toStdString();
+    EXPECT_TRUE(windows.Form1->ProfileCatalog.empty());
+}
+
+TEST(Startup, SecondStartHandsOverWithoutCreatingWindows)
+{
+    tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::AlreadyRunning);
+    EXPECT_EQ(RunProgram(guard, ProgramFolder("/nonexistent")), 0);
+    EXPECT_EQ(guard.activationsSent, 1);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST(Startup, CentringTruncatesEachHalf)
+{
+    struct Case {
+        QRect screen;
+        QSize window;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { QRect(0, 0, 1024, 768), QSize(824, 528), QPoint(100, 120) },
+        { QRect(0, 0, 1025, 769), QSize(450, 227), QPoint(287, 271) },
+        { QRect(1920, 0, 1280, 1024), QSize(451, 227), QPoint(1920 + 640 - 225, 512 - 113) },
+        { QRect(0, 0, 400, 200), QSize(450, 227), QPoint(-25, -13) },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CentredTopLeft(c.screen, c.window), c.expected);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The offscreen platform cannot fade windows and says so on every step.
+    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QStringLiteral("does not support setting window opacity")))
+            defaultHandler(type, context, message);
+    });
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
