@@ -9,8 +9,10 @@
 
 #include <fstream>
 #include <functional>
+#include <linux/capability.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace tessaly::engine::probe_tests {
@@ -130,18 +132,41 @@ TEST_P(ProbeBadInput, IsRefusedAndTheProbeStaysUsable)
 INSTANTIATE_TEST_SUITE_P(Inputs, ProbeBadInput, ::testing::ValuesIn(badInputs()),
     [](const ::testing::TestParamInfo<BadInput>& param) { return "case" + std::to_string(param.index); });
 
+// Root reads any file; without these capabilities it obeys the file's
+// permissions like any user.
+bool dropFileAccessOverride()
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH }) {
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+        data[capability / 32].permitted &= ~(1u << (capability % 32));
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 TEST(ProbeBadInputPermissions, UnreadableFileIsRefused)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root: file permissions do not stop reading";
     bindLinkedEngine();
     const fs::path folder = testing::freshTestFolder("probe-unreadable");
     const fs::path file = folder / "locked.mp4";
     fs::copy_file(fixturePath("mp4"), file);
     fs::permissions(file, fs::perms::none);
-    TFFDecoder probe;
-    EXPECT_FALSE(probe.ProbeOpen(file.string()));
-    EXPECT_NE(probe.ProbeLastError().find("Permission denied"), std::string::npos) << probe.ProbeLastError();
+    // A child process, so that giving up root's override does not last.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && !dropFileAccessOverride())
+                std::_Exit(2);
+            TFFDecoder probe;
+            const bool refused
+                = !probe.ProbeOpen(file.string()) && probe.ProbeLastError() == file.string() + ": Permission denied";
+            const bool usable = probe.ProbeOpen(fixturePath("mp4").string());
+            std::_Exit(refused && usable ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 
 namespace tessaly::engine {
 namespace {
@@ -54,12 +56,20 @@ TEST(ReportText, TagsCannotPoseAsReportValues)
 
 TEST(ReportText, DecimalPointUnderADecimalCommaLocale)
 {
-    // The build compiles a German locale into its own folder (LOCPATH).
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    // The build compiles a German locale into a folder of its own.
+    const char* localeFolder = std::getenv("TESSALY_TEST_LOCALES");
+    if (!localeFolder || !std::filesystem::exists(std::filesystem::path(localeFolder) / "de_DE.UTF-8"))
         GTEST_SKIP() << "no decimal-comma locale available";
-    EXPECT_EQ(sizeText(1536), "1.50 KB");
-    EXPECT_EQ(sizeText(1073741824), "1024.00 MB");
-    std::setlocale(LC_ALL, "C.UTF-8");
+    // In a child process: glibc keeps a little memory once LOCPATH is
+    // set, which the leak checker would report at exit.
+    EXPECT_EXIT(
+        {
+            ::setenv("LOCPATH", localeFolder, 1);
+            const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+            const bool point = sizeText(1536) == "1.50 KB" && sizeText(1073741824) == "1024.00 MB";
+            std::_Exit(german && point ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
