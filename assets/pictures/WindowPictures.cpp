@@ -110,16 +110,15 @@ QImage infoBackground()
         { "Video Info", 220, { "Encoder:", "Resolution:", "Frame Rate:" } },
         { "Audio Info", 344, { "Encoder:", "Bit Rate:", "Sample Rate:", "Channels:" } },
     };
+    int row = 0;
     for (const Group& group : groups) {
         const double height = 24 + 28.0 * static_cast<double>(group.rows.size()) + 6;
         paintPanel(p, QRectF(12, group.top, 458, height), QString::fromLatin1(group.title));
-        double y = group.top + 24 + 4;
         p.setFont(uiFont(11, false));
         p.setPen(kTextDim);
-        for (const char* row : group.rows) {
-            p.drawText(QRectF(26, y, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(row));
-            y += 28;
-        }
+        for (const char* caption : group.rows)
+            p.drawText(QRectF(26, kInfoValueRowTops[row++], kInfoValueLeft - 30, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromLatin1(caption));
     }
     return image;
 }

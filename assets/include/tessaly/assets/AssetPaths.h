@@ -84,6 +84,17 @@ inline std::string windowBackgroundPath(std::string_view window)
     return std::string(kPicturesFolder) + "/backgrounds/" + std::string(window) + ".png";
 }
 
+// The information window's background carries its three group frames and
+// the captions ("Name:" ... "Channels:", in the order of the window's value
+// boxes Edit1 ... edit13); each box belongs at x 110, 20 pixels high, on
+// the row whose top is given here.
+inline constexpr int kInfoValueLeft = 110;
+inline constexpr int kInfoValueRowTops[13] = { 40, 68, 96, 124, 152, 180, 248, 276, 304, 372, 400, 428, 456 };
+
+// Where the add button (LumoButton_add, 160 x 40) sits on the start picture.
+inline constexpr int kStartPictureButtonLeft = 179;
+inline constexpr int kStartPictureButtonTop = 160;
+
 // Small pictures of the main window and the clip window: "SOUND_ON",
 // "SOUND_OFF" (15 x 12), "PLAY_BAR" (1 x 5), "MAIN_LOGO" (518 x 258, the
 // start picture over the empty task list), "Image_clip" (the clip range bar,
