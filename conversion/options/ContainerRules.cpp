@@ -76,18 +76,28 @@ void SetMobileAudio(OutputWork& work)
 }
 
 struct StandardFrame {
+    std::string_view target;
+    DiscNorm norm;
     std::int32_t width;
     std::int32_t height;
 };
 
-StandardFrame FrameOf(std::string_view target, DiscNorm norm)
+constexpr std::array<StandardFrame, 6> kStandardFrames { {
+    { "vcd", DiscNorm::Pal, 352, 288 },
+    { "vcd", DiscNorm::Ntsc, 352, 240 },
+    { "svcd", DiscNorm::Pal, 480, 576 },
+    { "svcd", DiscNorm::Ntsc, 480, 480 },
+    { "dvd", DiscNorm::Pal, 720, 576 },
+    { "dvd", DiscNorm::Ntsc, 720, 480 },
+} };
+
+const StandardFrame& FrameOf(std::string_view target, DiscNorm norm)
 {
-    const bool pal = norm == DiscNorm::Pal;
-    if (target == "vcd")
-        return pal ? StandardFrame { 352, 288 } : StandardFrame { 352, 240 };
-    if (target == "svcd")
-        return pal ? StandardFrame { 480, 576 } : StandardFrame { 480, 480 };
-    return pal ? StandardFrame { 720, 576 } : StandardFrame { 720, 480 };
+    for (const auto& frame : kStandardFrames) {
+        if (frame.target == target && frame.norm == norm)
+            return frame;
+    }
+    return kStandardFrames.back();
 }
 
 // The "-target" value and the standard frame for the norm box. With
@@ -106,7 +116,7 @@ std::string SetDiscTarget(OutputWork& work, const std::string& target)
     } else {
         norm = GuessDiscNorm(work.task.SourceFrameRate);
     }
-    const auto frame = FrameOf(target, norm);
+    const auto& frame = FrameOf(target, norm);
     work.geometry.StdWidth = frame.width;
     work.geometry.StdHeight = frame.height;
     return option;
