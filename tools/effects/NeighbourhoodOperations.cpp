@@ -1,5 +1,7 @@
 #include "NeighbourhoodOperations.h"
 
+#include "VectorClones.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -38,7 +40,7 @@ constexpr FiveTapWeights kEmbossWeights { 4, 4, -4, -4, 10 };
 // the inner columns run as one flat loop. Only where clamping makes the
 // row read itself (the bottom and top rows) does the order inside the
 // row matter; those rows go pixel by pixel.
-template <typename Kernel> void CornerPass(Bitmap24& bitmap, int d, Kernel kernel)
+template <typename Kernel> [[gnu::always_inline]] inline void CornerPass(Bitmap24& bitmap, int d, Kernel kernel)
 {
     const int width = bitmap.width();
     const int height = bitmap.height();
@@ -78,7 +80,7 @@ template <typename Kernel> void CornerPass(Bitmap24& bitmap, int d, Kernel kerne
     }
 }
 
-template <FiveTapWeights W> void FiveTapFilter(Bitmap24& bitmap, int distance)
+template <FiveTapWeights W> [[gnu::always_inline]] inline void FiveTapFilter(Bitmap24& bitmap, int distance)
 {
     if (distance < 1)
         return;
@@ -130,7 +132,7 @@ void Mosaic(Bitmap24& bitmap, int blockSize)
     }
 }
 
-void Blur(Bitmap24& bitmap, int passes)
+TESSALY_VECTOR_CLONES void Blur(Bitmap24& bitmap, int passes)
 {
     for (int d = 1; d <= passes; ++d) {
         CornerPass(bitmap, d, [](int belowLeft, int belowRight, int aboveLeft, int aboveRight, int) {
@@ -139,12 +141,12 @@ void Blur(Bitmap24& bitmap, int passes)
     }
 }
 
-void Sharpen(Bitmap24& bitmap, int distance)
+TESSALY_VECTOR_CLONES void Sharpen(Bitmap24& bitmap, int distance)
 {
     FiveTapFilter<kSharpenWeights>(bitmap, distance);
 }
 
-void Emboss(Bitmap24& bitmap, int distance)
+TESSALY_VECTOR_CLONES void Emboss(Bitmap24& bitmap, int distance)
 {
     FiveTapFilter<kEmbossWeights>(bitmap, distance);
 }

@@ -89,26 +89,28 @@ void Contrast(Bitmap24& bitmap, int amount)
 void Saturation(Bitmap24& bitmap, int factor)
 {
     const int a = std::max(factor, 0);
-    // The grey level s of a pixel depends only on its channel sum: the
-    // first table holds s - ((a * s) >> 8) per sum, the second
-    // (a * (c + 1)) >> 8 per channel value.
-    std::array<std::int16_t, 766> greyPart {};
-    for (int sum = 0; sum <= 765; ++sum) {
-        const int s = sum / 3 + 1;
-        greyPart[static_cast<std::size_t>(sum)] = static_cast<std::int16_t>(s - ((a * s) >> 8));
+    // A pixel's result depends on its grey level s = (b + g + r) / 3 + 1 and
+    // the channel value only, so one table row per grey level holds the
+    // clamped results for every channel value.
+    std::array<std::uint8_t, 766> greyOfSum {};
+    for (int sum = 0; sum <= 765; ++sum)
+        greyOfSum[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(sum / 3);
+    std::vector<std::uint8_t> results(256 * 256);
+    for (int s = 1; s <= 256; ++s) {
+        const int greyPart = s - ((a * s) >> 8);
+        std::uint8_t* row = results.data() + (s - 1) * 256;
+        for (int c = 0; c <= 255; ++c)
+            row[c] = clampByte(greyPart + ((a * (c + 1)) >> 8));
     }
-    std::array<std::int16_t, 256> colourPart {};
-    for (int c = 0; c <= 255; ++c)
-        colourPart[static_cast<std::size_t>(c)] = static_cast<std::int16_t>((a * (c + 1)) >> 8);
 
     const int width = bitmap.width();
-    for (int row = 0; row < bitmap.height(); ++row) {
-        std::uint8_t* pixel = bitmap.storageRow(row);
+    for (int r = 0; r < bitmap.height(); ++r) {
+        std::uint8_t* pixel = bitmap.storageRow(r);
         for (int x = 0; x < width; ++x, pixel += 3) {
-            const int grey = greyPart[static_cast<std::size_t>(pixel[0] + pixel[1] + pixel[2])];
-            pixel[0] = clampByte(grey + colourPart[pixel[0]]);
-            pixel[1] = clampByte(grey + colourPart[pixel[1]]);
-            pixel[2] = clampByte(grey + colourPart[pixel[2]]);
+            const std::uint8_t* result = results.data() + greyOfSum[pixel[0] + pixel[1] + pixel[2]] * 256;
+            pixel[0] = result[pixel[0]];
+            pixel[1] = result[pixel[1]];
+            pixel[2] = result[pixel[2]];
         }
     }
 }

@@ -4,6 +4,12 @@
 
 namespace tessaly::tools {
 
+namespace {
+
+__extension__ typedef unsigned __int128 UnsignedWide;
+
+} // namespace
+
 FastRandom FastRandom::SeededFromClock()
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count()
@@ -18,6 +24,19 @@ void FastRandom::RandomRun(int n, std::span<int> values)
             value = 0;
         return;
     }
+    // A local copy keeps the state in registers through the loop.
+    State state = state_;
+    auto next32 = [&state]() {
+        if (state.spareReady) {
+            state.spareReady = false;
+            return static_cast<std::uint32_t>(state.spare);
+        }
+        state.counter += 0xA0761D6478BD642FULL;
+        const UnsignedWide product = UnsignedWide { state.counter ^ 0xE7037ED1A0B428DBULL } * state.counter;
+        state.spare = static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+        state.spareReady = true;
+        return static_cast<std::uint32_t>(state.spare >> 32);
+    };
     // Multiply-shift reduction; the rare low products that would favour some
     // results are drawn again, so every result is equally likely.
     const auto range = static_cast<std::uint32_t>(n);
@@ -28,6 +47,7 @@ void FastRandom::RandomRun(int n, std::span<int> values)
             product = std::uint64_t { next32() } * range;
         value = static_cast<int>(product >> 32);
     }
+    state_ = state;
 }
 
 } // namespace tessaly::tools

@@ -26,12 +26,13 @@ public:
     virtual void RandomRun(int n, std::span<int> values) = 0;
 };
 
-// A small, fast generator (SplitMix64) with an exactly uniform reduction to
-// 0..n - 1. Not for anything that needs to be unpredictable.
+// A small, fast generator (wyrand; each 64-bit result gives two draws)
+// with an exactly uniform reduction to 0..n - 1. Not for anything that
+// needs to be unpredictable.
 class FastRandom final : public RandomSource {
 public:
     explicit FastRandom(std::uint64_t seed)
-        : state_(seed)
+        : state_ { seed }
     {
     }
 
@@ -40,16 +41,13 @@ public:
     void RandomRun(int n, std::span<int> values) override;
 
 private:
-    std::uint32_t next32()
-    {
-        state_ += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
-    }
+    struct State {
+        std::uint64_t counter = 0;
+        std::uint64_t spare = 0;
+        bool spareReady = false;
+    };
 
-    std::uint64_t state_;
+    State state_;
 };
 
 } // namespace tessaly::tools
