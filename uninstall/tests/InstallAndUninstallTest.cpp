@@ -55,6 +55,8 @@ protected:
         environment.insert("XDG_DATA_HOME", qpath(dataHome));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.remove("TESSALY_BUILD_DIR");
+        // Only read by a sanitizer build of Uninstall.
+        environment.insert("LSAN_OPTIONS", QStringLiteral("suppressions=") + TESSALY_LEAK_SUPPRESSIONS);
         return environment;
     }
 
