@@ -158,8 +158,9 @@ TEST(ShippedCatalog, EveryEncoderChoiceExistsInTheEngine)
                     continue;
                 }
                 const std::string name = engineEncoderName(entry);
-                if (checked.insert(name).second)
+                if (checked.insert(name).second) {
                     EXPECT_TRUE(tessaly::engine::EncoderAvailable(name)) << format.Name << ": " << name;
+                }
             }
         }
     }
