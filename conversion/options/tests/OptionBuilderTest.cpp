@@ -435,6 +435,33 @@ const BuilderCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(EdgeCases, BuilderCases, ::testing::ValuesIn(kCases),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Stands in for a system whose number format writes a decimal comma (no
+// such locale need be installed).
+struct CommaNumpunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST_F(WorkedExample, OptionTextsKeepThePointUnderADecimalCommaLocale)
+{
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumpunct));
+    TTree task = WorkedExampleTask();
+    task.FrameRate = 29.97;
+    task.ClipOn = true;
+    task.ClipStart = 10'500'000;
+    task.ClipEnd = 70'750'000;
+    BuilderSettings settings = settings_;
+    settings.VbrChecked = true;
+    BuilderState state;
+    const auto out = BuildOutputOptions(task, settings, FakeMediaLookup(false, 4), state);
+    settings.Clip = ClipMode::Speed;
+    const auto in = BuildInputOptions(task, settings);
+    std::locale::global(previous);
+
+    for (const char* part : { "-qscale 0.01 ", "-r 29.97", "-aspect 1.77777777777778", "-ss 10.5", "-t 60.25" })
+        EXPECT_NE(out.OptionText.find(part), std::string::npos) << part << " in" << out.OptionText;
+    EXPECT_EQ(in.OptionText, " -ss 10.5");
+}
+
 TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
 {
     BuilderSettings settings;
