@@ -108,6 +108,9 @@ int ConverterEncoder::setOutput(int task, const std::string& targetFile, const T
         if (sameFile(target, input.options.FileName))
             return fail("The output " + targetFile + " is one of the task's inputs");
     }
+    if (options.HookVideoOutput && options.HookPixelBits != 24)
+        return fail("Frames can be handed to the hook only as 24-bit pictures, not "
+            + std::to_string(options.HookPixelBits) + "-bit");
     if (!guessOutputFormat(targetFile, settings.format)) {
         return fail(settings.format.empty() ? "Unable to find a suitable output format for '" + targetFile + "'"
                                             : "Unknown output format '" + settings.format + "'");

@@ -288,15 +288,22 @@ bool TranscodeStream::deliverVideo(AVFrame* frame, std::string& errorText)
         picture->pict_type = AV_PICTURE_TYPE_NONE;
         bool ok = true;
         if (hook_) {
-            // The hook paints into a copy of its own: the same picture may
-            // be written again as a repeat, and the encoder may still hold
-            // the previous one.
-            av::FramePtr copy(av_frame_clone(picture));
-            ok = copy && av_frame_make_writable(copy.get()) >= 0;
+            // The hook paints into a picture of its own: the same picture
+            // may be written again as a repeat, and the encoder may still
+            // hold the previous one.
+            av::FramePtr painted = av::makeFrame();
+            ok = painted != nullptr;
+            if (ok) {
+                painted->format = picture->format;
+                painted->width = picture->width;
+                painted->height = picture->height;
+                ok = av_frame_get_buffer(painted.get(), 0) >= 0 && av_frame_copy_props(painted.get(), picture) >= 0;
+            }
             if (!ok)
                 errorText = av::errorText(AVERROR(ENOMEM));
-            ok = ok && hook_(*copy, av_rescale_q(copy->pts, encoder_->time_base, kMicroseconds), errorText)
-                && encode(copy.get(), errorText);
+            ok = ok
+                && hook_(*picture, *painted, av_rescale_q(picture->pts, encoder_->time_base, kMicroseconds), errorText)
+                && encode(painted.get(), errorText);
         } else {
             ok = encode(picture, errorText);
         }

@@ -14,9 +14,11 @@ namespace tessaly::engine::convert {
 
 class TranscodeStream final : public StreamPipe {
 public:
-    // Called with every filtered video frame before it is encoded; may
-    // change the picture in place. False (with a text) fails the task.
-    using FrameHook = std::function<bool(AVFrame& frame, std::int64_t timeUs, std::string& errorText)>;
+    // Called with every video frame about to be encoded; writes the picture
+    // to encode into `painted`, whose buffers are allocated to the same
+    // format and size. False (with a text) fails the task.
+    using FrameHook
+        = std::function<bool(const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& errorText)>;
 
     TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
     // What the video side needs beyond the options.

@@ -162,8 +162,9 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     videoTiming.sync = chooseVideoSync(*output_.format(), input_.get()->nb_streams == 1);
     auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
     if (task_.output.HookVideoOutput) {
-        pipe->setFrameHook(
-            [this](AVFrame& frame, std::int64_t timeUs, std::string& text) { return hookFrame(frame, timeUs, text); });
+        pipe->setFrameHook([this](const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& text) {
+            return hookFrame(frame, painted, timeUs, text);
+        });
     }
     if (!pipe->setUp(*encoder, out, videoTiming, errorText))
         return false;
@@ -238,7 +239,7 @@ std::int64_t Transcoder::positionUs() const
     return position;
 }
 
-bool Transcoder::hookFrame(AVFrame& frame, std::int64_t timeUs, std::string& errorText)
+bool Transcoder::hookFrame(const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& errorText)
 {
     if (!toHookBitmap_.toBitmap(frame, hookBitmap_, errorText))
         return false;
@@ -246,7 +247,7 @@ bool Transcoder::hookFrame(AVFrame& frame, std::int64_t timeUs, std::string& err
     info.FrameBitmap = &hookBitmap_;
     info.FrameTime = timeUs;
     control_.runVideoHook(info);
-    return fromHookBitmap_.fromBitmap(hookBitmap_, frame, errorText);
+    return fromHookBitmap_.fromBitmap(hookBitmap_, painted, errorText);
 }
 
 } // namespace tessaly::engine::convert

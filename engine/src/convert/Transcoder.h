@@ -26,7 +26,7 @@ private:
     bool pump(bool& stopped, std::string& errorText);
     bool allDone() const;
     std::int64_t positionUs() const;
-    bool hookFrame(AVFrame& frame, std::int64_t timeUs, std::string& errorText);
+    bool hookFrame(const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& errorText);
 
     const TaskSpec& task_;
     JobControl& control_;
