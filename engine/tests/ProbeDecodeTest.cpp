@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "MediaFixtures.h"
+
 #include <cstdlib>
+#include <fstream>
 
 namespace tessaly::engine::probe_tests {
 namespace {
@@ -84,6 +87,18 @@ TEST_F(ProbeDecode, ReopeningStartsWithoutAPicture)
     ASSERT_TRUE(probe.ProbeDecodeFrame(-1)) << probe.ProbeLastError();
     ASSERT_TRUE(probe.ProbeCopyFrame(bitmap));
     EXPECT_EQ(bitmap.width(), 352);
+}
+
+TEST_F(ProbeDecode, ForgedHugePictureIsNotDecoded)
+{
+    // A header may claim any size; the decoder must not allocate it.
+    const std::filesystem::path file = testing::freshTestFolder("probe-forged") / "huge.y4m";
+    std::ofstream(file, std::ios::binary) << "YUV4MPEG2 W10000 H10000 F25:1 Ip A1:1 C420jpeg\nFRAME\n"
+                                          << std::string(4096, '\0');
+    ASSERT_TRUE(probe.ProbeOpen(file.string())) << probe.ProbeLastError();
+    EXPECT_EQ(probe.ProbeVideoInfo(-1).width, 10000);
+    EXPECT_FALSE(probe.ProbeDecodeFrame(-1));
+    EXPECT_EQ(probe.ProbeLastError(), "picture 10000x10000 is larger than the engine decodes");
 }
 
 struct StreamChoiceCase {

@@ -1,7 +1,9 @@
-// Which test-pattern graphs the prober accepts: only synthetic sources and
-// plain converters, nothing that reads files, devices or the network.
+// The guarded input opener: which test-pattern graphs it accepts (only
+// synthetic sources and plain converters, nothing that reads files,
+// devices or the network) and its deadline.
 
 #include "av/SecureInput.h"
+#include "ProbeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,21 @@ INSTANTIATE_TEST_SUITE_P(Graphs, LavfiPolicy,
         GraphCase { "testsrc,drawtext=textfile=/etc/hostname", false, "drawtext" },
         GraphCase { "sine;amovie=x.wav", false, "amovie" }, GraphCase { "[in]scale=2:2,zmq", false, "zmq" },
         GraphCase { "", false, "" }));
+
+TEST(SecureInputDeadline, OpeningStopsWhenTheBudgetIsSpent)
+{
+    const std::string path = probe_tests::fixturePath("mp4").string();
+    InputLimits limits;
+    limits.openBudget = std::chrono::milliseconds(0);
+    SecureInput input;
+    std::string error;
+    EXPECT_FALSE(input.open(path, "", limits, error));
+    EXPECT_EQ(error, path + ": opening took too long");
+    EXPECT_EQ(input.get(), nullptr);
+
+    EXPECT_TRUE(input.open(path, "", InputLimits {}, error)) << error;
+    EXPECT_NE(input.get(), nullptr);
+}
 
 } // namespace
 } // namespace tessaly::engine::av

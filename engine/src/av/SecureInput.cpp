@@ -348,6 +348,12 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText
         errorText = std::string("No decoder for codec ") + avcodec_get_name(stream.codecpar->codec_id);
         return nullptr;
     }
+    const AVCodecParameters& parameters = *stream.codecpar;
+    if (static_cast<std::int64_t>(parameters.width) * parameters.height > kMaxPicturePixels) {
+        errorText = "picture " + std::to_string(parameters.width) + "x" + std::to_string(parameters.height)
+            + " is larger than the engine decodes";
+        return nullptr;
+    }
     CodecContextPtr context(avcodec_alloc_context3(codec));
     if (!context) {
         errorText = av::errorText(AVERROR(ENOMEM));
