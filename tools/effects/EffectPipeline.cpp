@@ -51,6 +51,12 @@ void ApplyFrameEffects(Bitmap24& frame, EffectSettings& task, EffectEnvironment&
     const int bottom = std::min(rect.Bottom, frame.height());
     if (right <= left || bottom <= top)
         return;
+    if (left == 0 && top == 0 && right == frame.width() && bottom == frame.height()) {
+        // A copy of the whole frame would hold the same bytes in the same
+        // layout; working on the frame itself saves two copies per frame.
+        RunEffectPipeline(frame, task, environment);
+        return;
+    }
 
     Bitmap24 region(right - left, bottom - top);
     const auto rowBytes = static_cast<std::size_t>(region.width()) * 3;
