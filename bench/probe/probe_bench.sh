@@ -15,8 +15,8 @@ fi
 "$build/bench/probe/probe_bench" "$folder" "$count" 2>/dev/null
 
 # The engine probes inside one process; ffprobe starts a process per file,
-# so its figures include start-up. The second ffprobe run prints nothing
-# and shows the start-up share. Wall and CPU (user + system) time are
+# so its figures include start-up. The second ffprobe run prints nothing;
+# the third only starts ffprobe, which shows the start-up share. Wall and CPU (user + system) time are
 # given: on a busy machine the wall time mostly measures waiting.
 files=$(ls "$folder" | wc -l)
 TIMEFORMAT='%R %U %S'
@@ -28,3 +28,4 @@ report() {
 { time (for file in "$folder"/*; do ffprobe -v error -show_format -show_streams "$file" >/dev/null; done) ; } 2>&1 \
     | report "ffprobe -show_format -show_streams"
 { time (for file in "$folder"/*; do ffprobe -v quiet "$file"; done) ; } 2>&1 | report "ffprobe -v quiet"
+{ time (for file in "$folder"/*; do ffprobe -version >/dev/null; done) ; } 2>&1 | report "ffprobe -version (start-up only)"
