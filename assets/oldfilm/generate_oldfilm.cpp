@@ -2,6 +2,10 @@
 
 #include "OldFilmWriter.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -10,6 +14,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: generate_oldfilm <oldfilm.dat>\n";
         return 2;
     }
+    // The JPEG pixel format is the one Motion JPEG wants; the scaler's
+    // notice about it is noise in the build log.
+    av_log_set_level(AV_LOG_ERROR);
     const std::string problem = tessaly::assets::writeOldFilmClip(argv[1], tessaly::assets::OldFilmClipSize {});
     if (!problem.empty()) {
         std::cerr << "old film: " << problem << '\n';
