@@ -10,7 +10,7 @@ packages=(
   libswscale-dev libswresample-dev libavdevice-dev
   libsdl2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
   ffmpeg
 )
 
