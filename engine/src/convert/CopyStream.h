@@ -12,14 +12,16 @@ public:
     CopyStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
     bool setUp(std::string& errorText);
 
-    int inputIndex() const override { return input_.index; }
+    int inputIndex() const override { return input_->index; }
     bool send(const AVPacket& packet, std::string& errorText) override;
+    bool endInput(std::string&) override { return true; }
+    bool switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText) override;
     bool finish(std::string&) override { return true; }
     bool done() const override { return done_; }
     std::int64_t positionUs() const override { return positionUs_; }
 
 private:
-    const AVStream& input_;
+    const AVStream* input_;
     OutputFile& output_;
     StreamTiming timing_;
     AVStream* stream_ = nullptr;
@@ -27,6 +29,7 @@ private:
     bool started_ = false;
     bool done_ = false;
     std::int64_t positionUs_ = 0;
+    std::int64_t lastDts_ = AV_NOPTS_VALUE;
 };
 
 } // namespace tessaly::engine::convert

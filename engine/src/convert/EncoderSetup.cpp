@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -35,7 +36,7 @@ std::string cutFilters(const StreamTiming& timing, const char* trim, const char*
 {
     if (!timing.cuts())
         return {};
-    std::string text = std::string(trim) + "=start=" + seconds(timing.startUs);
+    std::string text = std::string(trim) + "=start=" + seconds(std::max(timing.startUs, timing.keepFromUs));
     if (timing.durationUs)
         text += ":end=" + seconds(timing.startUs + *timing.durationUs);
     if (timing.startUs > 0)

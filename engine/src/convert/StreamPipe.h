@@ -10,16 +10,20 @@
 
 namespace tessaly::engine::convert {
 
-// Where the output window lies on the input's time line, in microseconds.
+// How an input's timestamps map onto the output, in microseconds. The
+// joined time line runs from 0 across all inputs of a task; the output
+// window (-ss, -t) lies on it.
 struct StreamTiming {
-    // Subtracted from input timestamps: the input's start time plus the
-    // input-side seek, so that 0 is the first instant the input offers.
+    // Subtracted from input timestamps to reach the joined time line: the
+    // input's start time plus its input-side seek, less the length of the
+    // inputs before it.
     std::int64_t inputOffsetUs = 0;
     // Output-side -ss: decoded and dropped up to this point.
     std::int64_t startUs = 0;
     std::optional<std::int64_t> durationUs;
-    // The input was sought: decoding starts at the key frame before the
-    // point, and the frames up to it are dropped.
+    // Nothing before this point is kept: the output -ss, or where a sought
+    // input begins (decoding starts at the key frame before the point).
+    std::int64_t keepFromUs = 0;
     bool sought = false;
 
     bool cuts() const { return sought || startUs > 0 || durationUs.has_value(); }
@@ -31,6 +35,11 @@ public:
     virtual int inputIndex() const = 0;
     // A packet of the input stream (timestamps in its time base).
     virtual bool send(const AVPacket& packet, std::string& errorText) = 0;
+    // The current input has ended: what it left in the decoder is handed
+    // on; the output stays open for a further input.
+    virtual bool endInput(std::string& errorText) = 0;
+    // Goes on with a stream of the next input of a join.
+    virtual bool switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText) = 0;
     // Writes out everything still buffered; called once at the end, also
     // when the task is stopped.
     virtual bool finish(std::string& errorText) = 0;

@@ -33,39 +33,48 @@ AVChannelLayout plainLayout(const AVChannelLayout& layout)
 } // namespace
 
 TranscodeStream::TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing)
-    : input_(input)
+    : input_(&input)
     , output_(output)
     , timing_(timing)
 {
 }
 
-bool TranscodeStream::setUp(
-    const AVCodec& encoder, const OutputSettings& settings, const VideoTiming& videoTiming, std::string& errorText)
+bool TranscodeStream::openDecoder(std::string& errorText)
 {
-    decoder_ = av::openStreamDecoder(input_, errorText);
+    decoder_ = av::openStreamDecoder(*input_, errorText);
     if (!decoder_)
         return false;
-    filterThreads_ = settings.threads.value_or(0);
     if (video()) {
         videoSource_.width = decoder_->width;
         videoSource_.height = decoder_->height;
         videoSource_.pixelFormat = decoder_->pix_fmt;
         videoSource_.sampleAspect
-            = input_.sample_aspect_ratio.num ? input_.sample_aspect_ratio : decoder_->sample_aspect_ratio;
-        videoSource_.timeBase = input_.time_base;
-        videoSource_.frameRate = videoTiming.sourceRate;
-        sourceTimeBase_ = input_.time_base;
-        chain_ = videoChain(settings, timing_, encoder);
-        sync_ = VideoSync(videoTiming.sync);
-        userFilters_ = !settings.videoFilter.empty();
+            = input_->sample_aspect_ratio.num ? input_->sample_aspect_ratio : decoder_->sample_aspect_ratio;
+        videoSource_.timeBase = input_->time_base;
+        sourceTimeBase_ = input_->time_base;
+        chain_ = videoChain(*settings_, timing_, *codec_);
     } else {
         audioSource_.sampleRate = decoder_->sample_rate;
         audioSource_.sampleFormat = decoder_->sample_fmt;
         audioSource_.layout = plainLayout(decoder_->ch_layout);
         audioSource_.timeBase = AVRational { 1, decoder_->sample_rate };
         sourceTimeBase_ = audioSource_.timeBase;
-        chain_ = audioChain(settings, timing_, encoder);
+        chain_ = audioChain(*settings_, timing_, *codec_);
     }
+    return true;
+}
+
+bool TranscodeStream::setUp(
+    const AVCodec& encoder, const OutputSettings& settings, const VideoTiming& videoTiming, std::string& errorText)
+{
+    settings_ = &settings;
+    codec_ = &encoder;
+    filterThreads_ = settings.threads.value_or(0);
+    videoSource_.frameRate = videoTiming.sourceRate;
+    sync_ = VideoSync(videoTiming.sync);
+    userFilters_ = !settings.videoFilter.empty();
+    if (!openDecoder(errorText))
+        return false;
     if (!configureFilters(nullptr, chain_, errorText))
         return false;
 
@@ -78,10 +87,8 @@ bool TranscodeStream::setUp(
         return false;
     if (video() && timing_.durationUs)
         endPts_ = av_rescale_q(*timing_.durationUs, kMicroseconds, encoder_->time_base);
-    if (!video() && !(encoder.capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) && encoder_->frame_size > 0) {
-        audioFrameSize_ = encoder_->frame_size;
-        av_buffersink_set_frame_size(filters_.sink(), static_cast<unsigned>(audioFrameSize_));
-    }
+    if (!video() && !chunker_.prepare(*encoder_, errorText) && !errorText.empty())
+        return false;
 
     stream_ = output_.addStream(errorText);
     if (!stream_)
@@ -116,8 +123,6 @@ bool TranscodeStream::configureFilters(const AVFrame* frame, const std::string& 
             audioSource_.layout = plainLayout(frame->ch_layout);
         }
         configured = filters_.configureAudio(audioSource_, chain, filterThreads_, errorText);
-        if (configured && audioFrameSize_ > 0)
-            av_buffersink_set_frame_size(filters_.sink(), static_cast<unsigned>(audioFrameSize_));
     }
     return configured;
 }
@@ -170,7 +175,7 @@ bool TranscodeStream::filterFrame(AVFrame& frame, std::string& errorText)
     std::int64_t pts = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
     if (pts != AV_NOPTS_VALUE) {
         if (!video())
-            pts = av_rescale_q(pts, input_.time_base, sourceTimeBase_);
+            pts = av_rescale_q(pts, input_->time_base, sourceTimeBase_);
         pts -= av_rescale_q(timing_.inputOffsetUs, kMicroseconds, sourceTimeBase_);
     }
     frame.pts = pts;
@@ -179,21 +184,13 @@ bool TranscodeStream::filterFrame(AVFrame& frame, std::string& errorText)
         // The stream changed its picture size or sample format part-way:
         // finish what the old graph holds, then filter the rest into what
         // the encoder was opened with.
-        if (filters_.push(nullptr) >= 0 && !drainFilters(errorText))
+        if (!endFilters(errorText))
             return false;
-        filtersEnded_ = false;
-        done_ = false;
-        std::string forced;
-        if (video()) {
-            forced = ",scale=" + std::to_string(encoder_->width) + ":" + std::to_string(encoder_->height)
-                + ",format=pix_fmts=" + av_get_pix_fmt_name(encoder_->pix_fmt);
-        } else {
-            char layout[128] = {};
-            av_channel_layout_describe(&encoder_->ch_layout, layout, sizeof layout);
-            forced = std::string(",aformat=sample_fmts=") + av_get_sample_fmt_name(encoder_->sample_fmt)
-                + ":sample_rates=" + std::to_string(encoder_->sample_rate) + ":channel_layouts=" + layout;
-        }
-        if (!configureFilters(&frame, (chain_.empty() ? (video() ? "null" : "anull") : chain_) + forced, errorText))
+        if (filtersEnded_ && !endPushed_)
+            return true;
+        filtersEnded_ = endPushed_ = false;
+        if (!configureFilters(
+                &frame, (chain_.empty() ? (video() ? "null" : "anull") : chain_) + toEncoderFormat(), errorText))
             return false;
     }
     const int result = filters_.push(&frame);
@@ -212,7 +209,8 @@ bool TranscodeStream::drainFilters(std::string& errorText)
             return true;
         if (result == AVERROR_EOF) {
             filtersEnded_ = true;
-            done_ = true;
+            // Reached without being asked: the output window has closed.
+            done_ = done_ || !endPushed_;
             return true;
         }
         if (result < 0) {
@@ -230,9 +228,27 @@ bool TranscodeStream::deliver(AVFrame* frame, std::string& errorText)
 {
     if (video())
         return deliverVideo(frame, errorText);
-    if (frame && frame->pts != AV_NOPTS_VALUE)
+    if (frame->pts != AV_NOPTS_VALUE)
         frame->pts = av_rescale_q(frame->pts, av_buffersink_get_time_base(filters_.sink()), encoder_->time_base);
-    return encode(frame, errorText);
+    if (!chunker_.active())
+        return encode(frame, errorText);
+    if (!chunker_.push(*frame, errorText))
+        return false;
+    return encodeChunks(false, errorText);
+}
+
+bool TranscodeStream::encodeChunks(bool last, std::string& errorText)
+{
+    for (;;) {
+        av_frame_unref(chunk_.get());
+        const int result = chunker_.pop(*chunk_, last, errorText);
+        if (result < 0)
+            return false;
+        if (result == 0)
+            return true;
+        if (!encode(chunk_.get(), errorText))
+            return false;
+    }
 }
 
 // How many encoder ticks a picture lasts, reckoned as the ffmpeg program
@@ -246,10 +262,11 @@ double TranscodeStream::tickDuration(const AVFrame* frame) const
     const AVRational rate = av_buffersink_get_frame_rate(filters_.sink());
     if (rate.num > 0 && rate.den > 0)
         duration = 1 / (av_q2d(rate) * tick);
-    if (input_.start_time != AV_NOPTS_VALUE)
+    if (input_->start_time != AV_NOPTS_VALUE)
         duration = std::min(duration, 1 / (av_q2d(encoder_->framerate) * tick));
     if (!userFilters_ && frame) {
-        const long packetTicks = std::lrint(static_cast<double>(frame->pkt_duration) * av_q2d(input_.time_base) / tick);
+        const long packetTicks
+            = std::lrint(static_cast<double>(frame->pkt_duration) * av_q2d(input_->time_base) / tick);
         if (packetTicks > 0)
             duration = static_cast<double>(packetTicks);
     }
@@ -344,20 +361,63 @@ bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
     }
 }
 
+std::string TranscodeStream::toEncoderFormat() const
+{
+    if (video()) {
+        return ",scale=" + std::to_string(encoder_->width) + ":" + std::to_string(encoder_->height)
+            + ",format=pix_fmts=" + av_get_pix_fmt_name(encoder_->pix_fmt);
+    }
+    char layout[128] = {};
+    av_channel_layout_describe(&encoder_->ch_layout, layout, sizeof layout);
+    return std::string(",aformat=sample_fmts=") + av_get_sample_fmt_name(encoder_->sample_fmt)
+        + ":sample_rates=" + std::to_string(encoder_->sample_rate) + ":channel_layouts=" + layout;
+}
+
+bool TranscodeStream::endFilters(std::string& errorText)
+{
+    if (filtersEnded_)
+        return true;
+    endPushed_ = true;
+    const int result = filters_.push(nullptr);
+    if (result < 0) {
+        errorText = "Error while filtering: " + av::errorText(result);
+        return false;
+    }
+    return drainFilters(errorText);
+}
+
+bool TranscodeStream::endInput(std::string& errorText)
+{
+    if (inputEnded_)
+        return true;
+    inputEnded_ = true;
+    if (done_)
+        return true;
+    const int result = avcodec_send_packet(decoder_.get(), nullptr);
+    if (result >= 0 && !receiveDecoded(errorText))
+        return false;
+    return endFilters(errorText);
+}
+
+bool TranscodeStream::switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText)
+{
+    input_ = &input;
+    timing_ = timing;
+    if (done_)
+        return true;
+    if (!openDecoder(errorText))
+        return false;
+    inputEnded_ = filtersEnded_ = endPushed_ = false;
+    return configureFilters(
+        nullptr, (chain_.empty() ? (video() ? "null" : "anull") : chain_) + toEncoderFormat(), errorText);
+}
+
 bool TranscodeStream::finish(std::string& errorText)
 {
-    if (!done_) {
-        int result = avcodec_send_packet(decoder_.get(), nullptr);
-        if (result >= 0 && !receiveDecoded(errorText))
-            return false;
-        if (!filtersEnded_) {
-            result = filters_.push(nullptr);
-            if (result >= 0 && !drainFilters(errorText))
-                return false;
-        }
-    }
+    if (!endInput(errorText))
+        return false;
     done_ = true;
-    if (video() && !deliverVideo(nullptr, errorText))
+    if (video() ? !deliverVideo(nullptr, errorText) : (chunker_.active() && !encodeChunks(true, errorText)))
         return false;
     return encode(nullptr, errorText);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A stream that is decoded, filtered and encoded again.
 
+#include "AudioChunker.h"
 #include "ConvertOptions.h"
 #include "FilterPipe.h"
 #include "OutputFile.h"
@@ -33,15 +34,22 @@ public:
         const AVCodec& encoder, const OutputSettings& settings, const VideoTiming& videoTiming, std::string& errorText);
     void setFrameHook(FrameHook hook) { hook_ = std::move(hook); }
 
-    int inputIndex() const override { return input_.index; }
+    int inputIndex() const override { return input_->index; }
     bool send(const AVPacket& packet, std::string& errorText) override;
+    bool endInput(std::string& errorText) override;
+    bool switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText) override;
     bool finish(std::string& errorText) override;
     bool done() const override { return done_; }
     std::int64_t positionUs() const override { return positionUs_; }
     int damagedPackets() const override { return damagedPackets_; }
 
 private:
-    bool video() const { return input_.codecpar->codec_type == AVMEDIA_TYPE_VIDEO; }
+    bool video() const { return input_->codecpar->codec_type == AVMEDIA_TYPE_VIDEO; }
+    bool openDecoder(std::string& errorText);
+    // Filters that bring any picture or sound to what the encoder was
+    // opened with, for an input that differs from the first.
+    std::string toEncoderFormat() const;
+    bool endFilters(std::string& errorText);
     bool configureFilters(const AVFrame* frame, const std::string& chain, std::string& errorText);
     bool matchesFilterInput(const AVFrame& frame) const;
     bool receiveDecoded(std::string& errorText);
@@ -50,10 +58,11 @@ private:
     // A filtered frame (nullptr at the end) on its way to the encoder.
     bool deliver(AVFrame* frame, std::string& errorText);
     bool deliverVideo(AVFrame* frame, std::string& errorText);
+    bool encodeChunks(bool last, std::string& errorText);
     double tickDuration(const AVFrame* frame) const;
     bool encode(AVFrame* frame, std::string& errorText);
 
-    const AVStream& input_;
+    const AVStream* input_;
     OutputFile& output_;
     StreamTiming timing_;
     AVRational sourceTimeBase_ { 1, 1 };
@@ -62,7 +71,10 @@ private:
     FilterPipe filters_;
     std::string chain_;
     int filterThreads_ = 0;
-    int audioFrameSize_ = 0;
+    const OutputSettings* settings_ = nullptr;
+    const AVCodec* codec_ = nullptr;
+    AudioChunker chunker_;
+    av::FramePtr chunk_ = av::makeFrame();
     VideoSourceFormat videoSource_;
     AudioSourceFormat audioSource_;
     AVStream* stream_ = nullptr;
@@ -78,6 +90,10 @@ private:
     std::int64_t positionUs_ = 0;
     int damagedPackets_ = 0;
     bool filtersEnded_ = false;
+    // The end of the graph was asked for (input ended), not reached by
+    // the output window closing.
+    bool endPushed_ = false;
+    bool inputEnded_ = false;
     bool done_ = false;
 };
 

@@ -54,13 +54,23 @@ Transcoder::Transcoder(const TaskSpec& task, JobControl& control)
 JobOutcome Transcoder::run()
 {
     std::string errorText;
-    if (!setUp(errorText))
-        return JobOutcome::failure(errorText);
-    if (!output_.open(errorText))
+    if (!openInputs(errorText) || !output_.prepare(task_.output.TargetFile, task_.outputSettings.format, errorText)
+        || !mapStreams(0, 0, errorText) || !output_.open(errorText))
         return JobOutcome::failure(errorText);
 
     bool stopped = false;
-    const bool pumped = pump(stopped, errorText);
+    bool pumped = true;
+    std::int64_t joinedUs = 0;
+    for (std::size_t k = 0; k < inputs_.size() && pumped && !stopped && !allDone(); ++k) {
+        if (k > 0) {
+            // The next input continues where the longest stream of the
+            // ones before it ended.
+            for (auto& pipe : pipes_)
+                pumped = pumped && pipe->endInput(errorText);
+            pumped = pumped && mapStreams(k, joinedUs, errorText);
+        }
+        pumped = pumped && pump(k, joinedUs, stopped, errorText);
+    }
     // Whatever happened, the pipes are drained and the trailer written so
     // that what was converted stays playable.
     std::string finishText;
@@ -89,54 +99,80 @@ JobOutcome Transcoder::run()
     return JobOutcome { !stopped, false, {} };
 }
 
-bool Transcoder::setUp(std::string& errorText)
+bool Transcoder::openInputs(std::string& errorText)
 {
     if (task_.inputs.empty() || !task_.hasOutput) {
         errorText = "The task has no input or no output";
         return false;
     }
-    const InputSpec& in = task_.inputs.front();
-    const OutputSettings& out = task_.outputSettings;
-    if (!input_.open(in.options.FileName, in.settings.format, av::InputLimits {}, errorText))
-        return false;
-    AVFormatContext& format = *input_.get();
-
-    StreamTiming timing;
-    timing.inputOffsetUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;
-    if (in.settings.startUs) {
-        const std::int64_t target = timing.inputOffsetUs + *in.settings.startUs;
-        const int result = avformat_seek_file(&format, -1, INT64_MIN, target, target, 0);
-        if (result < 0) {
-            errorText = "Cannot seek in " + in.options.FileName + ": " + av::errorText(result);
+    const std::size_t count = task_.output.JoinInputs ? task_.inputs.size() : 1;
+    for (std::size_t k = 0; k < count; ++k) {
+        const InputSpec& in = task_.inputs[k];
+        auto input = std::make_unique<av::SecureInput>();
+        if (!input->open(in.options.FileName, in.settings.format, av::InputLimits {}, errorText))
             return false;
+        AVFormatContext& format = *input->get();
+        std::int64_t startUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;
+        if (in.settings.startUs) {
+            startUs += *in.settings.startUs;
+            const int result = avformat_seek_file(&format, -1, INT64_MIN, startUs, startUs, 0);
+            if (result < 0) {
+                errorText = "Cannot seek in " + in.options.FileName + ": " + av::errorText(result);
+                return false;
+            }
         }
-        timing.inputOffsetUs = target;
-        timing.sought = true;
+        if (format.duration != AV_NOPTS_VALUE && format.duration > 0)
+            totalUs_ += std::max<std::int64_t>(0, format.duration - in.settings.startUs.value_or(0));
+        inputStartUs_.push_back(startUs);
+        inputs_.push_back(std::move(input));
     }
-    timing.startUs = out.startUs.value_or(0);
-    timing.durationUs = out.durationUs;
+    const OutputSettings& out = task_.outputSettings;
+    totalUs_ = std::max<std::int64_t>(0, totalUs_ - out.startUs.value_or(0));
+    if (out.durationUs)
+        totalUs_ = totalUs_ > 0 ? std::min(totalUs_, *out.durationUs) : *out.durationUs;
+    return true;
+}
 
-    if (format.duration != AV_NOPTS_VALUE && format.duration > 0)
-        totalUs_ = std::max<std::int64_t>(0, format.duration - in.settings.startUs.value_or(0) - timing.startUs);
-    if (timing.durationUs)
-        totalUs_ = totalUs_ > 0 ? std::min(totalUs_, *timing.durationUs) : *timing.durationUs;
+StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs) const
+{
+    StreamTiming timing;
+    timing.inputOffsetUs = inputStartUs_[input] - joinedUs;
+    timing.startUs = task_.outputSettings.startUs.value_or(0);
+    timing.durationUs = task_.outputSettings.durationUs;
+    timing.sought = task_.inputs[input].settings.startUs.has_value();
+    timing.keepFromUs = timing.sought ? joinedUs : 0;
+    return timing;
+}
 
-    if (!output_.prepare(task_.output.TargetFile, out.format, errorText))
-        return false;
+bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText)
+{
+    const InputSpec& in = task_.inputs[input];
+    const OutputSettings& out = task_.outputSettings;
+    AVFormatContext& format = *inputs_[input]->get();
     const AVOutputFormat& container = *output_.format();
+    const StreamTiming timing = timingFor(input, joinedUs);
     pipeOfStream_.assign(format.nb_streams, -1);
 
-    const AVStream* video = bestStream(format, container, AVMEDIA_TYPE_VIDEO);
-    if (video && !in.settings.noVideo && !out.noVideo
-        && (!out.videoCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_VIDEO))) {
-        if (!addVideo(*video, timing, errorText))
+    const AVStream* video = in.settings.noVideo ? nullptr : bestStream(format, container, AVMEDIA_TYPE_VIDEO);
+    const AVStream* audio = in.settings.noAudio ? nullptr : bestStream(format, container, AVMEDIA_TYPE_AUDIO);
+    if (input == 0) {
+        if (video && !out.noVideo
+            && (!out.videoCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_VIDEO))
+            && !addVideo(*video, timing, errorText))
             return false;
+        if (audio && !out.noAudio
+            && (!out.audioCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_AUDIO))
+            && !addAudio(*audio, timing, errorText))
+            return false;
+        return true;
     }
-    const AVStream* audio = bestStream(format, container, AVMEDIA_TYPE_AUDIO);
-    if (audio && !in.settings.noAudio && !out.noAudio
-        && (!out.audioCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_AUDIO))) {
-        if (!addAudio(*audio, timing, errorText))
+    const std::pair<const AVStream*, int> streams[] = { { video, videoPipe_ }, { audio, audioPipe_ } };
+    for (const auto& [stream, pipe] : streams) {
+        if (!stream || pipe < 0)
+            continue;
+        if (!pipes_[static_cast<std::size_t>(pipe)]->switchInput(*stream, timing, errorText))
             return false;
+        pipeOfStream_[static_cast<std::size_t>(stream->index)] = pipe;
     }
     return true;
 }
@@ -144,7 +180,8 @@ bool Transcoder::setUp(std::string& errorText)
 bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
     const OutputSettings& out = task_.outputSettings;
-    pipeOfStream_[static_cast<std::size_t>(input.index)] = static_cast<int>(pipes_.size());
+    videoPipe_ = static_cast<int>(pipes_.size());
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = videoPipe_;
     if (out.videoCodec == "copy") {
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
@@ -156,10 +193,10 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
         = chooseEncoder(out.videoCodec, *output_.format(), task_.output.TargetFile, AVMEDIA_TYPE_VIDEO, errorText);
     if (!encoder)
         return false;
-    AVStream& stream = *input_.get()->streams[input.index];
+    AVFormatContext& format = *inputs_.front()->get();
     TranscodeStream::VideoTiming videoTiming;
-    videoTiming.sourceRate = guessFrameRate(*input_.get(), stream);
-    videoTiming.sync = chooseVideoSync(*output_.format(), input_.get()->nb_streams == 1);
+    videoTiming.sourceRate = guessFrameRate(format, *format.streams[input.index]);
+    videoTiming.sync = chooseVideoSync(*output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
     auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
     if (task_.output.HookVideoOutput) {
         pipe->setFrameHook([this](const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& text) {
@@ -175,7 +212,8 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
 bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
     const OutputSettings& out = task_.outputSettings;
-    pipeOfStream_[static_cast<std::size_t>(input.index)] = static_cast<int>(pipes_.size());
+    audioPipe_ = static_cast<int>(pipes_.size());
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = audioPipe_;
     if (out.audioCodec == "copy") {
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
@@ -194,31 +232,38 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     return true;
 }
 
-bool Transcoder::pump(bool& stopped, std::string& errorText)
+bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText)
 {
-    AVFormatContext& format = *input_.get();
+    AVFormatContext& format = *inputs_[input]->get();
+    const std::int64_t offsetUs = timingFor(input, joinedUs).inputOffsetUs;
+    std::int64_t endUs = joinedUs;
     av::PacketPtr packet = av::makePacket();
     while (!allDone()) {
         if (!control_.proceed()) {
             stopped = true;
-            return true;
+            break;
         }
         const int result = av_read_frame(&format, packet.get());
         if (result == AVERROR_EOF)
-            return true;
+            break;
         if (result < 0) {
-            errorText = "Error reading " + task_.inputs.front().options.FileName + ": " + av::errorText(result);
+            errorText = "Error reading " + task_.inputs[input].options.FileName + ": " + av::errorText(result);
             return false;
         }
         const int pipe = packet->stream_index < static_cast<int>(pipeOfStream_.size())
             ? pipeOfStream_[static_cast<std::size_t>(packet->stream_index)]
             : -1;
+        if (pipe >= 0 && packet->pts != AV_NOPTS_VALUE) {
+            const AVRational base = format.streams[packet->stream_index]->time_base;
+            endUs = std::max(endUs, av_rescale_q(packet->pts + packet->duration, base, kMicroseconds) - offsetUs);
+        }
         const bool ok = pipe < 0 || pipes_[static_cast<std::size_t>(pipe)]->send(*packet, errorText);
         av_packet_unref(packet.get());
         if (!ok)
             return false;
         control_.reportProgress(positionUs(), totalUs_);
     }
+    joinedUs = endUs;
     return true;
 }
 

@@ -20,21 +20,31 @@ public:
     JobOutcome run();
 
 private:
-    bool setUp(std::string& errorText);
+    bool openInputs(std::string& errorText);
+    StreamTiming timingFor(std::size_t input, std::int64_t joinedUs) const;
+    // Connects the streams of an input to the output: the first input
+    // creates the output streams, the next ones of a join feed them.
+    bool mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText);
     bool addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText);
     bool addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText);
-    bool pump(bool& stopped, std::string& errorText);
+    // Reads the input to its end (or the window's, or a stop); joinedUs
+    // moves on to where the input ended on the joined time line.
+    bool pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText);
     bool allDone() const;
     std::int64_t positionUs() const;
     bool hookFrame(const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& errorText);
 
     const TaskSpec& task_;
     JobControl& control_;
-    av::SecureInput input_;
+    std::vector<std::unique_ptr<av::SecureInput>> inputs_;
+    // Start time plus input-side seek of each input.
+    std::vector<std::int64_t> inputStartUs_;
     OutputFile output_;
     std::vector<std::unique_ptr<StreamPipe>> pipes_;
     // Input stream index to pipe, -1 for streams that are not used.
     std::vector<int> pipeOfStream_;
+    int videoPipe_ = -1;
+    int audioPipe_ = -1;
     std::int64_t totalUs_ = 0;
     // One converter per direction, so each keeps its scaling context.
     av::FrameBitmapConverter toHookBitmap_;

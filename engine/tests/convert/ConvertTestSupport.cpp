@@ -4,6 +4,7 @@
 #include "av/AvPointers.h"
 #include "tessaly/engine/EngineApi.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace tessaly::engine::convert_tests {
