@@ -1,15 +1,18 @@
 #include "ConvertOptions.h"
 
+#include "DiscTargets.h"
 #include "OptionText.h"
 
 extern "C" {
 #include <libavutil/eval.h>
 #include <libavutil/parseutils.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -51,7 +54,7 @@ bool parseTime(const std::string& text, bool allowNegative, std::int64_t& valueU
     return true;
 }
 
-template <typename Settings> using Apply = bool (*)(Settings&, const std::string&);
+template <typename Settings> using Apply = bool (*)(Settings&, const std::string&, DiscNorm);
 
 template <typename Settings> struct OptionRow {
     std::string_view name;
@@ -60,10 +63,10 @@ template <typename Settings> struct OptionRow {
 };
 
 const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
-    { "-ss", true, [](InputSettings& s, const std::string& v) { return parseTime(v, false, s.startUs.emplace()); } },
-    { "-vn", false, [](InputSettings& s, const std::string&) { return s.noVideo = true; } },
-    { "-an", false, [](InputSettings& s, const std::string&) { return s.noAudio = true; } },
-    { "-f", true, [](InputSettings& s, const std::string& v) { return !(s.format = v).empty(); } },
+    { "-ss", true, [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
+    { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
+    { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
+    { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
 } };
 
 bool setCodec(std::string& codec, const std::string& value)
@@ -118,37 +121,89 @@ bool setStrict(std::optional<int>& strict, const std::string& value)
     return parseInt(value, -2, strict.emplace()) && *strict <= 2;
 }
 
-const std::array<OptionRow<OutputSettings>, 22> kOutputOptions { {
-    { "-c:v", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.videoCodec, v); } },
-    { "-vcodec", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.videoCodec, v); } },
-    { "-c:a", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.audioCodec, v); } },
-    { "-acodec", true, [](OutputSettings& s, const std::string& v) { return setCodec(s.audioCodec, v); } },
-    { "-b:v", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.videoBitRate.emplace()); } },
-    { "-b", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.videoBitRate.emplace()); } },
-    { "-b:a", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.audioBitRate.emplace()); } },
-    { "-ab", true, [](OutputSettings& s, const std::string& v) { return parseBitRate(v, s.audioBitRate.emplace()); } },
-    { "-r", true, [](OutputSettings& s, const std::string& v) { return setRate(s.frameRate, v); } },
-    { "-ac", true, [](OutputSettings& s, const std::string& v) { return parseInt(v, 1, s.channels); } },
-    { "-ar", true, [](OutputSettings& s, const std::string& v) { return parseInt(v, 1, s.sampleRate); } },
-    { "-vf", true, [](OutputSettings& s, const std::string& v) { return !(s.videoFilter = v).empty(); } },
-    { "-aspect", true, [](OutputSettings& s, const std::string& v) { return setAspect(s.aspect, v); } },
-    { "-an", false, [](OutputSettings& s, const std::string&) { return s.noAudio = true; } },
-    { "-vn", false, [](OutputSettings& s, const std::string&) { return s.noVideo = true; } },
-    { "-t", true, [](OutputSettings& s, const std::string& v) { return parseTime(v, false, s.durationUs.emplace()); } },
-    { "-ss", true, [](OutputSettings& s, const std::string& v) { return parseTime(v, false, s.startUs.emplace()); } },
-    { "-threads", true, [](OutputSettings& s, const std::string& v) { return setThreads(s.threads, v); } },
-    { "-f", true, [](OutputSettings& s, const std::string& v) { return !(s.format = v).empty(); } },
-    { "-astrict", true, [](OutputSettings& s, const std::string& v) { return setStrict(s.audioStrict, v); } },
-    { "-vstrict", true, [](OutputSettings& s, const std::string& v) { return setStrict(s.videoStrict, v); } },
+bool setSize(OutputSettings& settings, const std::string& value)
+{
+    int width = 0;
+    int height = 0;
+    if (av_parse_video_size(&width, &height, value.c_str()) < 0)
+        return false;
+    settings.width = width;
+    settings.height = height;
+    return true;
+}
+
+bool setQuality(std::optional<double>& quality, const std::string& value)
+{
+    char* end = nullptr;
+    const double parsed = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(parsed) || parsed < 0)
+        return false;
+    quality = parsed;
+    return true;
+}
+
+const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
+    { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
+    { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
+    { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
+    { "-acodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
+    { "-b:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+    { "-b", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+    { "-b:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
+    { "-ab", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
+    { "-r", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setRate(s.frameRate, v); } },
+    { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
+    { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
+    { "-vf", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoFilter = v).empty(); } },
+    { "-aspect", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setAspect(s.aspect, v); } },
+    { "-an", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
+    { "-vn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
+    { "-t", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.durationUs.emplace()); } },
+    { "-ss", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
+    { "-threads", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setThreads(s.threads, v); } },
+    { "-f", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
+    { "-astrict", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setStrict(s.audioStrict, v); } },
+    { "-vstrict", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setStrict(s.videoStrict, v); } },
     { "-strict", true,
-        [](OutputSettings& s, const std::string& v) {
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
             return setStrict(s.audioStrict, v) && setStrict(s.videoStrict, v);
+        } },
+    { "-s", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setSize(s, v); } },
+    { "-pix_fmt", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            s.pixelFormat = v;
+            return av_get_pix_fmt(v.c_str()) != AV_PIX_FMT_NONE;
+        } },
+    { "-vol", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 0, s.volume); } },
+    { "-qscale", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
+    { "-q", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
+    { "-tag:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            s.videoTag = v;
+            return !v.empty() && v.size() <= 4;
+        } },
+    { "-vtag", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            s.videoTag = v;
+            return !v.empty() && v.size() <= 4;
+        } },
+    { "-sn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noSubtitles = true; } },
+    { "-c:s", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
+    { "-scodec", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
+    { "-target", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm norm) { return applyDiscTarget(v, norm, s); } },
+    { "-g", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            int gop = 0;
+            s.videoOptions["g"] = v;
+            return parseInt(v, 0, gop);
         } },
 } };
 
 template <typename Settings, std::size_t Count>
 bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::string& text, Settings& settings,
-    std::string& errorText)
+    std::string& errorText, DiscNorm sourceNorm)
 {
     std::vector<std::string> words;
     if (!splitOptionText(text, words, errorText))
@@ -173,7 +228,7 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
             }
             value = words[++i];
         }
-        if (!row->apply(parsed, value)) {
+        if (!row->apply(parsed, value, sourceNorm)) {
             errorText = "Invalid value '" + value + "' for option '" + name + "'";
             return false;
         }
@@ -186,12 +241,13 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
 
 bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText)
 {
-    return parseWith(kInputOptions, text, settings, errorText);
+    return parseWith(kInputOptions, text, settings, errorText, DiscNorm::Pal);
 }
 
-bool parseOutputOptions(const std::string& text, OutputSettings& settings, std::string& errorText)
+bool parseOutputOptions(
+    const std::string& text, OutputSettings& settings, std::string& errorText, DiscNorm sourceNorm)
 {
-    return parseWith(kOutputOptions, text, settings, errorText);
+    return parseWith(kOutputOptions, text, settings, errorText, sourceNorm);
 }
 
 } // namespace tessaly::engine::convert

@@ -4,6 +4,7 @@
 // encoder or format exists is found out when the task runs.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -44,10 +45,32 @@ struct OutputSettings {
     // -2 experimental … 2 very strict.
     std::optional<int> audioStrict;
     std::optional<int> videoStrict;
+    // -s: the picture is scaled to this size after the user's filters.
+    int width = 0;
+    int height = 0;
+    std::string pixelFormat;
+    // -vol: 256 leaves the sound as it is.
+    int volume = 256;
+    // -qscale: fixed quality instead of a bit rate.
+    std::optional<double> qscale;
+    // -tag:v: the video stream's FourCC.
+    std::string videoTag;
+    bool noSubtitles = false;
+    // Only "copy" converts subtitles (as they are).
+    std::string subtitleCodec;
+    // Encoder and container options the disc targets set.
+    std::map<std::string, std::string> videoOptions;
+    std::map<std::string, std::string> formatOptions;
 };
+
+// The television norm of a disc target: from its prefix, or else from the
+// source's frame rate.
+enum class DiscNorm { Pal, Ntsc, Film };
 
 // False with errorText naming the offending option.
 bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText);
-bool parseOutputOptions(const std::string& text, OutputSettings& settings, std::string& errorText);
+// sourceNorm stands for the norm of a -target without one of its own.
+bool parseOutputOptions(
+    const std::string& text, OutputSettings& settings, std::string& errorText, DiscNorm sourceNorm = DiscNorm::Pal);
 
 } // namespace tessaly::engine::convert

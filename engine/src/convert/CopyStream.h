@@ -11,6 +11,7 @@ class CopyStream final : public StreamPipe {
 public:
     CopyStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
     bool setUp(std::string& errorText);
+    void setCodecTag(unsigned int tag) { stream_->codecpar->codec_tag = tag; }
 
     int inputIndex() const override { return input_->index; }
     bool send(const AVPacket& packet, std::string& errorText) override;

@@ -74,6 +74,14 @@ std::string layoutList(const AVCodec& encoder)
 
 } // namespace
 
+unsigned int fourCC(const std::string& tag)
+{
+    unsigned int code = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        code |= static_cast<unsigned int>(static_cast<unsigned char>(i < tag.size() ? tag[i] : ' ')) << (8 * i);
+    return code;
+}
+
 const AVCodec* chooseEncoder(const std::string& name, const AVOutputFormat& format, const std::string& path,
     AVMediaType type, std::string& errorText)
 {
@@ -106,8 +114,12 @@ std::string videoChain(const OutputSettings& settings, const StreamTiming& timin
 {
     std::string chain = cutFilters(timing, "trim", "setpts");
     append(chain, settings.videoFilter);
-    const std::string formats = joinList(encoder.pix_fmts, AV_PIX_FMT_NONE,
-        [](AVPixelFormat format) { return std::string(av_get_pix_fmt_name(format)); });
+    if (settings.width > 0 && settings.height > 0)
+        append(chain, "scale=" + std::to_string(settings.width) + ":" + std::to_string(settings.height));
+    const std::string formats = !settings.pixelFormat.empty()
+        ? settings.pixelFormat
+        : joinList(encoder.pix_fmts, AV_PIX_FMT_NONE,
+            [](AVPixelFormat format) { return std::string(av_get_pix_fmt_name(format)); });
     if (!formats.empty())
         append(chain, "format=pix_fmts=" + formats);
     return chain;
@@ -116,6 +128,11 @@ std::string videoChain(const OutputSettings& settings, const StreamTiming& timin
 std::string audioChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder)
 {
     std::string chain = cutFilters(timing, "atrim", "asetpts");
+    if (settings.volume != 256) {
+        char volume[64];
+        std::snprintf(volume, sizeof volume, "volume=%f", settings.volume / 256.0);
+        append(chain, volume);
+    }
     std::string format;
     const std::string sampleFormats = joinList(encoder.sample_fmts, AV_SAMPLE_FMT_NONE,
         [](AVSampleFormat sampleFormat) { return std::string(av_get_sample_fmt_name(sampleFormat)); });
@@ -197,6 +214,8 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
         context->bit_rate = *settings.videoBitRate;
     if (settings.videoStrict)
         context->strict_std_compliance = *settings.videoStrict;
+    if (!settings.videoTag.empty())
+        context->codec_tag = fourCC(settings.videoTag);
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (!openEncoder(*context, encoder, settings, errorText))

@@ -15,6 +15,9 @@ namespace tessaly::engine::convert {
 const AVCodec* chooseEncoder(const std::string& name, const AVOutputFormat& format, const std::string& path,
     AVMediaType type, std::string& errorText);
 
+// The code of a four-character tag ("DIVX"), padded with blanks.
+unsigned int fourCC(const std::string& tag);
+
 // True when the container takes streams of that type at all (an audio-only
 // container drops the video without being told).
 bool containerTakes(const AVOutputFormat& format, const std::string& path, AVMediaType type);

@@ -38,24 +38,27 @@ AVStream* OutputFile::addStream(std::string& errorText)
     return stream;
 }
 
-bool OutputFile::open(std::string& errorText)
+bool OutputFile::open(const std::map<std::string, std::string>& options, std::string& errorText)
 {
     if (context_->nb_streams == 0) {
         errorText = "Output file " + path_ + " does not contain any stream";
         return false;
     }
     if (!(context_->oformat->flags & AVFMT_NOFILE)) {
-        av::Dictionary options;
-        options.set("protocol_whitelist", "file");
+        av::Dictionary ioOptions;
+        ioOptions.set("protocol_whitelist", "file");
         // The prefix keeps a colon in the name from selecting a protocol.
         const std::string url = "file:" + path_;
-        const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, options.address());
+        const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, ioOptions.address());
         if (result < 0) {
             errorText = "Cannot create " + path_ + ": " + av::errorText(result);
             return false;
         }
     }
-    const int result = avformat_write_header(context_.get(), nullptr);
+    av::Dictionary muxerOptions;
+    for (const auto& [key, value] : options)
+        muxerOptions.set(key.c_str(), value);
+    const int result = avformat_write_header(context_.get(), muxerOptions.address());
     if (result < 0) {
         errorText = "Cannot write the header of " + path_ + ": " + av::errorText(result);
         return false;

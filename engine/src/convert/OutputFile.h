@@ -4,6 +4,7 @@
 
 #include "av/AvPointers.h"
 
+#include <map>
 #include <string>
 
 namespace tessaly::engine::convert {
@@ -18,8 +19,8 @@ public:
     AVStream* addStream(std::string& errorText);
     int streamCount() const { return context_ ? static_cast<int>(context_->nb_streams) : 0; }
 
-    // Creates the file and writes the header.
-    bool open(std::string& errorText);
+    // Creates the file and writes the header; options go to the muxer.
+    bool open(const std::map<std::string, std::string>& options, std::string& errorText);
     bool opened() const { return headerWritten_; }
     // Takes the packet's reference; timestamps in the stream's time base.
     bool write(AVPacket* packet, std::string& errorText);

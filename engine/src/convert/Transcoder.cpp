@@ -1,6 +1,7 @@
 #include "Transcoder.h"
 
 #include "CopyStream.h"
+#include "DiscTargets.h"
 #include "EncoderSetup.h"
 #include "TranscodeStream.h"
 
@@ -48,14 +49,28 @@ AVRational guessFrameRate(AVFormatContext& format, AVStream& stream)
 Transcoder::Transcoder(const TaskSpec& task, JobControl& control)
     : task_(task)
     , control_(control)
+    , settings_(task.outputSettings)
 {
+}
+
+bool Transcoder::readOutputOptions(std::string& errorText)
+{
+    // A disc target without a norm takes the one of the first input's
+    // frame rate, known only now.
+    if (task_.output.OptionText.find("-target") == std::string::npos)
+        return true;
+    AVFormatContext& format = *inputs_.front()->get();
+    const int video = av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const double rate = video < 0 ? 25.0 : av_q2d(guessFrameRate(format, *format.streams[video]));
+    return parseOutputOptions(task_.output.OptionText, settings_, errorText, normForFrameRate(rate));
 }
 
 JobOutcome Transcoder::run()
 {
     std::string errorText;
-    if (!openInputs(errorText) || !output_.prepare(task_.output.TargetFile, task_.outputSettings.format, errorText)
-        || !mapStreams(0, 0, errorText) || !output_.open(errorText))
+    if (!openInputs(errorText) || !readOutputOptions(errorText)
+        || !output_.prepare(task_.output.TargetFile, settings_.format, errorText) || !mapStreams(0, 0, errorText)
+        || !output_.open(settings_.formatOptions, errorText))
         return JobOutcome::failure(errorText);
 
     bool stopped = false;
@@ -126,7 +141,7 @@ bool Transcoder::openInputs(std::string& errorText)
         inputStartUs_.push_back(startUs);
         inputs_.push_back(std::move(input));
     }
-    const OutputSettings& out = task_.outputSettings;
+    const OutputSettings& out = settings_;
     totalUs_ = std::max<std::int64_t>(0, totalUs_ - out.startUs.value_or(0));
     if (out.durationUs)
         totalUs_ = totalUs_ > 0 ? std::min(totalUs_, *out.durationUs) : *out.durationUs;
@@ -137,8 +152,8 @@ StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs) con
 {
     StreamTiming timing;
     timing.inputOffsetUs = inputStartUs_[input] - joinedUs;
-    timing.startUs = task_.outputSettings.startUs.value_or(0);
-    timing.durationUs = task_.outputSettings.durationUs;
+    timing.startUs = settings_.startUs.value_or(0);
+    timing.durationUs = settings_.durationUs;
     timing.sought = task_.inputs[input].settings.startUs.has_value();
     timing.keepFromUs = timing.sought ? joinedUs : 0;
     return timing;
@@ -147,7 +162,7 @@ StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs) con
 bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText)
 {
     const InputSpec& in = task_.inputs[input];
-    const OutputSettings& out = task_.outputSettings;
+    const OutputSettings& out = settings_;
     AVFormatContext& format = *inputs_[input]->get();
     const AVOutputFormat& container = *output_.format();
     const StreamTiming timing = timingFor(input, joinedUs);
@@ -164,7 +179,7 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
             && (!out.audioCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_AUDIO))
             && !addAudio(*audio, timing, errorText))
             return false;
-        return true;
+        return addSubtitles(format, timing, errorText);
     }
     const std::pair<const AVStream*, int> streams[] = { { video, videoPipe_ }, { audio, audioPipe_ } };
     for (const auto& [stream, pipe] : streams) {
@@ -179,13 +194,15 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
 
 bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
-    const OutputSettings& out = task_.outputSettings;
+    const OutputSettings& out = settings_;
     videoPipe_ = static_cast<int>(pipes_.size());
     pipeOfStream_[static_cast<std::size_t>(input.index)] = videoPipe_;
     if (out.videoCodec == "copy") {
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
             return false;
+        if (!out.videoTag.empty())
+            pipe->setCodecTag(fourCC(out.videoTag));
         pipes_.push_back(std::move(pipe));
         return true;
     }
@@ -211,7 +228,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
 
 bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
-    const OutputSettings& out = task_.outputSettings;
+    const OutputSettings& out = settings_;
     audioPipe_ = static_cast<int>(pipes_.size());
     pipeOfStream_[static_cast<std::size_t>(input.index)] = audioPipe_;
     if (out.audioCodec == "copy") {
@@ -229,6 +246,28 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     if (!pipe->setUp(*encoder, out, {}, errorText))
         return false;
     pipes_.push_back(std::move(pipe));
+    return true;
+}
+
+bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText)
+{
+    if (settings_.noSubtitles || settings_.subtitleCodec.empty())
+        return true;
+    if (settings_.subtitleCodec != "copy") {
+        errorText = "Subtitles can only be copied, not converted to " + settings_.subtitleCodec;
+        return false;
+    }
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVStream& stream = *format.streams[i];
+        if (stream.codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE)
+            continue;
+        pipeOfStream_[i] = static_cast<int>(pipes_.size());
+        auto pipe = std::make_unique<CopyStream>(stream, output_, timing);
+        if (!pipe->setUp(errorText))
+            return false;
+        pipes_.push_back(std::move(pipe));
+        return true;
+    }
     return true;
 }
 

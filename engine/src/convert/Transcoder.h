@@ -21,6 +21,8 @@ public:
 
 private:
     bool openInputs(std::string& errorText);
+    bool readOutputOptions(std::string& errorText);
+    bool addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText);
     StreamTiming timingFor(std::size_t input, std::int64_t joinedUs) const;
     // Connects the streams of an input to the output: the first input
     // creates the output streams, the next ones of a join feed them.
@@ -36,6 +38,7 @@ private:
 
     const TaskSpec& task_;
     JobControl& control_;
+    OutputSettings settings_;
     std::vector<std::unique_ptr<av::SecureInput>> inputs_;
     // Start time plus input-side seek of each input.
     std::vector<std::int64_t> inputStartUs_;

@@ -1,0 +1,57 @@
+#include "ChooserPages.h"
+
+#include "tessaly/assets/AssetPaths.h"
+
+using tessaly::chooser::SlotCursor;
+
+ProfilePictures::ProfilePictures(std::filesystem::path programFolder)
+    : programFolder_(std::move(programFolder))
+{
+}
+
+QImage ProfilePictures::Load(const std::string& icon) const
+{
+    const std::filesystem::path file = programFolder_ / tessaly::assets::profilePicturePath(icon);
+    QImage picture(QString::fromStdString(file.string()));
+    if (!picture.isNull())
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage placeholder(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    placeholder.fill(QColor(222, 223, 230));
+    return placeholder;
+}
+
+void SetPageTab(TMYPages& page, int index)
+{
+    const tessaly::chooser::TabRect tab = tessaly::chooser::TabOf(index);
+    page.TabLeft = tab.Left;
+    page.TabTop = tab.Top;
+    page.TabWidth = tab.Width;
+    page.TabHeight = tab.Height;
+    page.Selected = false;
+    page.Hot = false;
+    const std::string_view title = tessaly::chooser::kPageTitles[static_cast<std::size_t>(index)];
+    page.Title = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+void AddPageSprites(TSpriteEngine& engine, const std::vector<int>& profiles, const std::vector<TFormat>& catalog,
+    const ProfilePictures& pictures)
+{
+    SlotCursor cursor;
+    for (const int index : profiles) {
+        if (index < 0 || index >= static_cast<int>(catalog.size()))
+            continue;
+        const TFormat& profile = catalog[static_cast<std::size_t>(index)];
+        const tessaly::chooser::SlotPosition slot = cursor.Next();
+        engine.Add(std::make_unique<TPlayer>(
+            pictures.Load(profile.Icon), slot.X, slot.Y, index, QString::fromStdString(profile.Name)));
+    }
+}
+
+std::vector<int> CategoryIds(const std::vector<TFormat>& catalog)
+{
+    std::vector<int> ids;
+    ids.reserve(catalog.size());
+    for (const TFormat& profile : catalog)
+        ids.push_back(profile.categoryid);
+    return ids;
+}

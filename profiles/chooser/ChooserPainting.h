@@ -1,0 +1,14 @@
+#pragma once
+// Draws the whole chooser into its off-screen image: the panel outline, the
+// thirteen tabs and the current page's sprites.
+
+#include "ChooserPages.h"
+
+#include <QSize>
+
+// Sizes the image to the canvas and redraws everything on it. current is
+// the engine of the page shown; it draws on the same image.
+void PaintChooser(QImage& bitmap, QSize canvas, const ChooserPageArray& pages, const TSpriteEngine& current);
+
+// "Tahoma" 9 point where it exists, else the nearest sans face.
+QFont ChooserFont();

@@ -1,0 +1,103 @@
+#pragma once
+// The profile chooser: the panel PRO_MENU drawn over the main window with a
+// tab per category and the animated pictures of the chosen page, the
+// profile bar that opens it, and the recent list kept in Setup.ini.
+//
+// The main window owns one and reaches it for the shared state
+// (CurrentProfile, the bar's category and name). The chooser knows nothing
+// of the task list or the settings panel: what it needs of them comes
+// through ChooserHooks.
+
+#include "ChooserCanvas.h"
+#include "ChooserPages.h"
+#include "ProfileBar.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+struct ChooserHooks {
+    // Whether the task list holds any task, and whether any is selected.
+    std::function<bool()> hasTasks;
+    std::function<bool()> hasSelection;
+    // The skinned message box with an OK button.
+    std::function<void(const QString& text)> showInformation;
+    std::function<void(const QString& text)> showError;
+    // Sets PanelUpdating and applies the profile to the selected tasks and
+    // the output settings panel.
+    std::function<void(int profile)> applyProfile;
+    // Repaints the task list, clears PanelUpdating and enables the
+    // "Advanced" button and the "Profile Settings" item.
+    std::function<void()> finishChoice;
+};
+
+class ProfileChooser : public QObject {
+    Q_OBJECT
+
+public:
+    // The panel is created hidden over host; profileBar is the main
+    // window's bar, which the chooser draws and listens to.
+    ProfileChooser(QWidget& host, QLabel& profileBar, std::filesystem::path programFolder);
+    ~ProfileChooser() override;
+
+    void SetHooks(ChooserHooks hooks) { hooks_ = std::move(hooks); }
+
+    // Start-up: the thirteen pages from the catalog and the recent list, the
+    // panel's size, the current profile and the bar. The catalog must
+    // outlive the chooser; profiles appended to it later are seen by the
+    // recent page's rebuild.
+    void BuildChooserPages(const std::vector<TFormat>& catalog);
+    void DrawProfileBar(BarStrip strip);
+    // The whole reaction to choosing catalog index N in the chooser.
+    void ChooseProfile(int N);
+    // CurrentProfile := N and the recent list of Setup.ini updated.
+    void UpdateRecentList(int N);
+    // Hides the panel when the pointer was in the chooser: the way out
+    // without a choice, also taken when a conversion starts.
+    void CloseWithoutChoice();
+
+    // Handlers.
+    void profile_barMouseEnter();
+    void profile_barMouseLeave();
+    void profile_barMouseDown(Qt::MouseButton button);
+    void profile_barMouseUp(Qt::MouseButton button);
+    void PRO_MENUMouseMove();
+    void Menu_CanvasMouseMove(int X, int Y);
+    void Menu_CanvasMouseDown(int X, int Y);
+    void Menu_CanvasMouseUp();
+    void AniTimer();
+    // Redraws the off-screen image and copies it to the canvas.
+    void PaintCanvas();
+
+    QFrame PRO_MENU;
+    ChooserCanvas Menu_Canvas { &PRO_MENU };
+    QTimer Ani;
+    ProfileBarPictures BarPictures;
+    ChooserPageArray Pages;
+    QImage ChooserBitmap;
+
+    int CurrentPage = tessaly::chooser::kStartPage;
+    int CurrentProfile = 0;
+    int CurrentCategory = 0;
+    QString CurrentProfileName;
+    bool PointerInChooser = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RebuildRecentPage();
+    void ClearHot();
+    bool IsOpen() const { return !PRO_MENU.isHidden(); }
+    std::filesystem::path SetupIni() const { return programFolder_ / "Setup.ini"; }
+
+    QLabel& profile_bar;
+    std::filesystem::path programFolder_;
+    ProfilePictures pictures_;
+    const std::vector<TFormat>* catalog_ = nullptr;
+    ChooserHooks hooks_;
+};

@@ -1,0 +1,335 @@
+// The chooser panel over a stand-in main window: opening, tabs, choosing,
+// the recent list in Setup.ini and closing without a choice.
+
+#include "ProfileChooser.h"
+
+#include "IniFile.h"
+#include "SetupKeys.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace setup = tessaly::settings::setup;
+using tessaly::settings::IniFile;
+
+constexpr int kVideoPage = 1;
+constexpr int kApplePage = 6;
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(
+        type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Twenty "Video" profiles, four "Apple" ones and a user profile.
+std::vector<TFormat> Catalog()
+{
+    std::vector<TFormat> catalog;
+    const auto add = [&](int category, const std::string& name) {
+        TFormat profile;
+        profile.categoryid = category;
+        profile.Name = name;
+        profile.Icon = "MP4";
+        catalog.push_back(profile);
+    };
+    for (int i = 0; i < 20; ++i)
+        add(1, "Video " + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        add(6, "Apple " + std::to_string(i));
+    add(14, "My profile");
+    return catalog;
+}
+
+class ChooserTest : public ::testing::Test {
+protected:
+    ChooserTest()
+        : folder(fs::path(std::getenv("TESSALY_TEST_TMP")) / "chooser"
+            / ::testing::UnitTest::GetInstance()->current_test_info()->name())
+        , catalog(Catalog())
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        host.resize(824, 528);
+        bar.setGeometry(94, 460, 488, 21);
+    }
+
+    IniFile Setup() const { return IniFile(folder / "Setup.ini"); }
+
+    void WriteRecent(const std::vector<int>& recentSlots, int defaultProfile)
+    {
+        Setup().WriteInteger(setup::kProFiles, setup::kDefault, defaultProfile);
+        for (std::size_t i = 0; i < recentSlots.size(); ++i)
+            Setup().WriteInteger(setup::kProFiles, "Recent_" + std::to_string(i + 1), recentSlots[i]);
+    }
+
+    std::vector<int> Recent() const
+    {
+        std::vector<int> recentSlots;
+        for (int n = 1; n <= 16; ++n)
+            recentSlots.push_back(Setup().ReadInteger(setup::kProFiles, "Recent_" + std::to_string(n), -1));
+        return recentSlots;
+    }
+
+    int Default() const { return Setup().ReadInteger(setup::kProFiles, setup::kDefault, -99); }
+
+    void Build()
+    {
+        chooser = std::make_unique<ProfileChooser>(host, bar, folder);
+        ChooserHooks hooks;
+        hooks.hasTasks = [this] { return hasTasks; };
+        hooks.hasSelection = [this] { return hasSelection; };
+        hooks.showInformation = [this](const QString& text) { messages.push_back(text); };
+        hooks.showError = [this](const QString& text) { messages.push_back(text); };
+        hooks.applyProfile = [this](int profile) { applied.push_back(profile); };
+        hooks.finishChoice = [this] { ++finished; };
+        chooser->SetHooks(std::move(hooks));
+        chooser->BuildChooserPages(catalog);
+    }
+
+    std::vector<int> PageProfiles(int page) const
+    {
+        std::vector<int> profiles;
+        const TSpriteList& list = chooser->Pages[static_cast<std::size_t>(page)].Engine->List();
+        for (int i = 0; i < list.Count(); ++i)
+            profiles.push_back(list[i].ProfileIndex);
+        return profiles;
+    }
+
+    const TPlayer& Sprite(int page, int i) const
+    {
+        return chooser->Pages[static_cast<std::size_t>(page)].Engine->List()[i];
+    }
+
+    void Open() { SendMouse(bar, QEvent::MouseButtonPress, QPoint(10, 10)); }
+
+    void ClickTab(int page) { SendMouse(chooser->Menu_Canvas, QEvent::MouseButtonPress, QPoint(60 * page + 30, 15)); }
+
+    // The centre of a picture's home rectangle.
+    void ClickPicture(int page, int i)
+    {
+        const TPlayer& sprite = Sprite(page, i);
+        SendMouse(chooser->Menu_Canvas, QEvent::MouseButtonPress, QPoint(sprite.X + 41, sprite.Y + 53));
+    }
+
+    void Choose(int profile)
+    {
+        Open();
+        chooser->ChooseProfile(profile);
+    }
+
+    bool IsOpen() const { return !chooser->PRO_MENU.isHidden(); }
+
+    fs::path folder;
+    std::vector<TFormat> catalog;
+    QWidget host;
+    QLabel bar { &host };
+    std::unique_ptr<ProfileChooser> chooser;
+    bool hasTasks = true;
+    bool hasSelection = true;
+    std::vector<QString> messages;
+    std::vector<int> applied;
+    int finished = 0;
+};
+
+TEST_F(ChooserTest, StartUpBuildsEveryPageAndShowsTheDefaultInTheBar)
+{
+    WriteRecent({ 21, -1, 3 }, 22);
+    Build();
+    EXPECT_EQ(PageProfiles(0), (std::vector<int> { 21, 3 }));
+    EXPECT_EQ(PageProfiles(kVideoPage).size(), 20u);
+    EXPECT_EQ(PageProfiles(kApplePage), (std::vector<int> { 20, 21, 22, 23 }));
+    for (int page = 0; page < 13; ++page)
+        EXPECT_EQ(chooser->Pages[static_cast<std::size_t>(page)].Selected, page == kVideoPage);
+    EXPECT_EQ(chooser->Pages[kApplePage].Title, QStringLiteral("Apple"));
+    EXPECT_EQ(chooser->CurrentProfile, 22);
+    EXPECT_EQ(chooser->CurrentCategory, 6);
+    EXPECT_EQ(chooser->CurrentProfileName, QStringLiteral("Apple 2"));
+    EXPECT_EQ(chooser->PRO_MENU.size(), QSize(796, 306));
+    EXPECT_EQ(chooser->Menu_Canvas.geometry(), QRect(8, 8, 780, 296));
+    EXPECT_FALSE(bar.pixmap().isNull());
+}
+
+TEST_F(ChooserTest, OpeningNeedsTasksAndASelection)
+{
+    Build();
+    hasTasks = false;
+    hasSelection = false;
+    Open();
+    hasTasks = true;
+    Open();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], QStringLiteral("Please add video first (Click the \u201cAdd\u201d button)."));
+    EXPECT_EQ(messages[1],
+        QStringLiteral("For change output format, please select one or more video files in the list box."));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(chooser->Ani.isActive());
+
+    hasSelection = true;
+    SendMouse(bar, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton);
+    EXPECT_FALSE(IsOpen());
+    Open();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(chooser->PRO_MENU.pos(), QPoint(16, 136));
+    EXPECT_TRUE(chooser->Ani.isActive());
+    EXPECT_EQ(Sprite(kVideoPage, 15).Delay, -30);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(ChooserTest, ChoosingTheCurrentProfileAgainAppliesItButKeepsTheRecentList)
+{
+    WriteRecent({ 3, 7, 5 }, 3);
+    Build();
+    Open();
+    ClickPicture(kVideoPage, 3);
+    EXPECT_EQ(applied, std::vector<int> { 3 });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Default(), 3);
+    EXPECT_EQ(Recent(), (std::vector<int> { 3, 7, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }));
+    EXPECT_EQ(Setup().ReadString(setup::kLastClick, setup::kRoot, ""), "Video");
+    EXPECT_EQ(Setup().ReadInteger(setup::kLastClick, setup::kSubitem, -1), 3);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(chooser->Ani.isActive());
+    EXPECT_FALSE(chooser->PointerInChooser);
+}
+
+TEST_F(ChooserTest, AnOlderCopyOfTheChoiceBecomesAHoleThatThePageSkips)
+{
+    WriteRecent({ 3, 7, 5 }, 3);
+    Build();
+    Choose(7);
+    EXPECT_EQ(Default(), 7);
+    EXPECT_EQ(chooser->CurrentProfile, 7);
+    EXPECT_EQ(Recent(), (std::vector<int> { 7, 3, -1, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }));
+    EXPECT_EQ(PageProfiles(0), (std::vector<int> { 7, 3, 5 }));
+    EXPECT_EQ(chooser->CurrentProfileName, QStringLiteral("Video 7"));
+    EXPECT_EQ(Sprite(0, 1).X, 111) << "the hole leaves no gap";
+}
+
+TEST_F(ChooserTest, ASeventeenthDistinctChoiceDropsTheOldest)
+{
+    Build();
+    for (int profile = 1; profile <= 17; ++profile)
+        Choose(profile);
+    std::vector<int> expected;
+    for (int profile = 17; profile >= 2; --profile)
+        expected.push_back(profile);
+    EXPECT_EQ(Recent(), expected);
+    EXPECT_EQ(PageProfiles(0), expected);
+    EXPECT_EQ(applied.size(), 17u);
+}
+
+TEST_F(ChooserTest, SwitchingTabsRestartsThatPageButReclickingTheSelectedTabDoesNot)
+{
+    Build();
+    Open();
+    for (int tick = 0; tick < 60; ++tick)
+        chooser->AniTimer();
+    ClickTab(kApplePage);
+    EXPECT_EQ(chooser->CurrentPage, kApplePage);
+    for (int page = 0; page < 13; ++page)
+        EXPECT_EQ(chooser->Pages[static_cast<std::size_t>(page)].Selected, page == kApplePage);
+    EXPECT_EQ(Sprite(kApplePage, 3).Delay, -6);
+    EXPECT_EQ(Sprite(kApplePage, 0).Dest, Sprite(kApplePage, 0).CentreLine());
+    EXPECT_TRUE(chooser->Ani.isActive());
+
+    for (int tick = 0; tick < 30; ++tick)
+        chooser->AniTimer();
+    EXPECT_EQ(Sprite(kApplePage, 3).Dest, Sprite(kApplePage, 3).Home());
+    ClickTab(kApplePage);
+    EXPECT_EQ(Sprite(kApplePage, 3).Dest, Sprite(kApplePage, 3).Home());
+    EXPECT_EQ(Sprite(kApplePage, 3).Delay, 0);
+
+    // A press on the border between two tabs leaves none selected.
+    SendMouse(chooser->Menu_Canvas, QEvent::MouseButtonPress, QPoint(60 * kApplePage, 15));
+    for (const TMYPages& page : chooser->Pages)
+        EXPECT_FALSE(page.Selected);
+    EXPECT_EQ(chooser->CurrentPage, kApplePage);
+    EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(ChooserTest, HoveringATabOrAPictureMarksItForPainting)
+{
+    Build();
+    Open();
+    SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(60 * kApplePage + 10, 10));
+    EXPECT_TRUE(chooser->PointerInChooser);
+    EXPECT_TRUE(chooser->Pages[kApplePage].Hot);
+    SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(50, 90));
+    EXPECT_FALSE(chooser->Pages[kApplePage].Hot);
+    EXPECT_TRUE(Sprite(kVideoPage, 0).Hovered);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(ChooserTest, MovingFromAPictureOntoTheMarginClosesWithoutAChoice)
+{
+    Build();
+    Open();
+    SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(50, 90));
+    ASSERT_TRUE(Sprite(kVideoPage, 0).Hovered);
+    SendMouse(chooser->PRO_MENU, QEvent::MouseMove, QPoint(3, 100));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(chooser->Ani.isActive());
+    EXPECT_FALSE(chooser->PointerInChooser);
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Default(), -99) << "nothing written";
+}
+
+TEST_F(ChooserTest, StartingAConversionClosesTheChooserOnlyWhenThePointerWasInIt)
+{
+    Build();
+    Open();
+    chooser->CloseWithoutChoice();
+    EXPECT_TRUE(IsOpen()) << "the pointer never reached the canvas";
+    SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(400, 250));
+    chooser->CloseWithoutChoice();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(chooser->Ani.isActive());
+}
+
+TEST_F(ChooserTest, EveryPictureOfTheRecentPageAppliesTheProfileItShows)
+{
+    const std::vector<int> recent = { 22, -1, 4, 19, -1, 0, 23, 11, 2, 1, 5, 6, 7, 8, 9, 10 };
+    WriteRecent(recent, 4);
+    Build();
+    const std::vector<int> shown = PageProfiles(0);
+    ASSERT_EQ(shown.size(), 14u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        WriteRecent(recent, 4);
+        Build();
+        applied.clear();
+        const QString name = Sprite(0, static_cast<int>(i)).Name;
+        Open();
+        ClickTab(0);
+        ClickPicture(0, static_cast<int>(i));
+        ASSERT_EQ(applied.size(), 1u) << i;
+        EXPECT_EQ(applied[0], shown[i]);
+        EXPECT_EQ(QString::fromStdString(catalog[static_cast<std::size_t>(applied[0])].Name), name);
+        EXPECT_EQ(chooser->CurrentProfileName, name);
+        EXPECT_EQ(Setup().ReadString(setup::kLastClick, setup::kRoot, ""), "Recent");
+    }
+}
+
+TEST_F(ChooserTest, AnUnwritableSettingsFileIsReportedAndTheChoiceStillFinishes)
+{
+    Build();
+    fs::create_directories(folder / "Setup.ini" / "blocked");
+    Choose(5);
+    EXPECT_EQ(applied, std::vector<int> { 5 });
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Unable to write to "))) << messages[0].toStdString();
+    EXPECT_FALSE(IsOpen());
+}
+
+} // namespace

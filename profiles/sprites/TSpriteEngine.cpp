@@ -1,0 +1,72 @@
+#include "TSpriteEngine.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kHoveredNameX = 5;
+constexpr int kHoveredNameY = 280;
+} // namespace
+
+TSpriteEngine::TSpriteEngine(QImage* target)
+    : target_(target)
+{
+}
+
+TPlayer& TSpriteEngine::Add(std::unique_ptr<TPlayer> sprite)
+{
+    sprite->AttachTo(this, &list_, target_);
+    list_.items().push_back(std::move(sprite));
+    return *list_.items().back();
+}
+
+void TSpriteEngine::Restart()
+{
+    int position = 0;
+    for (const auto& sprite : list_.items())
+        sprite->StartGrowing(kStagger * position++);
+}
+
+void TSpriteEngine::Step()
+{
+    auto& items = list_.items();
+    for (std::size_t i = 0; i < items.size();) {
+        items[i]->Move();
+        if (items[i]->Dead)
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+void TSpriteEngine::DrawAll(QPainter& onTarget) const
+{
+    for (const auto& sprite : list_.items()) {
+        sprite->Draw(onTarget);
+        if (sprite->Hovered) {
+            const QRect line(kHoveredNameX, kHoveredNameY, onTarget.device()->width(), onTarget.fontMetrics().height());
+            onTarget.drawText(line, Qt::AlignLeft | Qt::AlignTop, sprite->Name);
+        }
+    }
+}
+
+int TSpriteEngine::HitTest(int mx, int my, bool click)
+{
+    for (const auto& sprite : list_.items()) {
+        sprite->MouseAt(mx, my);
+        if (click && sprite->Hovered)
+            return sprite->ProfileIndex;
+    }
+    return -1;
+}
+
+void TSpriteEngine::SetTarget(QImage* target)
+{
+    target_ = target;
+    for (const auto& sprite : list_.items())
+        sprite->SetTarget(target);
+}
+
+void TSpriteEngine::Clear()
+{
+    list_.items().clear();
+}
