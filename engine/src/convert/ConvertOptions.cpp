@@ -63,7 +63,8 @@ template <typename Settings> struct OptionRow {
 };
 
 const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
-    { "-ss", true, [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
+    { "-ss", true,
+        [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
     { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
@@ -147,10 +148,14 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
     { "-acodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
-    { "-b:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
-    { "-b", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
-    { "-b:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
-    { "-ab", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
+    { "-b:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+    { "-b", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+    { "-b:a", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
+    { "-ab", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
     { "-r", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setRate(s.frameRate, v); } },
     { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
     { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
@@ -158,8 +163,10 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-aspect", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setAspect(s.aspect, v); } },
     { "-an", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-vn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
-    { "-t", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.durationUs.emplace()); } },
-    { "-ss", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
+    { "-t", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.durationUs.emplace()); } },
+    { "-ss", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-threads", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setThreads(s.threads, v); } },
     { "-f", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
     { "-astrict", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setStrict(s.audioStrict, v); } },
@@ -189,8 +196,7 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
         } },
     { "-sn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noSubtitles = true; } },
     { "-c:s", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
-    { "-scodec", true,
-        [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
+    { "-scodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
     { "-target", true,
         [](OutputSettings& s, const std::string& v, DiscNorm norm) { return applyDiscTarget(v, norm, s); } },
     { "-g", true,
@@ -244,8 +250,7 @@ bool parseInputOptions(const std::string& text, InputSettings& settings, std::st
     return parseWith(kInputOptions, text, settings, errorText, DiscNorm::Pal);
 }
 
-bool parseOutputOptions(
-    const std::string& text, OutputSettings& settings, std::string& errorText, DiscNorm sourceNorm)
+bool parseOutputOptions(const std::string& text, OutputSettings& settings, std::string& errorText, DiscNorm sourceNorm)
 {
     return parseWith(kOutputOptions, text, settings, errorText, sourceNorm);
 }

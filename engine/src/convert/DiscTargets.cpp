@@ -67,7 +67,7 @@ Rational frameRateOf(DiscNorm norm)
 DiscNorm normForFrameRate(double framesPerSecond)
 {
     return std::abs(framesPerSecond - 25) <= std::abs(framesPerSecond - 30000.0 / 1001) ? DiscNorm::Pal
-                                                                                         : DiscNorm::Ntsc;
+                                                                                        : DiscNorm::Ntsc;
 }
 
 bool applyDiscTarget(const std::string& target, DiscNorm sourceNorm, OutputSettings& settings)
