@@ -40,12 +40,17 @@ void TSpriteEngine::Step()
 
 void TSpriteEngine::DrawAll(QPainter& onTarget) const
 {
+    const TPlayer* hovered = nullptr;
     for (const auto& sprite : list_.items()) {
         sprite->Draw(onTarget);
-        if (sprite->Hovered) {
-            const QRect line(kHoveredNameX, kHoveredNameY, onTarget.device()->width(), onTarget.fontMetrics().height());
-            onTarget.drawText(line, Qt::AlignLeft | Qt::AlignTop, sprite->Name);
-        }
+        if (sprite->Hovered)
+            hovered = sprite.get();
+    }
+    // Written last: a third row of pictures starts on the name's line and
+    // would otherwise cover it.
+    if (hovered != nullptr) {
+        const QRect line(kHoveredNameX, kHoveredNameY, onTarget.device()->width(), onTarget.fontMetrics().height());
+        onTarget.drawText(line, Qt::AlignLeft | Qt::AlignTop, hovered->Name);
     }
 }
 

@@ -41,8 +41,9 @@ public:
     void Restart();
     // One tick for every sprite; killed sprites are freed here.
     void Step();
-    // Draws every sprite through a painter open on the target; the name of
-    // a hovered sprite is written at (5, 280) in the painter's font and pen.
+    // Draws every sprite through a painter open on the target, then writes
+    // the name of the hovered sprite at (5, 280) in the painter's font and
+    // pen.
     void DrawAll(QPainter& onTarget) const;
     // Updates the hover state of the sprites in list order. With click, the
     // first hovered sprite's profile index is returned at once and later
