@@ -90,6 +90,16 @@ void ProfileChooser::DrawProfileBar(BarStrip strip)
         BarPictures, profile_bar.size(), strip, CurrentCategory, CurrentProfileName, profile_bar.font())));
 }
 
+void ProfileChooser::ShowProfileInBar(int profileIndex)
+{
+    if (catalog_ == nullptr || profileIndex < 0 || profileIndex >= static_cast<int>(catalog_->size()))
+        return;
+    const TFormat& profile = (*catalog_)[static_cast<std::size_t>(profileIndex)];
+    CurrentCategory = profile.categoryid;
+    CurrentProfileName = QString::fromStdString(profile.Name);
+    DrawProfileBar(BarStrip::Normal);
+}
+
 void ProfileChooser::profile_barMouseEnter()
 {
     DrawProfileBar(BarStrip::Hot);
@@ -216,10 +226,7 @@ void ProfileChooser::ChooseProfile(int N)
     if (hooks_.applyProfile)
         hooks_.applyProfile(N);
 
-    const TFormat& profile = (*catalog_)[static_cast<std::size_t>(N)];
-    CurrentCategory = profile.categoryid;
-    CurrentProfileName = QString::fromStdString(profile.Name);
-    DrawProfileBar(BarStrip::Normal);
+    ShowProfileInBar(N);
     QCoreApplication::processEvents();
 
     // A settings file that cannot be written is reported, but the choice is

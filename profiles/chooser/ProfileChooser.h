@@ -52,6 +52,10 @@ public:
     // recent page's rebuild.
     void BuildChooserPages(const std::vector<TFormat>& catalog);
     void DrawProfileBar(BarStrip strip);
+    // The bar shows the given profile (a selected task's) on its normal
+    // strip; CurrentProfile is left alone. An index outside the catalog
+    // changes nothing.
+    void ShowProfileInBar(int profileIndex);
     // The whole reaction to choosing catalog index N in the chooser.
     void ChooseProfile(int N);
     // CurrentProfile := N and the recent list of Setup.ini updated.

@@ -156,6 +156,16 @@ TEST_F(ChooserTest, StartUpBuildsEveryPageAndShowsTheDefaultInTheBar)
     EXPECT_EQ(chooser->PRO_MENU.size(), QSize(796, 306));
     EXPECT_EQ(chooser->Menu_Canvas.geometry(), QRect(8, 8, 780, 296));
     EXPECT_FALSE(bar.pixmap().isNull());
+
+    // A selected task's profile shows in the bar without becoming current.
+    const QImage before = bar.pixmap().toImage();
+    chooser->ShowProfileInBar(3);
+    EXPECT_EQ(chooser->CurrentProfileName, QStringLiteral("Video 3"));
+    EXPECT_EQ(chooser->CurrentCategory, 1);
+    EXPECT_EQ(chooser->CurrentProfile, 22);
+    EXPECT_NE(bar.pixmap().toImage(), before);
+    chooser->ShowProfileInBar(99);
+    EXPECT_EQ(chooser->CurrentProfileName, QStringLiteral("Video 3"));
 }
 
 TEST_F(ChooserTest, OpeningNeedsTasksAndASelection)
