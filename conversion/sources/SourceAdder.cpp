@@ -1,0 +1,206 @@
+#include "SourceAdder.h"
+
+#include "ReportCutting.h"
+#include "SourceFilters.h"
+#include "SourceRecord.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <exception>
+
+namespace tessaly::sources {
+
+namespace {
+
+// Closes the probe however the work on one file ends.
+class ProbeCloser {
+public:
+    explicit ProbeCloser(engine::TFFDecoder& probe)
+        : probe_(probe)
+    {
+    }
+    ~ProbeCloser() { probe_.ProbeClose(); }
+    ProbeCloser(const ProbeCloser&) = delete;
+    ProbeCloser& operator=(const ProbeCloser&) = delete;
+
+private:
+    engine::TFFDecoder& probe_;
+};
+
+// The hourglass for the length of an add.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag)
+        : flag_(flag)
+    {
+        flag_ = true;
+    }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+void LetEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+SourceAdder::SourceAdder(tasklist::TaskList& list, engine::TFFDecoder& probe, int& nextTaskId, bool& panelUpdating)
+    : list_(list)
+    , probe_(probe)
+    , nextTaskId_(nextTaskId)
+    , panelUpdating_(panelUpdating)
+    , picker_(std::make_unique<DialogSourcePicker>())
+{
+    // Queued: the drop event returns before the (long) adding starts.
+    connect(
+        &list_.Model(), &tasklist::TaskListModel::pathsDropped, this,
+        [this](const QStringList& paths) { AddDropped(paths); }, Qt::QueuedConnection);
+}
+
+SourceAdder::~SourceAdder() = default;
+
+void SourceAdder::LumoButton_addClick(QWidget* parent)
+{
+    if (busy_)
+        return;
+    if (const std::optional<QStringList> files = picker_->PickFiles(parent))
+        AddFiles(*files);
+}
+
+void SourceAdder::N34531Click(QWidget* parent)
+{
+    if (busy_)
+        return;
+    if (const std::optional<QString> folder = picker_->PickFolder(parent))
+        AddFolder(*folder);
+}
+
+QModelIndex SourceAdder::AddSource(const QString& path)
+{
+    ProbeCloser closer(probe_);
+    try {
+        if (!probe_.ProbeOpen(path.toStdString())) {
+            if (hooks_.appendLog)
+                hooks_.appendLog(QString::fromStdString(probe_.ProbeLastError()));
+            return {};
+        }
+        ProbedSource probed;
+        probed.report = probe_.ProbeReport();
+        probed.file = probe_.ProbeFileInfo();
+        probed.videoCount = probe_.ProbeVideoCount();
+        probed.audioCount = probe_.ProbeAudioCount();
+        probed.video = probe_.ProbeVideoInfo(-1);
+        probed.audio = probe_.ProbeAudioInfo(-1);
+
+        const std::string caption = QFileInfo(path).fileName().toStdString();
+        const TTree record = NewSourceRecord(path.toStdString(), caption, nextTaskId_++, probed);
+        if (hooks_.hideStartPicture)
+            hooks_.hideStartPicture();
+        const QModelIndex row = list_.Model().AddTask(record);
+        if (hooks_.setTotalTime)
+            hooks_.setTotalTime(QString::fromStdString(CutTotalTimeText(probed.report)));
+        list_.SelectOnly(row);
+        if (hooks_.applyCurrentProfile)
+            hooks_.applyCurrentProfile();
+        return row;
+    } catch (const std::exception& error) {
+        if (hooks_.appendLog)
+            hooks_.appendLog(path + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        return {};
+    }
+}
+
+int SourceAdder::AddFiles(const QStringList& files)
+{
+    if (busy_ || files.isEmpty())
+        return 0;
+    BusyFlag busy(busy_);
+    int added = 0;
+    {
+        WaitCursor wait;
+        panelUpdating_ = true;
+        if (hooks_.enableAddButtons)
+            hooks_.enableAddButtons(false);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            // The last row's selection is shown by the panel like a click.
+            if (i == files.size() - 1)
+                panelUpdating_ = false;
+            LetEventsRun();
+            if (AddSource(files[i]).isValid())
+                ++added;
+        }
+        panelUpdating_ = false;
+        if (hooks_.enableAddButtons)
+            hooks_.enableAddButtons(true);
+    }
+    if (hooks_.focusList)
+        hooks_.focusList();
+    return added;
+}
+
+int SourceAdder::AddFolder(const QString& folder)
+{
+    if (busy_)
+        return 0;
+    BusyFlag busy(busy_);
+    LetEventsRun();
+    int added = 0;
+    QPersistentModelIndex lastRow;
+    {
+        WaitCursor wait;
+        panelUpdating_ = true;
+        for (const std::filesystem::path& file : ScanFolderSources(folder.toStdString())) {
+            LetEventsRun();
+            if (const QModelIndex row = AddSource(QString::fromStdString(file.string())); row.isValid()) {
+                lastRow = row;
+                ++added;
+            }
+        }
+        panelUpdating_ = false;
+    }
+    if (hooks_.focusList)
+        hooks_.focusList();
+    if (lastRow.isValid() && hooks_.selectionChanged)
+        hooks_.selectionChanged(lastRow);
+    LetEventsRun();
+    return added;
+}
+
+int SourceAdder::AddDropped(const QStringList& paths)
+{
+    QStringList files;
+    QStringList folders;
+    for (const QString& path : paths)
+        (QFileInfo(path).isDir() ? folders : files) << path;
+    int added = AddFiles(files);
+    for (const QString& folder : folders)
+        added += AddFolder(folder);
+    return added;
+}
+
+} // namespace tessaly::sources

@@ -1,0 +1,75 @@
+#pragma once
+// Add Files and Add Folder: every source the prober can open becomes a new
+// task row with a fresh TaskId, selected in turn and given the current
+// profile. Files the prober refuses are skipped; only the hidden log keeps
+// why. Window events run between files, so a long folder keeps the window
+// painting; the prober itself bounds the time one file may take.
+
+#include "SourcePicker.h"
+#include "TFFDecoder.h"
+#include "TaskList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace tessaly::sources {
+
+struct SourceAdderHooks {
+    // LumoButton_add and LumoButton_ADD1 together.
+    std::function<void(bool enabled)> enableAddButtons;
+    // MAIN_LOGO goes once the first row exists.
+    std::function<void()> hideStartPicture;
+    // The preview's total time label (Label7).
+    std::function<void(const QString& text)> setTotalTime;
+    // The hidden log (mmoLog).
+    std::function<void(const QString& line)> appendLog;
+    // ShowProfile with the profile bar's current profile, on the selected row.
+    std::function<void()> applyCurrentProfile;
+    // The selection-change handler (Tree1Change) for a row.
+    std::function<void(const QModelIndex& row)> selectionChanged;
+    // Gives Tree1 the keyboard focus.
+    std::function<void()> focusList;
+};
+
+class SourceAdder : public QObject {
+    Q_OBJECT
+
+public:
+    SourceAdder(tasklist::TaskList& list, engine::TFFDecoder& probe, int& nextTaskId, bool& panelUpdating);
+    ~SourceAdder() override;
+
+    void SetHooks(SourceAdderHooks hooks) { hooks_ = std::move(hooks); }
+    void UsePicker(std::unique_ptr<SourcePicker> picker) { picker_ = std::move(picker); }
+
+    // Handlers: the add buttons and File > "Add Files"; File > "Add Folder".
+    void LumoButton_addClick(QWidget* parent);
+    void N34531Click(QWidget* parent);
+
+    // The work behind them, for paths already chosen (UTF-8 file system
+    // paths). Return how many rows were added.
+    int AddFiles(const QStringList& files);
+    int AddFolder(const QString& folder);
+    // Dropped paths: files as with Add Files, each folder as with Add Folder.
+    int AddDropped(const QStringList& paths);
+
+    // True while an add runs; a second add asked for meanwhile (from the menu
+    // or a drop while events run) is refused.
+    bool Busy() const { return busy_; }
+
+private:
+    // Probes one file and adds its row; invalid when the file was skipped.
+    QModelIndex AddSource(const QString& path);
+
+    tasklist::TaskList& list_;
+    engine::TFFDecoder& probe_;
+    int& nextTaskId_;
+    bool& panelUpdating_;
+    SourceAdderHooks hooks_;
+    std::unique_ptr<SourcePicker> picker_;
+    bool busy_ = false;
+};
+
+} // namespace tessaly::sources

@@ -1,0 +1,194 @@
+// Adding files, folders and drops through the real prober on generated
+// media: rows, TaskIds, selection in turn, the profile applied, skipped
+// files, the probe left closed.
+
+#include "SourceAdder.h"
+#include "OutputSettings.h"
+
+#include "EngineLibrary.h"
+#include "MediaFixtures.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace tessaly::sources {
+namespace {
+
+const std::filesystem::path& FixtureFolder()
+{
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path made = testing::freshTestFolder("source-adder");
+        std::string error;
+        for (const char* name : { "mp4", "wav", "video-only" }) {
+            const testing::FixtureSpec& spec = testing::standardFixture(name);
+            if (!testing::writeFixture(spec, made / (spec.name + spec.extension), error))
+                throw std::runtime_error(error);
+        }
+        std::ofstream(made / "broken.avi") << "not a media file";
+        return made;
+    }();
+    return folder;
+}
+
+QString Fixture(const char* fileName)
+{
+    return QString::fromStdString((FixtureFolder() / fileName).string());
+}
+
+TFormat VideoProfile()
+{
+    TFormat profile;
+    profile.Name = "MP4 Video";
+    profile.Extension = ".mp4";
+    profile.Resolutions = "Smart Fit,320*240,640*480";
+    profile.VideoBitrates = "512 kbps,1000 kbps";
+    profile.FrameRates = "25 fps,30 fps";
+    profile.AudioBitrates = "128 kbps";
+    profile.SampleRates = "44100 Hz";
+    profile.ChannelList = "2 Channels Stereo";
+    profile.Width = -1;
+    profile.Height = -1;
+    profile.Video_Bitrate = 1000000;
+    profile.Frame_Rate = 25;
+    profile.Sample_Rate = 44100;
+    profile.Audio_Bitrate = 128000;
+    profile.Channels = 2;
+    return profile;
+}
+
+class SourceAdderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::EngineLibrary::instance().bindLinked(TessalyEngineApi());
+        FixtureFolder();
+        settings.SetHooks({ .enableAdvanced = [this](bool on) { advancedEnabled = on; } });
+        adder.SetHooks({
+            .enableAddButtons = [this](bool on) { addButtonsEnabled.push_back(on); },
+            .hideStartPicture = [this] { startPictureHidden = true; },
+            .setTotalTime = [this](const QString& text) { totalTime = text; },
+            .appendLog = [this](const QString& line) { log << line; },
+            .applyCurrentProfile = [this] { settings.ShowProfile(0); },
+            .selectionChanged = [this](const QModelIndex& row) { settings.Tree1Change(row); },
+            .focusList = [this] { ++focusRequests; },
+        });
+        QObject::connect(&list.Selection(), &QItemSelectionModel::currentChanged,
+            [this](const QModelIndex& row) { selectedInTurn.push_back(list.Model().Record(row).TaskId); });
+    }
+
+    QWidget window;
+    tasklist::TaskList list;
+    panel::OutputSettingsPanel panelBoxes { &window };
+    std::vector<TFormat> catalog { VideoProfile() };
+    bool panelUpdating = false;
+    int nextTaskId = 0;
+    panel::OutputSettings settings { list, panelBoxes, catalog, panelUpdating };
+    engine::TFFDecoder probe;
+    SourceAdder adder { list, probe, nextTaskId, panelUpdating };
+
+    bool advancedEnabled = false;
+    std::vector<bool> addButtonsEnabled;
+    bool startPictureHidden = false;
+    QString totalTime;
+    QStringList log;
+    int focusRequests = 0;
+    std::vector<int> selectedInTurn;
+};
+
+TEST_F(SourceAdderTest, ThreeFilesAreSelectedInTurnAndTakeTheProfile)
+{
+    EXPECT_EQ(adder.AddFiles({ Fixture("mp4.mp4"), Fixture("video-only.mp4"), Fixture("wav.wav") }), 3);
+    ASSERT_EQ(list.Model().TopLevelCount(), 3);
+    EXPECT_EQ(selectedInTurn, (std::vector<int> { 0, 1, 2 }));
+    EXPECT_EQ(list.FirstSelected(), list.Model().TopLevel(2));
+    EXPECT_FALSE(panelUpdating);
+    EXPECT_EQ(addButtonsEnabled, (std::vector<bool> { false, true }));
+    EXPECT_TRUE(startPictureHidden);
+    EXPECT_EQ(totalTime, "00:00:02.000");
+    EXPECT_EQ(focusRequests, 1);
+
+    const TTree& first = list.Model().Record(list.Model().TopLevel(0));
+    EXPECT_EQ(first.Caption, "mp4.mp4");
+    EXPECT_EQ(first.DurationText, "00:00:02");
+    EXPECT_TRUE(first.HasVideo && first.HasAudio);
+    EXPECT_EQ(first.SourceWidth, 320);
+    EXPECT_EQ(first.SourceVideoCodec, "h264");
+    EXPECT_EQ(first.SourceAudioCodec, "aac");
+    EXPECT_DOUBLE_EQ(first.SourceFrameRate, 25.0);
+    EXPECT_EQ(first.ProfileName, "MP4 Video");
+    EXPECT_EQ(first.StateText, "Ready");
+    EXPECT_EQ(first.TargetWidth, 320);
+
+    // The audio file cannot take a video profile.
+    const TTree& third = list.Model().Record(list.Model().TopLevel(2));
+    EXPECT_FALSE(third.HasVideo);
+    EXPECT_EQ(third.SourceWidth, -1);
+    EXPECT_EQ(third.ProfileName, "---");
+    EXPECT_EQ(third.StateText, "---");
+    // The panel shows the selected third row: no profile, so empty boxes
+    // (applying the profile still ends with the Advanced button enabled).
+    EXPECT_EQ(panelBoxes.Video_size.count(), 0);
+    EXPECT_EQ(panelBoxes.audio_quality.count(), 0);
+    EXPECT_EQ(probe.ProbeReport(), "") << "the probe is closed after every file";
+}
+
+TEST_F(SourceAdderTest, UnreadableFilesAreSkippedAndTheSameFileAddsTwice)
+{
+    EXPECT_EQ(adder.AddFiles({ Fixture("mp4.mp4"), Fixture("broken.avi"), Fixture("mp4.mp4") }), 2);
+    ASSERT_EQ(list.Model().TopLevelCount(), 2);
+    EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).TaskId, 0);
+    EXPECT_EQ(list.Model().Record(list.Model().TopLevel(1)).TaskId, 1);
+    EXPECT_EQ(nextTaskId, 2);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains("broken.avi"));
+    // The panel shows the last row with its profile.
+    EXPECT_TRUE(advancedEnabled);
+    EXPECT_EQ(panelBoxes.Video_size.currentText(), "Smart Fit");
+}
+
+TEST_F(SourceAdderTest, FolderTakesItsOwnMediaFilesOnly)
+{
+    const std::filesystem::path folder = testing::freshTestFolder("source-adder-folder");
+    std::filesystem::copy_file(FixtureFolder() / "mp4.mp4", folder / "UPPER.MP4");
+    std::filesystem::copy_file(FixtureFolder() / "mp4.mp4", folder / "skipped.m2ts");
+    std::filesystem::copy_file(FixtureFolder() / "broken.avi", folder / "broken.avi");
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::copy_file(FixtureFolder() / "wav.wav", folder / "sub" / "inner.wav");
+
+    EXPECT_EQ(adder.AddFolder(QString::fromStdString(folder.string())), 1);
+    ASSERT_EQ(list.Model().TopLevelCount(), 1);
+    EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).Caption, "UPPER.MP4");
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_FALSE(panelUpdating);
+    // The selection-change handler ran for the last row once adding ended.
+    EXPECT_TRUE(advancedEnabled);
+    EXPECT_EQ(panelBoxes.Video_size.currentText(), "Smart Fit");
+}
+
+TEST_F(SourceAdderTest, DroppedFilesAndFoldersAreAdded)
+{
+    const std::filesystem::path folder = testing::freshTestFolder("source-adder-drop");
+    std::filesystem::copy_file(FixtureFolder() / "wav.wav", folder / "tone.wav");
+    EXPECT_EQ(adder.AddDropped({ Fixture("mp4.mp4"), QString::fromStdString(folder.string()) }), 2);
+    ASSERT_EQ(list.Model().TopLevelCount(), 2);
+    EXPECT_EQ(list.Model().Record(list.Model().TopLevel(1)).Caption, "tone.wav");
+}
+
+TEST_F(SourceAdderTest, CancelledDialogsAddNothing)
+{
+    struct Cancelling : SourcePicker {
+        std::optional<QStringList> PickFiles(QWidget*) override { return std::nullopt; }
+        std::optional<QString> PickFolder(QWidget*) override { return std::nullopt; }
+    };
+    adder.UsePicker(std::make_unique<Cancelling>());
+    adder.LumoButton_addClick(&window);
+    adder.N34531Click(&window);
+    EXPECT_EQ(list.Model().TopLevelCount(), 0);
+    EXPECT_TRUE(addButtonsEnabled.empty());
+}
+
+} // namespace
+} // namespace tessaly::sources

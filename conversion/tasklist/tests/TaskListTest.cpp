@@ -1,0 +1,351 @@
+// The task list's rows, removal, checking, focus and enabling rules, driven
+// through its model and selection without a view.
+
+#include "TaskList.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaly::tasklist {
+namespace {
+
+TTree Task(const std::string& caption, bool hasVideo = true)
+{
+    TTree task;
+    task.SourcePath = "/media/" + caption;
+    task.Caption = caption;
+    task.HasVideo = hasVideo;
+    task.StateText = "---";
+    return task;
+}
+
+TTree Row(const std::string& caption, const std::string& path = {})
+{
+    TTree row;
+    row.Caption = caption;
+    row.SourcePath = path;
+    return row;
+}
+
+class TaskListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.SetHooks({
+            .applyEnabling =
+                [this](const EnablingSteps& steps) {
+                    for (const auto& [name, on] : FinalStates(steps))
+                        enabled[name] = on;
+                },
+            .stopPreview = [this](bool wait) { previewStops.push_back(wait); },
+            .resetPreview = [this] { ++previewResets; },
+            .setTimeLabels = [this](const QString& text) { timeLabels = text; },
+            .showStartPicture = [this] { startPictureShown = true; },
+            .clearPanel = [this] { ++panelClears; },
+            .progressShowing = [this] { return progressShowing; },
+        });
+    }
+
+    QModelIndex AddTask(const std::string& caption, bool hasVideo = true)
+    {
+        return list.Model().AddTask(Task(caption, hasVideo));
+    }
+
+    // A task with a "Clip" marker holding two value rows.
+    QModelIndex AddClippedTask(const std::string& caption)
+    {
+        const QModelIndex task = AddTask(caption);
+        list.Model().Record(task).ClipOn = true;
+        const QModelIndex marker = list.Model().AddChild(task, Row("Clip"), true);
+        list.Model().AddChild(marker, Row("Start = 00:00:01.000"), false);
+        list.Model().AddChild(marker, Row("End = 00:00:02.000"), false);
+        return task;
+    }
+
+    QModelIndex AddMergeGroup(int sources)
+    {
+        TTree group = Task("Merge 1");
+        group.IsMerge = true;
+        const QModelIndex row = list.Model().AddTask(group);
+        for (int i = 0; i < sources; ++i)
+            list.Model().AddChild(row, Task("part" + std::to_string(i) + ".avi"), false);
+        return row;
+    }
+
+    void Select(std::initializer_list<QModelIndex> rows)
+    {
+        list.Selection().clearSelection();
+        for (const QModelIndex& row : rows)
+            list.Selection().select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    TaskList list;
+    std::map<std::string, bool> enabled;
+    std::vector<bool> previewStops;
+    int previewResets = 0;
+    QString timeLabels;
+    bool startPictureShown = false;
+    int panelClears = 0;
+    bool progressShowing = false;
+};
+
+TEST_F(TaskListTest, RemovingAMarkerRowSwitchesTheToolOffAndKeepsTheTask)
+{
+    const QModelIndex task = AddClippedTask("a.avi");
+    AddTask("b.avi");
+    const QModelIndex marker = list.Model().index(0, 0, task);
+    Select({ marker });
+    list.LumoButton_removeClick();
+
+    ASSERT_EQ(list.Model().TopLevelCount(), 2);
+    const TTree& record = list.Model().Record(list.Model().TopLevel(0));
+    EXPECT_FALSE(record.ClipOn);
+    EXPECT_EQ(record.StateText, "Ready");
+    EXPECT_EQ(list.Model().rowCount(list.Model().TopLevel(0)), 0) << "the marker went with its value rows";
+    EXPECT_EQ(list.FirstSelected(), list.Model().TopLevel(1)) << "the last task is selected afterwards";
+    EXPECT_EQ(timeLabels, "00:00:00.000");
+    EXPECT_EQ(previewStops.front(), false);
+}
+
+TEST_F(TaskListTest, ValueRowsGoOnlyWithTheirMarker)
+{
+    const QModelIndex task = AddClippedTask("a.avi");
+    const QModelIndex marker = list.Model().index(0, 0, task);
+    const QModelIndex value = list.Model().index(0, 0, marker);
+
+    Select({ value });
+    list.LumoButton_removeClick();
+    EXPECT_EQ(list.Model().rowCount(marker), 2) << "a value row alone is deselected, not removed";
+    EXPECT_TRUE(list.Model().Record(task).ClipOn);
+    EXPECT_EQ(list.Model().Record(task).StateText, "Ready");
+
+    Select({ value, marker });
+    list.LumoButton_removeClick();
+    EXPECT_EQ(list.Model().rowCount(task), 0);
+    EXPECT_FALSE(list.Model().Record(task).ClipOn);
+}
+
+TEST_F(TaskListTest, MergeGroupsKeepAtLeastTwoSources)
+{
+    struct Case {
+        int sources;
+        std::vector<int> removed;
+        int left;
+    } cases[] = {
+        { 2, { 0 }, 2 },
+        { 3, { 1 }, 2 },
+        { 3, { 0, 2 }, 3 }, // each alone would leave two, together one
+        { 4, { 0, 3 }, 2 },
+    };
+    for (const Case& c : cases) {
+        list.Model().Clear();
+        const QModelIndex group = AddMergeGroup(c.sources);
+        QItemSelection picked;
+        for (int row : c.removed)
+            picked.select(list.Model().index(row, 0, group), list.Model().index(row, 0, group));
+        list.Selection().select(picked, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list.LumoButton_removeClick();
+        EXPECT_EQ(list.Model().rowCount(list.Model().TopLevel(0)), c.left) << c.sources << " sources";
+        EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).StateText, "Ready");
+    }
+
+    // A group removed as a whole takes its two sources along.
+    list.Model().Clear();
+    const QModelIndex group = AddMergeGroup(2);
+    Select({ group, list.Model().index(0, 0, group) });
+    list.LumoButton_removeClick();
+    EXPECT_EQ(list.Model().TopLevelCount(), 0);
+}
+
+TEST_F(TaskListTest, RemovingTheLastRowEmptiesThePanelAndDisablesMerge)
+{
+    AddTask("a.avi");
+    list.SelectOnly(list.Model().TopLevel(0));
+    EXPECT_TRUE(enabled["button_merge"]);
+    list.LumoButton_removeClick();
+
+    EXPECT_EQ(list.Model().TopLevelCount(), 0);
+    EXPECT_FALSE(list.Selection().hasSelection());
+    EXPECT_EQ(panelClears, 1);
+    for (const char* control :
+        { "button_merge", "Merge1", "LumoButton_remove", "Remove2", "Button_profile", "button_effect", "button_clip",
+            "Button_set", "ProfileSettings1", "Clear1", "SelectAll1", "LumoButton_RUN" })
+        EXPECT_FALSE(enabled[control]) << control;
+}
+
+TEST_F(TaskListTest, OnlyCheckedTasksConvert)
+{
+    AddTask("a.avi");
+    AddTask("b.avi");
+    EXPECT_TRUE(enabled["LumoButton_RUN"]);
+    list.UncheckAll1Click();
+    EXPECT_TRUE(list.CheckedTasks().isEmpty());
+    EXPECT_FALSE(enabled["LumoButton_RUN"]);
+    EXPECT_FALSE(enabled["StartConversion1"]);
+
+    list.Model().SetChecked(list.Model().TopLevel(1), true);
+    EXPECT_EQ(list.CheckedTasks(), QModelIndexList { list.Model().TopLevel(1) });
+    EXPECT_TRUE(enabled["LumoButton_RUN"]);
+    list.CheckAll1Click();
+    EXPECT_EQ(list.CheckedTasks().size(), 2);
+}
+
+TEST_F(TaskListTest, MarkerCheckBoxesSwitchTheirTool)
+{
+    const QModelIndex task = AddTask("a.avi");
+    const QModelIndex crop = list.Model().AddChild(task, Row("Crop"), true);
+    list.Model().Record(task).CropOn = true;
+    list.Model().SetChecked(crop, false);
+    EXPECT_FALSE(list.Model().Record(task).CropOn);
+    list.Model().SetChecked(crop, true);
+    EXPECT_TRUE(list.Model().Record(task).CropOn);
+
+    // A source that happens to be named like a marker is just a task.
+    const QModelIndex named = list.Model().AddTask(Row("Clip", "/media/Clip"));
+    list.Model().SetChecked(named, false);
+    EXPECT_FALSE(list.Model().Record(named).ClipOn);
+    EXPECT_FALSE(list.Model().IsChecked(named));
+}
+
+TEST_F(TaskListTest, ValueRowsRefuseTheFocus)
+{
+    const QModelIndex task = AddClippedTask("a.avi");
+    const QModelIndex marker = list.Model().index(0, 0, task);
+    EXPECT_TRUE(list.Tree1FocusChanging(task));
+    EXPECT_TRUE(list.Tree1FocusChanging(marker));
+    EXPECT_FALSE(list.Tree1FocusChanging(list.Model().index(1, 0, marker)));
+}
+
+TEST_F(TaskListTest, PicturesByRowKind)
+{
+    const QModelIndex task = AddClippedTask("a.avi");
+    const QModelIndex group = AddMergeGroup(2);
+    const QModelIndex merged = list.Model().AddChild(task, Row("Merge"), true);
+    const struct {
+        QModelIndex row;
+        PictureList list;
+        int index;
+    } cases[] = {
+        { task, PictureList::Normal, 0 },
+        { group, PictureList::Normal, 1 },
+        { list.Model().index(0, 0, task), PictureList::State, 3 },
+        { merged, PictureList::State, 2 },
+        { list.Model().index(0, 0, list.Model().index(0, 0, task)), PictureList::State, 5 },
+        { list.Model().index(0, 0, group), PictureList::State, 0 },
+    };
+    for (const auto& c : cases) {
+        const RowPicture picture = PictureFor(TaskListModel::Level(c.row), list.Model().Record(c.row));
+        EXPECT_EQ(picture.list, c.list) << list.Model().Record(c.row).Caption;
+        EXPECT_EQ(picture.index, c.index) << list.Model().Record(c.row).Caption;
+    }
+    EXPECT_EQ(PictureFor(1, Row("Effect")).index, 1);
+    EXPECT_EQ(PictureFor(1, Row("Crop")).index, 4);
+}
+
+TEST_F(TaskListTest, EnablingFollowsTheFirstSelectedTask)
+{
+    const QModelIndex video = AddTask("v.avi");
+    const QModelIndex audio = AddTask("a.mp3", false);
+    const QModelIndex group = AddMergeGroup(2);
+    const struct {
+        QModelIndex selected;
+        bool effect, crop, clip;
+    } cases[] = {
+        { video, true, true, true },
+        { audio, false, false, true },
+        { group, false, false, false },
+        { list.Model().index(1, 0, group), false, false, false },
+    };
+    for (const auto& c : cases) {
+        Select({ c.selected });
+        EXPECT_EQ(enabled["button_effect"], c.effect) << list.Model().Record(c.selected).Caption;
+        EXPECT_EQ(enabled["Effects1"], c.effect);
+        EXPECT_EQ(enabled["Button_Crop"], c.crop);
+        EXPECT_EQ(enabled["Crop1"], c.crop);
+        EXPECT_EQ(enabled["button_clip"], c.clip);
+        EXPECT_EQ(enabled["Clip1"], c.clip);
+        EXPECT_TRUE(enabled["LumoButton_remove"]);
+        EXPECT_TRUE(enabled["Merge1"]);
+    }
+    list.Selection().clearSelection();
+    EXPECT_FALSE(enabled["LumoButton_remove"]);
+    EXPECT_FALSE(enabled["Information1"]);
+    EXPECT_TRUE(enabled["Clear1"]);
+    EXPECT_EQ(previewStops.back(), false);
+
+    // Nothing changes while the progress window shows.
+    progressShowing = true;
+    Select({ video });
+    EXPECT_FALSE(enabled["LumoButton_remove"]);
+}
+
+TEST_F(TaskListTest, ContextMenuEnabling)
+{
+    const QModelIndex audio = AddTask("a.mp3", false);
+    const QModelIndex group = AddMergeGroup(2);
+    const struct {
+        QModelIndex over;
+        bool select;
+        std::map<std::string, bool> expected;
+    } cases[] = {
+        { {}, false,
+            { { "ChangeProfile1", false }, { "Remove1", false }, { "INFO1", false }, { "Clear2", true },
+                { "CheckAll2", true } } },
+        { audio, true,
+            { { "ChangeProfile1", true }, { "Effect1", false }, { "AddClip1", true }, { "AddCrop1", false },
+                { "INFO1", true } } },
+        { group, true,
+            { { "Effect1", true }, { "AddClip1", false }, { "AddCrop1", false }, { "INFO1", false },
+                { "Remove1", true } } },
+    };
+    for (const auto& c : cases) {
+        if (c.select)
+            Select({ c.over });
+        const auto states = FinalStates(list.Tree1GetPopupMenu(c.over));
+        for (const auto& [item, on] : c.expected)
+            EXPECT_EQ(states.at(item), on) << item;
+    }
+}
+
+TEST_F(TaskListTest, SelectedTasksWalkTheSelectionInTreeOrder)
+{
+    const QModelIndex a = AddClippedTask("a.avi");
+    const QModelIndex b = AddTask("b.avi");
+    const QModelIndex c = AddTask("c.avi");
+    Select({ c, a });
+    EXPECT_EQ(list.SelectedTasks(), (QModelIndexList { a, c }));
+    // A marker row stands for its task.
+    Select({ list.Model().index(0, 0, a) });
+    EXPECT_EQ(list.SelectedTasks(), QModelIndexList { a });
+    Select({ list.Model().index(0, 0, a), b });
+    EXPECT_EQ(list.SelectedTasks(), (QModelIndexList { a, b }));
+}
+
+TEST_F(TaskListTest, ClearAndSelectAll)
+{
+    AddClippedTask("a.avi");
+    AddTask("b.avi");
+    list.SelectAll1Click();
+    EXPECT_EQ(list.Selection().selectedRows().size(), 5);
+    list.SelectAll1Click([](const QModelIndex& row) { return TaskListModel::Level(row) == 0; });
+    EXPECT_EQ(list.Selection().selectedRows().size(), 5) << "adds to the selection";
+
+    list.Clear1Click();
+    EXPECT_EQ(list.Model().TopLevelCount(), 0);
+    EXPECT_EQ(previewStops.back(), true) << "clearing waits for the player";
+    EXPECT_TRUE(startPictureShown);
+    EXPECT_FALSE(enabled["Clear1"]);
+}
+
+TEST_F(TaskListTest, FindTaskByTaskId)
+{
+    TTree task = Task("x.avi");
+    task.TaskId = 41;
+    const QModelIndex row = list.Model().AddTask(task);
+    EXPECT_EQ(list.Model().FindTask(41), row);
+    EXPECT_FALSE(list.Model().FindTask(7).isValid());
+    EXPECT_EQ(list.Model().data(row.siblingAtColumn(TaskListModel::FileName), Qt::DisplayRole).toString(), "x.avi");
+    EXPECT_EQ(list.Model().data(row, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+}
+
+} // namespace
+} // namespace tessaly::tasklist

@@ -1,0 +1,67 @@
+#pragma once
+// The output settings panel's handlers: applying a profile to the selected
+// tasks (ShowProfile), showing the selected task (Tree1Change, the panel
+// side) and writing changed boxes back into the selected tasks
+// (Video_sizeChange). The values live in the task records; the panel shows
+// them. PanelUpdating and the catalog are the main window's.
+
+#include "OutputSettingsPanel.h"
+#include "TFormat.h"
+#include "TaskList.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace tessaly::panel {
+
+struct OutputSettingsHooks {
+    // The Advanced button and Edit > "Profile Settings" together.
+    std::function<void(bool enabled)> enableAdvanced;
+    // The preview side of a selection change; false when the source could
+    // not be prepared, which leaves the boxes as they are.
+    std::function<bool(const QModelIndex& task)> previewTask;
+    // Shows the profile's category and name in the profile bar.
+    std::function<void(int profileIndex)> showProfileInBar;
+};
+
+class OutputSettings : public QObject {
+    Q_OBJECT
+
+public:
+    OutputSettings(tasklist::TaskList& list, OutputSettingsPanel& panel, std::vector<TFormat>& profileCatalog,
+        bool& panelUpdating);
+
+    void SetHooks(OutputSettingsHooks hooks) { hooks_ = std::move(hooks); }
+    // The profile settings dialog's twins of the resolution and bit-rate
+    // boxes, kept on the same entry as the panel's.
+    void SetDialogBoxes(QComboBox* Video_size1, QComboBox* video_quality1, QComboBox* audio_quality1);
+
+    // Gives the selected tasks profile N and fills the boxes; leaves
+    // PanelUpdating set for the caller to clear.
+    void ShowProfile(int profileIndex);
+    void Tree1Change(const QModelIndex& node);
+    // sender is the changed box's name ("Video_size", "audio_quality1", ...).
+    void Video_sizeChange(const QString& sender);
+    void VBR_CHECKClick();
+    // Sets the VBR hint (each time the main window is activated).
+    void FormActivate();
+    // Empties the profile-filled boxes after the last task went.
+    void ClearPanel();
+
+private:
+    void MirrorIndex(QComboBox* from, QComboBox* to);
+
+    tasklist::TaskList& list_;
+    OutputSettingsPanel& panel_;
+    std::vector<TFormat>& catalog_;
+    bool& panelUpdating_;
+    OutputSettingsHooks hooks_;
+    QPointer<QComboBox> Video_size1_;
+    QPointer<QComboBox> video_quality1_;
+    QPointer<QComboBox> audio_quality1_;
+};
+
+} // namespace tessaly::panel

@@ -1,0 +1,171 @@
+#include "OutputSettingsPanel.h"
+
+#include <QStringList>
+
+namespace tessaly::panel {
+
+namespace {
+
+// Two rows of six boxes, each under its label: video settings on the left
+// half, audio on the right. The video bit-rate box sits where the VBR
+// quality box appears over it.
+constexpr int kColumnLefts[] = { 15, 152, 290, 427, 565, 702 };
+constexpr int kLabelTops[] = { 331, 384 };
+constexpr int kBoxTops[] = { 351, 404 };
+constexpr int kBoxWidth = 112;
+constexpr int kBoxHeight = 21;
+constexpr int kVbrLeft = 290;
+constexpr int kVbrTop = 351;
+
+struct BoxPlace {
+    QComboBox OutputSettingsPanel::*box;
+    const char* name;
+    const char* label;
+    int column;
+    int row;
+};
+
+const BoxPlace kBoxes[] = {
+    { &OutputSettingsPanel::Video_size, "Video_size", "Resolution:", 0, 0 },
+    { &OutputSettingsPanel::Video_FrameRate, "Video_FrameRate", "Frame Rate:", 1, 0 },
+    { &OutputSettingsPanel::video_quality, "video_quality", "Video Bit Rate:", 2, 0 },
+    { &OutputSettingsPanel::Video_Encoder, "Video_Encoder", "Encoder:", 0, 1 },
+    { &OutputSettingsPanel::AspectRatio, "AspectRatio", "Aspect Ratio:", 1, 1 },
+    { &OutputSettingsPanel::Norm, "Norm", "Norm:", 2, 1 },
+    { &OutputSettingsPanel::Channels, "Channels", "Channels:", 3, 0 },
+    { &OutputSettingsPanel::audio_quality, "audio_quality", "Bit Rate:", 4, 0 },
+    { &OutputSettingsPanel::Audio_SampleRate, "Audio_SampleRate", "Sample Rate:", 5, 0 },
+    { &OutputSettingsPanel::Audio_Encoder, "Audio_Encoder", "Encoder:", 3, 1 },
+    { &OutputSettingsPanel::Audio_Volume, "Audio_Volume", "Volume:", 4, 1 },
+    { &OutputSettingsPanel::Subtitle, "Subtitle", "Subtitle:", 5, 1 },
+};
+
+QStringList ToStrings(const std::vector<std::string>& entries)
+{
+    QStringList list;
+    for (const std::string& entry : entries)
+        list << QString::fromStdString(entry);
+    return list;
+}
+
+void ShowBox(QComboBox& box, const BoxFill& fill)
+{
+    box.clear();
+    box.addItems(ToStrings(fill.entries));
+    box.setCurrentIndex(fill.selected);
+}
+
+} // namespace
+
+OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
+{
+    for (const BoxPlace& place : kBoxes) {
+        QComboBox& box = this->*place.box;
+        box.setParent(mainWindow);
+        box.setObjectName(QString::fromUtf8(place.name));
+        box.setGeometry(kColumnLefts[place.column], kBoxTops[place.row], kBoxWidth, kBoxHeight);
+        auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), mainWindow);
+        label->move(kColumnLefts[place.column], kLabelTops[place.row]);
+        label->adjustSize();
+        labels_.push_back(std::move(label));
+        const QString name = box.objectName();
+        connect(&box, &QComboBox::currentIndexChanged, this, [this, name] { emit boxChanged(name); });
+    }
+    VBR_CHECK.setParent(mainWindow);
+    VBR_CHECK.setObjectName(QStringLiteral("VBR_CHECK"));
+    VBR_CHECK.setText(QStringLiteral("VBR"));
+    QFont underlined = VBR_CHECK.font();
+    underlined.setUnderline(true);
+    VBR_CHECK.setFont(underlined);
+    VBR_CHECK.setGeometry(kColumnLefts[2] + 70, kLabelTops[0] - 2, 44, 18);
+    connect(&VBR_CHECK, &QCheckBox::clicked, this, &OutputSettingsPanel::vbrClicked);
+
+    Vbr_value.setParent(mainWindow);
+    Vbr_value.setObjectName(QStringLiteral("Vbr_value"));
+    Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
+    Vbr_value.addItems({ QStringLiteral("Highest"), QStringLiteral("Medium"), QStringLiteral("Lowest") });
+    Vbr_value.hide();
+    connect(
+        &Vbr_value, &QComboBox::currentIndexChanged, this, [this] { emit boxChanged(QStringLiteral("Vbr_value")); });
+
+    const QSignalBlocker aspect(AspectRatio), norm(Norm), volume(Audio_Volume), subtitle(Subtitle);
+    AspectRatio.addItems({ QStringLiteral("Auto"), QStringLiteral("4:3"), QStringLiteral("16:9"),
+        QStringLiteral("37:20"), QStringLiteral("47:20") });
+    Norm.addItems({ QStringLiteral("Auto"), QStringLiteral("Pal"), QStringLiteral("Ntsc") });
+    Audio_Volume.addItems({ QStringLiteral("Keep original"), QStringLiteral("255"), QStringLiteral("225"),
+        QStringLiteral("200"), QStringLiteral("180"), QStringLiteral("150"), QStringLiteral("100"),
+        QStringLiteral("50"), QStringLiteral("0") });
+    Subtitle.addItems({ QStringLiteral("Keep original"), QStringLiteral("Disable") });
+}
+
+OutputSettingsPanel::~OutputSettingsPanel() = default;
+
+std::array<QComboBox*, 8> OutputSettingsPanel::ProfileBoxes()
+{
+    return { &Video_size, &video_quality, &Video_FrameRate, &Video_Encoder, &Channels, &Audio_Encoder, &audio_quality,
+        &Audio_SampleRate };
+}
+
+void OutputSettingsPanel::Show(const PanelFill& fill)
+{
+    ShowBox(Video_size, fill.Video_size);
+    ShowBox(video_quality, fill.video_quality);
+    ShowBox(Video_FrameRate, fill.Video_FrameRate);
+    ShowBox(Video_Encoder, fill.Video_Encoder);
+    ShowBox(audio_quality, fill.audio_quality);
+    ShowBox(Audio_SampleRate, fill.Audio_SampleRate);
+    ShowBox(Channels, fill.Channels);
+    ShowBox(Audio_Encoder, fill.Audio_Encoder);
+    Norm.setCurrentIndex(fill.Norm);
+}
+
+void OutputSettingsPanel::ClearProfileBoxes()
+{
+    for (QComboBox* box : ProfileBoxes())
+        box->clear();
+}
+
+PanelTexts OutputSettingsPanel::Texts() const
+{
+    PanelTexts texts;
+    texts.Video_size = Video_size.currentText().toStdString();
+    texts.video_quality = video_quality.currentText().toStdString();
+    texts.Video_FrameRate = Video_FrameRate.currentText().toStdString();
+    texts.Video_Encoder = Video_Encoder.currentText().toStdString();
+    texts.AspectRatio = AspectRatio.currentText().toStdString();
+    texts.NormIndex = Norm.currentIndex();
+    texts.Channels = Channels.currentText().toStdString();
+    texts.Audio_Encoder = Audio_Encoder.currentText().toStdString();
+    texts.Audio_Volume = Audio_Volume.currentText().toStdString();
+    texts.audio_quality = audio_quality.currentText().toStdString();
+    texts.Audio_SampleRate = Audio_SampleRate.currentText().toStdString();
+    return texts;
+}
+
+QString OutputSettingsPanel::VbrHint()
+{
+    const char* const lines[] = {
+        "What is VBR:",
+        "Variable bitrate (VBR) is a dynamic bitrate that used in video encoding. As opposed to",
+        "constant bitrate (CBR), VBR files vary the amount of output data per time segment. VBR",
+        "allows a higher bitrate (and therefore more storage space) to be allocated to the more",
+        "complex segments of media files while less space is allocated to less complex segments.",
+        "The average of these rates can be calculated to produce an average bitrate for the file.",
+        "",
+        "Advantages and disadvantages of VBR:",
+        "The advantages of VBR are that it produces a better quality-to-space ratio compared to a",
+        "CBR file of the same data.",
+        "The disadvantages are that it may take more time to encode,as the process is more complex,",
+        "and that some older hardware might not be compatible with VBR files.",
+        "",
+        "Help Me Choose:",
+        "Video with longer film, complex scene or high-resolution please choose VBR.",
+        "Short video or low-resolution video clip please do not choose VBR.",
+    };
+    QStringList text;
+    for (const char* line : lines)
+        text << QString::fromUtf8(line);
+    return text.join(QLatin1Char('\r'));
+}
+
+} // namespace tessaly::panel

@@ -1,0 +1,63 @@
+#pragma once
+// The output settings panel's controls under the task list: twelve boxes
+// with their labels, the "VBR" check box and its quality box, all placed on
+// the main window at their designed places. Shows values; owns none.
+// The controls are the main window's children but members here: keep the
+// panel a member of the main window so it goes before the window's widgets.
+
+#include "PanelRules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+namespace tessaly::panel {
+
+class OutputSettingsPanel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OutputSettingsPanel(QWidget* mainWindow);
+    ~OutputSettingsPanel() override;
+
+    QComboBox Video_size;
+    QComboBox video_quality;
+    QComboBox Video_FrameRate;
+    QComboBox Video_Encoder;
+    QComboBox AspectRatio;
+    QComboBox Norm;
+    QComboBox Channels;
+    QComboBox Audio_Encoder;
+    QComboBox Audio_Volume;
+    QComboBox audio_quality;
+    QComboBox Audio_SampleRate;
+    QComboBox Subtitle;
+    QCheckBox VBR_CHECK;
+    QComboBox Vbr_value;
+
+    // Shows a task's values. With no video entries the video boxes end up
+    // empty.
+    void Show(const PanelFill& fill);
+    // Empties the eight boxes that a profile fills (text and entries).
+    void ClearProfileBoxes();
+    // The boxes' texts as they are now.
+    PanelTexts Texts() const;
+    // The hint of VBR_CHECK, set whenever the main window is activated.
+    static QString VbrHint();
+
+signals:
+    // A box changed (by the user or by the program); name is the box's.
+    void boxChanged(const QString& name);
+    void vbrClicked();
+
+private:
+    std::array<QComboBox*, 8> ProfileBoxes();
+
+    std::vector<std::unique_ptr<QLabel>> labels_;
+};
+
+} // namespace tessaly::panel

@@ -1,0 +1,288 @@
+#include "PanelRules.h"
+
+#include "tessaly/common/FormatDecimal.h"
+#include "tessaly/common/TextCase.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace tessaly::panel {
+
+namespace {
+
+constexpr std::string_view kSmartFit = "Smart Fit";
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+template <typename Number> std::optional<Number> ReadNumber(std::string_view text)
+{
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    Number value {};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string_view UpToFirstBlank(std::string_view text)
+{
+    return text.substr(0, text.find(' '));
+}
+
+// The leading digits and points of a text such as "29.97 fps".
+std::string_view LeadingNumber(std::string_view text)
+{
+    const std::size_t other = text.find_first_not_of("0123456789.");
+    return other == std::string_view::npos ? text : text.substr(0, other);
+}
+
+BoxFill Fill(const std::string& choices, const std::string& lookFor)
+{
+    BoxFill box;
+    box.entries = SplitProfileList(choices);
+    box.selected = FindEntry(box.entries, lookFor);
+    return box;
+}
+
+} // namespace
+
+std::vector<std::string> SplitProfileList(std::string_view text)
+{
+    std::vector<std::string> entries;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ')
+            ++at;
+        if (at >= text.size())
+            break;
+        std::string entry;
+        if (text[at] == '"') {
+            ++at;
+            while (at < text.size()) {
+                if (text[at] == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        entry += '"';
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                entry += text[at++];
+            }
+            // Anything between the closing quote and the comma belongs to
+            // no entry.
+            at = std::min(text.find(',', at), text.size());
+        } else {
+            const std::size_t comma = std::min(text.find(',', at), text.size());
+            entry = std::string(text.substr(at, comma - at));
+            at = comma;
+        }
+        entries.push_back(std::move(entry));
+        if (at < text.size() && text[at] == ',') {
+            ++at;
+            if (at == text.size())
+                entries.emplace_back();
+        }
+    }
+    return entries;
+}
+
+int FindEntry(const std::vector<std::string>& entries, std::string_view text)
+{
+    const std::string wanted = AsciiLower(text);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (AsciiLower(entries[i]) == wanted)
+            return static_cast<int>(i);
+    }
+    return entries.empty() ? -1 : 0;
+}
+
+std::string ResolutionEntryText(std::int32_t width, std::int32_t height)
+{
+    return std::to_string(width) + "*" + std::to_string(height);
+}
+
+std::string VideoBitRateEntryText(std::int64_t bitRateBps)
+{
+    return std::to_string(bitRateBps / 1000) + " kbps";
+}
+
+std::string FrameRateEntryText(double framesPerSecond)
+{
+    return FormatDecimal(framesPerSecond) + " fps";
+}
+
+std::string AudioBitRateEntryText(std::int64_t bitRateBps)
+{
+    return FormatDecimal(static_cast<double>(bitRateBps) / 1000.0) + " kbps";
+}
+
+std::string SampleRateEntryText(std::int64_t sampleRateHz)
+{
+    return std::to_string(sampleRateHz) + " Hz";
+}
+
+std::string ChannelsEntryText(std::int32_t channels)
+{
+    switch (channels) {
+    case 1:
+        return "1 Channel Mono";
+    case 2:
+        return "2 Channels Stereo";
+    case 6:
+        return "6 Channels";
+    default:
+        return std::to_string(channels);
+    }
+}
+
+std::string EstimatedSizeText(const TTree& task, std::int64_t videoBitRateBps, std::int64_t audioBitRateBps)
+{
+    std::int64_t video = static_cast<std::int32_t>(videoBitRateBps);
+    std::int64_t audio = static_cast<std::int32_t>(audioBitRateBps);
+    if (video == -1)
+        video = task.SourceBitRate;
+    if (audio == -1)
+        audio = task.SourceAudioBitRate;
+    const double megabytes = static_cast<double>(task.Duration) / 1000000.0
+        * (static_cast<double>(audio) / 1000.0 / 8.0 + static_cast<double>(video) / 1000.0 / 8.0) / 1000.0;
+    // Shown to the user only, so the system's decimal separator is right.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f MB", megabytes);
+    return text;
+}
+
+bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex)
+{
+    if (!task.HasVideo && profile.Width != 0)
+        return false;
+    task.ProfileIndex = profileIndex;
+    task.ProfileName = profile.Name;
+    task.Extra = profile.Extra;
+    task.OutputExt = profile.Extension;
+    if (profile.Width == -1) {
+        task.TargetWidth = task.SourceWidth;
+        task.TargetHeight = task.SourceHeight;
+    } else {
+        task.TargetWidth = profile.Width;
+        task.TargetHeight = profile.Height;
+    }
+    task.VideoBitRate = profile.Video_Bitrate;
+    task.FrameRate = profile.Frame_Rate;
+    task.SampleRate = profile.Sample_Rate;
+    task.AudioBitRate = profile.Audio_Bitrate;
+    task.Channels = profile.Channels;
+    task.Interpolation = profile.Interpolation;
+    task.ResizeStyle = profile.ResizeStyle;
+    task.Zoom = profile.Zoom;
+    task.AudioEncoder = profile.AudioEncoder;
+    task.VideoEncoder = profile.VideoEncoder;
+    task.Formate = profile.Formate;
+    task.NormIndex = profile.Norm;
+    task.EstimatedSizeText = EstimatedSizeText(task, profile.Video_Bitrate, profile.Audio_Bitrate);
+    task.StateText = "Ready";
+    return true;
+}
+
+PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolution)
+{
+    PanelFill fill;
+    if (profile.Width != 0) {
+        fill.Video_size.entries = SplitProfileList(profile.Resolutions);
+        if (resolution == ResolutionShown::ProfileSize) {
+            fill.Video_size.selected
+                = FindEntry(fill.Video_size.entries, ResolutionEntryText(profile.Width, profile.Height));
+        } else if (task.TargetWidth == task.SourceWidth && task.TargetHeight == task.SourceHeight
+            && !fill.Video_size.entries.empty() && fill.Video_size.entries.front() == kSmartFit) {
+            fill.Video_size.selected = 0;
+        } else {
+            fill.Video_size.selected
+                = FindEntry(fill.Video_size.entries, ResolutionEntryText(task.TargetWidth, task.TargetHeight));
+        }
+        fill.video_quality = Fill(profile.VideoBitrates, VideoBitRateEntryText(task.VideoBitRate));
+        fill.Video_FrameRate = Fill(profile.FrameRates, FrameRateEntryText(task.FrameRate));
+        if (profile.VideoEnclist.empty())
+            profile.VideoEnclist = kSmartFit;
+        fill.Video_Encoder = Fill(profile.VideoEnclist, task.VideoEncoder);
+    }
+    fill.audio_quality = Fill(profile.AudioBitrates, AudioBitRateEntryText(task.AudioBitRate));
+    fill.Audio_SampleRate = Fill(profile.SampleRates, SampleRateEntryText(task.SampleRate));
+    fill.Channels = Fill(profile.ChannelList, ChannelsEntryText(task.Channels));
+    if (profile.AudioEnclist.empty())
+        profile.AudioEnclist = kSmartFit;
+    fill.Audio_Encoder = Fill(profile.AudioEnclist, task.AudioEncoder);
+    fill.Norm = profile.Norm;
+    return fill;
+}
+
+ChangedBox ChangedBoxOf(std::string_view senderName)
+{
+    if (senderName == "Video_size")
+        return ChangedBox::Resolution;
+    if (senderName == "video_quality")
+        return ChangedBox::VideoBitRate;
+    if (senderName == "audio_quality")
+        return ChangedBox::AudioBitRate;
+    return ChangedBox::Other;
+}
+
+void WriteBoxes(TTree& task, const PanelTexts& boxes, ChangedBox changed)
+{
+    switch (changed) {
+    case ChangedBox::Resolution:
+        if (boxes.Video_size.find(kSmartFit) != std::string::npos) {
+            task.TargetWidth = task.SourceWidth;
+            task.TargetHeight = task.SourceHeight;
+        } else if (const std::size_t star = boxes.Video_size.find('*'); star != std::string::npos) {
+            const std::string_view text = boxes.Video_size;
+            task.TargetWidth = ReadNumber<std::int32_t>(text.substr(0, star)).value_or(task.TargetWidth);
+            task.TargetHeight = ReadNumber<std::int32_t>(text.substr(star + 1)).value_or(task.TargetHeight);
+        }
+        break;
+    case ChangedBox::VideoBitRate:
+        if (!boxes.video_quality.empty()) {
+            const auto kbps = ReadNumber<std::int64_t>(UpToFirstBlank(boxes.video_quality));
+            task.VideoBitRate = kbps.value_or(task.SourceBitRate / 1000) * 1000;
+        }
+        break;
+    case ChangedBox::AudioBitRate:
+        if (!boxes.audio_quality.empty()) {
+            const auto kbps = ReadNumber<double>(UpToFirstBlank(boxes.audio_quality));
+            task.AudioBitRate
+                = std::llround(kbps.value_or(static_cast<double>(task.SourceAudioBitRate) / 1000.0) * 1000.0);
+        }
+        break;
+    case ChangedBox::Other:
+        break;
+    }
+
+    task.VideoEncoder = boxes.Video_Encoder;
+    std::string_view frameRate = boxes.Video_FrameRate;
+    if (const std::size_t other = frameRate.find_first_not_of("0123456789."); other != frameRate.size() - 1)
+        frameRate = LeadingNumber(frameRate);
+    task.FrameRate = ReadNumber<double>(frameRate).value_or(task.SourceFrameRate);
+    task.AspectText = boxes.AspectRatio;
+    task.NormIndex = boxes.NormIndex;
+    task.AudioEncoder = boxes.Audio_Encoder;
+    task.SampleRate = ReadNumber<std::int64_t>(LeadingNumber(boxes.Audio_SampleRate)).value_or(task.SourceSampleRate);
+    task.Channels = boxes.Channels.empty()
+        ? task.SourceChannels
+        : ReadNumber<std::int32_t>(boxes.Channels.substr(0, 1)).value_or(task.SourceChannels);
+    task.Volume = ReadNumber<std::int32_t>(boxes.Audio_Volume).value_or(-1);
+    task.StateText = "Ready";
+    task.EstimatedSizeText = EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);
+}
+
+} // namespace tessaly::panel

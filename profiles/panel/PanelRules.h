@@ -1,0 +1,99 @@
+#pragma once
+// The output settings panel's decisions as plain values: how a profile's
+// choice strings become box entries, which entry shows a task's value, what
+// a profile writes into a task, what the boxes write back, and the estimated
+// output size. The panel widget only shows what these return.
+
+#include "TFormat.h"
+#include "TTree.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaly::panel {
+
+// A profile's comma-separated choices as box entries: blanks and control
+// characters before an entry are dropped; an entry starting with a double
+// quote runs to its closing quote ("" stands for one quote) and may hold
+// commas; a trailing comma gives an empty last entry.
+std::vector<std::string> SplitProfileList(std::string_view text);
+
+// Index of the entry equal to text, ignoring ASCII case; otherwise 0 when
+// there are entries, -1 when there are none.
+int FindEntry(const std::vector<std::string>& entries, std::string_view text);
+
+// The texts an entry is looked up by.
+std::string ResolutionEntryText(std::int32_t width, std::int32_t height); // "1280*720"
+std::string VideoBitRateEntryText(std::int64_t bitRateBps); // "1000 kbps"
+std::string FrameRateEntryText(double framesPerSecond); // "29.97 fps"
+std::string AudioBitRateEntryText(std::int64_t bitRateBps); // "128 kbps"
+std::string SampleRateEntryText(std::int64_t sampleRateHz); // "44100 Hz"
+std::string ChannelsEntryText(std::int32_t channels); // "2 Channels Stereo"
+
+// The "Estimated Size" text for the task with these output rates (bit/s,
+// -1 for the source's): megabytes of 1 000 000 bytes with two decimals, then
+// " MB". Only the low 32 bits of each rate count.
+std::string EstimatedSizeText(const TTree& task, std::int64_t videoBitRateBps, std::int64_t audioBitRateBps);
+
+// Gives the task the profile when it suits it (the task has video or the
+// profile has none); false leaves the task as it was.
+bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex);
+
+// One profile-filled box: its entries and the one shown (-1: none).
+struct BoxFill {
+    std::vector<std::string> entries;
+    int selected = -1;
+};
+
+// What the eight profile-filled boxes and the norm box show for a task.
+struct PanelFill {
+    BoxFill Video_size;
+    BoxFill video_quality;
+    BoxFill Video_FrameRate;
+    BoxFill Video_Encoder;
+    BoxFill audio_quality;
+    BoxFill Audio_SampleRate;
+    BoxFill Channels;
+    BoxFill Audio_Encoder;
+    int Norm = 0;
+};
+
+enum class ResolutionShown {
+    ProfileSize, // the profile's own size (applying a profile)
+    TaskSize, // the task's, "Smart Fit" when it keeps the source size (showing a task)
+};
+
+// An empty encoder list offers "Smart Fit"; the profile keeps that from then
+// on, so the profile is updated here.
+PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolution);
+
+// The texts of the panel's boxes as the user left them.
+struct PanelTexts {
+    std::string Video_size;
+    std::string video_quality;
+    std::string Video_FrameRate;
+    std::string Video_Encoder;
+    std::string AspectRatio;
+    int NormIndex = 0;
+    std::string Channels;
+    std::string Audio_Encoder;
+    std::string Audio_Volume;
+    std::string audio_quality;
+    std::string Audio_SampleRate;
+};
+
+// Which box changed, as far as writing back cares.
+enum class ChangedBox { Resolution, VideoBitRate, AudioBitRate, Other };
+ChangedBox ChangedBoxOf(std::string_view senderName);
+
+// Writes the boxes into one task: the changed box's own value (resolution or
+// a bit rate), then encoders, frame rate, aspect, norm, sample rate,
+// channels and volume from whatever the boxes show; the task becomes
+// "Ready" and its estimated size follows. Texts that are not numbers fall
+// back to the source's values (the volume to -1, resolution parts keep the
+// task's).
+void WriteBoxes(TTree& task, const PanelTexts& boxes, ChangedBox changed);
+
+} // namespace tessaly::panel

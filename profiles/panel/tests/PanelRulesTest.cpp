@@ -1,0 +1,259 @@
+// The panel's decisions: splitting choice lists, looking entries up, the
+// estimated size, applying a profile and writing the boxes back.
+
+#include "PanelRules.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tessaly::panel {
+namespace {
+
+TEST(PanelRules, SplitProfileList)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> entries;
+    } cases[] = {
+        { "", {} },
+        { "a,b", { "a", "b" } },
+        { " a,\t b", { "a", "b" } },
+        { "a,", { "a", "" } },
+        { "a,,b", { "a", "", "b" } },
+        { "\"x, y\",z", { "x, y", "z" } },
+        { "\"say \"\"hi\"\"\",b", { "say \"hi\"", "b" } },
+        { "Smart Fit,320*240", { "Smart Fit", "320*240" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitProfileList(c.text), c.entries) << c.text;
+}
+
+TEST(PanelRules, EntriesAreFoundIgnoringCaseElseTheFirst)
+{
+    const std::vector<std::string> rates { "64 kbps", "128 kbps" };
+    EXPECT_EQ(FindEntry(rates, "128 KBPS"), 1);
+    EXPECT_EQ(FindEntry(rates, "96 kbps"), 0);
+    EXPECT_EQ(FindEntry({}, "96 kbps"), -1);
+}
+
+TEST(PanelRules, LookupTexts)
+{
+    EXPECT_EQ(ResolutionEntryText(1280, 720), "1280*720");
+    EXPECT_EQ(VideoBitRateEntryText(1500000), "1500 kbps");
+    EXPECT_EQ(VideoBitRateEntryText(-1), "0 kbps");
+    EXPECT_EQ(FrameRateEntryText(29.97), "29.97 fps");
+    EXPECT_EQ(FrameRateEntryText(25), "25 fps");
+    EXPECT_EQ(AudioBitRateEntryText(128000), "128 kbps");
+    EXPECT_EQ(AudioBitRateEntryText(22500), "22.5 kbps");
+    EXPECT_EQ(SampleRateEntryText(44100), "44100 Hz");
+    const std::pair<int, const char*> channels[]
+        = { { 1, "1 Channel Mono" }, { 2, "2 Channels Stereo" }, { 6, "6 Channels" }, { 4, "4" }, { -1, "-1" } };
+    for (const auto& [count, text] : channels)
+        EXPECT_EQ(ChannelsEntryText(count), text);
+}
+
+TEST(PanelRules, EstimatedSize)
+{
+    TTree task;
+    task.Duration = 60'000'000;
+    EXPECT_EQ(EstimatedSizeText(task, 1000000, 128000), "8.46 MB");
+    task.Duration = 10'000'000;
+    task.SourceBitRate = 2000000;
+    task.SourceAudioBitRate = 128000;
+    EXPECT_EQ(EstimatedSizeText(task, -1, 128000), "2.66 MB");
+    EXPECT_EQ(EstimatedSizeText(task, -1, -1), "2.66 MB");
+    // Only the low 32 bits of a rate count.
+    EXPECT_EQ(EstimatedSizeText(task, (std::int64_t { 1 } << 32) + 2000000, 128000), "2.66 MB");
+}
+
+TFormat Profile(int width, int height)
+{
+    TFormat profile;
+    profile.Name = width == 0 ? "MP3 Audio" : "MP4 Video";
+    profile.Extension = width == 0 ? ".mp3" : ".mp4";
+    profile.Extra = "x";
+    profile.Width = width;
+    profile.Height = height;
+    profile.Resolutions = "Smart Fit,640*480,1280*720";
+    profile.VideoBitrates = "512 kbps,1000 kbps";
+    profile.FrameRates = "25 fps,29.97 fps";
+    profile.AudioBitrates = "96 kbps,128 kbps";
+    profile.SampleRates = "22050 Hz,44100 Hz";
+    profile.ChannelList = "1 Channel Mono,2 Channels Stereo";
+    profile.Video_Bitrate = 1000000;
+    profile.Frame_Rate = 29.97;
+    profile.Sample_Rate = 44100;
+    profile.Audio_Bitrate = 128000;
+    profile.Channels = 2;
+    profile.Norm = 1;
+    profile.VideoEncoder = "libx264";
+    profile.AudioEncoder = "aac";
+    return profile;
+}
+
+TTree Source(bool hasVideo)
+{
+    TTree task;
+    task.HasVideo = hasVideo;
+    task.HasAudio = true;
+    task.SourceWidth = hasVideo ? 320 : -1;
+    task.SourceHeight = hasVideo ? 240 : -1;
+    task.Duration = 60'000'000;
+    task.SourceBitRate = 800000;
+    task.SourceAudioBitRate = 64000;
+    task.SourceFrameRate = 25;
+    task.SourceSampleRate = 48000;
+    task.SourceChannels = 2;
+    task.StateText = "---";
+    return task;
+}
+
+TEST(PanelRules, ApplyProfile)
+{
+    TTree video = Source(true);
+    ASSERT_TRUE(ApplyProfile(video, Profile(0, 0), 3));
+    EXPECT_EQ(video.ProfileIndex, 3);
+    EXPECT_EQ(video.OutputExt, ".mp3");
+    EXPECT_EQ(video.TargetWidth, 0);
+    EXPECT_EQ(video.StateText, "Ready");
+    EXPECT_EQ(video.EstimatedSizeText, "8.46 MB");
+
+    TTree audio = Source(false);
+    const TTree before = audio;
+    EXPECT_FALSE(ApplyProfile(audio, Profile(640, 480), 1));
+    EXPECT_EQ(audio, before);
+
+    TTree keeps = Source(true);
+    ASSERT_TRUE(ApplyProfile(keeps, Profile(-1, -1), 2));
+    EXPECT_EQ(keeps.TargetWidth, 320);
+    EXPECT_EQ(keeps.TargetHeight, 240);
+    EXPECT_EQ(keeps.NormIndex, 1);
+    EXPECT_EQ(keeps.Extra, "x");
+}
+
+TEST(PanelRules, FillShowsTheTasksValues)
+{
+    TFormat audioProfile = Profile(0, 0);
+    TTree task = Source(true);
+    ApplyProfile(task, audioProfile, 0);
+    PanelFill fill = FillFor(audioProfile, task, ResolutionShown::ProfileSize);
+    EXPECT_TRUE(fill.Video_size.entries.empty());
+    EXPECT_EQ(fill.Video_size.selected, -1);
+    EXPECT_TRUE(fill.Video_Encoder.entries.empty());
+    EXPECT_EQ(fill.audio_quality.selected, 1);
+    EXPECT_EQ(fill.Audio_Encoder.entries, std::vector<std::string> { "Smart Fit" });
+    EXPECT_EQ(audioProfile.AudioEnclist, "Smart Fit") << "the profile keeps the filled-in list";
+
+    TFormat videoProfile = Profile(-1, -1);
+    videoProfile.VideoEnclist = "libx264,mpeg4";
+    ApplyProfile(task, videoProfile, 1);
+    fill = FillFor(videoProfile, task, ResolutionShown::TaskSize);
+    EXPECT_EQ(fill.Video_size.selected, 0) << "target = source shows Smart Fit";
+    EXPECT_EQ(fill.Video_FrameRate.selected, 1);
+    EXPECT_EQ(fill.Video_Encoder.selected, 0);
+    EXPECT_EQ(fill.Channels.selected, 1);
+    EXPECT_EQ(fill.Norm, 1);
+    task.TargetWidth = 1280;
+    task.TargetHeight = 720;
+    EXPECT_EQ(FillFor(videoProfile, task, ResolutionShown::TaskSize).Video_size.selected, 2);
+}
+
+TEST(PanelRules, WritingTheBoxesBack)
+{
+    PanelTexts boxes;
+    boxes.Video_size = "1280*720";
+    boxes.video_quality = "512 kbps";
+    boxes.Video_FrameRate = "29.97 fps";
+    boxes.Video_Encoder = "mpeg4";
+    boxes.AspectRatio = "16:9";
+    boxes.NormIndex = 2;
+    boxes.Channels = "1 Channel Mono";
+    boxes.Audio_Encoder = "libmp3lame";
+    boxes.Audio_Volume = "Keep original";
+    boxes.audio_quality = "96 kbps";
+    boxes.Audio_SampleRate = "22050 Hz";
+
+    TTree task = Source(true);
+    task.VideoBitRate = 1000000;
+    task.AudioBitRate = 128000;
+    task.TargetWidth = 320;
+    task.TargetHeight = 240;
+    WriteBoxes(task, boxes, ChangedBox::Other);
+    EXPECT_EQ(task.TargetWidth, 320) << "only the resolution box changes the size";
+    EXPECT_EQ(task.VideoBitRate, 1000000);
+    EXPECT_EQ(task.AudioBitRate, 128000);
+    EXPECT_DOUBLE_EQ(task.FrameRate, 29.97);
+    EXPECT_EQ(task.VideoEncoder, "mpeg4");
+    EXPECT_EQ(task.AspectText, "16:9");
+    EXPECT_EQ(task.NormIndex, 2);
+    EXPECT_EQ(task.Channels, 1);
+    EXPECT_EQ(task.SampleRate, 22050);
+    EXPECT_EQ(task.Volume, -1);
+    EXPECT_EQ(task.StateText, "Ready");
+    EXPECT_EQ(task.EstimatedSizeText, "8.46 MB");
+
+    const struct {
+        const char* text;
+        int width, height;
+    } sizes[] = { { "1280*720", 1280, 720 }, { "Smart Fit", 320, 240 }, { "abc*480", 320, 480 }, { "720*", 720, 480 },
+        { "nothing", 720, 480 } };
+    task.TargetWidth = 1280;
+    task.TargetHeight = 720;
+    for (const auto& c : sizes) {
+        boxes.Video_size = c.text;
+        WriteBoxes(task, boxes, ChangedBox::Resolution);
+        EXPECT_EQ(task.TargetWidth, c.width) << c.text;
+        EXPECT_EQ(task.TargetHeight, c.height) << c.text;
+    }
+
+    boxes.video_quality = "2000 kbps";
+    boxes.audio_quality = "22.5 kbps";
+    WriteBoxes(task, boxes, ChangedBox::VideoBitRate);
+    WriteBoxes(task, boxes, ChangedBox::AudioBitRate);
+    EXPECT_EQ(task.VideoBitRate, 2000000);
+    EXPECT_EQ(task.AudioBitRate, 22500);
+
+    // Texts that are not numbers fall back to the source.
+    boxes.video_quality = "fast";
+    boxes.audio_quality = "good";
+    boxes.Video_FrameRate = "auto";
+    boxes.Audio_SampleRate = "";
+    boxes.Channels = "";
+    boxes.Audio_Volume = "200";
+    WriteBoxes(task, boxes, ChangedBox::VideoBitRate);
+    WriteBoxes(task, boxes, ChangedBox::AudioBitRate);
+    EXPECT_EQ(task.VideoBitRate, 800000);
+    EXPECT_EQ(task.AudioBitRate, 64000);
+    EXPECT_DOUBLE_EQ(task.FrameRate, 25);
+    EXPECT_EQ(task.SampleRate, 48000);
+    EXPECT_EQ(task.Channels, 2);
+    EXPECT_EQ(task.Volume, 200);
+}
+
+TEST(PanelRules, BoxNumbersReadWithAPointUnderADecimalCommaLocale)
+{
+    const char* localeFolder = std::getenv("TESSALY_TEST_LOCALES");
+    if (!localeFolder || !std::filesystem::exists(std::filesystem::path(localeFolder) / "de_DE.UTF-8"))
+        GTEST_SKIP() << "no decimal-comma locale available";
+    // In a child process, so the locale does not leak into other tests.
+    EXPECT_EXIT(
+        {
+            ::setenv("LOCPATH", localeFolder, 1);
+            const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+            PanelTexts boxes;
+            boxes.Video_FrameRate = "29.97 fps";
+            boxes.audio_quality = "22.5 kbps";
+            TTree task = Source(true);
+            WriteBoxes(task, boxes, ChangedBox::AudioBitRate);
+            const bool read = task.FrameRate == 29.97 && task.AudioBitRate == 22500;
+            const bool written = FrameRateEntryText(29.97) == "29.97 fps";
+            std::_Exit(german && read && written ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace tessaly::panel
