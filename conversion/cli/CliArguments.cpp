@@ -1,0 +1,166 @@
+#include "CliArguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace tessaly::cli {
+namespace {
+
+using PanelField = std::optional<std::string> run::PanelChoices::*;
+
+// The panel's boxes by option name.
+struct PanelOption {
+    const char* name;
+    PanelField field;
+};
+constexpr PanelOption kPanelOptions[] = {
+    { "--resolution", &run::PanelChoices::Video_size },
+    { "--video-bitrate", &run::PanelChoices::video_quality },
+    { "--frame-rate", &run::PanelChoices::Video_FrameRate },
+    { "--video-encoder", &run::PanelChoices::Video_Encoder },
+    { "--aspect", &run::PanelChoices::AspectRatio },
+    { "--norm", &run::PanelChoices::Norm },
+    { "--channels", &run::PanelChoices::Channels },
+    { "--audio-encoder", &run::PanelChoices::Audio_Encoder },
+    { "--volume", &run::PanelChoices::Audio_Volume },
+    { "--audio-bitrate", &run::PanelChoices::audio_quality },
+    { "--sample-rate", &run::PanelChoices::Audio_SampleRate },
+    { "--subtitle", &run::PanelChoices::Subtitle },
+    { "--vbr", &run::PanelChoices::Vbr },
+};
+
+std::optional<double> ReadDecimal(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ParseTimeUs(const std::string& text)
+{
+    double seconds = 0;
+    std::string_view rest = text;
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t colon = rest.find(':');
+        const auto value = ReadDecimal(rest.substr(0, colon));
+        if (!value)
+            return std::nullopt;
+        seconds = seconds * 60 + *value;
+        if (colon == std::string_view::npos)
+            return std::llround(seconds * 1000000.0);
+        rest = rest.substr(colon + 1);
+    }
+    return std::nullopt;
+}
+
+CliParse ParseArguments(const std::vector<std::string>& arguments)
+{
+    CliRequest request;
+    auto fail = [](std::string text) { return CliParse { std::nullopt, std::move(text) }; };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
+            return arguments[++i];
+        };
+        if (arg == "-h" || arg == "--help") {
+            request.action = CliAction::Help;
+            continue;
+        }
+        if (arg == "--list-profiles") {
+            request.action = CliAction::ListProfiles;
+            continue;
+        }
+        if (arg == "--dry-run") {
+            request.dryRun = true;
+            continue;
+        }
+        if (arg.empty() || arg[0] != '-' || arg == "-") {
+            request.sources.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            request.sources.insert(
+                request.sources.end(), arguments.begin() + static_cast<long>(i) + 1, arguments.end());
+            break;
+        }
+        const auto text = value();
+        if (!text)
+            return fail(arg + " needs a value");
+        if (arg == "--info") {
+            request.action = CliAction::Info;
+            request.sources = { *text };
+        } else if (arg == "-p" || arg == "--profile") {
+            request.profile = *text;
+        } else if (arg == "-o" || arg == "--output") {
+            request.outputFolder = *text;
+        } else if (arg == "-b" || arg == "--batch") {
+            int count = -1;
+            const auto result = std::from_chars(text->data(), text->data() + text->size(), count);
+            if (*text == "Auto" || *text == "auto")
+                count = 0;
+            else if (result.ec != std::errc() || result.ptr != text->data() + text->size() || count < 1 || count > 10)
+                return fail("the batch size is Auto or 1 ... 10, not \"" + *text + "\"");
+            request.batchCountIndex = count;
+        } else if (arg == "--clip-start" || arg == "--clip-end") {
+            const auto time = ParseTimeUs(*text);
+            if (!time)
+                return fail(arg + ": \"" + *text + "\" is not a time (hh:mm:ss.mmm or seconds)");
+            (arg == "--clip-start" ? request.clip.startUs : request.clip.endUs) = *time;
+        } else if (arg == "--clip-mode") {
+            if (*text == "Accuracy" || *text == "accuracy")
+                request.clip.mode = ClipMode::Accuracy;
+            else if (*text == "Speed" || *text == "speed")
+                request.clip.mode = ClipMode::Speed;
+            else
+                return fail("the clip mode is Accuracy or Speed, not \"" + *text + "\"");
+        } else {
+            bool known = false;
+            for (const PanelOption& option : kPanelOptions) {
+                if (arg == option.name) {
+                    request.panel.*option.field = *text;
+                    known = true;
+                }
+            }
+            if (!known)
+                return fail("unknown option " + arg);
+        }
+    }
+    if (request.action == CliAction::Convert && request.sources.empty())
+        return fail("no source files given");
+    if (request.action == CliAction::Convert && request.profile.empty())
+        return fail("no profile given (--profile NAME or INDEX; --list-profiles shows them)");
+    return { request, {} };
+}
+
+std::string UsageText()
+{
+    std::ostringstream text;
+    text << "Usage: tessaly-convert --profile NAME|INDEX [options] FILE...\n"
+            "       tessaly-convert --list-profiles\n"
+            "       tessaly-convert --info FILE\n"
+            "\n"
+            "  -p, --profile NAME|INDEX  the output profile (see --list-profiles)\n"
+            "  -o, --output FOLDER       the output folder (default: the current folder)\n"
+            "  -b, --batch Auto|1..10    tasks converted at once (default: Auto)\n"
+            "      --dry-run             print each task's options instead of converting\n"
+            "      --clip-start TIME     convert from TIME (hh:mm:ss.mmm or seconds)\n"
+            "      --clip-end TIME       convert up to TIME\n"
+            "      --clip-mode Accuracy|Speed\n"
+            "\n"
+            "Output settings, in the texts of the settings panel:\n";
+    for (const PanelOption& option : kPanelOptions)
+        text << "      " << option.name << " TEXT\n";
+    text << "  e.g. --resolution 1280*720 or \"Smart Fit\", --video-bitrate \"1000 kbps\",\n"
+            "       --frame-rate \"25 fps\", --channels \"2 Channels Stereo\", --vbr Highest\n";
+    return text.str();
+}
+
+} // namespace tessaly::cli

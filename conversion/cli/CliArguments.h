@@ -1,0 +1,37 @@
+#pragma once
+// The command line of tessaly-convert as a plain value, and its usage text.
+
+#include "TaskSetup.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaly::cli {
+
+enum class CliAction { Convert, ListProfiles, Info, Help };
+
+struct CliRequest {
+    CliAction action = CliAction::Convert;
+    std::string profile; // name or catalog index
+    std::string outputFolder = ".";
+    int batchCountIndex = 0; // 0 "Auto", else 1 ... 10
+    bool dryRun = false;
+    std::vector<std::string> sources; // the files, or the file of --info
+    run::PanelChoices panel;
+    run::ClipChoice clip;
+};
+
+struct CliParse {
+    std::optional<CliRequest> request;
+    std::string error;
+};
+
+CliParse ParseArguments(const std::vector<std::string>& arguments);
+
+// A time as "hh:mm:ss.mmm", "mm:ss" or plain seconds, in microseconds.
+std::optional<std::int64_t> ParseTimeUs(const std::string& text);
+
+std::string UsageText();
+
+} // namespace tessaly::cli

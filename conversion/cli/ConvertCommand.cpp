@@ -1,0 +1,235 @@
+#include "ConvertCommand.h"
+
+#include "BatchProgress.h"
+#include "BatchQueue.h"
+#include "EncoderLookup.h"
+#include "EngineMediaLookup.h"
+#include "ProfileCatalog.h"
+#include "ProgressDisplay.h"
+#include "SourceTask.h"
+#include "TFFDecoder.h"
+#include "TFFEncoder.h"
+#include "tessaly/assets/AssetPaths.h"
+
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <ostream>
+
+namespace tessaly::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main thread's event queue: the engine's dispatcher posts here and the
+// run loop below runs what was posted, as the windows' message loop does.
+class EventLoop {
+public:
+    engine::EventDispatcher Dispatcher()
+    {
+        return [this](engine::EngineCallback callback) {
+            std::lock_guard lock(mutex_);
+            posted_.push_back(std::move(callback));
+            wake_.notify_one();
+        };
+    }
+    void RunUntil(const bool& done)
+    {
+        while (!done) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return !posted_.empty(); });
+            auto callback = std::move(posted_.front());
+            posted_.pop_front();
+            lock.unlock();
+            callback();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<engine::EngineCallback> posted_;
+};
+
+std::optional<int> ProfileIndex(const std::vector<TFormat>& catalog, const std::string& nameOrIndex)
+{
+    int index = -1;
+    const auto* end = nameOrIndex.data() + nameOrIndex.size();
+    if (const auto result = std::from_chars(nameOrIndex.data(), end, index);
+        result.ec == std::errc() && result.ptr == end)
+        return index >= 0 && index < static_cast<int>(catalog.size()) ? std::optional(index) : std::nullopt;
+    for (std::size_t i = 0; i < catalog.size(); ++i)
+        if (catalog[i].Name == nameOrIndex)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+int ListProfiles(const std::vector<TFormat>& catalog, std::ostream& out)
+{
+    for (std::size_t i = 0; i < catalog.size(); ++i)
+        out << i << '\t' << catalog[i].categoryid << '\t' << catalog[i].Name << '\t' << catalog[i].Extension << '\n';
+    return 0;
+}
+
+int ShowInfo(engine::TFFDecoder& probe, const std::string& file, std::ostream& out, std::ostream& err)
+{
+    if (!probe.ProbeOpen(file)) {
+        err << file << ": " << probe.ProbeLastError() << '\n';
+        return 1;
+    }
+    out << probe.ProbeReport() << '\n';
+    probe.ProbeClose();
+    return 0;
+}
+
+void PrintPlan(const run::QueueResult& plan, std::ostream& out)
+{
+    for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
+        out << "input: " << plan.inputs[i].SourceFile << '\n'
+            << "input options: " << plan.inputs[i].OptionText << '\n'
+            << "output options: " << plan.outputs[i].OptionText << '\n'
+            << "target: " << plan.outputs[i].TargetFile << "\n\n";
+    }
+}
+
+// Runs the queued batch to its end; false when a task failed.
+bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
+    ProgressDisplay& display)
+{
+    EventLoop loop;
+    encoder.SetEventDispatcher(loop.Dispatcher());
+    std::vector<std::string> targets;
+    for (const auto& output : queued.outputs)
+        targets.push_back(output.TargetFile);
+    run::BatchProgress progress(queued.TaskIdByIndex, targets);
+    const run::BatchProgress::RowFinder findRow = [&tasks](std::int32_t taskId) -> TTree* {
+        for (TTree& task : tasks)
+            if (task.TaskId == taskId)
+                return &task;
+        return nullptr;
+    };
+    bool ended = false;
+    bool anyFailed = false;
+    encoder.OnProgress = [&](const engine::TProgressInfo& info) {
+        progress.Progress(info, findRow);
+        display.Progress(info.EngineTask, progress);
+    };
+    encoder.OnTerminate = [&](const engine::TTerminateInfo& info) {
+        const auto outcome = progress.Terminate(info, findRow);
+        if (outcome.batchEnded) {
+            ended = true;
+            return;
+        }
+        if (outcome.failed)
+            anyFailed = true;
+        display.Ended(info.EngineTask, progress, outcome);
+    };
+    encoder.SetTag(1);
+    encoder.StartTask(atOnce);
+    loop.RunUntil(ended);
+    encoder.SetTag(0);
+    return !anyFailed;
+}
+
+} // namespace
+
+int RunRequest(const CliRequest& request, const CliEnvironment& environment, std::ostream& out, std::ostream& err)
+{
+    if (request.action == CliAction::Help) {
+        out << UsageText();
+        return 0;
+    }
+    const auto catalogResult = profiles::LoadCatalog(environment.programFolder / std::string(assets::kCatalogFile));
+    if (!catalogResult.ok()) {
+        err << catalogResult.error.describe() << '\n';
+        return 1;
+    }
+    std::vector<TFormat> catalog = catalogResult.profiles;
+    if (request.action == CliAction::ListProfiles)
+        return ListProfiles(catalog, out);
+
+    engine::TFFDecoder probe;
+    engine::TFFEncoder encoder;
+    if (!probe.LoadEngine(environment.programFolder / "LibAV")
+        || !encoder.LoadEngine(environment.programFolder / "LibAV")) {
+        err << "The engine could not be loaded: " << probe.LastLoadError() << '\n';
+        return 1;
+    }
+    if (request.action == CliAction::Info)
+        return ShowInfo(probe, request.sources.front(), out, err);
+
+    const auto profileIndex = ProfileIndex(catalog, request.profile);
+    if (!profileIndex) {
+        err << "No profile \"" << request.profile << "\" (--list-profiles shows them)\n";
+        return 1;
+    }
+    std::error_code error;
+    if (!fs::is_directory(request.outputFolder, error)) {
+        err << "The current output folder does not exist, please reselect an output folder.\n";
+        return 1;
+    }
+    const TFormat& profile = catalog[static_cast<std::size_t>(*profileIndex)];
+    std::string outputFolder = fs::absolute(request.outputFolder).lexically_normal().string();
+    if (outputFolder.back() != '/')
+        outputFolder += '/';
+
+    // Rows own their records for the whole run, so events can find them.
+    std::vector<TTree> tasks;
+    std::vector<BuilderSettings> settings;
+    bool refused = false;
+    for (const std::string& source : request.sources) {
+        std::string probeError;
+        auto task = ProbeSourceTask(probe, source, static_cast<std::int32_t>(tasks.size()) + 1, probeError);
+        if (!task) {
+            err << source << ": " << probeError << '\n';
+            refused = true;
+            continue;
+        }
+        if (!run::ApplyProfileToTask(*task, profile, *profileIndex)) {
+            err << source << ": the profile \"" << profile.Name << "\" makes video and the source has none\n";
+            refused = true;
+            continue;
+        }
+        BuilderSettings taskSettings
+            = run::SettingsForProfile(profile, outputFolder, environment.programFolder.string() + "/");
+        const auto problems = run::ApplyPanelChoices(*task, taskSettings, profile, request.panel);
+        for (const auto& problem : problems)
+            err << problem << '\n';
+        const auto clipProblem = run::ApplyClip(*task, taskSettings, request.clip);
+        if (clipProblem)
+            err << source << ": " << *clipProblem << '\n';
+        if (!problems.empty() || clipProblem)
+            return 2;
+        tasks.push_back(std::move(*task));
+        settings.push_back(std::move(taskSettings));
+    }
+    std::vector<run::QueuedWork> work;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        work.push_back({ &tasks[i], settings[i] });
+
+    const EngineMediaLookup media;
+    BuilderState state;
+    if (request.dryRun) {
+        PrintPlan(run::PlanTasks(work, media, state), out);
+        return refused ? 1 : 0;
+    }
+    run::EncoderTaskQueue queue(encoder);
+    const auto queued = run::QueueTasks(queue, work, media, state);
+    if (!queued.ok) {
+        err << "Can not creating output file. \n"
+               "Please check disk space or operating authority, and select a new output folder.\n"
+            << queued.failureText << '\n';
+        return 1;
+    }
+    if (queued.outputs.empty())
+        return refused ? 1 : 0;
+    const int atOnce = run::BatchSize(
+        request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
+    ProgressDisplay display(out, err, queued.outputs, environment.terminal);
+    const bool allDone = RunBatch(encoder, queued, tasks, atOnce, display);
+    run::EndBatch(state);
+    return allDone && !refused ? 0 : 1;
+}
+
+} // namespace tessaly::cli

@@ -1,0 +1,19 @@
+#pragma once
+// What tessaly-convert does for a parsed command line. Output goes to out,
+// messages to err; the result is the exit status.
+
+#include "CliArguments.h"
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace tessaly::cli {
+
+struct CliEnvironment {
+    std::filesystem::path programFolder; // format.dat and LibAV/ are here
+    bool terminal = false; // progress bars rather than one line per event
+};
+
+int RunRequest(const CliRequest& request, const CliEnvironment& environment, std::ostream& out, std::ostream& err);
+
+} // namespace tessaly::cli

@@ -1,0 +1,16 @@
+#pragma once
+// A source file as adding it fills a task record: what the probe found.
+
+#include "TFFDecoder.h"
+#include "TTree.h"
+
+#include <optional>
+#include <string>
+
+namespace tessaly::cli {
+
+// The probed task, or nothing with the probe's error in errorText.
+std::optional<TTree> ProbeSourceTask(
+    engine::TFFDecoder& probe, const std::string& path, std::int32_t taskId, std::string& errorText);
+
+} // namespace tessaly::cli

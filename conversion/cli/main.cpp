@@ -1,0 +1,25 @@
+// tessaly-convert: converts files with a profile of the catalog, without
+// windows, through the same option builder and engine as the program.
+
+#include "ConvertCommand.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = tessaly::cli::ParseArguments(arguments);
+    if (!parsed.request) {
+        std::cerr << "tessaly-convert: " << parsed.error << "\n\n" << tessaly::cli::UsageText();
+        return 2;
+    }
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    tessaly::cli::CliEnvironment environment;
+    environment.programFolder = error ? std::filesystem::current_path() : self.parent_path();
+    environment.terminal = isatty(STDOUT_FILENO) == 1;
+    return tessaly::cli::RunRequest(*parsed.request, environment, std::cout, std::cerr);
+}

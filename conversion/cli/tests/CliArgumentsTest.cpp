@@ -1,0 +1,56 @@
+// The command line of tessaly-convert.
+
+#include "CliArguments.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tessaly::cli;
+
+TEST(CliArguments, ConvertWithPanelTextsAndClip)
+{
+    const auto parsed = ParseArguments(
+        { "--profile", "MP4 Video", "-o", "/out", "-b", "3", "--resolution", "Smart Fit", "--video-bitrate",
+            "1000 kbps", "--clip-start", "00:00:01.500", "--clip-end", "4", "--clip-mode", "Speed", "a.avi", "b.avi" });
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    const auto& request = *parsed.request;
+    EXPECT_EQ(request.profile, "MP4 Video");
+    EXPECT_EQ(request.outputFolder, "/out");
+    EXPECT_EQ(request.batchCountIndex, 3);
+    EXPECT_EQ(request.panel.Video_size, "Smart Fit");
+    EXPECT_EQ(request.panel.video_quality, "1000 kbps");
+    EXPECT_EQ(request.clip.startUs, 1'500'000);
+    EXPECT_EQ(request.clip.endUs, 4'000'000);
+    EXPECT_EQ(request.clip.mode, tessaly::ClipMode::Speed);
+    EXPECT_EQ(request.sources, (std::vector<std::string> { "a.avi", "b.avi" }));
+}
+
+TEST(CliArguments, Errors)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        { "a.avi" }, // no profile
+        { "-p", "1" }, // no files
+        { "-p", "1", "-b", "11", "a.avi" },
+        { "-p", "1", "--clip-start", "1:xx", "a.avi" },
+        { "-p", "1", "--clip-mode", "Fast", "a.avi" },
+        { "-p", "1", "--wobble", "3", "a.avi" },
+        { "-p" },
+    };
+    for (const auto& arguments : bad) {
+        const auto parsed = ParseArguments(arguments);
+        EXPECT_FALSE(parsed.request) << arguments.back();
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(CliArguments, Times)
+{
+    EXPECT_EQ(ParseTimeUs("90"), 90'000'000);
+    EXPECT_EQ(ParseTimeUs("1:30"), 90'000'000);
+    EXPECT_EQ(ParseTimeUs("01:00:00.250"), 3'600'250'000);
+    EXPECT_FALSE(ParseTimeUs("-1"));
+    EXPECT_FALSE(ParseTimeUs("1:2:3:4"));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "BatchProgress.h"
+
+#include "TTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tessaly::run {
+
+BatchProgress::BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles)
+    : taskIdByIndex_(std::move(taskIdByIndex))
+    , targetFiles_(std::move(targetFiles))
+    , table_(targetFiles_.size())
+{
+}
+
+int PercentOf(std::int64_t currentUs, std::int64_t totalUs)
+{
+    if (totalUs <= 0)
+        return 0;
+    return static_cast<int>(std::lround(static_cast<double>(currentUs) / static_cast<double>(totalUs) * 100.0));
+}
+
+int BatchProgress::Progress(const engine::TProgressInfo& info, const RowFinder& findRow)
+{
+    const int i = info.EngineTask;
+    if (i >= 0 && i < TaskCount()) {
+        TaskProgress& row = table_[static_cast<std::size_t>(i)];
+        row.positionUs = info.CurrentTime;
+        // A task running past its announced length keeps a total ahead of it.
+        row.totalUs = info.TotalTime < info.CurrentTime ? info.CurrentTime + 1000000 : info.TotalTime;
+    }
+    if (i >= 0 && i < static_cast<int>(taskIdByIndex_.size()))
+        if (TTree* task = findRow(taskIdByIndex_[static_cast<std::size_t>(i)]))
+            task->StateText = "Converting";
+    const int count = std::max(TaskCount(), 1);
+    const double p = PercentOf(info.CurrentTime, info.TotalTime);
+    const long overall = std::lround(100.0 / count * i + p / count);
+    return static_cast<int>(std::clamp(overall, 0L, 100L) / 10);
+}
+
+TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, const RowFinder& findRow)
+{
+    TerminateOutcome outcome;
+    outcome.failed = info.Failed;
+    outcome.failureText = info.FailureText;
+    if (info.EngineTask < 0) {
+        outcome.batchEnded = true;
+        for (TaskProgress& row : table_)
+            row = { 100, 100, row.elapsedUs };
+        return outcome;
+    }
+    if (!info.RanToEnd)
+        return outcome;
+    // A failed task keeps its state and names no output: only a task that
+    // wrote its file is "Done".
+    if (info.Failed)
+        return outcome;
+    const int i = info.EngineTask;
+    if (i < TaskCount()) {
+        TaskProgress& row = table_[static_cast<std::size_t>(i)];
+        row.positionUs = 100;
+        row.totalUs = 100;
+        lastOutputFile_ = targetFiles_[static_cast<std::size_t>(i)];
+    }
+    if (i < static_cast<int>(taskIdByIndex_.size()))
+        if (TTree* task = findRow(taskIdByIndex_[static_cast<std::size_t>(i)]))
+            task->StateText = "Done";
+    outcome.taskFinished = true;
+    return outcome;
+}
+
+void BatchProgress::Tick()
+{
+    for (TaskProgress& row : table_)
+        if (row.positionUs > 0 && row.positionUs < row.totalUs)
+            row.elapsedUs += 1000000;
+}
+
+std::string PercentText(const TaskProgress& progress)
+{
+    if (progress.totalUs <= 0)
+        return "Waiting";
+    const int p = PercentOf(progress.positionUs, progress.totalUs);
+    return p <= 100 ? std::to_string(p) + " %" : "99 %";
+}
+
+std::string RemainingText(const TaskProgress& progress)
+{
+    if (progress.positionUs <= 0)
+        return {};
+    const double left = static_cast<double>(progress.totalUs - progress.positionUs)
+        / static_cast<double>(progress.positionUs) * static_cast<double>(progress.elapsedUs);
+    const std::int64_t seconds = std::max<std::int64_t>(std::llround(left), 0) / 1000000;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2d : %.2d : %.2d", static_cast<int>(seconds / 3600),
+        static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+std::string ConversionFailedText()
+{
+    return "Conversion failed!\r\rBecause the Encoder(video and audio)\xEF\xBC\x8C"
+           "Frame Rate or other parameters does not match!\rPlease back to main window to reset parameter.";
+}
+
+} // namespace tessaly::run

@@ -1,0 +1,73 @@
+#pragma once
+// What the converter's events do to a batch: the progress table (position,
+// total and elapsed time per task), the row states and the texts the
+// progress window and the command-line converter show. Plain values; the
+// caller finds rows and shows the results.
+
+#include "tessaly/engine/EncoderTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TTree;
+
+namespace tessaly::run {
+
+struct TaskProgress {
+    std::int64_t positionUs = 0;
+    std::int64_t totalUs = 0;
+    std::int64_t elapsedUs = 0;
+};
+
+// What a termination event asks of the caller.
+struct TerminateOutcome {
+    bool batchEnded = false;
+    // The task ran to its end: its output is LastOutputFile now and the
+    // completion sound plays.
+    bool taskFinished = false;
+    // The engine's failure text when the task failed, for the failure box.
+    bool failed = false;
+    std::string failureText;
+};
+
+class BatchProgress {
+public:
+    // Finds the row of a TaskId, or null.
+    using RowFinder = std::function<TTree*(std::int32_t taskId)>;
+
+    BatchProgress() = default;
+    BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles);
+
+    // The tray picture (0 ... 10) after the event.
+    int Progress(const engine::TProgressInfo& info, const RowFinder& findRow);
+    TerminateOutcome Terminate(const engine::TTerminateInfo& info, const RowFinder& findRow);
+    // One second of the running batch: tasks that have started and not ended
+    // grow their elapsed time.
+    void Tick();
+
+    const std::vector<TaskProgress>& Table() const { return table_; }
+    int TaskCount() const { return static_cast<int>(table_.size()); }
+    const std::string& TargetFile(int task) const { return targetFiles_.at(static_cast<std::size_t>(task)); }
+    const std::string& LastOutputFile() const { return lastOutputFile_; }
+
+private:
+    std::vector<std::int32_t> taskIdByIndex_;
+    std::vector<std::string> targetFiles_;
+    std::vector<TaskProgress> table_;
+    std::string lastOutputFile_;
+};
+
+// "42 %", "99 %" past the total, "Waiting" without a total.
+std::string PercentText(const TaskProgress& progress);
+// The estimated time left, "%.2d : %.2d : %.2d"; empty before the first
+// progress.
+std::string RemainingText(const TaskProgress& progress);
+// Percentage of a task, 0 without a total.
+int PercentOf(std::int64_t currentUs, std::int64_t totalUs);
+
+// The plain warning text for a task the engine failed.
+std::string ConversionFailedText();
+
+} // namespace tessaly::run

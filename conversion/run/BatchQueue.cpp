@@ -1,0 +1,118 @@
+#include "BatchQueue.h"
+
+#include "OptionBuilder.h"
+#include "TFFEncoder.h"
+
+#include <algorithm>
+
+namespace tessaly::run {
+namespace {
+
+bool IsQueued(const TTree& task)
+{
+    return task.ProfileName != "---" && task.StateText != "Done";
+}
+
+// The engine's records carry only what the converter reads.
+engine::TOutputOptions ToEngine(const TOutputOptions& output)
+{
+    engine::TOutputOptions record;
+    record.TargetFile = output.TargetFile;
+    record.OptionText = output.OptionText;
+    record.HookVideoOutput = output.HookVideoOutput;
+    record.HookPixelBits = output.HookPixelBits;
+    record.JoinInputs = output.JoinInputs;
+    record.OwnerTag = output.OwnerTag;
+    return record;
+}
+
+// Builds every queued row's options, handing each to queueOne until it
+// says no.
+template <typename QueueOne>
+QueueResult BuildAll(
+    const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state, QueueOne queueOne)
+{
+    QueueResult result;
+    for (const QueuedWork& item : work) {
+        if (item.task == nullptr || !IsQueued(*item.task))
+            continue;
+        const TInputOptions input = BuildInputOptions(*item.task, item.settings);
+        TOutputOptions output = BuildOutputOptions(*item.task, item.settings, media, state);
+        if (!queueOne(item, input, output, result)) {
+            result.ok = false;
+            return result;
+        }
+        result.inputs.push_back(input);
+        result.outputs.push_back(output);
+    }
+    return result;
+}
+
+} // namespace
+
+int EncoderTaskQueue::AddTask(const TInputOptions& input)
+{
+    return encoder_.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
+}
+
+int EncoderTaskQueue::SetOutput(int task, const TOutputOptions& output)
+{
+    return encoder_.SetOutput(task, output.TargetFile, ToEngine(output));
+}
+
+void EncoderTaskQueue::RemoveTask(int task)
+{
+    encoder_.RemoveTask(task);
+}
+
+std::string EncoderTaskQueue::FailureText() const
+{
+    return encoder_.LastFailureText();
+}
+
+QueueResult QueueTasks(
+    TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state)
+{
+    return BuildAll(work, media, state,
+        [&](const QueuedWork& item, const TInputOptions& input, TOutputOptions& output, QueueResult& result) {
+            const int index = queue.AddTask(input);
+            if (index < 0) {
+                result.failureText = queue.FailureText();
+                return false;
+            }
+            // The output wrapper: a task that cannot write goes again.
+            if (queue.SetOutput(index, output) < 0) {
+                result.failureText = queue.FailureText();
+                queue.RemoveTask(index);
+                return false;
+            }
+            if (!state.JoinPhase)
+                result.TaskIdByIndex.push_back(item.task->TaskId);
+            return true;
+        });
+}
+
+QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state)
+{
+    return BuildAll(
+        work, media, state, [](const QueuedWork& item, const TInputOptions&, TOutputOptions&, QueueResult& result) {
+            result.TaskIdByIndex.push_back(item.task->TaskId);
+            return true;
+        });
+}
+
+int BatchSize(int batchCountIndex, std::int32_t threadDemand, int processorCount, int queuedTaskCount)
+{
+    int atOnce = batchCountIndex <= 0 ? 10 : batchCountIndex;
+    if (threadDemand > 2 * processorCount && atOnce > 2)
+        atOnce = 2;
+    return std::min(atOnce, queuedTaskCount);
+}
+
+void EndBatch(BuilderState& state)
+{
+    state.JoinPhase = false;
+    state.ClaimedTargets.clear();
+}
+
+} // namespace tessaly::run

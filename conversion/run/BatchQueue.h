@@ -1,0 +1,85 @@
+#pragma once
+// Queues the checked tasks of a batch in the converter, the same way for the
+// windows and the command-line converter: options from the option builder,
+// AddTask, then SetOutput through the output wrapper, which remembers which
+// task row each engine task belongs to.
+
+#include "BuilderSettings.h"
+#include "EngineOptions.h"
+#include "MediaLookup.h"
+#include "TTree.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaly::engine {
+class TFFEncoder;
+}
+
+namespace tessaly::run {
+
+// The queue operations the run uses; TFFEncoder answers them in the
+// program, a table in tests that need no engine.
+class TaskQueue {
+public:
+    virtual ~TaskQueue() = default;
+    virtual int AddTask(const TInputOptions& input) = 0;
+    // Negative on failure; FailureText() then says why.
+    virtual int SetOutput(int task, const TOutputOptions& output) = 0;
+    virtual void RemoveTask(int task) = 0;
+    virtual std::string FailureText() const = 0;
+};
+
+// TaskQueue over the converter component.
+class EncoderTaskQueue final : public TaskQueue {
+public:
+    explicit EncoderTaskQueue(engine::TFFEncoder& encoder)
+        : encoder_(encoder)
+    {
+    }
+    int AddTask(const TInputOptions& input) override;
+    int SetOutput(int task, const TOutputOptions& output) override;
+    void RemoveTask(int task) override;
+    std::string FailureText() const override;
+
+private:
+    engine::TFFEncoder& encoder_;
+};
+
+// One task row and the builder settings it is converted with.
+struct QueuedWork {
+    TTree* task = nullptr;
+    BuilderSettings settings;
+};
+
+struct QueueResult {
+    bool ok = true;
+    // The engine's text when AddTask or SetOutput failed.
+    std::string failureText;
+    // Entry i is the TaskId of the row behind engine task i.
+    std::vector<std::int32_t> TaskIdByIndex;
+    // What each queued task was given, by engine task.
+    std::vector<TInputOptions> inputs;
+    std::vector<TOutputOptions> outputs;
+};
+
+// Skips rows without a profile ("---") and rows already "Done"; builds and
+// queues the rest in order. A failure ends the queueing; the tasks queued
+// before it stay queued.
+QueueResult QueueTasks(
+    TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state);
+
+// Builds the options of every row that would be queued, without queueing.
+QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state);
+
+// The preferences' batch-count index (0 "Auto", 1 ... 10) as the number of
+// tasks to run at once: Auto is 10; with more encoder threads wanted than
+// twice the processors, at most 2; never more than the queued tasks.
+int BatchSize(int batchCountIndex, std::int32_t threadDemand, int processorCount, int queuedTaskCount);
+
+// Clears what lives only for one batch: the join flag and the claimed
+// output names.
+void EndBatch(BuilderState& state);
+
+} // namespace tessaly::run

@@ -1,0 +1,91 @@
+// Engine events into the progress table, row states and texts.
+
+#include "BatchProgress.h"
+#include "TTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tessaly;
+
+struct Rows {
+    std::vector<TTree> rows;
+    run::BatchProgress::RowFinder finder()
+    {
+        return [this](std::int32_t id) -> TTree* {
+            for (auto& row : rows)
+                if (row.TaskId == id)
+                    return &row;
+            return nullptr;
+        };
+    }
+};
+
+TEST(BatchProgress, ProgressMarksConvertingAndGivesTrayStep)
+{
+    Rows rows { { TTree { .TaskId = 3, .StateText = "Ready" }, TTree { .TaskId = 8, .StateText = "Ready" } } };
+    run::BatchProgress progress({ 3, 8 }, { "/o/a.mp4", "/o/b.mp4" });
+    EXPECT_EQ(progress.Progress({ 1, 5'000'000, 10'000'000 }, rows.finder()), 7); // 50 + 25 %
+    EXPECT_EQ(rows.rows[1].StateText, "Converting");
+    EXPECT_EQ(rows.rows[0].StateText, "Ready");
+    EXPECT_EQ(run::PercentText(progress.Table()[1]), "50 %");
+    EXPECT_EQ(run::PercentText(progress.Table()[0]), "Waiting");
+
+    // Past its announced length the total stays a second ahead.
+    progress.Progress({ 0, 12'000'000, 10'000'000 }, rows.finder());
+    EXPECT_EQ(progress.Table()[0].totalUs, 13'000'000);
+}
+
+TEST(BatchProgress, TerminationByOutcome)
+{
+    Rows rows { { TTree { .TaskId = 1, .StateText = "Converting" }, TTree { .TaskId = 2, .StateText = "Converting" },
+        TTree { .TaskId = 3, .StateText = "Converting" } } };
+    run::BatchProgress progress({ 1, 2, 3 }, { "/o/a", "/o/b", "/o/c" });
+
+    auto done = progress.Terminate({ 0, true, false, {} }, rows.finder());
+    EXPECT_TRUE(done.taskFinished);
+    EXPECT_EQ(rows.rows[0].StateText, "Done");
+    EXPECT_EQ(progress.LastOutputFile(), "/o/a");
+
+    auto failed = progress.Terminate({ 1, true, true, "Cannot open the encoder" }, rows.finder());
+    EXPECT_TRUE(failed.failed);
+    EXPECT_FALSE(failed.taskFinished);
+    EXPECT_EQ(failed.failureText, "Cannot open the encoder");
+    EXPECT_EQ(rows.rows[1].StateText, "Converting");
+    EXPECT_EQ(progress.LastOutputFile(), "/o/a");
+
+    auto stopped = progress.Terminate({ 2, false, false, {} }, rows.finder());
+    EXPECT_FALSE(stopped.taskFinished);
+    EXPECT_EQ(rows.rows[2].StateText, "Converting");
+
+    auto end = progress.Terminate({ -1, true, false, {} }, rows.finder());
+    EXPECT_TRUE(end.batchEnded);
+    for (const auto& row : progress.Table())
+        EXPECT_EQ(run::PercentText(row), "100 %");
+}
+
+TEST(BatchProgress, RemainingTimeFromElapsed)
+{
+    run::BatchProgress progress({ 1 }, { "/o/a" });
+    Rows rows;
+    progress.Progress({ 0, 1'000'000, 4'000'000 }, rows.finder());
+    EXPECT_EQ(run::RemainingText(progress.Table()[0]), "00 : 00 : 00");
+    progress.Tick();
+    progress.Tick();
+    EXPECT_EQ(progress.Table()[0].elapsedUs, 2'000'000);
+    EXPECT_EQ(run::RemainingText(progress.Table()[0]), "00 : 00 : 06");
+    EXPECT_EQ(run::RemainingText(run::TaskProgress {}), "");
+    EXPECT_EQ(run::PercentText({ 150, 100, 0 }), "99 %");
+}
+
+TEST(BatchProgress, FailureTextCarriesTheFullWidthComma)
+{
+    const std::string text = run::ConversionFailedText();
+    EXPECT_NE(text.find("(video and audio)\xEF\xBC\x8C"
+                        "Frame Rate"),
+        std::string::npos);
+    EXPECT_EQ(text.rfind("Conversion failed!\r\r", 0), 0u);
+}
+
+} // namespace

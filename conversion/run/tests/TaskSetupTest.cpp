@@ -1,0 +1,142 @@
+// Profile and panel texts into a task record, as the panel and the clip tool
+// set them.
+
+#include "TaskSetup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tessaly;
+
+TFormat Mp4Profile()
+{
+    TFormat profile;
+    profile.Name = "MP4 Video";
+    profile.Extension = ".mp4";
+    profile.Resolutions = "Smart Fit,320*240,1280*720";
+    profile.AudioEnclist = "Smart Fit,aac";
+    profile.Width = 320;
+    profile.Height = 240;
+    profile.Video_Bitrate = 768000;
+    profile.Frame_Rate = 25;
+    profile.Sample_Rate = 44100;
+    profile.Audio_Bitrate = 128000;
+    profile.Channels = 2;
+    profile.AudioEncoder = "aac";
+    profile.VideoEncoder = "libx264";
+    return profile;
+}
+
+TTree VideoSource()
+{
+    TTree task;
+    task.HasVideo = task.HasAudio = true;
+    task.SourceWidth = 640;
+    task.SourceHeight = 360;
+    task.SourceFrameRate = 30;
+    task.SourceSampleRate = 48000;
+    task.SourceChannels = 2;
+    task.Duration = 10'000'000;
+    task.Volume = -1;
+    return task;
+}
+
+TEST(TaskSetup, ProfileFillsTaskAndSettings)
+{
+    TTree task = VideoSource();
+    ASSERT_TRUE(run::ApplyProfileToTask(task, Mp4Profile(), 7));
+    EXPECT_EQ(task.ProfileIndex, 7);
+    EXPECT_EQ(task.OutputExt, ".mp4");
+    EXPECT_EQ(task.TargetWidth, 320);
+    EXPECT_EQ(task.StateText, "Ready");
+    const auto settings = run::SettingsForProfile(Mp4Profile(), "/out/", "/prog/");
+    EXPECT_EQ(settings.VideoSizeIndex, 1);
+    EXPECT_EQ(settings.AudioEncoderIndex, 1);
+
+    TTree audioOnly = VideoSource();
+    audioOnly.HasVideo = false;
+    EXPECT_FALSE(run::ApplyProfileToTask(audioOnly, Mp4Profile(), 7));
+    EXPECT_EQ(audioOnly.StateText, "");
+}
+
+TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
+{
+    TTree task = VideoSource();
+    run::ApplyProfileToTask(task, Mp4Profile(), 0);
+    auto settings = run::SettingsForProfile(Mp4Profile(), "/out/", "/prog/");
+    run::PanelChoices choices;
+    choices.Video_size = "1280*720";
+    choices.video_quality = "1500 kbps";
+    choices.audio_quality = "96 kbps";
+    choices.Video_FrameRate = "29.97 fps";
+    choices.Audio_SampleRate = "22050 Hz";
+    choices.Channels = "1 Channel Mono";
+    choices.Audio_Volume = "200";
+    choices.Norm = "Pal";
+    choices.Subtitle = "Disable";
+    choices.Vbr = "Medium";
+    EXPECT_TRUE(run::ApplyPanelChoices(task, settings, Mp4Profile(), choices).empty());
+    EXPECT_EQ(task.TargetWidth, 1280);
+    EXPECT_EQ(task.TargetHeight, 720);
+    EXPECT_EQ(settings.VideoSizeIndex, 2);
+    EXPECT_EQ(task.VideoBitRate, 1500000);
+    EXPECT_EQ(task.AudioBitRate, 96000);
+    EXPECT_DOUBLE_EQ(task.FrameRate, 29.97);
+    EXPECT_EQ(task.SampleRate, 22050);
+    EXPECT_EQ(task.Channels, 1);
+    EXPECT_EQ(task.Volume, 200);
+    EXPECT_EQ(settings.NormText, "Pal");
+    EXPECT_EQ(settings.SubtitleIndex, 1);
+    EXPECT_TRUE(settings.VbrChecked);
+    EXPECT_EQ(settings.VbrLevel, 1);
+
+    choices = {};
+    choices.Video_size = "Smart Fit";
+    choices.Audio_Volume = "Keep original";
+    run::ApplyPanelChoices(task, settings, Mp4Profile(), choices);
+    EXPECT_EQ(task.TargetWidth, 640);
+    EXPECT_EQ(task.Volume, -1);
+    EXPECT_EQ(settings.VideoSizeIndex, 0);
+}
+
+TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
+{
+    TTree task = VideoSource();
+    run::ApplyProfileToTask(task, Mp4Profile(), 0);
+    auto settings = run::SettingsForProfile(Mp4Profile(), "/out/", "/prog/");
+    run::PanelChoices choices;
+    choices.video_quality = "fast";
+    choices.Audio_Volume = "300";
+    choices.AspectRatio = "5:4";
+    choices.Vbr = "Extreme";
+    const TTree before = task;
+    EXPECT_EQ(run::ApplyPanelChoices(task, settings, Mp4Profile(), choices).size(), 4u);
+    EXPECT_EQ(task.VideoBitRate, before.VideoBitRate);
+    EXPECT_EQ(task.Volume, -1);
+    EXPECT_FALSE(settings.VbrChecked);
+}
+
+TEST(TaskSetup, ClipRange)
+{
+    TTree task = VideoSource();
+    BuilderSettings settings;
+    EXPECT_FALSE(run::ApplyClip(task, settings, { 2'000'000, 20'000'000, ClipMode::Speed }));
+    EXPECT_TRUE(task.ClipOn);
+    EXPECT_EQ(task.ClipStart, 2'000'000);
+    EXPECT_EQ(task.ClipEnd, 10'000'000); // held to the source's length
+    EXPECT_EQ(settings.Clip, ClipMode::Speed);
+
+    TTree other = VideoSource();
+    EXPECT_TRUE(run::ApplyClip(other, settings, { 12'000'000, std::nullopt, ClipMode::Accuracy }));
+    EXPECT_FALSE(other.ClipOn);
+}
+
+TEST(TaskSetup, ProfileChoicesKeepQuotedCommas)
+{
+    EXPECT_EQ(
+        run::ProfileChoices("a, b,\"c,d\",\"e\"\"f\","), (std::vector<std::string> { "a", "b", "c,d", "e\"f", "" }));
+    EXPECT_TRUE(run::ProfileChoices("").empty());
+}
+
+} // namespace
