@@ -2,11 +2,11 @@
 
 #include "TForm1.h"
 #include "TForm_About.h"
+#include "TForm_Preferences.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "windows/TForm_Convert.h"
 #include "windows/TForm_Merge.h"
-#include "windows/TForm_Preferences.h"
 #include "windows/TForm_SavePro.h"
 #include "windows/TForm_Update.h"
 #include "windows/TForm_clip.h"
@@ -26,12 +26,13 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     Form_Merge = std::make_unique<TForm_Merge>();
     Form_SavePro = std::make_unique<TForm_SavePro>();
     Form_clip = std::make_unique<TForm_clip>();
-    Form_Preferences = std::make_unique<TForm_Preferences>();
+    Form_Preferences = std::make_unique<TForm_Preferences>(Form1->PreferencesServicesFor());
     Form_info = std::make_unique<TForm_info>();
     LOGO_FLASH = std::make_unique<TLOGO_FLASH>();
-    Form_About = std::make_unique<TForm_About>();
+    Form_About = std::make_unique<TForm_About>(Form1->DesktopShell());
     Form_crop = std::make_unique<TForm_crop>();
     Form_Update = std::make_unique<TForm_Update>();
+    Form1->Attach(*this);
 }
 
 AppWindows::~AppWindows() = default;

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 enum class MessageKind { Warning, Error, Information };
@@ -21,6 +23,16 @@ public:
     // box counts as Cancel when there is one, else as OK.
     MessageAnswer MessageDlg(const QString& text, MessageKind kind, MessageButtons buttons);
 
+    // Tests script the answers: while a responder is set, no box is shown and
+    // the responder's answer is returned.
+    using Responder = std::function<MessageAnswer(const QString& text, MessageKind, MessageButtons)>;
+    void SetResponder(Responder responder) { responder_ = std::move(responder); }
+
 private:
     QWidget* owner_;
+    Responder responder_;
 };
+
+// The plain system message box with an OK button, for the few messages that
+// do not use the skinned box.
+void ShowPlainMessage(QWidget* owner, const QString& caption, const QString& text);

@@ -1,18 +1,26 @@
 #include "TForm1.h"
 
 #include "startup/MainWindowStartup.h"
+#include "theme/Theme.h"
+
+#include "shell/DesktopShell.h"
 
 TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
-    : QWidget(parent)
+    : MainWindowDesign(programFolder, parent)
     , programFolder_(programFolder)
+    , shell_(std::make_unique<tessaly::platform::DesktopShell>())
+    , conversion_(std::make_unique<NoConversion>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
-    setFixedSize(824, 528);
-    video_name1.setReadOnly(true);
-    video_name1.setGeometry(94, 492, 465, 18);
+    // The main window carries the skin for every window, as it is created
+    // first.
+    ApplyTheme(programFolder);
+    ConnectShellHandlers();
     FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {

@@ -6,24 +6,33 @@
 #include "ProgramFolder.h"
 #include "SkinMessage.h"
 #include "TFormat.h"
+#include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/ServiceRoutes.h"
+#include "mainwindow/TrayExit.h"
+
+#include "PathPickers.h"
+#include "TForm_Preferences.h"
+#include "shell/Shell.h"
 
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
 
 #include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QString>
-#include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
-class TForm1 : public QWidget {
+class AppWindows;
+
+class TForm1 : public MainWindowDesign {
     Q_OBJECT
 
 public:
     explicit TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const tessaly::settings::ProgramFolder& ProgramDir() const { return programFolder_; }
     // Set when start-up failed after its message: the program ends instead of
@@ -34,6 +43,17 @@ public:
     // a second start of the program asks for it.
     void BringToFront();
 
+    // The other windows, once all exist; the menus lead to them.
+    void Attach(AppWindows& windows);
+    // What the preferences dialog uses of the main window.
+    PreferencesServices PreferencesServicesFor();
+    tessaly::platform::Shell& DesktopShell() { return shell_; }
+
+    // Services that tests replace; the windows holding them see the change.
+    void UseShell(std::unique_ptr<tessaly::platform::Shell> shell) { shell_.Replace(std::move(shell)); }
+    void UseFolderBrowser(std::unique_ptr<FolderBrowser> browser) { FolderBrowseDlg1.Replace(std::move(browser)); }
+    void UseConversionControl(std::unique_ptr<ConversionControl> control) { conversion_ = std::move(control); }
+
     // Engine components; they load their libraries through one process-wide
     // loader.
     tessaly::engine::TFFEncoder FFVCL;
@@ -42,8 +62,8 @@ public:
 
     SkinMessage SkinMessage1 { this };
     QFileDialog OpenDialog1 { this };
-    QLineEdit video_name1 { this };
-    QLabel MAIN_LOGO { this };
+    // The folder browser shared with the preferences dialog.
+    RoutedFolderBrowser FolderBrowseDlg1 { std::make_unique<DialogFolderBrowser>() };
 
     QString LastOutputFile;
     int NextTaskId = 0;
@@ -53,9 +73,48 @@ public:
     std::vector<TFormat> ProfileCatalog;
     int CatalogCount = -1;
 
+    // The popup profile menu opens here once it exists (Tools > "Add
+    // Profile"); until then the item does nothing.
+    std::function<void(QPoint screenPoint)> PopupProfileMenu;
+
+    // Handlers of the window shell.
+    void FormShow();
+    void FormClose();
+    void Exit1Click();
+    void N5671Click();
+    void ProfileSettings1Click();
+    void Button_setClick();
+    void casdf1Click();
+    void HomePage1Click();
+    void ProductPage1Click();
+    void Help2Click();
+    void Email1Click();
+    void About1Click();
+    void LumoButton5Click();
+    void TrayIcon1MouseUp(QPoint screenPoint);
+    void TrayIcon1DblClick();
+    void OpenWindow1Click();
+    void Exit2Click();
+    void Timer_closeTimer();
+    // A radio item of Actions > After Done was chosen.
+    void AfterDoneClick(int index);
+    // The preferences' After Done list changed: check the menu's matching
+    // item without running its action.
+    void CheckAfterDoneItem(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    void ConnectShellHandlers();
+    // The automatic update check, run as if "Update Now" had been pressed.
+    void RunAutomaticUpdateCheck();
 
     tessaly::settings::ProgramFolder programFolder_;
     bool terminateRequested_ = false;
+    AppWindows* windows_ = nullptr;
+    RoutedShell shell_;
+    std::unique_ptr<ConversionControl> conversion_;
 };

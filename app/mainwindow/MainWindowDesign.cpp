@@ -1,0 +1,229 @@
+#include "MainWindowDesign.h"
+
+#include "tessaly/assets/AssetPaths.h"
+
+#include <QHeaderView>
+
+#include <iterator>
+
+namespace {
+
+namespace assets = tessaly::assets;
+
+struct BoxPlace {
+    QComboBox MainWindowDesign::*box;
+    const char* label;
+    int column;
+    int row;
+};
+
+// Four columns of three boxes, video on the left half, audio on the right.
+constexpr int kColumnLefts[] = { 15, 218, 421, 622 };
+constexpr int kRowTops[] = { 327, 366, 405 };
+constexpr int kLabelWidth = 82;
+constexpr int kBoxWidth = 110;
+constexpr int kBoxHeight = 22;
+
+struct Column {
+    const char* header;
+    int width; // 0: the header's default
+    Qt::Alignment alignment;
+};
+
+const Column kTaskColumns[] = {
+    { "File Name", 180, Qt::AlignLeft },
+    { "Duration", 60, Qt::AlignHCenter },
+    { "Size", 60, Qt::AlignHCenter },
+    { "Profile", 0, Qt::AlignHCenter },
+    { "Estimated Size", 86, Qt::AlignHCenter },
+    { "States", 0, Qt::AlignHCenter },
+};
+
+} // namespace
+
+MainWindowDesign::MainWindowDesign(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
+    : QWidget(parent)
+    , folder_(programFolder.withSeparator())
+{
+    setFixedSize(824, 528);
+    Image1.setGeometry(0, 0, 824, 528);
+    bsSkinMainMenu1.setGeometry(0, 0, 824, 22);
+    bsSkinMainMenu1.setFixedHeight(22);
+    Menu = BuildMainMenu(bsSkinMainMenu1, AfterDoneGroup);
+    TreePopup = BuildTreePopupMenu(TreePopupMenu);
+    TrayMenu = BuildTrayMenu(TrayPopupMenu2);
+    Timer_close.setInterval(1000);
+
+    LayOutPreview();
+    LayOutTaskList();
+    LayOutSettingsPanel();
+    LayOutProfileAndOutput();
+    LoadPictures();
+}
+
+QLabel* MainWindowDesign::AddLabel(const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, this);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void MainWindowDesign::LayOutPreview()
+{
+    Panel1.setGeometry(7, 29, 280, 209);
+    Panel1.setObjectName(QStringLiteral("Panel1"));
+    Label8.setText(QStringLiteral("00:00:00.000"));
+    Label8.move(24, 245);
+    Label9.move(90, 245);
+    Label7.setText(QStringLiteral("00:00:00.000"));
+    Label7.move(98, 245);
+    for (QLabel* label : { &Label8, &Label9, &Label7 })
+        label->adjustSize();
+    SOUND_ON.setGeometry(177, 245, 15, 12);
+    SOUND_OFF.setGeometry(177, 245, 15, 12);
+    SOUND_OFF.hide();
+    SOUND_VOL.setGeometry(196, 246, 68, 17);
+    SOUND_VOL.setRange(0, 128);
+    SOUND_VOL.setValue(128);
+    SOUND_VOL.setEnabled(false);
+    bsSkinSlider2.setGeometry(12, 262, 270, 21);
+    bsSkinSlider2.setEnabled(false);
+    PLAY_BAR.setGeometry(6, 9, 1, 5);
+    PLAY_BAR.setScaledContents(true);
+    LumoButton_play.setGeometry(51, 287, 33, 31);
+    LumoButton_pause.setGeometry(91, 287, 33, 31);
+    LumoButton_stop.setGeometry(131, 287, 33, 31);
+    LumoButton_shot.setGeometry(187, 295, 38, 22);
+    LumoButton_open.setGeometry(231, 295, 38, 22);
+    LumoButton_open.SetAni(true);
+    for (TLumoButton* button : { &LumoButton_play, &LumoButton_pause, &LumoButton_stop, &LumoButton_shot })
+        button->setEnabled(false);
+}
+
+void MainWindowDesign::LayOutTaskList()
+{
+    Tree1.setGeometry(300, 23, 518, 258);
+    Tree1.setColumnCount(static_cast<int>(std::size(kTaskColumns)));
+    Tree1.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Tree1.setRootIsDecorated(false);
+    QTreeWidgetItem* header = Tree1.headerItem();
+    for (int column = 0; column < static_cast<int>(std::size(kTaskColumns)); ++column) {
+        const Column& c = kTaskColumns[column];
+        header->setText(column, QString::fromUtf8(c.header));
+        header->setTextAlignment(column, c.alignment | Qt::AlignVCenter);
+        if (c.width > 0)
+            Tree1.setColumnWidth(column, c.width);
+    }
+    Tree1.header()->setSectionsMovable(true);
+    MAIN_LOGO.setGeometry(299, 23, 518, 258);
+
+    LumoButton_ADD1.setGeometry(314, 285, 83, 32);
+    LumoButton_remove.setGeometry(404, 285, 83, 32);
+    LumoButton_remove.setEnabled(false);
+    button_merge.setGeometry(505, 289, 65, 25);
+    button_clip.setGeometry(584, 289, 65, 25);
+    Button_Crop.setGeometry(664, 289, 65, 25);
+    button_effect.setGeometry(744, 289, 65, 25);
+    for (QPushButton* button : { &button_merge, &button_clip, &Button_Crop, &button_effect })
+        button->setEnabled(false);
+}
+
+void MainWindowDesign::LayOutSettingsPanel()
+{
+    const BoxPlace boxes[] = {
+        { &MainWindowDesign::Video_size, "Resolution:", 0, 0 },
+        { &MainWindowDesign::video_quality, "Video Bit Rate:", 0, 1 },
+        { &MainWindowDesign::Video_Encoder, "Encoder:", 0, 2 },
+        { &MainWindowDesign::Video_FrameRate, "Frame Rate:", 1, 0 },
+        { &MainWindowDesign::AspectRatio, "Aspect Ratio:", 1, 1 },
+        { &MainWindowDesign::Norm, "Norm:", 1, 2 },
+        { &MainWindowDesign::Channels, "Channels:", 2, 0 },
+        { &MainWindowDesign::Audio_Encoder, "Encoder:", 2, 1 },
+        { &MainWindowDesign::Audio_Volume, "Volume:", 2, 2 },
+        { &MainWindowDesign::audio_quality, "Bit Rate:", 3, 0 },
+        { &MainWindowDesign::Audio_SampleRate, "Sample Rate:", 3, 1 },
+        { &MainWindowDesign::Subtitle, "Subtitle:", 3, 2 },
+    };
+    for (const BoxPlace& place : boxes) {
+        const int left = kColumnLefts[place.column];
+        const int top = kRowTops[place.row];
+        AddLabel(QString::fromUtf8(place.label), left, top + 4);
+        (this->*place.box).setGeometry(left + kLabelWidth, top, kBoxWidth, kBoxHeight);
+    }
+    // The VBR check box shares the bit-rate row; its quality list stays
+    // hidden until VBR is chosen.
+    video_quality.setGeometry(kColumnLefts[0] + kLabelWidth, kRowTops[1], kBoxWidth - 48, kBoxHeight);
+    VBR_CHECK.setGeometry(kColumnLefts[0] + kLabelWidth + kBoxWidth - 44, kRowTops[1] + 2, 46, 18);
+    QFont underlined = VBR_CHECK.font();
+    underlined.setUnderline(true);
+    VBR_CHECK.setFont(underlined);
+    Vbr_value.setGeometry(video_quality.geometry());
+    Vbr_value.addItems({ QStringLiteral("Highest"), QStringLiteral("Medium"), QStringLiteral("Lowest") });
+    Vbr_value.hide();
+
+    AspectRatio.addItems({ QStringLiteral("Auto"), QStringLiteral("4:3"), QStringLiteral("16:9"),
+        QStringLiteral("37:20"), QStringLiteral("47:20") });
+    Norm.addItems({ QStringLiteral("Auto"), QStringLiteral("Pal"), QStringLiteral("Ntsc") });
+    Audio_Volume.addItems({ QStringLiteral("Keep original"), QStringLiteral("255"), QStringLiteral("225"),
+        QStringLiteral("200"), QStringLiteral("180"), QStringLiteral("150"), QStringLiteral("100"),
+        QStringLiteral("50"), QStringLiteral("0") });
+    Subtitle.addItems({ QStringLiteral("Keep original"), QStringLiteral("Disable") });
+}
+
+void MainWindowDesign::LayOutProfileAndOutput()
+{
+    AddLabel(QStringLiteral("Output Profile:"), 22, 465);
+    profile_bar.setGeometry(94, 460, 488, 21);
+    Button_set.setGeometry(108, 442, 61, 18);
+    Button_set.setEnabled(false);
+    Button_set.hide();
+    Button_profile.setGeometry(507, 440, 68, 25);
+    Button_profile.hide();
+
+    AddLabel(QStringLiteral("Output Folder:"), 21, 496);
+    video_name1.setGeometry(94, 492, 465, 18);
+    video_name1.setReadOnly(true);
+    LumoButton5.setGeometry(562, 492, 23, 20);
+    Button_open.setGeometry(592, 490, 46, 21);
+
+    LumoButton_RUN.setGeometry(714, 445, 78, 78);
+    LumoButton_RUN.SetAni(true);
+}
+
+void MainWindowDesign::LoadPictures()
+{
+    const auto picture = [this](const std::string& path) { return QImage(QString::fromStdString(folder_ + path)); };
+    const auto strip = [&](const char* control) { return picture(assets::buttonStripPath("TForm1", control)); };
+
+    Image1.setPixmap(QPixmap::fromImage(picture(assets::windowBackgroundPath("TForm1"))));
+    Image1.lower();
+    SOUND_ON.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_ON"))));
+    SOUND_OFF.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_OFF"))));
+    PLAY_BAR.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("PLAY_BAR"))));
+    MAIN_LOGO.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("MAIN_LOGO"))));
+    // The normal strip, the top half of the profile bar picture.
+    profile_bar.setPixmap(QPixmap::fromImage(picture(assets::profileBarStripsPath()).copy(0, 0, 489, 21)));
+
+    const struct {
+        TLumoButton* button;
+        const char* control;
+    } buttons[] = {
+        { &LumoButton_play, "LumoButton_play" },
+        { &LumoButton_pause, "LumoButton_pause" },
+        { &LumoButton_stop, "LumoButton_stop" },
+        { &LumoButton_shot, "LumoButton_shot" },
+        { &LumoButton_open, "LumoButton_open" },
+        { &LumoButton_ADD1, "LumoButton_ADD1" },
+        { &LumoButton_remove, "LumoButton_remove" },
+        { &LumoButton5, "LumoButton5" },
+        { &LumoButton_RUN, "LumoButton_RUN" },
+    };
+    for (const auto& entry : buttons)
+        entry.button->SetDesignPicture(strip(entry.control));
+
+    for (int step = 0; step < assets::kTrayIconSteps; ++step)
+        Tray_icon.emplace_back(QPixmap::fromImage(picture(assets::trayIconPath(step))));
+    TrayIcon1.setIcon(Tray_icon.front());
+    TrayIcon1.setToolTip(QStringLiteral("HD Tessaly Pro"));
+}

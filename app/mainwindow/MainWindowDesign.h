@@ -1,0 +1,115 @@
+#pragma once
+// The main window's controls at their designed places on the 824 x 528
+// client area. Behaviour lives in TForm1; the features behind most of these
+// controls (preview, task list, settings panel, profile bar) attach to them
+// from their own files.
+
+#include "MainMenu.h"
+#include "ProgramFolder.h"
+#include "TLumoButton.h"
+#include "TLumoImage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <vector>
+
+class MainWindowDesign : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindowDesign(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent = nullptr);
+
+    // Background picture over the whole client area, below every control.
+    QLabel Image1 { this };
+
+    QMenuBar bsSkinMainMenu1 { this };
+    QActionGroup AfterDoneGroup { this };
+    MainMenuActions Menu;
+    QMenu TreePopupMenu { this };
+    TreePopupActions TreePopup;
+
+    // Preview.
+    QFrame Panel1 { this };
+    QLabel Label8 { this };
+    QLabel Label9 { QStringLiteral("/"), this };
+    QLabel Label7 { this };
+    TLumoImage SOUND_ON { this };
+    TLumoImage SOUND_OFF { this };
+    QSlider SOUND_VOL { Qt::Horizontal, this };
+    QSlider bsSkinSlider2 { Qt::Horizontal, this };
+    QLabel PLAY_BAR { &bsSkinSlider2 };
+    TLumoButton LumoButton_play { this };
+    TLumoButton LumoButton_pause { this };
+    TLumoButton LumoButton_stop { this };
+    TLumoButton LumoButton_shot { this };
+    TLumoButton LumoButton_open { this };
+
+    // Task list, with the start picture over it while it is empty.
+    QTreeWidget Tree1 { this };
+    QLabel MAIN_LOGO { this };
+    TLumoButton LumoButton_ADD1 { this };
+    TLumoButton LumoButton_remove { this };
+    QPushButton button_merge { QStringLiteral("Merge"), this };
+    QPushButton button_clip { QStringLiteral("Clip"), this };
+    QPushButton Button_Crop { QStringLiteral("Crop"), this };
+    QPushButton button_effect { QStringLiteral("Effect"), this };
+
+    // Output settings panel.
+    QComboBox Video_size { this };
+    QComboBox video_quality { this };
+    QCheckBox VBR_CHECK { QStringLiteral("VBR"), this };
+    QComboBox Vbr_value { this };
+    QComboBox Video_Encoder { this };
+    QComboBox Video_FrameRate { this };
+    QComboBox AspectRatio { this };
+    QComboBox Norm { this };
+    QComboBox Channels { this };
+    QComboBox Audio_Encoder { this };
+    QComboBox Audio_Volume { this };
+    QComboBox audio_quality { this };
+    QComboBox Audio_SampleRate { this };
+    QComboBox Subtitle { this };
+
+    // Profile.
+    QLabel profile_bar { this };
+    QPushButton Button_set { QStringLiteral("Advanced"), this };
+    QPushButton Button_profile { QStringLiteral("Profile"), this };
+
+    // Output folder.
+    QLineEdit video_name1 { this };
+    TLumoButton LumoButton5 { this };
+    QPushButton Button_open { QStringLiteral("Open"), this };
+
+    TLumoButton LumoButton_RUN { this };
+
+    QSystemTrayIcon TrayIcon1 { this };
+    // Tray pictures for the conversion's progress steps 0 ... 10.
+    std::vector<QIcon> Tray_icon;
+    QMenu TrayPopupMenu2 { this };
+    TrayMenuActions TrayMenu;
+
+    // Started by the completion actions; closes the main window when it fires.
+    QTimer Timer_close { this };
+
+private:
+    QLabel* AddLabel(const QString& text, int left, int top);
+    void LayOutPreview();
+    void LayOutTaskList();
+    void LayOutSettingsPanel();
+    void LayOutProfileAndOutput();
+    void LoadPictures();
+
+    std::string folder_;
+};

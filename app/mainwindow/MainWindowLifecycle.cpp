@@ -1,0 +1,124 @@
+// The main window's show and close handling, the close timer and the tray.
+
+#include "TForm1.h"
+
+#include "AppWindows.h"
+#include "CloseSequence.h"
+#include "IniFile.h"
+#include "SetupKeys.h"
+#include "UpdateCounter.h"
+#include "startup/ScreenCentre.h"
+#include "windows/TForm_Convert.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QMessageBox>
+#include <QShowEvent>
+
+namespace {
+
+// The engines as closing the window sees them.
+class EngineCloseSteps : public CloseSteps {
+public:
+    explicit EngineCloseSteps(TForm1& form)
+        : form_(form)
+    {
+    }
+
+    // The chooser's drawing bitmap and the player's volume belong to the
+    // chooser and the player; both free or mute themselves when they exist.
+    void FreeChooserBitmap() override { }
+    void MutePlayer() override { }
+    bool EnginesShutDown() const override { return form_.FFVCL.Tag() == -1; }
+    void DetachEncoder() override
+    {
+        form_.FFVCL.OnVideoOutputHook = nullptr;
+        form_.FFVCL.OnProgress = nullptr;
+        form_.FFVCL.OnTerminate = nullptr;
+        form_.FFVCL.SetTag(-1);
+    }
+    void StopEngines() override { form_.FFVCL.StopTasks(true); }
+    void Beep() override { QApplication::beep(); }
+
+private:
+    TForm1& form_;
+};
+
+} // namespace
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    MainWindowDesign::showEvent(event);
+    // A restore from the task bar is no new show.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::FormShow()
+{
+    QCoreApplication::processEvents();
+    const int interval = windows_ && windows_->Form_Preferences ? windows_->Form_Preferences->UpdateIntervalIndex()
+                                                                : tessaly::settings::setup::kAutoupdateDefault;
+    bool due = false;
+    try {
+        due = tessaly::settings::RunUpdateCounter(tessaly::settings::IniFile(programFolder_.setupIni()),
+            QDate::currentDate().toString(Qt::ISODate).toStdString(), interval);
+    } catch (const tessaly::settings::IniWriteError& error) {
+        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+    }
+    if (due && windows_ && windows_->Form_Preferences && windows_->Form_Preferences->AutoUpdate())
+        RunAutomaticUpdateCheck();
+    CentreOnScreen(*this);
+}
+
+void TForm1::RunAutomaticUpdateCheck()
+{
+    windows_->Form_Preferences->Button_nowClick();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    MainWindowDesign::closeEvent(event);
+}
+
+void TForm1::FormClose()
+{
+    EngineCloseSteps steps(*this);
+    RunCloseSequence(steps);
+}
+
+void TForm1::Timer_closeTimer()
+{
+    close();
+}
+
+void TForm1::TrayIcon1MouseUp(QPoint screenPoint)
+{
+    BringToFront();
+    TrayPopupMenu2.popup(screenPoint);
+}
+
+void TForm1::TrayIcon1DblClick()
+{
+    OpenWindow1Click();
+}
+
+void TForm1::OpenWindow1Click()
+{
+    TrayIcon1.hide();
+    if (!windows_ || !windows_->Form_Convert)
+        return;
+    QWidget& progress = *windows_->Form_Convert;
+    progress.raise();
+    QCoreApplication::processEvents();
+    progress.show();
+    progress.activateWindow();
+}
+
+void TForm1::Exit2Click()
+{
+    if (RunTrayExit(*conversion_, SkinMessage1) == TrayExitOutcome::CloseMainWindow)
+        close();
+}

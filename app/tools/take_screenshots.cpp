@@ -1,0 +1,101 @@
+// Renders the main window, the About box and the preferences dialog into
+// PNG files, on any Qt platform (the offscreen one needs no display).
+//
+//   take_screenshots <built program folder> <output folder>
+//
+// The windows run from a scratch program folder inside the output folder
+// that links the built one's files, so the settings they write stay there.
+
+#include "AppWindows.h"
+#include "TForm1.h"
+#include "TForm_About.h"
+#include "TForm_Preferences.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool LinkProgramFiles(const fs::path& built, const fs::path& scratch)
+{
+    std::error_code error;
+    fs::remove_all(scratch, error);
+    fs::create_directories(scratch, error);
+    for (const char* name : { "LibAV", "format.dat", "pictures", "Help.html", "Complete.wav", "data" }) {
+        if (!fs::exists(built / name))
+            continue;
+        fs::create_symlink(built / name, scratch / name, error);
+        if (error) {
+            std::cerr << "cannot link " << (built / name) << ": " << error.message() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Save(QWidget& window, const fs::path& file)
+{
+    window.ensurePolished();
+    const QPixmap picture = window.grab();
+    if (!picture.save(QString::fromStdString(file.string()))) {
+        std::cerr << "cannot write " << file << "\n";
+        return false;
+    }
+    std::cout << file.string() << "\n";
+    return true;
+}
+
+// The main window with its File menu dropped down, composed by hand since a
+// popup is a window of its own.
+bool SaveWithMenu(TForm1& form, const fs::path& file)
+{
+    QPixmap picture = form.grab();
+    const QList<QAction*> menus = form.bsSkinMainMenu1.actions();
+    QMenu* fileMenu = menus.isEmpty() ? nullptr : menus.first()->menu();
+    if (fileMenu) {
+        fileMenu->ensurePolished();
+        fileMenu->adjustSize();
+        QPainter painter(&picture);
+        painter.drawPixmap(4, 22, fileMenu->grab());
+    }
+    if (!picture.save(QString::fromStdString(file.string())))
+        return false;
+    std::cout << file.string() << "\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: take_screenshots <built program folder> <output folder>\n";
+        return 2;
+    }
+    const fs::path built = fs::absolute(argv[1]);
+    const fs::path output = fs::absolute(argv[2]);
+    const fs::path scratch = output / "program";
+    if (!LinkProgramFiles(built, scratch))
+        return 1;
+
+    AppWindows windows { tessaly::settings::ProgramFolder(scratch) };
+    if (windows.TerminateRequested()) {
+        std::cerr << "the program did not start from " << built << "\n";
+        return 1;
+    }
+    TForm1& form = *windows.Form1;
+    form.video_name1.setText(QString::fromStdString((fs::path("/home/user/Videos") / "Output").string()));
+    bool saved = Save(form, output / "main-window.png");
+    saved = SaveWithMenu(form, output / "main-window-menu.png") && saved;
+    saved = Save(*windows.Form_About, output / "about.png") && saved;
+    saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,152 @@
+#include "TLumoButton.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+using tessaly::widgets::ButtonFade;
+using tessaly::widgets::ButtonFrame;
+using tessaly::widgets::FadeDrawing;
+
+TLumoButton::TLumoButton(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(105, 105);
+    fadeTimer_.setInterval(ButtonFade::kTickMs);
+    connect(&fadeTimer_, &QTimer::timeout, this, &TLumoButton::FadeStep);
+}
+
+void TLumoButton::SetPicture(const QImage& strip)
+{
+    picture_ = strip;
+    resize(FrameSize());
+    ani_ = true;
+    DrawRestingFrame();
+}
+
+void TLumoButton::SetDesignPicture(const QImage& strip)
+{
+    picture_ = strip;
+    DrawRestingFrame();
+}
+
+QSize TLumoButton::FrameSize() const
+{
+    return { picture_.width() / 4, picture_.height() };
+}
+
+QImage TLumoButton::FrameImage(ButtonFrame frame) const
+{
+    const QSize frameSize = FrameSize();
+    const int width = std::min(frameSize.width(), this->width());
+    const int height = std::min(frameSize.height(), this->height());
+    if (width <= 0 || height <= 0)
+        return {};
+    return picture_.copy(static_cast<int>(frame) * frameSize.width(), 0, width, height);
+}
+
+void TLumoButton::MouseEnter()
+{
+    Apply(fade_.MouseEnter(ani_, isEnabled()));
+    emit OnMouseEnter();
+}
+
+void TLumoButton::MouseLeave()
+{
+    Apply(fade_.MouseLeave(ani_, isEnabled()));
+    emit OnMouseLeave();
+}
+
+void TLumoButton::FadeStep()
+{
+    Apply(fade_.Tick());
+}
+
+void TLumoButton::Apply(const FadeDrawing& drawing)
+{
+    if (drawing.drawsBlend()) {
+        shown_ = tessaly::widgets::BlendFrames(
+            FrameImage(ButtonFrame::Normal), FrameImage(ButtonFrame::Hover), drawing.blendLevel, blendTable_);
+        shownFrame_ = -1;
+        update();
+    }
+    if (drawing.drawsFrame())
+        DrawFrame(drawing.frame);
+    SyncTimer();
+}
+
+void TLumoButton::DrawFrame(int frame)
+{
+    shown_ = FrameImage(static_cast<ButtonFrame>(frame));
+    shownFrame_ = frame;
+    update();
+}
+
+void TLumoButton::DrawRestingFrame()
+{
+    DrawFrame(static_cast<int>(isEnabled() ? ButtonFrame::Normal : ButtonFrame::Disabled));
+}
+
+void TLumoButton::SyncTimer()
+{
+    if (fade_.TimerRunning() && !fadeTimer_.isActive())
+        fadeTimer_.start();
+    else if (!fade_.TimerRunning())
+        fadeTimer_.stop();
+}
+
+void TLumoButton::paintEvent(QPaintEvent*)
+{
+    if (shown_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, shown_);
+}
+
+void TLumoButton::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    MouseEnter();
+}
+
+void TLumoButton::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    MouseLeave();
+}
+
+void TLumoButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Apply(fade_.LeftButtonDown());
+    emit OnMouseDown(event->button(), event->position().toPoint());
+}
+
+void TLumoButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool left = event->button() == Qt::LeftButton;
+    if (left)
+        Apply(fade_.LeftButtonUp());
+    emit OnMouseUp(event->button(), event->position().toPoint());
+    if (left && rect().contains(event->position().toPoint()))
+        emit OnClick();
+}
+
+void TLumoButton::mouseMoveEvent(QMouseEvent* event)
+{
+    emit OnMouseMove(event->position().toPoint());
+}
+
+void TLumoButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    // A fade begun while enabled would otherwise paint over the disabled
+    // frame.
+    fade_.Reset();
+    SyncTimer();
+    DrawRestingFrame();
+}

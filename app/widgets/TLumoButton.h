@@ -1,0 +1,76 @@
+#pragma once
+// A button drawn entirely from one picture strip of four frames (normal,
+// hover, pressed, disabled), optionally cross-fading between the normal and
+// hover frames. The window's handlers decide what a click does.
+
+#include "ButtonFade.h"
+#include "FadeBlend.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+class TLumoButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TLumoButton(QWidget* parent = nullptr);
+
+    // A picture assigned in code: the button takes the size of one frame and
+    // fades (Ani on).
+    void SetPicture(const QImage& strip);
+    // A picture given by a window's design: size and Ani stay as designed.
+    void SetDesignPicture(const QImage& strip);
+    const QImage& Picture() const { return picture_; }
+    // Frame width is the strip's width div 4; any columns left over are never
+    // shown.
+    QSize FrameSize() const;
+
+    bool Ani() const { return ani_; }
+    void SetAni(bool on) { ani_ = on; }
+
+    // What the button shows now: a frame, or a blend while fading.
+    const QImage& Shown() const { return shown_; }
+    // The frame shown, or -1 while a blend is shown.
+    int ShownFrame() const { return shownFrame_; }
+    const tessaly::widgets::ButtonFade& Fade() const { return fade_; }
+
+    // The mouse handling, callable without a real pointer.
+    void MouseEnter();
+    void MouseLeave();
+    // One tick of the 10 ms fade timer.
+    void FadeStep();
+
+signals:
+    void OnClick();
+    void OnMouseDown(Qt::MouseButton button, QPoint position);
+    void OnMouseUp(Qt::MouseButton button, QPoint position);
+    void OnMouseMove(QPoint position);
+    // Raised after the button has drawn its new frame.
+    void OnMouseEnter();
+    void OnMouseLeave();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QImage FrameImage(tessaly::widgets::ButtonFrame frame) const;
+    void Apply(const tessaly::widgets::FadeDrawing& drawing);
+    void DrawFrame(int frame);
+    void DrawRestingFrame();
+    void SyncTimer();
+
+    QImage picture_;
+    bool ani_ = false;
+    QImage shown_;
+    int shownFrame_ = static_cast<int>(tessaly::widgets::ButtonFrame::Normal);
+    tessaly::widgets::ButtonFade fade_;
+    tessaly::widgets::BlendTable blendTable_;
+    QTimer fadeTimer_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The fixed choices of the preferences dialog and the defaults of its
+// settings. The item indexes are what Setup.ini stores and what the other
+// windows read.
+
+#include <array>
+#include <string>
+
+namespace tessaly::prefs {
+
+// After Done, in the order the main menu's radio items use as well. Index 3
+// keeps the dialog's own spelling.
+inline constexpr std::array<const char*, 6> kAfterDoneItems { "No Action", "Exit", "Open Destination Folder",
+    "Exit and Open Destinaltion Folder", "Restart Computer", "Shut Down" };
+
+// The item index is the converter's thread priority.
+inline constexpr std::array<const char*, 6> kPriorityItems { "Idle", "Lowest", "Lower", "Normal", "Higher", "Highest" };
+
+// "Auto", then "1" ... "10" conversions at once.
+inline constexpr int kBatchCountItems = 11;
+
+inline constexpr std::array<const char*, 6> kSnapshotFormatItems { "JPEG (High Quality)", "Windows Bitmap BMP",
+    "Tagged Graphics TGA", "Tagged Image File Format TIFF", "Graphics Interchange Format GIF ",
+    "Portable Network Graphic PNG" };
+
+inline constexpr std::array<const char*, 3> kUpdateIntervalItems { "Every Day", "Every Week", "Every Month" };
+
+inline constexpr const char* kWaveFilter = "Wave File (*.wav)";
+
+// Defaults of the values that do not depend on the program folder.
+inline constexpr int kAfterDoneDefault = 0;
+inline constexpr int kThreadModeDefault = 3;
+inline constexpr int kBatchCountDefault = 0;
+inline constexpr int kSnapshotFormatDefault = 0;
+inline constexpr int kSnapshotCountDefault = 0;
+inline constexpr bool kSoundDefault = true;
+inline constexpr bool kClipAccuracyDefault = true;
+inline constexpr bool kUpdateDefault = true;
+inline constexpr int kAutoupdateDefault = 1;
+
+// folderWithSeparator is the program folder's path ending in a separator.
+inline std::string DefaultSnapshotFolder(const std::string& folderWithSeparator)
+{
+    return folderWithSeparator + "Snapshot";
+}
+inline std::string DefaultSoundFile(const std::string& folderWithSeparator)
+{
+    return folderWithSeparator + "Complete.wav";
+}
+
+// A stored index outside a list's items counts as a value of the wrong type:
+// the default is used.
+inline int IndexOrDefault(int index, int itemCount, int fallback)
+{
+    return index >= 0 && index < itemCount ? index : fallback;
+}
+
+} // namespace tessaly::prefs
