@@ -38,8 +38,8 @@ TEST(ConvertRun, BatchOfOneRunsInOrderAndBatchOfThreeOverlaps)
         RecordingEncoder recorder(loop);
         recorder.encoder.SetProgressInterval(20);
         for (int i = 0; i < 3; ++i)
-            queuePattern(recorder.encoder, 3, folder / ("b" + std::to_string(batch) + "-" + std::to_string(i) + ".mkv"),
-                " -c:v mpeg4");
+            queuePattern(recorder.encoder, 30,
+                folder / ("b" + std::to_string(batch) + "-" + std::to_string(i) + ".mkv"), " -c:v mpeg4");
         recorder.encoder.StartTask(batch);
         ASSERT_TRUE(recorder.waitForBatchEnd());
 

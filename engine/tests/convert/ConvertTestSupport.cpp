@@ -4,6 +4,7 @@
 #include "av/AvPointers.h"
 #include "tessaly/engine/EngineApi.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -142,6 +143,7 @@ void describe(const AVStream& stream, ProbedStream& probed)
     probed.sampleRate = par.sample_rate;
     probed.channels = par.ch_layout.nb_channels;
     probed.bitRate = par.bit_rate;
+    probed.codecTag = par.codec_tag;
     probed.firstTime = stream.start_time != AV_NOPTS_VALUE ? stream.start_time * av_q2d(stream.time_base) : 0;
     probed.durationSeconds = stream.duration != AV_NOPTS_VALUE ? stream.duration * av_q2d(stream.time_base) : 0;
 }
@@ -165,6 +167,8 @@ ProbedFile probeFile(const std::filesystem::path& file)
         const AVStream& stream = *format->streams[i];
         const AVMediaType type = stream.codecpar->codec_type;
         ProbedStream* target = nullptr;
+        if (type == AVMEDIA_TYPE_SUBTITLE)
+            probed.hasSubtitles = true;
         if (type == AVMEDIA_TYPE_VIDEO && !probed.hasVideo) {
             probed.hasVideo = true;
             target = &probed.video;
@@ -200,6 +204,59 @@ ProbedFile probeFile(const std::filesystem::path& file)
     }
     probed.decodesCleanly = clean;
     return probed;
+}
+
+double audioLevel(const std::filesystem::path& file)
+{
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
+        return -1;
+    av::InputFormatPtr format(raw);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+        return -1;
+    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0)
+        return -1;
+    const AVStream& stream = *format->streams[index];
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    av::CodecContextPtr decoder(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(decoder.get(), stream.codecpar);
+    // Planar float output keeps the sums simple.
+    decoder->request_sample_fmt = AV_SAMPLE_FMT_FLTP;
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return -1;
+    av::PacketPtr packet = av::makePacket();
+    av::FramePtr frame = av::makeFrame();
+    double sum = 0;
+    std::int64_t count = 0;
+    auto take = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+            const auto sampleFormat = static_cast<AVSampleFormat>(frame->format);
+            for (int c = 0; c < frame->ch_layout.nb_channels; ++c) {
+                for (int i = 0; i < frame->nb_samples; ++i) {
+                    double v = 0;
+                    if (sampleFormat == AV_SAMPLE_FMT_FLTP)
+                        v = reinterpret_cast<const float*>(frame->extended_data[c])[i];
+                    else if (sampleFormat == AV_SAMPLE_FMT_S16)
+                        v = reinterpret_cast<const std::int16_t*>(frame->data[0])[i * frame->ch_layout.nb_channels + c]
+                            / 32768.0;
+                    else if (sampleFormat == AV_SAMPLE_FMT_S16P)
+                        v = reinterpret_cast<const std::int16_t*>(frame->extended_data[c])[i] / 32768.0;
+                    sum += v * v;
+                    ++count;
+                }
+            }
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
+            take();
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    take();
+    return count ? std::sqrt(sum / static_cast<double>(count)) : -1;
 }
 
 } // namespace tessaly::engine::convert_tests

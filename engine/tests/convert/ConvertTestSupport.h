@@ -67,6 +67,7 @@ struct ProbedStream {
     std::int64_t bitRate = 0;
     double firstTime = 0;
     double durationSeconds = 0;
+    std::uint32_t codecTag = 0;
 };
 
 struct ProbedFile {
@@ -75,6 +76,7 @@ struct ProbedFile {
     double durationSeconds = 0;
     bool hasVideo = false;
     bool hasAudio = false;
+    bool hasSubtitles = false;
     ProbedStream video;
     ProbedStream audio;
     // Every packet decoded without an error.
@@ -83,5 +85,8 @@ struct ProbedFile {
 
 // Reads the whole file: counts video frames and decodes every packet.
 ProbedFile probeFile(const std::filesystem::path& file);
+
+// Root mean square of the first audio stream's samples (full scale 1).
+double audioLevel(const std::filesystem::path& file);
 
 } // namespace tessaly::engine::convert_tests
