@@ -103,9 +103,10 @@ TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
     };
     for (const Window& window : table) {
         const QWidget* found = nullptr;
-        for (const QWidget* widget : QApplication::topLevelWidgets())
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->windowTitle() == QString::fromUtf8(window.caption))
                 found = widget;
+        }
         ASSERT_NE(found, nullptr) << window.caption;
         if (window.width > 0)
             EXPECT_EQ(found->size(), QSize(window.width, window.height)) << window.caption;
