@@ -108,8 +108,9 @@ TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
                 found = widget;
         }
         ASSERT_NE(found, nullptr) << window.caption;
-        if (window.width > 0)
+        if (window.width > 0) {
             EXPECT_EQ(found->size(), QSize(window.width, window.height)) << window.caption;
+        }
         EXPECT_FALSE(found->isVisible()) << window.caption;
     }
     EXPECT_NE(windows.Form_Update, nullptr) << "the last window of the order";
