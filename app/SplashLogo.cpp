@@ -65,7 +65,7 @@ QImage PaintSplashLogo()
     PaintEmblem(painter, QRectF(36, 66, 96, 96));
 
     QFont title(QStringLiteral("Sans Serif"));
-    title.setPixelSize(34);
+    title.setPixelSize(30);
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(QColor(240, 244, 252));
