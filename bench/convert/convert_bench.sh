@@ -23,22 +23,26 @@ if [ ! -s "$source" ]; then
         '-f lavfi' "$source" ' -c:v mpeg4 -b:v 8000k -c:a libmp3lame -b:a 128k -ac 2' 2>/dev/null
 fi
 
-# Prints "seconds kilobytes" for one command.
+# Prints "seconds kilobytes" for one command, and appends its CPU seconds
+# (user + system) to cpu.txt: on a busy machine wall time mostly measures
+# the waiting, CPU time the work.
 measure() {
-    /usr/bin/time -f '%e %M' -o "$folder/time.txt" "$@" >/dev/null 2>&1
-    cat "$folder/time.txt"
+    /usr/bin/time -f '%e %M %U %S' -o "$folder/time.txt" "$@" >/dev/null 2>&1
+    awk '{ print $1, $2 }' "$folder/time.txt"
+    awk -v who="$who" '{ print who, $3 + $4 }' "$folder/time.txt" >> "$folder/cpu.txt"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 engine_times=() ; engine_mem=() ; ref_times=() ; ref_mem=()
+rm -f "$folder/cpu.txt"
 if [ "$mode" = "--hook" ]; then
     label_a="engine, hook on"; label_b="engine, hook off"
-    run_a() { measure "$tool" --hook "$source" '' "$folder/hook.mp4" "$options"; }
-    run_b() { measure "$tool" "$source" '' "$folder/nohook.mp4" "$options"; }
+    run_a() { who=a measure "$tool" --hook "$source" '' "$folder/hook.mp4" "$options"; }
+    run_b() { who=b measure "$tool" "$source" '' "$folder/nohook.mp4" "$options"; }
 else
     label_a="engine"; label_b="ffmpeg program"
-    run_a() { measure "$tool" "$source" '' "$folder/engine.mp4" "$options"; }
-    run_b() { eval measure ffmpeg -nostdin -v error -y -i "'$source'" "$options" "'$folder/ffmpeg.mp4'"; }
+    run_a() { who=a measure "$tool" "$source" '' "$folder/engine.mp4" "$options"; }
+    run_b() { who=b eval measure ffmpeg -nostdin -v error -y -i "'$source'" "$options" "'$folder/ffmpeg.mp4'"; }
 fi
 for i in $(seq "$runs"); do
     # Alternate which goes first so a warm cache favours neither.
@@ -51,3 +55,6 @@ bt=$(printf '%s\n' "${ref_times[@]}" | median); bm=$(printf '%s\n' "${ref_mem[@]
 awk -v at="$at" -v am="$am" -v bt="$bt" -v bm="$bm" -v a="$label_a" -v b="$label_b" 'BEGIN {
     printf "median wall time: %s %.2f s, %s %.2f s, ratio %.3f\n", a, at, b, bt, at / bt
     printf "median peak memory: %s %d kB, %s %d kB, ratio %.3f\n", a, am, b, bm, am / bm }'
+ac=$(awk '$1 == "a" { print $2 }' "$folder/cpu.txt" | median); bc=$(awk '$1 == "b" { print $2 }' "$folder/cpu.txt" | median)
+awk -v ac="$ac" -v bc="$bc" -v a="$label_a" -v b="$label_b" 'BEGIN {
+    printf "median CPU time: %s %.2f s, %s %.2f s, ratio %.3f\n", a, ac, b, bc, ac / bc }'
