@@ -7,6 +7,7 @@
 
 TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
     : MainWindowDesign(programFolder, parent)
+    , Chooser(*this, profile_bar, programFolder.path())
     , programFolder_(programFolder)
     , shell_(std::make_unique<tessaly::platform::DesktopShell>())
     , conversion_(std::make_unique<NoConversion>())

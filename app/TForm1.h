@@ -11,6 +11,7 @@
 #include "mainwindow/TrayExit.h"
 
 #include "PathPickers.h"
+#include "ProfileChooser.h"
 #include "TForm_Preferences.h"
 #include "shell/Shell.h"
 
@@ -76,6 +77,17 @@ public:
     // The popup profile menu opens here once it exists (Tools > "Add
     // Profile"); until then the item does nothing.
     std::function<void(QPoint screenPoint)> PopupProfileMenu;
+
+    // The profile bar's chooser panel; it holds CurrentProfile and what the
+    // bar shows.
+    ProfileChooser Chooser;
+    // Suppresses the settings panel's change handlers while the program
+    // fills it.
+    bool PanelUpdating = false;
+    // Applies a profile chosen in the chooser to the selected tasks and the
+    // settings panel (ShowProfile), with PanelUpdating already set; the
+    // settings panel connects it.
+    std::function<void(int profile)> ApplyChosenProfile;
 
     // Handlers of the window shell.
     void FormShow();

@@ -34,6 +34,34 @@ void SetOpenDialogOptions(QFileDialog& dialog)
     dialog.setSizeGripEnabled(true);
 }
 
+// The chooser's pages, the current profile and the profile bar; what the
+// chooser needs of the task list and the settings panel goes through the
+// main window.
+void BuildChooser(TForm1& form)
+{
+    ChooserHooks hooks;
+    hooks.hasTasks = [&form] { return form.Tree1.model()->rowCount() > 0; };
+    hooks.hasSelection = [&form] { return form.Tree1.selectionModel()->hasSelection(); };
+    hooks.showInformation = [&form](const QString& text) {
+        form.SkinMessage1.MessageDlg(text, MessageKind::Information, MessageButtons::Ok);
+    };
+    hooks.showError
+        = [&form](const QString& text) { form.SkinMessage1.MessageDlg(text, MessageKind::Error, MessageButtons::Ok); };
+    hooks.applyProfile = [&form](int profile) {
+        form.PanelUpdating = true;
+        if (form.ApplyChosenProfile)
+            form.ApplyChosenProfile(profile);
+    };
+    hooks.finishChoice = [&form] {
+        form.Tree1.viewport()->update();
+        form.PanelUpdating = false;
+        form.Button_set.setEnabled(true);
+        form.Menu.ProfileSettings1->setEnabled(true);
+    };
+    form.Chooser.SetHooks(std::move(hooks));
+    form.Chooser.BuildChooserPages(form.ProfileCatalog);
+}
+
 } // namespace
 
 CreationOutcome RunCreationSteps(TForm1& form)
@@ -52,9 +80,6 @@ CreationOutcome RunCreationSteps(TForm1& form)
         ShowEngineFailure(form, engineFailure);
         return CreationOutcome::Terminate;
     }
-
-    // The profile bar's background is painted here once the profile bar
-    // exists (profile chooser).
 
     const IniFile setupIni(folder.setupIni());
     form.video_name1.setText(QString::fromStdString(
@@ -77,7 +102,8 @@ CreationOutcome RunCreationSteps(TForm1& form)
     form.ProfileCatalog = std::move(catalog.profiles);
     form.CatalogCount = tessaly::profiles::CatalogCountOf(form.ProfileCatalog);
 
-    // Next: the user profiles appended to the catalog, then the chooser's
-    // pages and the current profile.
+    // Next: the user profiles appended to the catalog.
+
+    BuildChooser(form);
     return CreationOutcome::Completed;
 }
