@@ -78,8 +78,11 @@ void MainWindowDesign::LayOutPreview()
     Label9.move(90, 245);
     Label7.setText(QStringLiteral("00:00:00.000"));
     Label7.move(98, 245);
-    for (QLabel* label : { &Label8, &Label9, &Label7 })
+    // The time texts must fit between their designed places.
+    for (QLabel* label : { &Label8, &Label9, &Label7 }) {
+        label->setStyleSheet(QStringLiteral("font-size: 7pt;"));
         label->adjustSize();
+    }
     SOUND_ON.setGeometry(177, 245, 15, 12);
     SOUND_OFF.setGeometry(177, 245, 15, 12);
     SOUND_OFF.hide();

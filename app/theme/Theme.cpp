@@ -24,7 +24,7 @@ QString Rules()
 {
     return QStringLiteral(R"(
 QWidget { font-family: "DejaVu Sans"; font-size: 8pt; color: %TEXT%; }
-QLabel { color: %LABEL%; background: transparent; }
+QLabel { color: %LABEL%; background: transparent; font-family: "DejaVu Sans Condensed"; }
 QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34445f, stop:1 #1e283a);
     border-bottom: 1px solid %LINE%; }
 QMenuBar::item { background: transparent; padding: 3px 10px; }
@@ -55,6 +55,14 @@ QComboBox::down-arrow { width: 0; height: 0; border-left: 4px solid transparent;
 QComboBox QAbstractItemView { background: #1a2333; border: 1px solid %LINE%;
     selection-background-color: %ACCENTDARK%; }
 QCheckBox, QRadioButton { background: transparent; spacing: 5px; }
+QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid %LINE%;
+    background: %FIELD%; }
+QCheckBox::indicator { border-radius: 2px; }
+QRadioButton::indicator { border-radius: 6px; }
+QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: %ACCENT%; }
+QCheckBox::indicator:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5fd3ef, stop:1 %ACCENT%); }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+    stop:0 %ACCENT%, stop:0.5 %ACCENT%, stop:0.6 %FIELD%, stop:1 %FIELD%); }
 QCheckBox:disabled, QRadioButton:disabled { color: %DISABLED%; }
 QGroupBox { border: 1px solid %LINE%; border-radius: 5px; margin-top: 8px; padding-top: 6px;
     background: rgba(16, 22, 33, 120); }
