@@ -1,5 +1,7 @@
 #include "CliArguments.h"
 
+#include "EffectArguments.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -114,6 +116,14 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             if (!time)
                 return fail(arg + ": \"" + *text + "\" is not a time (hh:mm:ss.mmm or seconds)");
             (arg == "--clip-start" ? request.clip.startUs : request.clip.endUs) = *time;
+        } else if (arg == "--effect") {
+            if (const auto problem = ParseEffect(*text, request.effects))
+                return fail(*problem);
+        } else if (arg == "--effect-region") {
+            tools::PixelRect region;
+            if (const auto problem = ParseEffectRegion(*text, region))
+                return fail(*problem);
+            request.effectRegion = region;
         } else if (arg == "--clip-mode") {
             if (*text == "Accuracy" || *text == "accuracy")
                 request.clip.mode = ClipMode::Accuracy;
@@ -154,6 +164,10 @@ std::string UsageText()
             "      --clip-start TIME     convert from TIME (hh:mm:ss.mmm or seconds)\n"
             "      --clip-end TIME       convert up to TIME\n"
             "      --clip-mode Accuracy|Speed\n"
+            "      --effect NAME=N       an effect amount, named as the effect window's tabs\n"
+            "                            (Brightness, Contrast, Saturation, Mosaic, Blur, Sharpen,\n"
+            "                            Emboss, Noise, Old Film, Red, Green, Blue)\n"
+            "      --effect-region L,T,R,B  the effects' region in output pixels (default: whole frame)\n"
             "\n"
             "Output settings, in the texts of the settings panel:\n";
     for (const PanelOption& option : kPanelOptions)

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of tessaly-convert as a plain value, and its usage text.
 
+#include "EffectSettings.h"
 #include "TaskSetup.h"
 
 #include <optional>
@@ -20,6 +21,8 @@ struct CliRequest {
     std::vector<std::string> sources; // the files, or the file of --info
     run::PanelChoices panel;
     run::ClipChoice clip;
+    tools::EffectAmounts effects;
+    std::optional<tools::PixelRect> effectRegion; // none: the whole frame
 };
 
 struct CliParse {

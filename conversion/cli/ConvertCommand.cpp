@@ -2,15 +2,19 @@
 
 #include "BatchProgress.h"
 #include "BatchQueue.h"
+#include "EffectArguments.h"
+#include "EffectPipeline.h"
 #include "EncoderLookup.h"
 #include "EngineMediaLookup.h"
 #include "ProfileCatalog.h"
 #include "ProgressDisplay.h"
 #include "SourceTask.h"
 #include "TFFDecoder.h"
+#include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
 #include "tessaly/assets/AssetPaths.h"
 
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
@@ -93,9 +97,18 @@ void PrintPlan(const run::QueueResult& plan, std::ostream& out)
     }
 }
 
+// What the frame hook works with; the old-film overlay is opened only when
+// a task asks for Old Film.
+struct EffectRun {
+    tools::OldFilmLineList lines;
+    tools::FastRandom random = tools::FastRandom::SeededFromClock();
+    engine::TFFDecoder overlayDecoder;
+    std::optional<tools::TFFDecoderOverlay> overlay;
+};
+
 // Runs the queued batch to its end; false when a task failed.
 bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
-    ProgressDisplay& display)
+    ProgressDisplay& display, EffectRun& effects)
 {
     EventLoop loop;
     encoder.SetEventDispatcher(loop.Dispatcher());
@@ -124,6 +137,19 @@ bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::
         if (outcome.failed)
             anyFailed = true;
         display.Ended(info.EngineTask, progress, outcome);
+    };
+    // On the task's worker thread, one call at a time; rows do not change
+    // while the batch runs.
+    encoder.OnVideoOutputHook = [&](engine::THookInfo& info) {
+        if (info.EngineTask < 0 || info.EngineTask >= static_cast<int>(queued.outputs.size()) || !info.FrameBitmap)
+            return;
+        const TTree* task = findRow(queued.outputs[static_cast<std::size_t>(info.EngineTask)].OwnerTag);
+        if (task == nullptr || !task->EffectOn)
+            return;
+        auto settings = EffectSettingsOf(*task);
+        tools::EffectEnvironment environment { effects.lines, effects.random,
+            effects.overlay ? &*effects.overlay : nullptr, {} };
+        tools::ApplyFrameEffects(*info.FrameBitmap, settings, environment);
     };
     encoder.SetTag(1);
     encoder.StartTask(atOnce);
@@ -201,6 +227,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
             err << source << ": " << *clipProblem << '\n';
         if (!problems.empty() || clipProblem)
             return 2;
+        StoreEffects(*task, request.effects, request.effectRegion);
         tasks.push_back(std::move(*task));
         settings.push_back(std::move(taskSettings));
     }
@@ -226,8 +253,21 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         return refused ? 1 : 0;
     const int atOnce = run::BatchSize(
         request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
+    EffectRun effects;
+    if (request.effects.OldFilm > 0) {
+        if (!effects.overlayDecoder.LoadEngine(environment.programFolder / "LibAV")
+            || !effects.overlayDecoder.ProbeOpen(
+                (environment.programFolder / std::string(assets::kOldFilmClip)).string())) {
+            err << "Can not find required files, please reinstall!\n";
+            return 1;
+        }
+        effects.overlay.emplace(effects.overlayDecoder);
+        const auto& region = request.effectRegion;
+        const int width = region ? region->Right - region->Left : std::max(tasks.front().TargetWidth, 1);
+        tools::RebuildOldFilmLines(effects.lines, request.effects.OldFilm, width, effects.random);
+    }
     ProgressDisplay display(out, err, queued.outputs, environment.terminal);
-    const bool allDone = RunBatch(encoder, queued, tasks, atOnce, display);
+    const bool allDone = RunBatch(encoder, queued, tasks, atOnce, display, effects);
     run::EndBatch(state);
     return allDone && !refused ? 0 : 1;
 }

@@ -54,3 +54,23 @@ TEST(CliArguments, Times)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CliArguments, EffectsByTabNameAndRegion)
+{
+    const auto parsed = ParseArguments({ "-p", "0", "--effect", "Brightness=60", "--effect", "Old Film=10", "--effect",
+        "red=-255", "--effect-region", "10,20,110,70", "a.avi" });
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_EQ(parsed.request->effects.Brightness, 60);
+    EXPECT_EQ(parsed.request->effects.OldFilm, 10);
+    EXPECT_EQ(parsed.request->effects.Red, -255);
+    EXPECT_EQ(parsed.request->effectRegion, (tessaly::tools::PixelRect { 10, 20, 110, 70 }));
+
+    for (const char* bad : { "Brightnes=3", "Blur=11", "Mosaic=-1", "Noise", "Old Film=x" })
+        EXPECT_FALSE(ParseArguments({ "-p", "0", "--effect", bad, "a.avi" }).request) << bad;
+    for (const char* bad : { "0,0,10", "10,0,5,5", "0,0,10,10,1", "-1,0,10,10" })
+        EXPECT_FALSE(ParseArguments({ "-p", "0", "--effect-region", bad, "a.avi" }).request) << bad;
+}
+
+} // namespace
