@@ -1,0 +1,63 @@
+#include "ProgressListPainter.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tessaly::progress {
+
+VisibleRows RowsShown(int panelTop, int taskCount)
+{
+    VisibleRows rows;
+    rows.firstTask = std::abs(panelTop) / kRowHeight;
+    rows.firstY = panelTop % kRowHeight;
+    rows.count = std::clamp(taskCount - rows.firstTask, 0, kMaxRowsDrawn);
+    return rows;
+}
+
+ScrollExtent ScrollExtentFor(int taskCount)
+{
+    if (taskCount * kRowHeight > kListHeight - 1)
+        return { true, taskCount * kRowHeight };
+    return { false, kListHeight };
+}
+
+QImage PaintTaskList(const QImage& background, const run::BatchProgress& progress, int panelTop, QString& lastFolder)
+{
+    QImage picture = background.isNull() ? QImage(kListWidth, kListHeight, QImage::Format_RGB32) : background.copy();
+    if (background.isNull())
+        picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(QFont(QStringLiteral("Arial"), 9));
+    const QFontMetrics metrics = painter.fontMetrics();
+    lastFolder.clear();
+    const VisibleRows rows = RowsShown(panelTop, progress.TaskCount());
+    for (int row = 0; row < rows.count; ++row) {
+        const int task = rows.firstTask + row;
+        const int y = rows.firstY + row * kRowHeight;
+        const QFileInfo target(QString::fromStdString(progress.TargetFile(task)));
+        const auto& state = progress.Table().at(static_cast<std::size_t>(task));
+        const QRect nameBox(5, y, 215, kRowHeight);
+        painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(target.fileName(), Qt::ElideRight, nameBox.width()));
+        painter.drawText(QRect(248, y, 55, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, target.suffix().toUpper());
+        painter.drawText(
+            QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
+        if (state.positionUs > 0)
+            painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromStdString(run::RemainingText(state)));
+        lastFolder = target.path();
+    }
+    return picture;
+}
+
+QString OutputFolderText(const QString& folder)
+{
+    return QStringLiteral("   Output Folder: ") + folder;
+}
+
+} // namespace tessaly::progress

@@ -1,0 +1,43 @@
+#pragma once
+// The progress window's task list picture: which tasks a scroll position
+// shows and how each row reads. Geometry is plain; the painter only draws.
+
+#include "BatchProgress.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace tessaly::progress {
+
+inline constexpr int kRowHeight = 20;
+inline constexpr int kMaxRowsDrawn = 19;
+inline constexpr int kListWidth = 569;
+inline constexpr int kListHeight = 253;
+
+// Which tasks the list shows with the scroll panel's top at panelTop (0 or
+// negative).
+struct VisibleRows {
+    int firstTask = 0;
+    int firstY = 0;
+    int count = 0;
+};
+VisibleRows RowsShown(int panelTop, int taskCount);
+
+// The scroll panel's height for taskCount tasks and whether the scroll bar
+// shows at all.
+struct ScrollExtent {
+    bool scrollBarShown = false;
+    int panelHeight = kListHeight;
+};
+ScrollExtent ScrollExtentFor(int taskCount);
+
+// Draws the visible rows over background (kListWidth × kListHeight) and
+// returns the folder of the last task drawn, empty when none.
+QImage PaintTaskList(const QImage& background, const run::BatchProgress& progress, int panelTop, QString& lastFolder);
+
+// "   Output Folder: " and the folder, for the strip under the list.
+QString OutputFolderText(const QString& folder);
+
+} // namespace tessaly::progress

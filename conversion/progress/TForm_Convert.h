@@ -1,0 +1,96 @@
+#pragma once
+// The progress window shown modally while a batch converts. It drives the
+// batch through BatchControl and paints the progress kept by the main
+// window's event handlers; it never touches the engine itself.
+
+#include "BatchProgress.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QWidget;
+
+namespace tessaly::progress {
+
+// What the window asks of the running batch (the main window's converter).
+class BatchControl {
+public:
+    virtual ~BatchControl() = default;
+    // Marks the batch running and starts the queued tasks.
+    virtual void Start() = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    // Stops every running task and waits for them; no merge join follows.
+    virtual void Stop() = 0;
+    // The program sits in the tray: closing needs no question.
+    virtual bool InTray() const = 0;
+    virtual const run::BatchProgress& Progress() const = 0;
+    // One second of the running batch.
+    virtual void Tick() = 0;
+};
+
+} // namespace tessaly::progress
+
+class TForm_Convert : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm_Convert(QWidget* parent = nullptr);
+
+    // Set before the window shows; the batch is cleared when it closes.
+    void SetBatch(tessaly::progress::BatchControl* batch) { batch_ = batch; }
+    // Asked before a running batch is stopped; true stops it. A warning box
+    // unless replaced (tests answer it themselves).
+    std::function<bool()> ConfirmStop;
+
+    bool StartPending = false;
+
+    // The batch-end event: the window waits for "Finish".
+    void BatchEnded();
+    // The tray menu's Pause1: pause or resume as the button would.
+    void PauseFromTray();
+    void ResumeFromTray();
+    void Timer1Timer();
+    void RepaintList();
+
+    QPushButton* Button_SP = nullptr;
+    QPushButton* Button_cancel = nullptr;
+    QPushButton* Button2 = nullptr;
+    QCheckBox* Shut_Down1 = nullptr;
+    QLabel* PaintBox1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* Panel_temp = nullptr;
+    QLabel* PaintBox2 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+signals:
+    // The main window hides itself while the batch runs and comes back
+    // when the window closes.
+    void Activated();
+    void Closed();
+    // Pause1 follows the button: "Pause" or "Resume".
+    void PauseCaptionChanged(const QString& caption);
+    void PauseEnabledChanged(bool enabled);
+    void ToTrayRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void FormActivate();
+    void Button_SPClick();
+    bool FormCloseQuery();
+    void FormClose();
+    void SetRunning(bool running);
+
+    tessaly::progress::BatchControl* batch_ = nullptr;
+};

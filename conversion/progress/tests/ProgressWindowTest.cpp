@@ -1,0 +1,151 @@
+// The progress window: which rows the list shows, and the Start / Pause /
+// Resume / Finish cycle with its closing question, against a fake batch.
+
+#include "ProgressListPainter.h"
+#include "TForm_Convert.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace tessaly;
+
+namespace {
+
+TEST(ProgressListRows, ScrollPositionPicksRows)
+{
+    struct Case {
+        int panelTop;
+        int tasks;
+        int firstTask;
+        int firstY;
+        int count;
+    };
+    const Case cases[] = {
+        { 0, 3, 0, 0, 3 },
+        { 0, 20, 0, 0, 19 },
+        { -25, 20, 1, -5, 19 },
+        { -140, 20, 7, 0, 13 },
+        { 0, 0, 0, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        const auto rows = progress::RowsShown(c.panelTop, c.tasks);
+        EXPECT_EQ(rows.firstTask, c.firstTask) << c.panelTop;
+        EXPECT_EQ(rows.firstY, c.firstY) << c.panelTop;
+        EXPECT_EQ(rows.count, c.count) << c.panelTop;
+    }
+    EXPECT_FALSE(progress::ScrollExtentFor(12).scrollBarShown);
+    EXPECT_EQ(progress::ScrollExtentFor(12).panelHeight, 253);
+    EXPECT_TRUE(progress::ScrollExtentFor(13).scrollBarShown);
+    EXPECT_EQ(progress::ScrollExtentFor(20).panelHeight, 400);
+}
+
+TEST(ProgressListRows, OutputFolderIsTheLastRowDrawn)
+{
+    run::BatchProgress batch({ 1, 2 }, { "/out/a/first.mp4", "/out/b/second.avi" });
+    QString folder;
+    const QImage picture = progress::PaintTaskList(QImage(), batch, 0, folder);
+    EXPECT_EQ(picture.size(), QSize(569, 253));
+    EXPECT_EQ(folder, QStringLiteral("/out/b"));
+    EXPECT_EQ(progress::OutputFolderText(folder), QStringLiteral("   Output Folder: /out/b"));
+}
+
+class FakeBatch : public progress::BatchControl {
+public:
+    void Start() override { calls.push_back("start"); }
+    void Pause() override { calls.push_back("pause"); }
+    void Resume() override { calls.push_back("resume"); }
+    void Stop() override { calls.push_back("stop"); }
+    bool InTray() const override { return false; }
+    const run::BatchProgress& Progress() const override { return progress; }
+    void Tick() override { calls.push_back("tick"); }
+
+    run::BatchProgress progress { { 1 }, { "/out/clip.mp4" } };
+    std::vector<std::string> calls;
+};
+
+struct ShownWindow {
+    FakeBatch batch;
+    TForm_Convert window;
+    int activations = 0;
+
+    ShownWindow()
+    {
+        QObject::connect(&window, &TForm_Convert::Activated, [this] { ++activations; });
+        window.SetBatch(&batch);
+        window.StartPending = true;
+        window.show();
+    }
+};
+
+TEST(ProgressWindow, FirstActivationStartsOnceAndTheButtonCycles)
+{
+    ShownWindow shown;
+    auto& window = shown.window;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(shown.activations, 1);
+    EXPECT_EQ(shown.batch.calls, std::vector<std::string>({ "start" }));
+    EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Pause"));
+    EXPECT_TRUE(window.Timer1->isActive());
+    EXPECT_EQ(window.Timer1->interval(), 1000);
+    EXPECT_TRUE(window.Button2->isEnabled());
+
+    window.Button_SP->click();
+    EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Resume"));
+    EXPECT_FALSE(window.Timer1->isActive());
+    window.ResumeFromTray();
+    EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Pause"));
+    EXPECT_TRUE(window.Timer1->isActive());
+    EXPECT_EQ(shown.batch.calls, std::vector<std::string>({ "start", "pause", "resume" }));
+
+    window.BatchEnded();
+    EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Finish"));
+    EXPECT_FALSE(window.Button_cancel->isEnabled());
+    EXPECT_FALSE(window.Timer1->isActive());
+    window.Button_SP->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(shown.batch.calls.back(), "resume");
+}
+
+TEST(ProgressWindow, ClosingARunningBatchAsksAndStopsOnlyOnOk)
+{
+    ShownWindow shown;
+    auto& window = shown.window;
+    bool answer = false;
+    int questions = 0;
+    window.ConfirmStop = [&] {
+        ++questions;
+        return answer;
+    };
+    window.Button_cancel->click();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(shown.batch.calls, std::vector<std::string>({ "start" }));
+
+    answer = true;
+    window.Button_cancel->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(shown.batch.calls, std::vector<std::string>({ "start", "stop" }));
+    EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Start"));
+}
+
+TEST(ProgressWindow, TimerGrowsElapsedAndRepaints)
+{
+    ShownWindow shown;
+    shown.window.Timer1Timer();
+    EXPECT_EQ(shown.batch.calls.back(), "tick");
+    EXPECT_EQ(shown.window.PaintBox2->text(), QStringLiteral("   Output Folder: /out"));
+    EXPECT_FALSE(shown.window.ScrollBox1->isVisible());
+}
+
+} // namespace
