@@ -1,0 +1,103 @@
+#pragma once
+// One batch of the task list through the main window's converter: the
+// checks and queueing before the progress window shows, the Start / Pause /
+// Resume / Stop the window asks for, and the converter's events turned into
+// row states. Messages and the tray go back to the main window through
+// BatchRunView, so this needs no window of its own.
+
+#include "BatchProgress.h"
+#include "BatchQueue.h"
+#include "BuilderSettings.h"
+#include "TForm_Convert.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace tessaly::engine {
+class TFFDecoder;
+class TFFEncoder;
+} // namespace tessaly::engine
+
+namespace tessaly::tasklist {
+class TaskListModel;
+}
+
+class MediaLookup;
+
+namespace tessaly::progress {
+
+// What the main window shows for the batch.
+class BatchRunView {
+public:
+    virtual ~BatchRunView() = default;
+    virtual void Warn(const QString& text) = 0;
+    // The "Conversion failed!" box; the batch goes on.
+    virtual void ConversionFailed(const QString& text) = 0;
+    virtual void TrayProgress(int image, const QString& hint) = 0;
+    virtual bool InTray() const = 0;
+    // A task ran to its end (the completion sound).
+    virtual void TaskFinished() = 0;
+    // Every task has ended: the window waits for "Finish", then the
+    // completion action follows.
+    virtual void BatchEnded() = 0;
+};
+
+// The widgets' values at the moment the batch starts.
+struct StartRequest {
+    BuilderSettings settings;
+    int batchCountIndex = 0; // ComboBox4: 0 "Auto", 1 ... 10
+    int threadPriorityIndex = 3; // grpPriority: 0 "Idle" ... 5 "Highest"
+    std::filesystem::path oldFilmClip;
+};
+
+enum class QueueOutcome { Queued, NothingQueued, Refused };
+
+class BatchRun final : public BatchControl {
+public:
+    BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, tasklist::TaskListModel& tasks,
+        BuilderState& state, const MediaLookup& media, BatchRunView& view);
+
+    // Everything before the progress window shows; Refused after a message
+    // (or silently when the converter still works).
+    QueueOutcome Queue(const StartRequest& request);
+
+    void Start() override;
+    void Pause() override;
+    void Resume() override;
+    void Stop() override;
+    bool InTray() const override { return view_.InTray(); }
+    const run::BatchProgress& Progress() const override { return progress_; }
+    void Tick() override { progress_.Tick(); }
+
+    void FFVCLProgress(const engine::TProgressInfo& info);
+    void FFVCLTerminate(const engine::TTerminateInfo& info);
+    // Rows still "Converting" or "Waiting" once the window has closed.
+    void ResetRows();
+
+    const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }
+    // The row of an engine task's owner for the frame hook; null when none.
+    const TTree* OwnerOf(int engineTask) const;
+
+private:
+    TTree* FindRow(std::int32_t taskId);
+
+    engine::TFFEncoder& encoder_;
+    engine::TFFDecoder& probe_;
+    tasklist::TaskListModel& tasks_;
+    BuilderState& state_;
+    const MediaLookup& media_;
+    BatchRunView& view_;
+    run::QueueResult queued_;
+    run::BatchProgress progress_;
+    int batchCountIndex_ = 0;
+};
+
+// The warning texts of a refused start.
+QString MissingOutputFolderText();
+QString CannotCreateOutputText();
+QString MissingRequiredFilesText();
+
+} // namespace tessaly::progress

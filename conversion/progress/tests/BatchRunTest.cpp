@@ -1,0 +1,114 @@
+// A batch through the converter component: refused starts queue nothing and
+// say why; the converter's events move rows and reach the main window.
+
+#include "BatchRun.h"
+#include "FakeMediaLookup.h"
+#include "TFFDecoder.h"
+#include "TFFEncoder.h"
+#include "TaskListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tessaly;
+
+namespace {
+
+class RecordingView : public progress::BatchRunView {
+public:
+    void Warn(const QString& text) override { warnings << text; }
+    void ConversionFailed(const QString& text) override { failures << text; }
+    void TrayProgress(int image, const QString& hint) override
+    {
+        trayImage = image;
+        if (!hint.isEmpty())
+            trayHint = hint;
+    }
+    bool InTray() const override { return false; }
+    void TaskFinished() override { ++finished; }
+    void BatchEnded() override { ++ended; }
+
+    QStringList warnings;
+    QStringList failures;
+    int trayImage = -1;
+    QString trayHint;
+    int finished = 0;
+    int ended = 0;
+};
+
+TTree Row(std::int32_t id, const std::string& profile, const std::string& state)
+{
+    TTree row;
+    row.TaskId = id;
+    row.ProfileName = profile;
+    row.StateText = state;
+    return row;
+}
+
+struct RunFixture : ::testing::Test {
+    engine::TFFEncoder encoder;
+    engine::TFFDecoder probe;
+    tasklist::TaskListModel tasks;
+    BuilderState state;
+    FakeMediaLookup media { false, 2 };
+    RecordingView view;
+    progress::BatchRun run { encoder, probe, tasks, state, media, view };
+    std::filesystem::path temp = std::getenv("TESSALY_TEST_TMP") ? std::getenv("TESSALY_TEST_TMP") : "/tmp";
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(temp);
+        encoder.LoadEngine(std::filesystem::path(std::getenv("TESSALY_PROGRAM_DIR")) / "LibAV");
+    }
+
+    progress::StartRequest Request(const std::filesystem::path& folder, const std::filesystem::path& clip)
+    {
+        progress::StartRequest request;
+        request.settings.OutputFolder = folder.string();
+        request.oldFilmClip = clip;
+        return request;
+    }
+};
+
+TEST_F(RunFixture, RefusedStartsSayWhyAndQueueNothing)
+{
+    tasks.AddTask(Row(1, "---", "---"));
+    tasks.AddTask(Row(2, "MP4", "Done"));
+    EXPECT_EQ(run.Queue(Request(temp / "no-such-folder", temp / "x")), progress::QueueOutcome::Refused);
+    EXPECT_EQ(view.warnings, QStringList { progress::MissingOutputFolderText() });
+
+    EXPECT_EQ(run.Queue(Request(temp, temp / "no-such-oldfilm.dat")), progress::QueueOutcome::Refused);
+    EXPECT_EQ(view.warnings.back(), QStringLiteral("Can not find required files, please reinstall!"));
+    EXPECT_EQ(encoder.QueuedTaskCount(), 0);
+    EXPECT_EQ(view.trayImage, -1);
+}
+
+TEST_F(RunFixture, EventsMoveRowsAndAFailureLetsTheBatchGoOn)
+{
+    tasks.AddTask(Row(7, "MP4", "Ready"));
+    tasks.AddTask(Row(8, "MP4", "Ready"));
+    // Without a running batch the events change nothing.
+    run.FFVCLTerminate({ -1, false, false, {} });
+    EXPECT_EQ(view.ended, 0);
+
+    encoder.SetTag(1);
+    run.FFVCLTerminate({ 0, false, true, "broken" });
+    EXPECT_EQ(view.failures.size(), 1);
+    EXPECT_TRUE(view.failures.front().startsWith(QStringLiteral("Conversion failed!")));
+    EXPECT_EQ(view.ended, 0);
+    run.FFVCLTerminate({ -1, false, false, {} });
+    EXPECT_EQ(view.ended, 1);
+    EXPECT_EQ(encoder.Tag(), 0);
+    EXPECT_EQ(view.trayImage, 10);
+    EXPECT_EQ(view.trayHint, QStringLiteral("100 % Processed"));
+
+    tasks.Record(tasks.TopLevel(0)).StateText = "Converting";
+    tasks.Record(tasks.TopLevel(1)).StateText = "Done";
+    run.ResetRows();
+    EXPECT_EQ(tasks.Record(tasks.TopLevel(0)).StateText, "Ready");
+    EXPECT_EQ(tasks.Record(tasks.TopLevel(1)).StateText, "Done");
+}
+
+} // namespace
