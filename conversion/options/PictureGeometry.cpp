@@ -22,6 +22,15 @@ std::string PadEntry(std::int64_t width, std::int64_t height, std::int64_t x, st
         + std::to_string(y) + ":black";
 }
 
+// The disc pad entries are sized on the standard frame. A picture larger
+// than that frame would not fit them (the filter chain refuses it), so it is
+// first brought to the frame; a picture that fits keeps its size.
+void FitIntoStandardFrame(PictureGeometry& g)
+{
+    if (g.PictureWidth > g.StdWidth || g.PictureHeight > g.StdHeight)
+        g.Filters.push_back("scale=" + std::to_string(g.StdWidth) + ":" + std::to_string(g.StdHeight));
+}
+
 void PadWithinStandardFrame(PictureGeometry& g, double pictureAspect, double outAspect)
 {
     const double K = g.StdWidth;
@@ -31,15 +40,19 @@ void PadWithinStandardFrame(PictureGeometry& g, double pictureAspect, double out
     const std::int64_t D = (A2 - g.StdHeight) / 2;
     if (D >= 0) {
         const std::int64_t e = 2 * (D / 2);
-        if (e > 0)
+        if (e > 0) {
+            FitIntoStandardFrame(g);
             g.Filters.push_back(PadEntry(g.StdWidth, g.StdHeight + 2 * e, 0, e));
+        }
         return;
     }
     const std::int64_t B1 = RoundHalfEven(K / (pictureAspect * S) * K);
     const std::int64_t B2 = RoundHalfEven(static_cast<double>(B1) / (K / (outAspect * S)));
     const std::int64_t e = BarSize(B2 - g.StdWidth);
-    if (e > 0)
+    if (e > 0) {
+        FitIntoStandardFrame(g);
         g.Filters.push_back(PadEntry(g.StdWidth + 2 * e, g.StdHeight, e, 0));
+    }
 }
 
 void PadToOutputAspect(PictureGeometry& g, double pictureAspect)

@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureGeometryTest,
         GeometryCase {
             "PalDvdFrame", 720, 480, 720, 576, kNoCrop, 720, 576, "", "pad=720:688:0:56:black,scale=720:576", "1.25" },
         GeometryCase { "PalDvdFrameFromLargerSource", 1920, 1080, 720, 576, kNoCrop, 720, 576, "",
-            "pad=720:816:0:120:black,scale=720:576", "1.25" },
+            "scale=720:576,pad=720:816:0:120:black,scale=720:576", "1.25" },
+        // A picture larger than the standard frame is brought to the frame
+        // first; otherwise the pad entry would be smaller than the picture.
+        GeometryCase { "PalVcdFrameFromWideSource", 640, 360, 352, 288, kNoCrop, 352, 288, "",
+            "scale=352:288,pad=352:416:0:64:black,scale=352:288", "1.22222222222222" },
         GeometryCase { "NtscDvdFrameFromNarrowSource", 480, 480, 720, 480, kNoCrop, 720, 480, "",
             "pad=1080:480:180:0:black,scale=720:480", "1.5" },
         GeometryCase {
