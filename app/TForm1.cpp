@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "mainwindow/TaskListWiring.h"
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
@@ -18,6 +19,7 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     // first.
     ApplyTheme(programFolder);
     ConnectShellHandlers();
+    ConnectTaskList(*this);
     FormCreate();
 }
 

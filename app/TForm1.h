@@ -15,6 +15,8 @@
 #include "TForm_Preferences.h"
 #include "shell/Shell.h"
 
+#include "OutputSettings.h"
+#include "SourceAdder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
@@ -84,6 +86,11 @@ public:
     // Suppresses the settings panel's change handlers while the program
     // fills it.
     bool PanelUpdating = false;
+    // The output settings panel's handlers, and Add Files / Add Folder.
+    tessaly::panel::OutputSettings Settings { TaskList1, SettingsPanel, ProfileCatalog, PanelUpdating };
+    tessaly::sources::SourceAdder Adder { TaskList1, FAVProbe, NextTaskId, PanelUpdating };
+    // The hidden log of files the prober refused while adding; never shown.
+    QStringList mmoLog;
     // Applies a profile chosen in the chooser to the selected tasks and the
     // settings panel (ShowProfile), with PanelUpdating already set; the
     // settings panel connects it.

@@ -2,42 +2,9 @@
 
 #include "tessaly/assets/AssetPaths.h"
 
-#include <QHeaderView>
-
-#include <iterator>
-
 namespace {
 
 namespace assets = tessaly::assets;
-
-struct BoxPlace {
-    QComboBox MainWindowDesign::*box;
-    const char* label;
-    int column;
-    int row;
-};
-
-// Four columns of three boxes, video on the left half, audio on the right.
-constexpr int kColumnLefts[] = { 15, 218, 421, 622 };
-constexpr int kRowTops[] = { 327, 366, 405 };
-constexpr int kLabelWidth = 82;
-constexpr int kBoxWidth = 110;
-constexpr int kBoxHeight = 22;
-
-struct Column {
-    const char* header;
-    int width; // 0: the header's default
-    Qt::Alignment alignment;
-};
-
-const Column kTaskColumns[] = {
-    { "File Name", 180, Qt::AlignLeft },
-    { "Duration", 60, Qt::AlignHCenter },
-    { "Size", 60, Qt::AlignHCenter },
-    { "Profile", 0, Qt::AlignHCenter },
-    { "Estimated Size", 86, Qt::AlignHCenter },
-    { "States", 0, Qt::AlignHCenter },
-};
 
 } // namespace
 
@@ -56,7 +23,6 @@ MainWindowDesign::MainWindowDesign(const tessaly::settings::ProgramFolder& progr
 
     LayOutPreview();
     LayOutTaskList();
-    LayOutSettingsPanel();
     LayOutProfileAndOutput();
     LoadPictures();
 }
@@ -106,19 +72,6 @@ void MainWindowDesign::LayOutPreview()
 
 void MainWindowDesign::LayOutTaskList()
 {
-    Tree1.setGeometry(300, 23, 518, 258);
-    Tree1.setColumnCount(static_cast<int>(std::size(kTaskColumns)));
-    Tree1.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Tree1.setRootIsDecorated(false);
-    QTreeWidgetItem* header = Tree1.headerItem();
-    for (int column = 0; column < static_cast<int>(std::size(kTaskColumns)); ++column) {
-        const Column& c = kTaskColumns[column];
-        header->setText(column, QString::fromUtf8(c.header));
-        header->setTextAlignment(column, c.alignment | Qt::AlignVCenter);
-        if (c.width > 0)
-            Tree1.setColumnWidth(column, c.width);
-    }
-    Tree1.header()->setSectionsMovable(true);
     MAIN_LOGO.setGeometry(299, 23, 518, 258);
 
     LumoButton_ADD1.setGeometry(314, 285, 83, 32);
@@ -130,48 +83,6 @@ void MainWindowDesign::LayOutTaskList()
     button_effect.setGeometry(744, 289, 65, 25);
     for (QPushButton* button : { &button_merge, &button_clip, &Button_Crop, &button_effect })
         button->setEnabled(false);
-}
-
-void MainWindowDesign::LayOutSettingsPanel()
-{
-    const BoxPlace boxes[] = {
-        { &MainWindowDesign::Video_size, "Resolution:", 0, 0 },
-        { &MainWindowDesign::video_quality, "Video Bit Rate:", 0, 1 },
-        { &MainWindowDesign::Video_Encoder, "Encoder:", 0, 2 },
-        { &MainWindowDesign::Video_FrameRate, "Frame Rate:", 1, 0 },
-        { &MainWindowDesign::AspectRatio, "Aspect Ratio:", 1, 1 },
-        { &MainWindowDesign::Norm, "Norm:", 1, 2 },
-        { &MainWindowDesign::Channels, "Channels:", 2, 0 },
-        { &MainWindowDesign::Audio_Encoder, "Encoder:", 2, 1 },
-        { &MainWindowDesign::Audio_Volume, "Volume:", 2, 2 },
-        { &MainWindowDesign::audio_quality, "Bit Rate:", 3, 0 },
-        { &MainWindowDesign::Audio_SampleRate, "Sample Rate:", 3, 1 },
-        { &MainWindowDesign::Subtitle, "Subtitle:", 3, 2 },
-    };
-    for (const BoxPlace& place : boxes) {
-        const int left = kColumnLefts[place.column];
-        const int top = kRowTops[place.row];
-        AddLabel(QString::fromUtf8(place.label), left, top + 4);
-        (this->*place.box).setGeometry(left + kLabelWidth, top, kBoxWidth, kBoxHeight);
-    }
-    // The VBR check box shares the bit-rate row; its quality list stays
-    // hidden until VBR is chosen.
-    video_quality.setGeometry(kColumnLefts[0] + kLabelWidth, kRowTops[1], kBoxWidth - 48, kBoxHeight);
-    VBR_CHECK.setGeometry(kColumnLefts[0] + kLabelWidth + kBoxWidth - 44, kRowTops[1] + 2, 46, 18);
-    QFont underlined = VBR_CHECK.font();
-    underlined.setUnderline(true);
-    VBR_CHECK.setFont(underlined);
-    Vbr_value.setGeometry(video_quality.geometry());
-    Vbr_value.addItems({ QStringLiteral("Highest"), QStringLiteral("Medium"), QStringLiteral("Lowest") });
-    Vbr_value.hide();
-
-    AspectRatio.addItems({ QStringLiteral("Auto"), QStringLiteral("4:3"), QStringLiteral("16:9"),
-        QStringLiteral("37:20"), QStringLiteral("47:20") });
-    Norm.addItems({ QStringLiteral("Auto"), QStringLiteral("Pal"), QStringLiteral("Ntsc") });
-    Audio_Volume.addItems({ QStringLiteral("Keep original"), QStringLiteral("255"), QStringLiteral("225"),
-        QStringLiteral("200"), QStringLiteral("180"), QStringLiteral("150"), QStringLiteral("100"),
-        QStringLiteral("50"), QStringLiteral("0") });
-    Subtitle.addItems({ QStringLiteral("Keep original"), QStringLiteral("Disable") });
 }
 
 void MainWindowDesign::LayOutProfileAndOutput()

@@ -9,6 +9,9 @@
 #include "TLumoButton.h"
 #include "TLumoImage.h"
 
+#include "OutputSettingsPanel.h"
+#include "TaskListView.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -20,7 +23,6 @@
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QWidget>
 
 #include <vector>
@@ -57,7 +59,9 @@ public:
     TLumoButton LumoButton_open { this };
 
     // Task list, with the start picture over it while it is empty.
-    QTreeWidget Tree1 { this };
+    // The rows and selection of Tree1, which shows them.
+    tessaly::tasklist::TaskList TaskList1;
+    tessaly::tasklist::TaskListView Tree1 { TaskList1, this };
     QLabel MAIN_LOGO { this };
     TLumoButton LumoButton_ADD1 { this };
     TLumoButton LumoButton_remove { this };
@@ -67,20 +71,7 @@ public:
     QPushButton button_effect { QStringLiteral("Effect"), this };
 
     // Output settings panel.
-    QComboBox Video_size { this };
-    QComboBox video_quality { this };
-    QCheckBox VBR_CHECK { QStringLiteral("VBR"), this };
-    QComboBox Vbr_value { this };
-    QComboBox Video_Encoder { this };
-    QComboBox Video_FrameRate { this };
-    QComboBox AspectRatio { this };
-    QComboBox Norm { this };
-    QComboBox Channels { this };
-    QComboBox Audio_Encoder { this };
-    QComboBox Audio_Volume { this };
-    QComboBox audio_quality { this };
-    QComboBox Audio_SampleRate { this };
-    QComboBox Subtitle { this };
+    tessaly::panel::OutputSettingsPanel SettingsPanel { this };
 
     // Profile.
     QLabel profile_bar { this };
@@ -107,7 +98,6 @@ private:
     QLabel* AddLabel(const QString& text, int left, int top);
     void LayOutPreview();
     void LayOutTaskList();
-    void LayOutSettingsPanel();
     void LayOutProfileAndOutput();
     void LoadPictures();
 
