@@ -6,6 +6,7 @@
 #include "EffectPipeline.h"
 #include "EncoderLookup.h"
 #include "EngineMediaLookup.h"
+#include "FrameEffects.h"
 #include "ProfileCatalog.h"
 #include "ProgressDisplay.h"
 #include "SourceTask.h"
@@ -138,19 +139,11 @@ bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::
             anyFailed = true;
         display.Ended(info.EngineTask, progress, outcome);
     };
-    // On the task's worker thread, one call at a time; rows do not change
-    // while the batch runs.
-    encoder.OnVideoOutputHook = [&](engine::THookInfo& info) {
-        if (info.EngineTask < 0 || info.EngineTask >= static_cast<int>(queued.outputs.size()) || !info.FrameBitmap)
-            return;
-        const TTree* task = findRow(queued.outputs[static_cast<std::size_t>(info.EngineTask)].OwnerTag);
-        if (task == nullptr || !task->EffectOn)
-            return;
-        auto settings = EffectSettingsOf(*task);
-        tools::EffectEnvironment environment { effects.lines, effects.random,
-            effects.overlay ? &*effects.overlay : nullptr, {} };
-        tools::ApplyFrameEffects(*info.FrameBitmap, settings, environment);
-    };
+    run::BatchFrameEffects frameEffects(queued, findRow);
+    tools::EffectEnvironment environment { effects.lines, effects.random, effects.overlay ? &*effects.overlay : nullptr,
+        {} };
+    // On the task's worker thread, one call at a time.
+    encoder.OnVideoOutputHook = [&](engine::THookInfo& info) { frameEffects.Apply(info, environment); };
     encoder.SetTag(1);
     encoder.StartTask(atOnce);
     loop.RunUntil(ended);

@@ -109,25 +109,4 @@ void StoreEffects(TTree& task, const tools::EffectAmounts& amounts, const std::o
     task.Blue = amounts.Blue;
 }
 
-tools::EffectSettings EffectSettingsOf(const TTree& task)
-{
-    tools::EffectSettings settings;
-    settings.Brightness = task.Brightness;
-    settings.Mosaic = task.Mosaic;
-    settings.Contrast = task.Contrast;
-    settings.Saturation = task.Saturation;
-    settings.Blur = task.Blur;
-    settings.Sharpen = task.Sharpen;
-    settings.Emboss = task.Emboss;
-    settings.Noise = task.Noise;
-    settings.OldFilm = task.OldFilm;
-    settings.Red = task.Red;
-    settings.Green = task.Green;
-    settings.Blue = task.Blue;
-    settings.EffectOn = task.EffectOn;
-    settings.EffectWholeFrame = task.EffectWholeFrame;
-    settings.EffectRect = { task.EffectRect.Left, task.EffectRect.Top, task.EffectRect.Right, task.EffectRect.Bottom };
-    return settings;
-}
-
 } // namespace tessaly::cli

@@ -20,7 +20,4 @@ std::optional<std::string> ParseEffectRegion(const std::string& text, tools::Pix
 // Stores the amounts in the task as the effect window's OK does.
 void StoreEffects(TTree& task, const tools::EffectAmounts& amounts, const std::optional<tools::PixelRect>& region);
 
-// The task's effect fields as the pipeline reads them.
-tools::EffectSettings EffectSettingsOf(const TTree& task);
-
 } // namespace tessaly::cli

@@ -12,6 +12,7 @@
 #include "EngineComponent.h"
 #include "tessaly/engine/Encoder.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,9 +61,10 @@ public:
     // makes no preview pictures.
     bool PreviewBitmap() const { return previewBitmap_; }
     void SetPreviewBitmap(bool on) { previewBitmap_ = on; }
-    // The program's running mark; the engine does not read it.
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
+    // The program's running mark; the engine does not read it. The frame
+    // hook reads it on worker threads.
+    int Tag() const { return tag_.load(); }
+    void SetTag(int tag) { tag_.store(tag); }
 
 private:
     Encoder* engine();
@@ -71,7 +73,7 @@ private:
     int progressIntervalMs_ = 500;
     bool triggerEventInMainThread_ = true;
     bool previewBitmap_ = true;
-    int tag_ = 0;
+    std::atomic<int> tag_ = 0;
     EventDispatcher dispatcher_;
     std::string failureText_;
     // Declared last: destroyed first, so no worker outlives the handlers.
