@@ -6,9 +6,44 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 }
 
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+
 namespace {
+
+// The libraries write their own messages to stderr; the engine reports
+// failures through its own texts, so by default only the libraries' errors
+// get through. TESSALY_ENGINE_LOG takes the level names of ffmpeg's
+// -loglevel to see more while debugging; an unknown name keeps the default.
+int MediaLogLevel(const char* requested)
+{
+    struct Level {
+        std::string_view name;
+        int level;
+    };
+    constexpr Level kLevels[] = {
+        { "quiet", AV_LOG_QUIET },
+        { "panic", AV_LOG_PANIC },
+        { "fatal", AV_LOG_FATAL },
+        { "error", AV_LOG_ERROR },
+        { "warning", AV_LOG_WARNING },
+        { "info", AV_LOG_INFO },
+        { "verbose", AV_LOG_VERBOSE },
+        { "debug", AV_LOG_DEBUG },
+        { "trace", AV_LOG_TRACE },
+    };
+    if (requested != nullptr) {
+        for (const Level& level : kLevels) {
+            if (level.name == requested)
+                return level.level;
+        }
+    }
+    return AV_LOG_ERROR;
+}
 
 const char* mediaLibraryVersion()
 {
@@ -38,7 +73,11 @@ const tessaly::engine::EngineApi kApi {
 
 } // namespace
 
+// Every client reaches the engine through this entry point first, so the
+// libraries' log level is set here, once for the process.
 extern "C" __attribute__((visibility("default"))) const tessaly::engine::EngineApi* TessalyEngineApi()
 {
+    static std::once_flag logLevelSet;
+    std::call_once(logLevelSet, [] { av_log_set_level(MediaLogLevel(std::getenv("TESSALY_ENGINE_LOG"))); });
     return &kApi;
 }
