@@ -2,10 +2,10 @@
 
 #include "TForm1.h"
 #include "TForm_About.h"
+#include "TForm_Convert.h"
 #include "TForm_Preferences.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
-#include "windows/TForm_Convert.h"
 #include "windows/TForm_Merge.h"
 #include "windows/TForm_SavePro.h"
 #include "windows/TForm_Update.h"

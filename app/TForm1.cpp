@@ -1,17 +1,22 @@
 #include "TForm1.h"
 
+#include "mainwindow/MainWindowBatch.h"
 #include "mainwindow/TaskListWiring.h"
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
+#include "power/LogindPowerManager.h"
 #include "shell/DesktopShell.h"
+
+#include <exception>
 
 TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
     : MainWindowDesign(programFolder, parent)
     , Chooser(*this, profile_bar, programFolder.path())
     , programFolder_(programFolder)
     , shell_(std::make_unique<tessaly::platform::DesktopShell>())
-    , conversion_(std::make_unique<NoConversion>())
+    , batchView_(std::make_unique<MainWindowBatch>(*this))
+    , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
@@ -20,10 +25,20 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     ApplyTheme(programFolder);
     ConnectShellHandlers();
     ConnectTaskList(*this);
+    Batch = std::make_unique<tessaly::progress::BatchRun>(
+        FFVCL, FAVProbe, TaskList1.Model(), BuildState, media_, *batchView_, OldFilmLines);
+    ConnectConversion();
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // No worker may call into the batch once it is gone.
+    try {
+        FFVCL.StopTasks(true);
+    } catch (const std::exception&) {
+    }
+}
 
 void TForm1::FormCreate()
 {

@@ -15,11 +15,16 @@
 #include "TForm_Preferences.h"
 #include "shell/Shell.h"
 
+#include "BatchRun.h"
+#include "EngineMediaLookup.h"
+#include "OldFilmLines.h"
 #include "OutputSettings.h"
 #include "SourceAdder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
+#include "power/PowerManager.h"
+#include "sound/SoundPlayer.h"
 
 #include <QFileDialog>
 #include <QString>
@@ -29,6 +34,8 @@
 #include <vector>
 
 class AppWindows;
+class MainWindowBatch;
+class TForm_Convert;
 
 class TForm1 : public MainWindowDesign {
     Q_OBJECT
@@ -55,7 +62,8 @@ public:
     // Services that tests replace; the windows holding them see the change.
     void UseShell(std::unique_ptr<tessaly::platform::Shell> shell) { shell_.Replace(std::move(shell)); }
     void UseFolderBrowser(std::unique_ptr<FolderBrowser> browser) { FolderBrowseDlg1.Replace(std::move(browser)); }
-    void UseConversionControl(std::unique_ptr<ConversionControl> control) { conversion_ = std::move(control); }
+    void UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power) { power_ = std::move(power); }
+    void UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound) { sound_ = std::move(sound); }
 
     // Engine components; they load their libraries through one process-wide
     // loader.
@@ -68,8 +76,17 @@ public:
     // The folder browser shared with the preferences dialog.
     RoutedFolderBrowser FolderBrowseDlg1 { std::make_unique<DialogFolderBrowser>() };
 
+    // Output of the last task that ran to its end, kept across batches.
     QString LastOutputFile;
     int NextTaskId = 0;
+    // The program's Old Film scratch lines: the effect window fills them,
+    // the conversion draws them.
+    tessaly::tools::OldFilmLineList OldFilmLines;
+    // What the option builder keeps between tasks: ThreadDemand for the
+    // whole run, the join flag and claimed names for one batch.
+    tessaly::BuilderState BuildState;
+    // The application sits in the tray (the progress window's "Background").
+    bool MinimisedToTray = false;
 
     // Shipped profiles sorted by category, then the user profiles;
     // CatalogCount is the index of the last shipped one.
@@ -95,6 +112,22 @@ public:
     // settings panel (ShowProfile), with PanelUpdating already set; the
     // settings panel connects it.
     std::function<void(int profile)> ApplyChosenProfile;
+
+    // The checked tasks through FFVCL while the progress window shows.
+    std::unique_ptr<tessaly::progress::BatchRun> Batch;
+    // The progress window once the windows exist, else null.
+    TForm_Convert* ProgressWindow() const;
+
+    // Starting a batch and what follows its end.
+    void LumoButton_RUNClick();
+    void StartConversion1Click();
+    void Pause1Click();
+    void Button2Click();
+    void Shut_Down1Click(bool checked);
+    void bsSkinButton1Click();
+    void RunCompletionAction();
+    void OpenDestination();
+    void PlayCompletionSound();
 
     // Handlers of the window shell.
     void FormShow();
@@ -128,6 +161,12 @@ protected:
 private:
     void FormCreate();
     void ConnectShellHandlers();
+    void ConnectConversion();
+    void AttachProgressWindow(TForm_Convert& progress);
+    tessaly::progress::StartRequest CollectStartRequest() const;
+    // Closes the progress window's batch: the engine is idle again and the
+    // main window comes back.
+    void ProgressWindowClosed();
     // The automatic update check, run as if "Update Now" had been pressed.
     void RunAutomaticUpdateCheck();
 
@@ -135,5 +174,10 @@ private:
     bool terminateRequested_ = false;
     AppWindows* windows_ = nullptr;
     RoutedShell shell_;
-    std::unique_ptr<ConversionControl> conversion_;
+    tessaly::EngineMediaLookup media_;
+    std::unique_ptr<MainWindowBatch> batchView_;
+    std::unique_ptr<tessaly::platform::PowerManager> power_;
+    // Opened at the first sound, so that a run without sounds never opens
+    // the audio device.
+    std::unique_ptr<tessaly::platform::SoundPlayer> sound_;
 };

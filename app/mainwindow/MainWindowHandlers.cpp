@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "SetupKeys.h"
 #include "TForm_About.h"
+#include "TForm_Convert.h"
 #include "startup/ScreenCentre.h"
 #include "windows/TForm_seting.h"
 
@@ -44,6 +45,8 @@ void TForm1::ConnectShellHandlers()
 void TForm1::Attach(AppWindows& windows)
 {
     windows_ = &windows;
+    if (windows.Form_Convert)
+        AttachProgressWindow(*windows.Form_Convert);
     if (TForm_Preferences* preferences = windows.Form_Preferences.get()) {
         connect(preferences, &TForm_Preferences::AfterDoneChanged, this, &TForm1::CheckAfterDoneItem);
         CheckAfterDoneItem(preferences->AfterDoneIndex());
@@ -130,6 +133,9 @@ void TForm1::AfterDoneClick(int index)
 {
     if (windows_ && windows_->Form_Preferences)
         windows_->Form_Preferences->SetAfterDone(index);
+    // The progress window's shutdown box follows "No Action" and "Shut Down".
+    if (TForm_Convert* progress = ProgressWindow(); progress && (index == 0 || index == 5))
+        progress->Shut_Down1->setChecked(index == 5);
 }
 
 void TForm1::CheckAfterDoneItem(int index)

@@ -6,9 +6,10 @@
 #include "CloseSequence.h"
 #include "IniFile.h"
 #include "SetupKeys.h"
+#include "TForm_Convert.h"
 #include "UpdateCounter.h"
+#include "mainwindow/MainWindowBatch.h"
 #include "startup/ScreenCentre.h"
-#include "windows/TForm_Convert.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,6 +109,7 @@ void TForm1::TrayIcon1DblClick()
 void TForm1::OpenWindow1Click()
 {
     TrayIcon1.hide();
+    MinimisedToTray = false;
     if (!windows_ || !windows_->Form_Convert)
         return;
     QWidget& progress = *windows_->Form_Convert;
@@ -119,6 +121,6 @@ void TForm1::OpenWindow1Click()
 
 void TForm1::Exit2Click()
 {
-    if (RunTrayExit(*conversion_, SkinMessage1) == TrayExitOutcome::CloseMainWindow)
+    if (RunTrayExit(*batchView_, SkinMessage1) == TrayExitOutcome::CloseMainWindow)
         close();
 }

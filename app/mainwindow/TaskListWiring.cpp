@@ -1,6 +1,7 @@
 #include "TaskListWiring.h"
 
 #include "TForm1.h"
+#include "TForm_Convert.h"
 
 #include <QAction>
 
@@ -87,6 +88,11 @@ void ConnectTaskList(TForm1& form)
             },
         .showStartPicture = [&form] { form.MAIN_LOGO.show(); },
         .clearPanel = [&form] { form.Settings.ClearPanel(); },
+        .progressShowing =
+            [&form] {
+                const TForm_Convert* progress = form.ProgressWindow();
+                return form.MinimisedToTray || (progress && progress->isVisible());
+            },
     });
     form.Settings.SetHooks({
         .enableAdvanced =

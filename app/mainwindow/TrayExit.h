@@ -19,15 +19,6 @@ public:
     virtual void StopAndCloseProgress() = 0;
 };
 
-// Used until a conversion run exists: nothing is ever converting.
-class NoConversion : public ConversionControl {
-public:
-    bool Converting() const override { return false; }
-    void Pause() override { }
-    void Resume() override { }
-    void StopAndCloseProgress() override { }
-};
-
 QString StopConvertingQuestion();
 
 enum class TrayExitOutcome { ConversionResumed, ConversionStopped, CloseMainWindow };

@@ -27,13 +27,15 @@ QString MissingRequiredFilesText()
 }
 
 BatchRun::BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, tasklist::TaskListModel& tasks,
-    BuilderState& state, const MediaLookup& media, BatchRunView& view)
+    BuilderState& state, const MediaLookup& media, BatchRunView& view, tools::OldFilmLineList& oldFilmLines)
     : encoder_(encoder)
     , probe_(probe)
     , tasks_(tasks)
     , state_(state)
     , media_(media)
     , view_(view)
+    , overlay_(probe)
+    , effectEnvironment_ { oldFilmLines, random_, &overlay_, {} }
 {
 }
 
@@ -52,7 +54,8 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     std::vector<run::QueuedWork> work;
     for (int row = 0; row < tasks_.TopLevelCount(); ++row) {
         const QModelIndex index = tasks_.TopLevel(row);
-        if (tasks_.IsChecked(index))
+        // Merge groups are converted by their own join, not as a task.
+        if (tasks_.IsChecked(index) && !tasks_.Record(index).IsMerge)
             work.push_back({ &tasks_.Record(index), request.settings });
     }
     run::EncoderTaskQueue queue(encoder_);
@@ -73,6 +76,7 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     for (const auto& output : queued_.outputs)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(queued_.TaskIdByIndex, targets);
+    frameEffects_ = run::BatchFrameEffects(queued_, [this](std::int32_t taskId) { return FindRow(taskId); });
     batchCountIndex_ = request.batchCountIndex;
     view_.TrayProgress(0, QStringLiteral("Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
@@ -151,15 +155,11 @@ void BatchRun::ResetRows()
     tasks_.AllRecordsChanged();
 }
 
-const TTree* BatchRun::OwnerOf(int engineTask) const
+void BatchRun::FFVCLVideoOutputHook(engine::THookInfo& info)
 {
-    if (engineTask < 0 || engineTask >= static_cast<int>(queued_.outputs.size()))
-        return nullptr;
-    const std::int32_t owner = queued_.outputs[static_cast<std::size_t>(engineTask)].OwnerTag;
-    for (QModelIndex index = tasks_.TopLevel(0); index.isValid(); index = tasks_.NextInTreeOrder(index))
-        if (tasks_.Record(index).TaskId == owner)
-            return &tasks_.Record(index);
-    return nullptr;
+    if (encoder_.Tag() == 0)
+        return;
+    frameEffects_.Apply(info, effectEnvironment_);
 }
 
 } // namespace tessaly::progress

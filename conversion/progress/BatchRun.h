@@ -8,6 +8,8 @@
 #include "BatchProgress.h"
 #include "BatchQueue.h"
 #include "BuilderSettings.h"
+#include "FrameEffects.h"
+#include "TFFDecoderOverlay.h"
 #include "TForm_Convert.h"
 
 #include <QString>
@@ -57,8 +59,11 @@ enum class QueueOutcome { Queued, NothingQueued, Refused };
 
 class BatchRun final : public BatchControl {
 public:
+    // probe is the main window's prober: the batch opens the old-film clip
+    // in it, which the Old Film effect reads; oldFilmLines are the
+    // program's scratch lines, filled by the effect window.
     BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, tasklist::TaskListModel& tasks,
-        BuilderState& state, const MediaLookup& media, BatchRunView& view);
+        BuilderState& state, const MediaLookup& media, BatchRunView& view, tools::OldFilmLineList& oldFilmLines);
 
     // Everything before the progress window shows; Refused after a message
     // (or silently when the converter still works).
@@ -78,8 +83,9 @@ public:
     void ResetRows();
 
     const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }
-    // The row of an engine task's owner for the frame hook; null when none.
-    const TTree* OwnerOf(int engineTask) const;
+    // On a worker thread, one call at a time: the effects of the frame's
+    // row, as they were when the batch was queued.
+    void FFVCLVideoOutputHook(engine::THookInfo& info);
 
 private:
     TTree* FindRow(std::int32_t taskId);
@@ -92,6 +98,10 @@ private:
     BatchRunView& view_;
     run::QueueResult queued_;
     run::BatchProgress progress_;
+    run::BatchFrameEffects frameEffects_;
+    tools::TFFDecoderOverlay overlay_;
+    tools::FastRandom random_ = tools::FastRandom::SeededFromClock();
+    tools::EffectEnvironment effectEnvironment_;
     int batchCountIndex_ = 0;
 };
 

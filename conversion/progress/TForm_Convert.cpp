@@ -149,6 +149,13 @@ void TForm_Convert::ResumeFromTray()
         Button_SPClick();
 }
 
+void TForm_Convert::StopAndClose()
+{
+    stopAgreed_ = true;
+    close();
+    stopAgreed_ = false;
+}
+
 void TForm_Convert::BatchEnded()
 {
     Button_SP->setText(QStringLiteral("Finish"));
@@ -193,7 +200,7 @@ bool TForm_Convert::FormCloseQuery()
         Timer1->stop();
         return true;
     }
-    if (!ConfirmStop())
+    if (!stopAgreed_ && !ConfirmStop())
         return false;
     try {
         batch_->Stop();

@@ -57,6 +57,9 @@ public:
     // The tray menu's Pause1: pause or resume as the button would.
     void PauseFromTray();
     void ResumeFromTray();
+    // The tray's "Exit", which has asked already: stops the batch, waiting
+    // for it, and closes without a further question.
+    void StopAndClose();
     void Timer1Timer();
     void RepaintList();
 
@@ -93,4 +96,5 @@ private:
     void SetRunning(bool running);
 
     tessaly::progress::BatchControl* batch_ = nullptr;
+    bool stopAgreed_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "mainwindow/CloseSequence.h"
 #include "mainwindow/TrayExit.h"
-#include "windows/TForm_Convert.h"
+#include "TForm_Convert.h"
 
 #include <stdexcept>
 

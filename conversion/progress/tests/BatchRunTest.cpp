@@ -54,7 +54,8 @@ struct RunFixture : ::testing::Test {
     BuilderState state;
     FakeMediaLookup media { false, 2 };
     RecordingView view;
-    progress::BatchRun run { encoder, probe, tasks, state, media, view };
+    tools::OldFilmLineList oldFilmLines;
+    progress::BatchRun run { encoder, probe, tasks, state, media, view, oldFilmLines };
     std::filesystem::path temp = std::getenv("TESSALY_TEST_TMP") ? std::getenv("TESSALY_TEST_TMP") : "/tmp";
 
     void SetUp() override

@@ -1,0 +1,213 @@
+// The main window's conversion: starting a batch, the converter's events,
+// the progress window's buttons that concern the main window, the tray's
+// Pause, and what happens when a batch has ended.
+
+#include "TForm1.h"
+
+#include "AppWindows.h"
+#include "CompletionAction.h"
+#include "TForm_Convert.h"
+#include "mainwindow/MainWindowBatch.h"
+#include "sound/SdlSoundPlayer.h"
+#include "startup/ScreenCentre.h"
+#include "tessaly/assets/AssetPaths.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <filesystem>
+
+using tessaly::progress::QueueOutcome;
+
+namespace {
+
+constexpr int kNoActionIndex = 0;
+constexpr int kShutDownIndex = 5;
+
+} // namespace
+
+void TForm1::ConnectConversion()
+{
+    // The converter's events run on the main thread; queued calls are
+    // dropped once the window is gone.
+    FFVCL.SetEventDispatcher([this](tessaly::engine::EngineCallback callback) {
+        QMetaObject::invokeMethod(this, std::move(callback), Qt::QueuedConnection);
+    });
+    FFVCL.OnProgress = [this](const tessaly::engine::TProgressInfo& info) { Batch->FFVCLProgress(info); };
+    FFVCL.OnTerminate = [this](const tessaly::engine::TTerminateInfo& info) { Batch->FFVCLTerminate(info); };
+    FFVCL.OnVideoOutputHook = [this](tessaly::engine::THookInfo& info) { Batch->FFVCLVideoOutputHook(info); };
+
+    connect(&LumoButton_RUN, &TLumoButton::OnClick, this, &TForm1::LumoButton_RUNClick);
+    connect(Menu.StartConversion1, &QAction::triggered, this, &TForm1::StartConversion1Click);
+    connect(TrayMenu.Pause1, &QAction::triggered, this, &TForm1::Pause1Click);
+    connect(&Button_open, &QPushButton::clicked, this, &TForm1::bsSkinButton1Click);
+}
+
+TForm_Convert* TForm1::ProgressWindow() const
+{
+    return windows_ ? windows_->Form_Convert.get() : nullptr;
+}
+
+void TForm1::AttachProgressWindow(TForm_Convert& progress)
+{
+    progress.SetBatch(Batch.get());
+    connect(&progress, &TForm_Convert::Activated, this, [this] {
+        setEnabled(false);
+        hide();
+    });
+    connect(&progress, &TForm_Convert::Closed, this, &TForm1::ProgressWindowClosed, Qt::UniqueConnection);
+    connect(&progress, &TForm_Convert::PauseCaptionChanged, TrayMenu.Pause1, &QAction::setText);
+    connect(&progress, &TForm_Convert::PauseEnabledChanged, TrayMenu.Pause1, &QAction::setEnabled);
+    connect(&progress, &TForm_Convert::ToTrayRequested, this, &TForm1::Button2Click);
+    connect(progress.Shut_Down1, &QCheckBox::clicked, this, &TForm1::Shut_Down1Click);
+}
+
+tessaly::progress::StartRequest TForm1::CollectStartRequest() const
+{
+    const auto& panel = SettingsPanel;
+    const TForm_Preferences* preferences = windows_ ? windows_->Form_Preferences.get() : nullptr;
+    tessaly::progress::StartRequest request;
+    tessaly::BuilderSettings& settings = request.settings;
+    settings.VbrChecked = panel.VBR_CHECK.isChecked();
+    settings.VbrLevel = std::max(panel.Vbr_value.currentIndex(), 0);
+    settings.NormIndex = std::max(panel.Norm.currentIndex(), 0);
+    settings.NormText = panel.Norm.currentText().toStdString();
+    settings.VideoSizeIndex = std::max(panel.Video_size.currentIndex(), 0);
+    settings.AudioEncoderIndex = std::max(panel.Audio_Encoder.currentIndex(), 0);
+    settings.SubtitleIndex = std::max(panel.Subtitle.currentIndex(), 0);
+    const std::string folder = video_name1.text().toStdString();
+    settings.OutputFolder = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    settings.Clip = !preferences || preferences->ClipAccuracy() ? tessaly::ClipMode::Accuracy : tessaly::ClipMode::Speed;
+    settings.ProgramFolder = programFolder_.withSeparator();
+    if (preferences) {
+        request.batchCountIndex = preferences->BatchCountIndex();
+        request.threadPriorityIndex = preferences->ThreadPriorityIndex();
+    }
+    request.oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip);
+    return request;
+}
+
+void TForm1::LumoButton_RUNClick()
+{
+    TForm_Convert* progress = ProgressWindow();
+    if (progress == nullptr || progress->isVisible())
+        return;
+    Chooser.CloseWithoutChoice();
+    if (Batch->Queue(CollectStartRequest()) != QueueOutcome::Queued)
+        return;
+    LumoButton_RUN.setEnabled(false);
+    progress->Button_SP->setText(QStringLiteral("Start"));
+    QCoreApplication::processEvents();
+    CentreOnScreen(*progress);
+    progress->StartPending = true;
+    // Modal without exec(): "Background" hides the window in the tray while
+    // the batch goes on, and hiding must not end the wait.
+    QEventLoop wait;
+    const auto closed = connect(progress, &TForm_Convert::Closed, &wait, &QEventLoop::quit);
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->show();
+    wait.exec();
+    disconnect(closed);
+    if (MinimisedToTray) {
+        close();
+        return;
+    }
+    Batch->ResetRows();
+    TaskList1.Tree1AfterPaint();
+}
+
+void TForm1::ProgressWindowClosed()
+{
+    if (FFVCL.Tag() != -1)
+        FFVCL.SetTag(0);
+    BuildState.JoinPhase = false;
+    setEnabled(true);
+    show();
+}
+
+void TForm1::StartConversion1Click()
+{
+    if (LumoButton_RUN.isEnabled())
+        LumoButton_RUNClick();
+}
+
+void TForm1::Pause1Click()
+{
+    TForm_Convert* progress = ProgressWindow();
+    if (progress == nullptr)
+        return;
+    if (TrayMenu.Pause1->text() == QStringLiteral("Pause"))
+        progress->PauseFromTray();
+    else
+        progress->ResumeFromTray();
+}
+
+void TForm1::Button2Click()
+{
+    TForm_Convert* progress = ProgressWindow();
+    if (progress == nullptr)
+        return;
+    MinimisedToTray = true;
+    progress->hide();
+    TrayIcon1.show();
+}
+
+void TForm1::Shut_Down1Click(bool checked)
+{
+    AfterDoneClick(checked ? kShutDownIndex : kNoActionIndex);
+}
+
+void TForm1::bsSkinButton1Click()
+{
+    OpenDestination();
+}
+
+void TForm1::OpenDestination()
+{
+    const std::string last = LastOutputFile.toStdString();
+    std::error_code error;
+    const bool exists = !last.empty() && std::filesystem::is_regular_file(last, error);
+    const auto destination = tessaly::run::DestinationToOpen(last, video_name1.text().toStdString(), exists);
+    if (destination.selectFile)
+        shell_.ShowInFileManager(QString::fromStdString(destination.path));
+    else
+        shell_.Open(QString::fromStdString(destination.path));
+}
+
+void TForm1::RunCompletionAction()
+{
+    TForm_Convert* progress = ProgressWindow();
+    const int action = windows_ && windows_->Form_Preferences ? windows_->Form_Preferences->AfterDoneIndex() : 0;
+    const tessaly::run::CompletionSteps steps = tessaly::run::CompletionStepsFor(action);
+    if (steps.closeProgressWindow && progress)
+        progress->Button_SP->click();
+    if (steps.openDestination)
+        OpenDestination();
+    if (steps.startCloseTimer)
+        Timer_close.start();
+    if (steps.power == tessaly::run::PowerStep::Restart)
+        power_->Request(tessaly::platform::PowerAction::Restart);
+    else if (steps.power == tessaly::run::PowerStep::PowerOff)
+        power_->Request(tessaly::platform::PowerAction::PowerOff);
+    if (!steps.askToOpenFolder)
+        return;
+    QMessageBox tip(QMessageBox::NoIcon, QStringLiteral("Tip"),
+        QString::fromUtf8(tessaly::run::kOpenFolderQuestion).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+        QMessageBox::Yes | QMessageBox::No, progress);
+    tip.setObjectName(QStringLiteral("Tip"));
+    if (tip.exec() == QMessageBox::Yes)
+        OpenDestination();
+}
+
+void TForm1::PlayCompletionSound()
+{
+    const TForm_Preferences* preferences = windows_ ? windows_->Form_Preferences.get() : nullptr;
+    if (!preferences || !preferences->PlaySound())
+        return;
+    if (!sound_)
+        sound_ = std::make_unique<tessaly::platform::SdlSoundPlayer>();
+    sound_->PlayAsync(preferences->SoundFile().toStdString());
+}

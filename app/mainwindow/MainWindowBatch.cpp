@@ -1,0 +1,68 @@
+#include "MainWindowBatch.h"
+
+#include "TForm1.h"
+#include "TForm_Convert.h"
+
+#include <QMessageBox>
+
+void MainWindowBatch::Warn(const QString& text)
+{
+    form_.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
+}
+
+void MainWindowBatch::ConversionFailed(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, form_.windowTitle(),
+        QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok, form_.ProgressWindow());
+    box.setObjectName(QStringLiteral("ConversionFailed"));
+    box.exec();
+}
+
+void MainWindowBatch::TrayProgress(int image, const QString& hint)
+{
+    if (image >= 0 && image < static_cast<int>(form_.Tray_icon.size()))
+        form_.TrayIcon1.setIcon(form_.Tray_icon[static_cast<std::size_t>(image)]);
+    if (!hint.isEmpty())
+        form_.TrayIcon1.setToolTip(hint);
+}
+
+bool MainWindowBatch::InTray() const
+{
+    return form_.MinimisedToTray;
+}
+
+void MainWindowBatch::TaskFinished()
+{
+    form_.LastOutputFile = QString::fromStdString(form_.Batch->LastOutputFile());
+    form_.PlayCompletionSound();
+}
+
+void MainWindowBatch::BatchEnded()
+{
+    if (TForm_Convert* progress = form_.ProgressWindow())
+        progress->BatchEnded();
+    form_.RunCompletionAction();
+}
+
+bool MainWindowBatch::Converting() const
+{
+    return form_.FFVCL.Tag() == 1;
+}
+
+void MainWindowBatch::Pause()
+{
+    if (TForm_Convert* progress = form_.ProgressWindow())
+        progress->PauseFromTray();
+}
+
+void MainWindowBatch::Resume()
+{
+    if (TForm_Convert* progress = form_.ProgressWindow())
+        progress->ResumeFromTray();
+}
+
+void MainWindowBatch::StopAndCloseProgress()
+{
+    if (TForm_Convert* progress = form_.ProgressWindow())
+        progress->StopAndClose();
+}
