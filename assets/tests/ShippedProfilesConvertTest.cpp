@@ -1,12 +1,13 @@
-// Every shipped profile, applied to an ordinary source as the settings panel
-// applies it, gives options the engine converts without a failure: the
-// catalog names no encoder, size or rate that Debian's FFmpeg refuses.
+// Every shipped profile, applied to an ordinary source through the settings
+// panel's own rules, gives options the engine converts without a failure:
+// the catalog names no encoder, size or rate that Debian's FFmpeg refuses.
 
-#include "CatalogChecks.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
 #include "OptionBuilder.h"
+#include "PanelRules.h"
 #include "ProfileCatalog.h"
+#include "TaskSetup.h"
 #include "tessaly/assets/AssetPaths.h"
 
 #include "TFFDecoder.h"
@@ -58,48 +59,6 @@ TTree probedTask(tessaly::engine::TFFDecoder& probe, const fs::path& file)
     task.Volume = -1;
     probe.ProbeClose();
     return task;
-}
-
-// The profile's values as applying it to a task sets them.
-void applyProfile(TTree& task, const TFormat& profile, int index)
-{
-    task.ProfileIndex = index;
-    task.ProfileName = profile.Name;
-    task.Extra = profile.Extra;
-    task.OutputExt = profile.Extension;
-    task.TargetWidth = profile.Width == -1 ? task.SourceWidth : profile.Width;
-    task.TargetHeight = profile.Width == -1 ? task.SourceHeight : profile.Height;
-    task.VideoBitRate = profile.Video_Bitrate;
-    task.FrameRate = profile.Frame_Rate;
-    task.SampleRate = profile.Sample_Rate;
-    task.AudioBitRate = profile.Audio_Bitrate;
-    task.Channels = profile.Channels;
-    task.AudioEncoder = profile.AudioEncoder;
-    task.VideoEncoder = profile.VideoEncoder;
-    task.NormIndex = profile.Norm;
-    task.StateText = "Ready";
-}
-
-int indexIn(const std::string& list, const std::string& entry)
-{
-    const auto items = tessaly::assets::choiceItems(list);
-    const auto found = std::find(items.begin(), items.end(), entry);
-    return found == items.end() ? 0 : static_cast<int>(found - items.begin());
-}
-
-// The main window's boxes as they stand after the profile was shown.
-tessaly::BuilderSettings panelFor(const TFormat& profile, const fs::path& outputFolder)
-{
-    static const char* const kNorms[] = { "Auto", "Pal", "Ntsc" };
-    tessaly::BuilderSettings settings;
-    settings.NormIndex = profile.Norm;
-    settings.NormText = kNorms[profile.Norm];
-    settings.VideoSizeIndex
-        = indexIn(profile.Resolutions, std::to_string(profile.Width) + "*" + std::to_string(profile.Height));
-    settings.AudioEncoderIndex = indexIn(profile.AudioEnclist, profile.AudioEncoder);
-    settings.OutputFolder = outputFolder.string() + "/";
-    settings.ProgramFolder = programDir().string() + "/";
-    return settings;
 }
 
 // Failures that come from options the engine does not take yet, each known
@@ -186,10 +145,11 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
     tessaly::BuilderState state;
     std::map<int, std::pair<std::string, std::string>> tasks; // profile and options by engine task
     for (std::size_t i = 0; i < catalog.profiles.size(); ++i) {
-        const TFormat& profile = catalog.profiles[i];
+        TFormat profile = catalog.profiles[i];
         TTree task = sourceTask;
-        applyProfile(task, profile, static_cast<int>(i));
-        const auto settings = panelFor(profile, folder);
+        ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(i))) << profile.Name;
+        const auto settings
+            = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
         const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
         const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
         ASSERT_FALSE(output.OptionText.empty()) << profile.Name;

@@ -7,6 +7,7 @@
 #include "EncoderLookup.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
+#include "PanelRules.h"
 #include "ProfileCatalog.h"
 #include "ProgressDisplay.h"
 #include "SourceTask.h"
@@ -188,7 +189,8 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         err << "The current output folder does not exist, please reselect an output folder.\n";
         return 1;
     }
-    const TFormat& profile = catalog[static_cast<std::size_t>(*profileIndex)];
+    // Showing the profile fills in its empty encoder lists, as in the panel.
+    TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
     std::string outputFolder = fs::absolute(request.outputFolder).lexically_normal().string();
     if (outputFolder.back() != '/')
         outputFolder += '/';
@@ -205,13 +207,13 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
             refused = true;
             continue;
         }
-        if (!run::ApplyProfileToTask(*task, profile, *profileIndex)) {
+        if (!panel::ApplyProfile(*task, profile, *profileIndex)) {
             err << source << ": the profile \"" << profile.Name << "\" makes video and the source has none\n";
             refused = true;
             continue;
         }
         BuilderSettings taskSettings
-            = run::SettingsForProfile(profile, outputFolder, environment.programFolder.string() + "/");
+            = run::SettingsForProfile(profile, *task, outputFolder, environment.programFolder.string() + "/");
         const auto problems = run::ApplyPanelChoices(*task, taskSettings, profile, request.panel);
         for (const auto& problem : problems)
             err << problem << '\n';

@@ -3,8 +3,11 @@
 // and the builder's settings, the way the panel and the clip tool do. The
 // command-line converter gives the panel's texts as arguments; the windows
 // give what their boxes show. Both then build options from the same record.
+// The profile itself goes into the task through panel::ApplyProfile; what
+// a box's text means is the panel's rule (PanelRules.h) for both.
 
 #include "BuilderSettings.h"
+#include "PanelRules.h"
 #include "TFormat.h"
 #include "TTree.h"
 
@@ -40,26 +43,22 @@ struct ClipChoice {
     ClipMode mode = ClipMode::Accuracy;
 };
 
-// Gives the task the profile as choosing it in the panel does; false when
-// the profile makes video and the task has none (the task stays as it was).
-bool ApplyProfileToTask(TTree& task, const TFormat& profile, std::int32_t profileIndex);
-
 // The builder's settings as the boxes stand right after the profile was
-// shown: its norm, its own resolution and audio encoder entries.
+// shown for the task (panel::ApplyProfile first): its norm, its resolution
+// and the task's audio encoder. Like showing it in the panel, this puts
+// "Smart Fit" into the profile's empty encoder lists.
 BuilderSettings SettingsForProfile(
-    const TFormat& profile, const std::string& outputFolder, const std::string& programFolder);
+    TFormat& profile, const TTree& task, const std::string& outputFolder, const std::string& programFolder);
 
-// Writes the given panel texts into the task and the settings. Returns the
-// problems, one text per box whose text is not one the panel could show
-// (nothing is changed for that box).
+// Writes the given panel texts into the task and the settings, with the
+// profile as SettingsForProfile left it. Returns the problems, one text per
+// box whose text is not one the panel could show (nothing is changed for
+// that box).
 std::vector<std::string> ApplyPanelChoices(
     TTree& task, BuilderSettings& settings, const TFormat& profile, const PanelChoices& choices);
 
 // Sets the clip range as the clip tool stores it. A start past the end or
 // past the source's length is refused with a text.
 std::optional<std::string> ApplyClip(TTree& task, BuilderSettings& settings, const ClipChoice& clip);
-
-// A profile's comma-separated choices as the panel's box entries.
-std::vector<std::string> ProfileChoices(const std::string& list);
 
 } // namespace tessaly::run

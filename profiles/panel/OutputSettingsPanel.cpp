@@ -48,6 +48,14 @@ QStringList ToStrings(const std::vector<std::string>& entries)
     return list;
 }
 
+template <std::size_t N> QStringList ToStrings(const std::array<std::string_view, N>& entries)
+{
+    QStringList list;
+    for (std::string_view entry : entries)
+        list << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+    return list;
+}
+
 void ShowBox(QComboBox& box, const BoxFill& fill)
 {
     box.clear();
@@ -83,19 +91,16 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     Vbr_value.setParent(mainWindow);
     Vbr_value.setObjectName(QStringLiteral("Vbr_value"));
     Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
-    Vbr_value.addItems({ QStringLiteral("Highest"), QStringLiteral("Medium"), QStringLiteral("Lowest") });
+    Vbr_value.addItems(ToStrings(kVbrEntries));
     Vbr_value.hide();
     connect(
         &Vbr_value, &QComboBox::currentIndexChanged, this, [this] { emit boxChanged(QStringLiteral("Vbr_value")); });
 
     const QSignalBlocker aspect(AspectRatio), norm(Norm), volume(Audio_Volume), subtitle(Subtitle);
-    AspectRatio.addItems({ QStringLiteral("Auto"), QStringLiteral("4:3"), QStringLiteral("16:9"),
-        QStringLiteral("37:20"), QStringLiteral("47:20") });
-    Norm.addItems({ QStringLiteral("Auto"), QStringLiteral("Pal"), QStringLiteral("Ntsc") });
-    Audio_Volume.addItems({ QStringLiteral("Keep original"), QStringLiteral("255"), QStringLiteral("225"),
-        QStringLiteral("200"), QStringLiteral("180"), QStringLiteral("150"), QStringLiteral("100"),
-        QStringLiteral("50"), QStringLiteral("0") });
-    Subtitle.addItems({ QStringLiteral("Keep original"), QStringLiteral("Disable") });
+    AspectRatio.addItems(ToStrings(kAspectRatioEntries));
+    Norm.addItems(ToStrings(kNormEntries));
+    Audio_Volume.addItems(ToStrings(kVolumeEntries));
+    Subtitle.addItems(ToStrings(kSubtitleEntries));
 }
 
 OutputSettingsPanel::~OutputSettingsPanel() = default;

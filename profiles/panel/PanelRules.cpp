@@ -148,6 +148,57 @@ std::string ChannelsEntryText(std::int32_t channels)
     }
 }
 
+std::optional<std::int64_t> VideoBitRateOfText(std::string_view text)
+{
+    const auto kbps = ReadNumber<std::int64_t>(UpToFirstBlank(text));
+    return kbps ? std::optional(*kbps * 1000) : std::nullopt;
+}
+
+std::optional<std::int64_t> AudioBitRateOfText(std::string_view text)
+{
+    const auto kbps = ReadNumber<double>(UpToFirstBlank(text));
+    return kbps ? std::optional(std::llround(*kbps * 1000.0)) : std::nullopt;
+}
+
+std::optional<double> FrameRateOfText(std::string_view text)
+{
+    // A text whose only other character is its last one is read whole, so
+    // it is no number at all.
+    if (const std::size_t other = text.find_first_not_of("0123456789."); other != text.size() - 1)
+        text = LeadingNumber(text);
+    return ReadNumber<double>(text);
+}
+
+std::optional<std::int64_t> SampleRateOfText(std::string_view text)
+{
+    return ReadNumber<std::int64_t>(LeadingNumber(text));
+}
+
+std::optional<std::int32_t> ChannelsOfText(std::string_view text)
+{
+    return ReadNumber<std::int32_t>(text.substr(0, 1));
+}
+
+std::optional<std::int32_t> VolumeOfText(std::string_view text)
+{
+    return ReadNumber<std::int32_t>(text);
+}
+
+bool WriteResolution(TTree& task, std::string_view text)
+{
+    if (text.find(kSmartFit) != std::string_view::npos) {
+        task.TargetWidth = task.SourceWidth;
+        task.TargetHeight = task.SourceHeight;
+        return true;
+    }
+    const std::size_t star = text.find('*');
+    if (star == std::string_view::npos)
+        return false;
+    task.TargetWidth = ReadNumber<std::int32_t>(text.substr(0, star)).value_or(task.TargetWidth);
+    task.TargetHeight = ReadNumber<std::int32_t>(text.substr(star + 1)).value_or(task.TargetHeight);
+    return true;
+}
+
 std::string EstimatedSizeText(const TTree& task, std::int64_t videoBitRateBps, std::int64_t audioBitRateBps)
 {
     std::int64_t video = static_cast<std::int32_t>(videoBitRateBps);
@@ -242,45 +293,28 @@ void WriteBoxes(TTree& task, const PanelTexts& boxes, ChangedBox changed)
 {
     switch (changed) {
     case ChangedBox::Resolution:
-        if (boxes.Video_size.find(kSmartFit) != std::string::npos) {
-            task.TargetWidth = task.SourceWidth;
-            task.TargetHeight = task.SourceHeight;
-        } else if (const std::size_t star = boxes.Video_size.find('*'); star != std::string::npos) {
-            const std::string_view text = boxes.Video_size;
-            task.TargetWidth = ReadNumber<std::int32_t>(text.substr(0, star)).value_or(task.TargetWidth);
-            task.TargetHeight = ReadNumber<std::int32_t>(text.substr(star + 1)).value_or(task.TargetHeight);
-        }
+        WriteResolution(task, boxes.Video_size);
         break;
     case ChangedBox::VideoBitRate:
-        if (!boxes.video_quality.empty()) {
-            const auto kbps = ReadNumber<std::int64_t>(UpToFirstBlank(boxes.video_quality));
-            task.VideoBitRate = kbps.value_or(task.SourceBitRate / 1000) * 1000;
-        }
+        if (!boxes.video_quality.empty())
+            task.VideoBitRate = VideoBitRateOfText(boxes.video_quality).value_or(task.SourceBitRate / 1000 * 1000);
         break;
     case ChangedBox::AudioBitRate:
-        if (!boxes.audio_quality.empty()) {
-            const auto kbps = ReadNumber<double>(UpToFirstBlank(boxes.audio_quality));
-            task.AudioBitRate
-                = std::llround(kbps.value_or(static_cast<double>(task.SourceAudioBitRate) / 1000.0) * 1000.0);
-        }
+        if (!boxes.audio_quality.empty())
+            task.AudioBitRate = AudioBitRateOfText(boxes.audio_quality).value_or(task.SourceAudioBitRate);
         break;
     case ChangedBox::Other:
         break;
     }
 
     task.VideoEncoder = boxes.Video_Encoder;
-    std::string_view frameRate = boxes.Video_FrameRate;
-    if (const std::size_t other = frameRate.find_first_not_of("0123456789."); other != frameRate.size() - 1)
-        frameRate = LeadingNumber(frameRate);
-    task.FrameRate = ReadNumber<double>(frameRate).value_or(task.SourceFrameRate);
+    task.FrameRate = FrameRateOfText(boxes.Video_FrameRate).value_or(task.SourceFrameRate);
     task.AspectText = boxes.AspectRatio;
     task.NormIndex = boxes.NormIndex;
     task.AudioEncoder = boxes.Audio_Encoder;
-    task.SampleRate = ReadNumber<std::int64_t>(LeadingNumber(boxes.Audio_SampleRate)).value_or(task.SourceSampleRate);
-    task.Channels = boxes.Channels.empty()
-        ? task.SourceChannels
-        : ReadNumber<std::int32_t>(boxes.Channels.substr(0, 1)).value_or(task.SourceChannels);
-    task.Volume = ReadNumber<std::int32_t>(boxes.Audio_Volume).value_or(-1);
+    task.SampleRate = SampleRateOfText(boxes.Audio_SampleRate).value_or(task.SourceSampleRate);
+    task.Channels = ChannelsOfText(boxes.Channels).value_or(task.SourceChannels);
+    task.Volume = VolumeOfText(boxes.Audio_Volume).value_or(-1);
     task.StateText = "Ready";
     task.EstimatedSizeText = EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);
 }

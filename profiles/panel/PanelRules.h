@@ -7,7 +7,9 @@
 #include "TFormat.h"
 #include "TTree.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,29 @@ std::string FrameRateEntryText(double framesPerSecond); // "29.97 fps"
 std::string AudioBitRateEntryText(std::int64_t bitRateBps); // "128 kbps"
 std::string SampleRateEntryText(std::int64_t sampleRateHz); // "44100 Hz"
 std::string ChannelsEntryText(std::int32_t channels); // "2 Channels Stereo"
+
+// The entries of the boxes a profile does not fill, in box order.
+inline constexpr std::array<std::string_view, 5> kAspectRatioEntries = { "Auto", "4:3", "16:9", "37:20", "47:20" };
+inline constexpr std::array<std::string_view, 3> kNormEntries = { "Auto", "Pal", "Ntsc" };
+inline constexpr std::array<std::string_view, 9> kVolumeEntries
+    = { "Keep original", "255", "225", "200", "180", "150", "100", "50", "0" };
+inline constexpr std::array<std::string_view, 2> kSubtitleEntries = { "Keep original", "Disable" };
+inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Medium", "Lowest" };
+
+// What a box's text gives the task, with "." as the decimal separator
+// whatever the locale; nothing when the text is not a number the box reads
+// (the panel then keeps the source's value).
+std::optional<std::int64_t> VideoBitRateOfText(std::string_view text); // "1500 kbps": 1500000
+std::optional<std::int64_t> AudioBitRateOfText(std::string_view text); // "22.5 kbps": 22500
+std::optional<double> FrameRateOfText(std::string_view text); // "29.97 fps"
+std::optional<std::int64_t> SampleRateOfText(std::string_view text); // "44100 Hz"
+std::optional<std::int32_t> ChannelsOfText(std::string_view text); // "2 Channels Stereo": its first character
+std::optional<std::int32_t> VolumeOfText(std::string_view text); // "200"; nothing for "Keep original"
+
+// The resolution box's text into the target size: "Smart Fit" keeps the
+// source's size, "W*H" sets it (a part that is not a number keeps the
+// task's). False for any other text, which changes nothing.
+bool WriteResolution(TTree& task, std::string_view text);
 
 // The "Estimated Size" text for the task with these output rates (bit/s,
 // -1 for the source's): megabytes of 1 000 000 bytes with two decimals, then

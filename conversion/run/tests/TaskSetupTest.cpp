@@ -42,29 +42,43 @@ TTree VideoSource()
     return task;
 }
 
-TEST(TaskSetup, ProfileFillsTaskAndSettings)
+TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
 {
+    TFormat profile = Mp4Profile();
     TTree task = VideoSource();
-    ASSERT_TRUE(run::ApplyProfileToTask(task, Mp4Profile(), 7));
-    EXPECT_EQ(task.ProfileIndex, 7);
-    EXPECT_EQ(task.OutputExt, ".mp4");
-    EXPECT_EQ(task.TargetWidth, 320);
-    EXPECT_EQ(task.StateText, "Ready");
-    const auto settings = run::SettingsForProfile(Mp4Profile(), "/out/", "/prog/");
+    ASSERT_TRUE(panel::ApplyProfile(task, profile, 7));
+    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
     EXPECT_EQ(settings.VideoSizeIndex, 1);
     EXPECT_EQ(settings.AudioEncoderIndex, 1);
+    EXPECT_EQ(settings.NormText, "Auto");
+    EXPECT_EQ(settings.OutputFolder, "/out/");
 
-    TTree audioOnly = VideoSource();
-    audioOnly.HasVideo = false;
-    EXPECT_FALSE(run::ApplyProfileToTask(audioOnly, Mp4Profile(), 7));
-    EXPECT_EQ(audioOnly.StateText, "");
+    // An audio profile leaves the resolution box empty; an empty encoder
+    // list shows "Smart Fit", which the profile keeps for later choices.
+    TFormat audio = Mp4Profile();
+    audio.Width = audio.Height = 0;
+    audio.Resolutions.clear();
+    audio.AudioEnclist.clear();
+    audio.Norm = 2;
+    ASSERT_TRUE(panel::ApplyProfile(task, audio, 8));
+    settings = run::SettingsForProfile(audio, task, "/out/", "/prog/");
+    EXPECT_EQ(settings.VideoSizeIndex, -1);
+    EXPECT_EQ(settings.AudioEncoderIndex, 0);
+    EXPECT_EQ(settings.NormText, "Ntsc");
+    EXPECT_EQ(audio.AudioEnclist, "Smart Fit");
+    run::PanelChoices choices;
+    choices.Audio_Encoder = "libmp3lame";
+    EXPECT_TRUE(run::ApplyPanelChoices(task, settings, audio, choices).empty());
+    EXPECT_EQ(task.AudioEncoder, "libmp3lame");
+    EXPECT_EQ(settings.AudioEncoderIndex, 0);
 }
 
 TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
 {
+    TFormat profile = Mp4Profile();
     TTree task = VideoSource();
-    run::ApplyProfileToTask(task, Mp4Profile(), 0);
-    auto settings = run::SettingsForProfile(Mp4Profile(), "/out/", "/prog/");
+    panel::ApplyProfile(task, profile, 0);
+    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
     run::PanelChoices choices;
     choices.Video_size = "1280*720";
     choices.video_quality = "1500 kbps";
@@ -76,7 +90,7 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
     choices.Norm = "Pal";
     choices.Subtitle = "Disable";
     choices.Vbr = "Medium";
-    EXPECT_TRUE(run::ApplyPanelChoices(task, settings, Mp4Profile(), choices).empty());
+    EXPECT_TRUE(run::ApplyPanelChoices(task, settings, profile, choices).empty());
     EXPECT_EQ(task.TargetWidth, 1280);
     EXPECT_EQ(task.TargetHeight, 720);
     EXPECT_EQ(settings.VideoSizeIndex, 2);
@@ -94,7 +108,7 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
     choices = {};
     choices.Video_size = "Smart Fit";
     choices.Audio_Volume = "Keep original";
-    run::ApplyPanelChoices(task, settings, Mp4Profile(), choices);
+    run::ApplyPanelChoices(task, settings, profile, choices);
     EXPECT_EQ(task.TargetWidth, 640);
     EXPECT_EQ(task.Volume, -1);
     EXPECT_EQ(settings.VideoSizeIndex, 0);
@@ -102,17 +116,20 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
 
 TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
 {
+    TFormat profile = Mp4Profile();
     TTree task = VideoSource();
-    run::ApplyProfileToTask(task, Mp4Profile(), 0);
-    auto settings = run::SettingsForProfile(Mp4Profile(), "/out/", "/prog/");
+    panel::ApplyProfile(task, profile, 0);
+    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
     run::PanelChoices choices;
     choices.video_quality = "fast";
     choices.Audio_Volume = "300";
     choices.AspectRatio = "5:4";
     choices.Vbr = "Extreme";
+    choices.Audio_SampleRate = "44.1 kHz"; // not 44 Hz
     const TTree before = task;
-    EXPECT_EQ(run::ApplyPanelChoices(task, settings, Mp4Profile(), choices).size(), 4u);
+    EXPECT_EQ(run::ApplyPanelChoices(task, settings, profile, choices).size(), 5u);
     EXPECT_EQ(task.VideoBitRate, before.VideoBitRate);
+    EXPECT_EQ(task.SampleRate, before.SampleRate);
     EXPECT_EQ(task.Volume, -1);
     EXPECT_FALSE(settings.VbrChecked);
 }
@@ -130,13 +147,6 @@ TEST(TaskSetup, ClipRange)
     TTree other = VideoSource();
     EXPECT_TRUE(run::ApplyClip(other, settings, { 12'000'000, std::nullopt, ClipMode::Accuracy }));
     EXPECT_FALSE(other.ClipOn);
-}
-
-TEST(TaskSetup, ProfileChoicesKeepQuotedCommas)
-{
-    EXPECT_EQ(
-        run::ProfileChoices("a, b,\"c,d\",\"e\"\"f\","), (std::vector<std::string> { "a", "b", "c,d", "e\"f", "" }));
-    EXPECT_TRUE(run::ProfileChoices("").empty());
 }
 
 } // namespace

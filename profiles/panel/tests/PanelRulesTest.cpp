@@ -26,6 +26,11 @@ TEST(PanelRules, SplitProfileList)
         { "\"x, y\",z", { "x, y", "z" } },
         { "\"say \"\"hi\"\"\",b", { "say \"hi\"", "b" } },
         { "Smart Fit,320*240", { "Smart Fit", "320*240" } },
+        { "a, b,\"c,d\",\"e\"\"f\",", { "a", "b", "c,d", "e\"f", "" } },
+        // Only a comma that ends the text adds an empty entry; blanks after
+        // it are dropped like those before any entry.
+        { " ", {} },
+        { "a, ", { "a" } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(SplitProfileList(c.text), c.entries) << c.text;
@@ -53,6 +58,30 @@ TEST(PanelRules, LookupTexts)
         = { { 1, "1 Channel Mono" }, { 2, "2 Channels Stereo" }, { 6, "6 Channels" }, { 4, "4" }, { -1, "-1" } };
     for (const auto& [count, text] : channels)
         EXPECT_EQ(ChannelsEntryText(count), text);
+}
+
+TEST(PanelRules, BoxTextsAreReadAsTheBoxWritesThem)
+{
+    EXPECT_EQ(VideoBitRateOfText("1500 kbps"), 1500000);
+    EXPECT_EQ(VideoBitRateOfText("1500kbps"), std::nullopt);
+    EXPECT_EQ(VideoBitRateOfText(""), std::nullopt);
+    EXPECT_EQ(AudioBitRateOfText("22.5 kbps"), 22500);
+    EXPECT_EQ(FrameRateOfText("29.97 fps"), 29.97);
+    EXPECT_EQ(FrameRateOfText("30"), 30);
+    EXPECT_EQ(FrameRateOfText("30p"), std::nullopt);
+    EXPECT_EQ(SampleRateOfText("44100 Hz"), 44100);
+    EXPECT_EQ(SampleRateOfText("44.1 kHz"), std::nullopt);
+    EXPECT_EQ(ChannelsOfText("6 Channels"), 6);
+    EXPECT_EQ(ChannelsOfText("Mono"), std::nullopt);
+    EXPECT_EQ(VolumeOfText("200"), 200);
+    EXPECT_EQ(VolumeOfText("Keep original"), std::nullopt);
+
+    TTree task;
+    task.TargetWidth = 640;
+    task.TargetHeight = 480;
+    const TTree before = task;
+    EXPECT_FALSE(WriteResolution(task, "720p"));
+    EXPECT_EQ(task, before);
 }
 
 TEST(PanelRules, EstimatedSize)
