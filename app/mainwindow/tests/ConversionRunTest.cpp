@@ -1,0 +1,344 @@
+// Batches from the main window to the finished files, through the real
+// converter: what runs at once, what is skipped, failures, stopping, refused
+// starts and what happens after the batch. Power and sound are fakes.
+
+#include "ShellFixture.h"
+
+#include "MediaFixtures.h"
+#include "TForm_Convert.h"
+#include "power/FakePowerManager.h"
+#include "sound/FakeSoundPlayer.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tessaly::platform::PowerAction;
+
+struct Shown {
+    QString name;
+    QString caption;
+    QString text;
+};
+
+// Answers the boxes a batch opens and presses "Finish" once the batch has
+// ended, so that the start handler returns.
+class BatchDriver {
+public:
+    explicit BatchDriver(TForm_Convert& progress)
+        : progress_(progress)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start();
+    }
+
+    std::vector<Shown> boxes;
+    // Run on every tick while the progress window shows.
+    std::function<void()> whileShowing;
+    bool pressFinish = true;
+
+private:
+    void Tick()
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            boxes.push_back({ box->objectName(), box->windowTitle(), box->text() });
+            box->done(QMessageBox::No);
+            return;
+        }
+        if (!progress_.isVisible())
+            return;
+        if (whileShowing)
+            whileShowing();
+        if (pressFinish && progress_.Button_SP->text() == QStringLiteral("Finish"))
+            progress_.Button_SP->click();
+    }
+
+    TForm_Convert& progress_;
+    QTimer timer_;
+};
+
+class ConversionRun : public StartedProgram {
+protected:
+    ConversionRun()
+    {
+        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
+        output = folder.path / "out";
+        fs::create_directory(output);
+        auto power = std::make_unique<tessaly::platform::FakePowerManager>();
+        powerRequests = &power->requests;
+        Form1().UsePowerManager(std::move(power));
+        auto sound = std::make_unique<tessaly::platform::FakeSoundPlayer>();
+        played = &sound->played;
+        Form1().UseSoundPlayer(std::move(sound));
+        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+            warnings << text;
+            return MessageAnswer::Ok;
+        });
+        Form1().video_name1.setText(QString::fromStdString(output.string()));
+        Form1().show();
+        UseProfile("AVI Video (XviD)");
+    }
+
+    void UseProfile(const std::string& name)
+    {
+        const auto& catalog = Form1().ProfileCatalog;
+        for (std::size_t i = 0; i < catalog.size(); ++i)
+            if (catalog[i].Name == name)
+                Form1().Chooser.CurrentProfile = static_cast<int>(i);
+    }
+
+    // Sources of the given length, added to the list; the effects make every
+    // frame pass the frame hook.
+    void AddSources(int count, double seconds = 1.0)
+    {
+        tessaly::testing::FixtureSpec spec { "clip", "avi", ".avi", "mpeg4", 160, 120, 25,
+            { { "libmp3lame", 2, 44100, 440 } }, seconds, "" };
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            const fs::path file = folder.path / ("source" + std::to_string(i) + ".avi");
+            std::string error;
+            ASSERT_TRUE(tessaly::testing::writeFixture(spec, file, error)) << error;
+            files << QString::fromStdString(file.string());
+        }
+        ASSERT_EQ(Form1().Adder.AddFiles(files), count);
+        for (int row = 0; row < Model().TopLevelCount(); ++row) {
+            TTree& task = Record(row);
+            task.EffectOn = true;
+            task.EffectWholeFrame = true;
+            task.Brightness = 30;
+        }
+    }
+
+    fs::path OutputOf(int row) const { return output / ("source" + std::to_string(row) + "_(new).avi"); }
+
+    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
+    TTree& Record(int row) { return Model().Record(Model().TopLevel(row)); }
+    TForm_Convert& Progress() { return *windows->Form_Convert; }
+
+    // Records the engine task of every hooked frame; slowMs holds each one
+    // back to make the batch last.
+    void WatchFrames(int slowMs = 0)
+    {
+        Form1().FFVCL.OnVideoOutputHook = [this, slowMs](tessaly::engine::THookInfo& info) {
+            {
+                std::lock_guard lock(framesMutex);
+                frames.push_back(info.EngineTask);
+            }
+            if (slowMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+            Form1().Batch->FFVCLVideoOutputHook(info);
+        };
+    }
+
+    std::vector<int> Frames()
+    {
+        std::lock_guard lock(framesMutex);
+        return frames;
+    }
+
+    // Index of the last frame of task in the hook's order.
+    static std::ptrdiff_t LastFrameOf(const std::vector<int>& order, int task)
+    {
+        const auto found = std::find(order.rbegin(), order.rend(), task);
+        return found == order.rend() ? -1 : order.rend() - found - 1;
+    }
+    static std::ptrdiff_t FirstFrameOf(const std::vector<int>& order, int task)
+    {
+        const auto found = std::find(order.begin(), order.end(), task);
+        return found == order.end() ? -1 : found - order.begin();
+    }
+
+    static std::vector<QString> Named(const std::vector<Shown>& boxes, const QString& name)
+    {
+        std::vector<QString> texts;
+        for (const Shown& box : boxes)
+            if (box.name == name)
+                texts.push_back(box.text);
+        return texts;
+    }
+
+    fs::path output;
+    std::vector<PowerAction>* powerRequests = nullptr;
+    std::vector<std::string>* played = nullptr;
+    QStringList warnings;
+    std::mutex framesMutex;
+    std::vector<int> frames;
+};
+
+TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
+{
+    AddSources(5);
+    Record(3).ProfileName = "---";
+    Record(4).StateText = "Done";
+    Preferences().Sound_complete.setChecked(true);
+    WatchFrames();
+    BatchDriver driver(Progress());
+    Form1().LumoButton_RUNClick();
+
+    // All three were converting before the first one ended.
+    const std::vector<int> order = Frames();
+    for (int task : { 1, 2 })
+        EXPECT_LT(FirstFrameOf(order, task), LastFrameOf(order, 0)) << "task " << task;
+    EXPECT_EQ(*std::max_element(order.begin(), order.end()), 2);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Record(row).StateText, "Done") << row;
+        EXPECT_TRUE(fs::exists(OutputOf(row))) << row;
+    }
+    EXPECT_EQ(Record(3).StateText, "Ready");
+    EXPECT_EQ(Record(4).StateText, "Done");
+    EXPECT_FALSE(fs::exists(OutputOf(3)));
+    EXPECT_FALSE(fs::exists(OutputOf(4)));
+    EXPECT_EQ(played->size(), 3u);
+    // "No Action" still asks, once.
+    EXPECT_EQ(Named(driver.boxes, "Tip").size(), 1u);
+    EXPECT_TRUE(powerRequests->empty());
+
+    EXPECT_FALSE(Progress().isVisible());
+    EXPECT_TRUE(Form1().isVisible());
+    EXPECT_TRUE(Form1().isEnabled());
+    EXPECT_TRUE(Form1().LumoButton_RUN.isEnabled());
+    EXPECT_EQ(Form1().FFVCL.Tag(), 0);
+
+    // "Open" selects the last output while it exists, else opens the folder.
+    const QString last = Form1().LastOutputFile;
+    ASSERT_FALSE(last.isEmpty());
+    Form1().Button_open.click();
+    EXPECT_EQ(shell->shown, QStringList { last });
+    fs::remove(last.toStdString());
+    Form1().Button_open.click();
+    EXPECT_EQ(shell->opened, QStringList { Form1().video_name1.text() });
+}
+
+TEST_F(ConversionRun, BatchOfOneRunsInOrderAndTheShutdownBoxShutsDown)
+{
+    AddSources(3, 0.5);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    WatchFrames();
+    BatchDriver driver(Progress());
+    driver.whileShowing = [this] {
+        if (!Progress().Shut_Down1->isChecked())
+            Progress().Shut_Down1->click();
+    };
+    Form1().LumoButton_RUNClick();
+
+    const std::vector<int> order = Frames();
+    ASSERT_FALSE(order.empty());
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(order.back(), 2);
+    EXPECT_EQ(Preferences().AfterDoneIndex(), 5);
+    EXPECT_TRUE(Form1().Menu.ShutDown1->isChecked());
+    EXPECT_EQ(*powerRequests, std::vector<PowerAction> { PowerAction::PowerOff });
+
+    // "No Action" from the menu clears the box again.
+    Form1().Menu.NoActions1->trigger();
+    EXPECT_FALSE(Progress().Shut_Down1->isChecked());
+    EXPECT_EQ(Preferences().AfterDoneIndex(), 0);
+}
+
+TEST_F(ConversionRun, AFailingTaskShowsTheFailureBoxAndTheOthersFinish)
+{
+    AddSources(3, 0.5);
+    Preferences().Sound_complete.setChecked(true);
+    fs::remove(folder.path / "source1.avi");
+    BatchDriver driver(Progress());
+    Form1().LumoButton_RUNClick();
+
+    const auto failures = Named(driver.boxes, "ConversionFailed");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(
+        failures.front().startsWith(QStringLiteral("Conversion failed!\n\nBecause the Encoder(video and "
+                                                   "audio)\uFF0CFrame Rate or other parameters does not match!")));
+    EXPECT_EQ(driver.boxes.front().caption, Form1().windowTitle());
+    EXPECT_EQ(Record(0).StateText, "Done");
+    EXPECT_NE(Record(1).StateText, "Done");
+    EXPECT_EQ(Record(2).StateText, "Done");
+    EXPECT_EQ(played->size(), 2u);
+}
+
+TEST_F(ConversionRun, RefusedStartsSayWhyAndShowNoProgress)
+{
+    AddSources(1, 0.5);
+    BatchDriver driver(Progress());
+    Form1().video_name1.setText(QString::fromStdString((folder.path / "gone").string()));
+    Form1().LumoButton_RUNClick();
+    Form1().video_name1.setText(QString::fromStdString(output.string()));
+    fs::remove(folder.path / "data");
+    Form1().LumoButton_RUNClick();
+
+    EXPECT_EQ(warnings,
+        QStringList({ QStringLiteral("The current output folder does not exist, please reselect an output folder."),
+            QStringLiteral("Can not find required files, please reinstall!") }));
+    EXPECT_TRUE(driver.boxes.empty());
+    EXPECT_EQ(Record(0).StateText, "Ready");
+    EXPECT_EQ(Form1().FFVCL.Tag(), 0);
+    EXPECT_TRUE(Form1().isVisible());
+}
+
+TEST_F(ConversionRun, ClosingMidRunAsksAndOnlyOkStopsKeepingTheOutputs)
+{
+    AddSources(3, 2.0);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    WatchFrames(20);
+    int asked = 0;
+    int stoppedRow = -1;
+    Progress().ConfirmStop = [&asked] { return ++asked == 2; };
+    BatchDriver driver(Progress());
+    driver.whileShowing = [&] {
+        if (asked >= 2)
+            return;
+        for (int row = 0; row < 3 && stoppedRow < 0; ++row)
+            if (Record(row).StateText == "Converting")
+                stoppedRow = row;
+        if (stoppedRow < 0)
+            return;
+        Progress().close();
+        if (asked == 1) {
+            EXPECT_TRUE(Progress().isVisible()) << "Cancel keeps the batch";
+            EXPECT_EQ(Form1().FFVCL.Tag(), 1);
+        }
+    };
+    Form1().LumoButton_RUNClick();
+
+    ASSERT_GE(stoppedRow, 0);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(Progress().isVisible());
+    // Rows before the stopped one finished; the stopped one is ready again
+    // with what it wrote kept; none after it started.
+    for (int row = 0; row < 3; ++row) {
+        const fs::path written = OutputOf(row);
+        EXPECT_EQ(Record(row).StateText, row < stoppedRow ? "Done" : "Ready") << row;
+        EXPECT_EQ(fs::exists(written), row <= stoppedRow) << row;
+    }
+    EXPECT_TRUE(Named(driver.boxes, "Tip").empty());
+    EXPECT_TRUE(Form1().isVisible());
+}
+
+TEST_F(ConversionRun, ExitClosesTheProgressWindowThenTheProgramASecondLater)
+{
+    AddSources(1, 0.5);
+    Form1().Menu.Exit3->trigger();
+    BatchDriver driver(Progress());
+    driver.pressFinish = false;
+    Form1().LumoButton_RUNClick();
+
+    EXPECT_FALSE(Progress().isVisible());
+    EXPECT_EQ(Named(driver.boxes, "Tip").size(), 1u);
+    EXPECT_TRUE(Form1().isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    while (Form1().isVisible() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(Form1().isVisible());
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_EQ(Form1().FFVCL.Tag(), -1);
+}
+
+} // namespace
