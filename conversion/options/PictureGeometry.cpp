@@ -22,12 +22,13 @@ std::string PadEntry(std::int64_t width, std::int64_t height, std::int64_t x, st
         + std::to_string(y) + ":black";
 }
 
-// The disc pad entries are sized on the standard frame. A picture larger
-// than that frame would not fit them (the filter chain refuses it), so it is
-// first brought to the frame; a picture that fits keeps its size.
+// The disc pad entries are sized and placed for a picture filling the
+// standard frame. Any other picture is first brought to the frame: a larger
+// one would not fit the pad (the filter chain refuses it), a smaller one
+// would sit off centre in the top-left corner of the bars.
 void FitIntoStandardFrame(PictureGeometry& g)
 {
-    if (g.PictureWidth > g.StdWidth || g.PictureHeight > g.StdHeight)
+    if (g.PictureWidth != g.StdWidth || g.PictureHeight != g.StdHeight)
         g.Filters.push_back("scale=" + std::to_string(g.StdWidth) + ":" + std::to_string(g.StdHeight));
 }
 
