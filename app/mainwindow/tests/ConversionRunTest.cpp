@@ -179,7 +179,8 @@ TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
     Record(3).ProfileName = "---";
     Record(4).StateText = "Done";
     Preferences().Sound_complete.setChecked(true);
-    WatchFrames();
+    // Slow enough that a task cannot end before the others have started.
+    WatchFrames(10);
     BatchDriver driver(Progress());
     Form1().LumoButton_RUNClick();
 
@@ -339,6 +340,55 @@ TEST_F(ConversionRun, ExitClosesTheProgressWindowThenTheProgramASecondLater)
     EXPECT_FALSE(Form1().isVisible());
     EXPECT_GE(clock.elapsed(), 500);
     EXPECT_EQ(Form1().FFVCL.Tag(), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
+{
+    AddSources(2, 2.0);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    WatchFrames(20);
+    BatchDriver driver(Progress());
+    bool visited = false;
+    driver.whileShowing = [&] {
+        if (visited || Form1().FFVCL.Tag() != 1)
+            return;
+        visited = true;
+        Progress().Button2->click();
+        EXPECT_FALSE(Progress().isVisible());
+        EXPECT_FALSE(Form1().isVisible());
+        EXPECT_TRUE(Form1().TrayIcon1.isVisible());
+
+        QAction& pause = *Form1().TrayMenu.Pause1;
+        EXPECT_TRUE(pause.isEnabled());
+        pause.trigger();
+        EXPECT_EQ(Progress().Button_SP->text(), QStringLiteral("Resume"));
+        EXPECT_EQ(pause.text(), QStringLiteral("Resume"));
+        pause.trigger();
+        EXPECT_EQ(Progress().Button_SP->text(), QStringLiteral("Pause"));
+        EXPECT_EQ(pause.text(), QStringLiteral("Pause"));
+
+        Form1().OpenWindow1Click();
+        EXPECT_TRUE(Progress().isVisible());
+        EXPECT_FALSE(Form1().TrayIcon1.isVisible());
+
+        // Back to the tray, then "Exit" there: asked, stopped, and the
+        // program ends with the progress window.
+        Progress().Button2->click();
+        Form1().TrayMenu.Exit2->trigger();
+    };
+    Form1().LumoButton_RUNClick();
+
+    ASSERT_TRUE(visited);
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.value(0).startsWith(QStringLiteral("Are you sure to stop converting?")));
+    EXPECT_FALSE(Progress().isVisible());
+    EXPECT_FALSE(Form1().isVisible());
+    EXPECT_EQ(Form1().FFVCL.Tag(), -1);
+    EXPECT_EQ(Record(1).StateText, "Ready");
 }
 
 } // namespace
