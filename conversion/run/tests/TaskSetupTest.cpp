@@ -73,12 +73,29 @@ TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
     EXPECT_EQ(settings.AudioEncoderIndex, 0);
 }
 
-TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
-{
+// The MP4 profile shown for a video source, where the converter's own
+// choices start.
+struct ShownProfile {
     TFormat profile = Mp4Profile();
     TTree task = VideoSource();
-    panel::ApplyProfile(task, profile, 0);
-    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+    BuilderSettings settings;
+
+    ShownProfile()
+    {
+        panel::ApplyProfile(task, profile, 0);
+        settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+    }
+    std::vector<std::string> Choose(const run::PanelChoices& choices)
+    {
+        return run::ApplyPanelChoices(task, settings, profile, choices);
+    }
+};
+
+TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
+{
+    ShownProfile shown;
+    TTree& task = shown.task;
+    BuilderSettings& settings = shown.settings;
     run::PanelChoices choices;
     choices.Video_size = "1280*720";
     choices.video_quality = "1500 kbps";
@@ -90,7 +107,7 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
     choices.Norm = "Pal";
     choices.Subtitle = "Disable";
     choices.Vbr = "Medium";
-    EXPECT_TRUE(run::ApplyPanelChoices(task, settings, profile, choices).empty());
+    EXPECT_TRUE(shown.Choose(choices).empty());
     EXPECT_EQ(task.TargetWidth, 1280);
     EXPECT_EQ(task.TargetHeight, 720);
     EXPECT_EQ(settings.VideoSizeIndex, 2);
@@ -108,7 +125,7 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
     choices = {};
     choices.Video_size = "Smart Fit";
     choices.Audio_Volume = "Keep original";
-    run::ApplyPanelChoices(task, settings, profile, choices);
+    shown.Choose(choices);
     EXPECT_EQ(task.TargetWidth, 640);
     EXPECT_EQ(task.Volume, -1);
     EXPECT_EQ(settings.VideoSizeIndex, 0);
@@ -116,10 +133,9 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
 
 TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
 {
-    TFormat profile = Mp4Profile();
-    TTree task = VideoSource();
-    panel::ApplyProfile(task, profile, 0);
-    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+    ShownProfile shown;
+    TTree& task = shown.task;
+    BuilderSettings& settings = shown.settings;
     run::PanelChoices choices;
     choices.video_quality = "fast";
     choices.Audio_Volume = "300";
@@ -127,7 +143,7 @@ TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
     choices.Vbr = "Extreme";
     choices.Audio_SampleRate = "44.1 kHz"; // not 44 Hz
     const TTree before = task;
-    EXPECT_EQ(run::ApplyPanelChoices(task, settings, profile, choices).size(), 5u);
+    EXPECT_EQ(shown.Choose(choices).size(), 5u);
     EXPECT_EQ(task.VideoBitRate, before.VideoBitRate);
     EXPECT_EQ(task.SampleRate, before.SampleRate);
     EXPECT_EQ(task.Volume, -1);
