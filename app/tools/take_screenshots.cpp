@@ -1,4 +1,5 @@
-// Renders the main window, the About box and the preferences dialog into
+// Renders the main window, the About box, the preferences dialog and the
+// progress window (with a made-up batch) into
 // PNG files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
@@ -9,6 +10,7 @@
 #include "AppWindows.h"
 #include "TForm1.h"
 #include "TForm_About.h"
+#include "TForm_Convert.h"
 #include "TForm_Preferences.h"
 
 #include <QApplication>
@@ -71,6 +73,45 @@ bool SaveWithMenu(TForm1& form, const fs::path& file)
     return true;
 }
 
+// A batch of three tasks part-way through, for the progress window to
+// paint; nothing converts.
+class PictureBatch final : public tessaly::progress::BatchControl {
+public:
+    PictureBatch()
+        : progress_({ 1, 2, 3 },
+            { "/home/user/Videos/Output/Holiday at the lake_(new).mp4", "/home/user/Videos/Output/Birthday_(new).mp4",
+                "/home/user/Videos/Output/Concert recording from the front row_(new).mp4" })
+    {
+        const auto noRow = [](std::int32_t) -> TTree* { return nullptr; };
+        progress_.Progress({ 0, 42'000'000, 60'000'000 }, noRow);
+        progress_.Progress({ 1, 5'000'000, 90'000'000 }, noRow);
+        for (int second = 0; second < 12; ++second)
+            progress_.Tick();
+    }
+    void Start() override { }
+    void Pause() override { }
+    void Resume() override { }
+    void Stop() override { }
+    bool InTray() const override { return false; }
+    const tessaly::run::BatchProgress& Progress() const override { return progress_; }
+    void Tick() override { }
+
+private:
+    tessaly::run::BatchProgress progress_;
+};
+
+bool SaveProgressWindow(TForm_Convert& progress, const fs::path& file)
+{
+    PictureBatch batch;
+    progress.SetBatch(&batch);
+    progress.Button_SP->setText(QStringLiteral("Pause"));
+    progress.RepaintList();
+    const bool saved = Save(progress, file);
+    progress.SetBatch(nullptr);
+    progress.Button_SP->setText(QStringLiteral("Start"));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -97,5 +138,6 @@ int main(int argc, char* argv[])
     saved = SaveWithMenu(form, output / "main-window-menu.png") && saved;
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
+    saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
     return saved ? 0 : 1;
 }

@@ -60,4 +60,17 @@ QString OutputFolderText(const QString& folder)
     return QStringLiteral("   Output Folder: ") + folder;
 }
 
+QImage PaintOutputFolderStrip(const QString& folder, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(255, 255, 131));
+    QPainter painter(&picture);
+    painter.setFont(QFont(QStringLiteral("Arial"), 8));
+    painter.setPen(Qt::black);
+    const QRect box(0, 0, width, height);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(OutputFolderText(folder), Qt::ElideRight, width));
+    return picture;
+}
+
 } // namespace tessaly::progress

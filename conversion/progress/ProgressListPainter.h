@@ -40,4 +40,8 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
 // "   Output Folder: " and the folder, for the strip under the list.
 QString OutputFolderText(const QString& folder);
 
+// The strip under the list: pale yellow, the folder text shortened with an
+// ellipsis to fit. Drawn as a picture so that no style sheet recolours it.
+QImage PaintOutputFolderStrip(const QString& folder, int width, int height);
+
 } // namespace tessaly::progress

@@ -55,11 +55,6 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RepaintList(); });
     PaintBox2 = new QLabel(this);
     PaintBox2->setGeometry(kListLeft, kListTop + 256, kListWidth, 17);
-    PaintBox2->setAutoFillBackground(true);
-    QPalette strip = PaintBox2->palette();
-    strip.setColor(QPalette::Window, QColor(255, 255, 131));
-    strip.setColor(QPalette::WindowText, Qt::black);
-    PaintBox2->setPalette(strip);
 
     Shut_Down1 = new QCheckBox(QStringLiteral("After the conversion is complete, shutdown."), this);
     Shut_Down1->setGeometry(kListLeft, 322, 300, 22);
@@ -185,8 +180,9 @@ void TForm_Convert::RepaintList()
     const int panelTop = -ScrollBox1->verticalScrollBar()->value();
     QString folder;
     PaintBox1->setPixmap(QPixmap::fromImage(PaintTaskList(QImage(), progress, panelTop, folder)));
-    PaintBox2->setText(
-        PaintBox2->fontMetrics().elidedText(OutputFolderText(folder), Qt::ElideRight, PaintBox2->width()));
+    PaintBox2->setPixmap(QPixmap::fromImage(PaintOutputFolderStrip(folder, PaintBox2->width(), PaintBox2->height())));
+    // The whole folder, where the strip had to shorten it.
+    PaintBox2->setToolTip(OutputFolderText(folder));
 }
 
 // A running or paused batch stops only when the user agrees; the outputs

@@ -144,7 +144,7 @@ TEST(ProgressWindow, TimerGrowsElapsedAndRepaints)
     ShownWindow shown;
     shown.window.Timer1Timer();
     EXPECT_EQ(shown.batch.calls.back(), "tick");
-    EXPECT_EQ(shown.window.PaintBox2->text(), QStringLiteral("   Output Folder: /out"));
+    EXPECT_EQ(shown.window.PaintBox2->toolTip(), QStringLiteral("   Output Folder: /out"));
     EXPECT_FALSE(shown.window.ScrollBox1->isVisible());
 }
 
