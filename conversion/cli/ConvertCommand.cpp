@@ -8,6 +8,7 @@
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
 #include "PanelRules.h"
+#include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
 #include "ProgressDisplay.h"
 #include "SourceTask.h"
@@ -18,45 +19,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <ostream>
 
 namespace tessaly::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The main thread's event queue: the engine's dispatcher posts here and the
-// run loop below runs what was posted, as the windows' message loop does.
-class EventLoop {
-public:
-    engine::EventDispatcher Dispatcher()
-    {
-        return [this](engine::EngineCallback callback) {
-            std::lock_guard lock(mutex_);
-            posted_.push_back(std::move(callback));
-            wake_.notify_one();
-        };
-    }
-    void RunUntil(const bool& done)
-    {
-        while (!done) {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return !posted_.empty(); });
-            auto callback = std::move(posted_.front());
-            posted_.pop_front();
-            lock.unlock();
-            callback();
-        }
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<engine::EngineCallback> posted_;
-};
 
 std::optional<int> ProfileIndex(const std::vector<TFormat>& catalog, const std::string& nameOrIndex)
 {
@@ -112,7 +80,7 @@ struct EffectRun {
 bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
     ProgressDisplay& display, EffectRun& effects)
 {
-    EventLoop loop;
+    engine::PostedEventLoop loop;
     encoder.SetEventDispatcher(loop.Dispatcher());
     std::vector<std::string> targets;
     for (const auto& output : queued.outputs)
@@ -201,7 +169,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     bool refused = false;
     for (const std::string& source : request.sources) {
         std::string probeError;
-        auto task = ProbeSourceTask(probe, source, static_cast<std::int32_t>(tasks.size()) + 1, probeError);
+        auto task = run::ProbeSourceTask(probe, source, static_cast<std::int32_t>(tasks.size()) + 1, probeError);
         if (!task) {
             err << source << ": " << probeError << '\n';
             refused = true;

@@ -13,19 +13,6 @@ bool IsQueued(const TTree& task)
     return task.ProfileName != "---" && task.StateText != "Done";
 }
 
-// The engine's records carry only what the converter reads.
-engine::TOutputOptions ToEngine(const TOutputOptions& output)
-{
-    engine::TOutputOptions record;
-    record.TargetFile = output.TargetFile;
-    record.OptionText = output.OptionText;
-    record.HookVideoOutput = output.HookVideoOutput;
-    record.HookPixelBits = output.HookPixelBits;
-    record.JoinInputs = output.JoinInputs;
-    record.OwnerTag = output.OwnerTag;
-    return record;
-}
-
 // Builds every queued row's options, handing each to queueOne until it
 // says no.
 template <typename QueueOne>
@@ -49,6 +36,18 @@ QueueResult BuildAll(
 }
 
 } // namespace
+
+engine::TOutputOptions ToEngine(const TOutputOptions& output)
+{
+    engine::TOutputOptions record;
+    record.TargetFile = output.TargetFile;
+    record.OptionText = output.OptionText;
+    record.HookVideoOutput = output.HookVideoOutput;
+    record.HookPixelBits = output.HookPixelBits;
+    record.JoinInputs = output.JoinInputs;
+    record.OwnerTag = output.OwnerTag;
+    return record;
+}
 
 int EncoderTaskQueue::AddTask(const TInputOptions& input)
 {

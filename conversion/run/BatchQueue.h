@@ -9,6 +9,8 @@
 #include "MediaLookup.h"
 #include "TTree.h"
 
+#include <tessaly/engine/EncoderTypes.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +32,10 @@ public:
     virtual void RemoveTask(int task) = 0;
     virtual std::string FailureText() const = 0;
 };
+
+// The builder's output record as the converter takes it: only what the
+// converter reads.
+engine::TOutputOptions ToEngine(const TOutputOptions& output);
 
 // TaskQueue over the converter component.
 class EncoderTaskQueue final : public TaskQueue {

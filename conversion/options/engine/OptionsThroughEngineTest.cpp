@@ -4,10 +4,13 @@
 // container, picture, rates and length the options ask for.
 
 #include "../tests/BuilderFixture.h"
+#include "BatchQueue.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
 #include "OptionBuilder.h"
+#include "PostedEventLoop.h"
+#include "SourceTask.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "tessaly/engine/EngineApi.h"
@@ -15,11 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,40 +28,6 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Stands in for the main thread's message loop: the engine posts its
-// events here and the test thread runs them.
-class EventLoop {
-public:
-    engine::EventDispatcher Dispatcher()
-    {
-        return [this](engine::EngineCallback callback) {
-            std::lock_guard lock(mutex_);
-            posted_.push_back(std::move(callback));
-            wake_.notify_one();
-        };
-    }
-
-    // False when nothing arrives for a minute before done holds.
-    bool RunUntil(const bool& done)
-    {
-        while (!done) {
-            std::unique_lock lock(mutex_);
-            if (!wake_.wait_for(lock, std::chrono::minutes(1), [this] { return !posted_.empty(); }))
-                return false;
-            auto callback = std::move(posted_.front());
-            posted_.pop_front();
-            lock.unlock();
-            callback();
-        }
-        return true;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<engine::EngineCallback> posted_;
-};
 
 enum class Source { Video, Audio };
 
@@ -81,39 +47,6 @@ fs::path SourceFile(Source source)
     return file;
 }
 
-// The record of a source as adding it fills one from the probe.
-std::optional<TTree> ProbedTask(engine::TFFDecoder& probe, const fs::path& path)
-{
-    if (!probe.ProbeOpen(path.string()))
-        return std::nullopt;
-    const auto file = probe.ProbeFileInfo();
-    TTree task;
-    task.SourcePath = task.OutputBaseName = path.string();
-    task.Caption = path.filename().string();
-    task.TaskId = 1;
-    task.Duration = task.ClipEnd = file.durationUs;
-    task.SourceBitRate = file.bitRateBps;
-    task.HasVideo = probe.ProbeVideoCount() > 0;
-    task.HasAudio = probe.ProbeAudioCount() > 0;
-    task.SourceWidth = task.SourceHeight = -1;
-    if (task.HasVideo) {
-        const auto video = probe.ProbeVideoInfo();
-        task.SourceWidth = video.width;
-        task.SourceHeight = video.height;
-        task.SourceVideoCodec = video.codecName;
-        task.SourceFrameRate = static_cast<double>(video.frameRateNum) / video.frameRateDen;
-    }
-    if (task.HasAudio) {
-        const auto audio = probe.ProbeAudioInfo();
-        task.SourceAudioCodec = audio.codecName;
-        task.SourceSampleRate = audio.sampleRate;
-        task.SourceAudioBitRate = audio.bitRateBps;
-        task.SourceChannels = audio.channels;
-    }
-    probe.ProbeClose();
-    return task;
-}
-
 // A profile that keeps the picture and the audio format and lets the
 // builder pick the encoders; each case changes what it is about.
 void ApplyBaseProfile(TTree& task)
@@ -130,18 +63,6 @@ void ApplyBaseProfile(TTree& task)
     task.VideoEncoder = task.AudioEncoder = "Smart Fit";
     task.AspectText = "Auto";
     task.Volume = -1;
-}
-
-engine::TOutputOptions ToEngine(const TOutputOptions& output)
-{
-    engine::TOutputOptions record;
-    record.TargetFile = output.TargetFile;
-    record.OptionText = output.OptionText;
-    record.HookVideoOutput = output.HookVideoOutput;
-    record.HookPixelBits = output.HookPixelBits;
-    record.JoinInputs = output.JoinInputs;
-    record.OwnerTag = output.OwnerTag;
-    return record;
 }
 
 struct EngineCase {
@@ -419,8 +340,9 @@ protected:
 TEST_P(OptionsThroughEngine, ConvertsAsTheOptionsSay)
 {
     const EngineCase& c = GetParam();
-    auto task = ProbedTask(probe_, SourceFile(c.source));
-    ASSERT_TRUE(task) << probe_.ProbeLastError();
+    std::string probeError;
+    auto task = run::ProbeSourceTask(probe_, SourceFile(c.source).string(), 1, probeError);
+    ASSERT_TRUE(task) << probeError;
     ApplyBaseProfile(*task);
     BuilderSettings settings = settings_;
     c.setup(*task, settings);
@@ -433,7 +355,7 @@ TEST_P(OptionsThroughEngine, ConvertsAsTheOptionsSay)
         ASSERT_NE(texts.find(part), std::string::npos) << "'" << part << "' in " << texts;
     EXPECT_EQ(output.TargetFile, InFolder(c.fileEnding));
 
-    EventLoop loop;
+    engine::PostedEventLoop loop;
     engine::TFFEncoder encoder;
     encoder.SetEventDispatcher(loop.Dispatcher());
     bool ended = false;
@@ -446,10 +368,11 @@ TEST_P(OptionsThroughEngine, ConvertsAsTheOptionsSay)
     };
     const int queued = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
     ASSERT_GE(queued, 0) << encoder.LastFailureText();
-    ASSERT_GE(encoder.SetOutput(queued, output.TargetFile, ToEngine(output)), 0) << encoder.LastFailureText() << "\n"
-                                                                                 << texts;
+    ASSERT_GE(encoder.SetOutput(queued, output.TargetFile, run::ToEngine(output)), 0)
+        << encoder.LastFailureText() << "\n"
+        << texts;
     encoder.StartTask(1);
-    ASSERT_TRUE(loop.RunUntil(ended)) << "no end of the batch";
+    ASSERT_TRUE(loop.RunUntil(ended, std::chrono::minutes(1))) << "no end of the batch";
     ASSERT_TRUE(result);
     ASSERT_FALSE(result->Failed) << result->FailureText << "\n" << texts;
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-namespace tessaly::cli {
+namespace tessaly::run {
 
 // The probed task, or nothing with the probe's error in errorText.
 std::optional<TTree> ProbeSourceTask(
     engine::TFFDecoder& probe, const std::string& path, std::int32_t taskId, std::string& errorText);
 
-} // namespace tessaly::cli
+} // namespace tessaly::run

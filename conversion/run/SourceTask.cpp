@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace tessaly::cli {
+namespace tessaly::run {
 
 std::optional<TTree> ProbeSourceTask(
     engine::TFFDecoder& probe, const std::string& path, std::int32_t taskId, std::string& errorText)
@@ -47,4 +47,4 @@ std::optional<TTree> ProbeSourceTask(
     return task;
 }
 
-} // namespace tessaly::cli
+} // namespace tessaly::run
