@@ -1,7 +1,8 @@
 #include "CatalogChecks.h"
 
+#include "PanelRules.h"
+
 #include "tessaly/assets/ProfilePictureNames.h"
-#include "tessaly/common/FormatDecimal.h"
 
 #include <algorithm>
 #include <set>
@@ -28,21 +29,6 @@ bool isResolution(std::string_view item)
 {
     const auto star = item.find('*');
     return star != std::string_view::npos && isNumber(item.substr(0, star)) && isNumber(item.substr(star + 1));
-}
-
-// The panel's text for a channel count.
-std::string channelText(int channels)
-{
-    switch (channels) {
-    case 1:
-        return "1 Channel Mono";
-    case 2:
-        return "2 Channels Stereo";
-    case 6:
-        return "6 Channels";
-    default:
-        return std::to_string(channels);
-    }
 }
 
 bool isKnownPicture(std::string_view icon)
@@ -83,10 +69,10 @@ private:
 
 void checkVideo(const TFormat& f, ProblemList& p)
 {
-    const auto resolutions = choiceItems(f.Resolutions);
-    const auto frameRates = choiceItems(f.FrameRates);
-    const auto bitRates = choiceItems(f.VideoBitrates);
-    const auto encoders = choiceItems(f.VideoEnclist);
+    const auto resolutions = panel::SplitProfileList(f.Resolutions);
+    const auto frameRates = panel::SplitProfileList(f.FrameRates);
+    const auto bitRates = panel::SplitProfileList(f.VideoBitrates);
+    const auto encoders = panel::SplitProfileList(f.VideoEnclist);
 
     for (std::size_t i = 0; i < resolutions.size(); ++i) {
         const bool smartFitFirst = i == 0 && resolutions[i] == "Smart Fit";
@@ -101,46 +87,29 @@ void checkVideo(const TFormat& f, ProblemList& p)
             "keeps the source size but \"Smart Fit\" is not the first resolution");
     } else {
         p.require(f.Width > 0 && f.Height > 0, "video size must be positive or -1");
-        p.requireChoice(resolutions, std::to_string(f.Width) + "*" + std::to_string(f.Height), "resolution");
+        p.requireChoice(resolutions, panel::ResolutionEntryText(f.Width, f.Height), "resolution");
     }
-    p.requireChoice(frameRates, FormatDecimal(f.Frame_Rate) + " fps", "frame-rate");
-    p.requireChoice(bitRates, std::to_string(f.Video_Bitrate / 1000) + " kbps", "video bit-rate");
+    p.requireChoice(frameRates, panel::FrameRateEntryText(f.Frame_Rate), "frame-rate");
+    p.requireChoice(bitRates, panel::VideoBitRateEntryText(f.Video_Bitrate), "video bit-rate");
     p.requireChoice(encoders, f.VideoEncoder, "video encoder");
 }
 
 void checkAudio(const TFormat& f, ProblemList& p)
 {
-    const auto bitRates = choiceItems(f.AudioBitrates);
-    const auto sampleRates = choiceItems(f.SampleRates);
-    const auto channels = choiceItems(f.ChannelList);
-    const auto encoders = choiceItems(f.AudioEnclist);
+    const auto bitRates = panel::SplitProfileList(f.AudioBitrates);
+    const auto sampleRates = panel::SplitProfileList(f.SampleRates);
+    const auto channels = panel::SplitProfileList(f.ChannelList);
+    const auto encoders = panel::SplitProfileList(f.AudioEnclist);
 
     p.requireUnits(bitRates, " kbps", "audio bit-rate");
     p.requireUnits(sampleRates, " Hz", "sample-rate");
-    p.requireChoice(bitRates, FormatDecimal(static_cast<double>(f.Audio_Bitrate) / 1000) + " kbps", "audio bit-rate");
-    p.requireChoice(sampleRates, std::to_string(f.Sample_Rate) + " Hz", "sample-rate");
-    p.requireChoice(channels, channelText(f.Channels), "channel");
+    p.requireChoice(bitRates, panel::AudioBitRateEntryText(f.Audio_Bitrate), "audio bit-rate");
+    p.requireChoice(sampleRates, panel::SampleRateEntryText(f.Sample_Rate), "sample-rate");
+    p.requireChoice(channels, panel::ChannelsEntryText(f.Channels), "channel");
     p.requireChoice(encoders, f.AudioEncoder, "audio encoder");
 }
 
 } // namespace
-
-std::vector<std::string> choiceItems(std::string_view list)
-{
-    std::vector<std::string> items;
-    if (list.empty())
-        return items;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = list.find(',', start);
-        std::string_view item = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
-        const auto first = item.find_first_not_of(" \t");
-        items.emplace_back(first == std::string_view::npos ? std::string_view {} : item.substr(first));
-        if (comma == std::string_view::npos)
-            return items;
-        start = comma + 1;
-    }
-}
 
 std::vector<std::string> profileProblems(const TFormat& f)
 {

@@ -14,10 +14,6 @@
 
 namespace tessaly::assets {
 
-// The items of a comma-separated choice list, as the settings panel splits
-// them (blanks before an item dropped). An empty list has no items.
-std::vector<std::string> choiceItems(std::string_view list);
-
 // One text per broken rule, naming the profile; empty when all hold.
 std::vector<std::string> profileProblems(const TFormat& format);
 std::vector<std::string> catalogProblems(const std::vector<TFormat>& catalog);

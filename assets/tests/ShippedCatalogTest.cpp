@@ -2,6 +2,7 @@
 
 #include "ShippedCatalog.h"
 #include "CatalogChecks.h"
+#include "PanelRules.h"
 #include "ProfileCatalog.h"
 #include "tessaly/assets/AssetPaths.h"
 
@@ -17,7 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tessaly::assets::choiceItems;
 
 fs::path programDir()
 {
@@ -150,7 +150,7 @@ TEST(ShippedCatalog, EveryEncoderChoiceExistsInTheEngine)
         const auto lists = { std::pair { format.VideoEnclist, tessaly::engine::EncoderKind::Video },
             std::pair { format.AudioEnclist, tessaly::engine::EncoderKind::Audio } };
         for (const auto& [list, kind] : lists) {
-            for (const std::string& entry : choiceItems(list)) {
+            for (const std::string& entry : tessaly::panel::SplitProfileList(list)) {
                 if (entry == "Smart Fit") {
                     const auto fallback = tessaly::engine::LookupDefaultEncoder(file, kind);
                     EXPECT_TRUE(fallback.success && tessaly::engine::EncoderAvailable(fallback.name))
