@@ -3,11 +3,13 @@
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 }
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace tessaly::engine::convert {
@@ -161,10 +163,28 @@ std::string audioChain(const OutputSettings& settings, const StreamTiming& timin
 
 namespace {
 
-bool openEncoder(
-    AVCodecContext& context, const AVCodec& encoder, const OutputSettings& settings, std::string& errorText)
+// Whether the encoder takes the option, by its own name or as a generic
+// option for its media type.
+bool encoderTakes(const AVCodec& encoder, const std::string& name, int mediaFlag)
+{
+    const int flags = AV_OPT_FLAG_ENCODING_PARAM | mediaFlag;
+    const AVClass* generic = avcodec_get_class();
+    const AVClass* own = encoder.priv_class;
+    return av_opt_find(&generic, name.c_str(), nullptr, flags, AV_OPT_SEARCH_FAKE_OBJ)
+        || (own && av_opt_find(&own, name.c_str(), nullptr, flags, AV_OPT_SEARCH_FAKE_OBJ));
+}
+
+// extraOptions go to the encoder where it takes them; like the ffmpeg
+// program, a target's option another encoder would take (the SVCD scan
+// offset with a replaced encoder) is left out rather than refused.
+bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSettings& settings,
+    const std::map<std::string, std::string>& extraOptions, int mediaFlag, std::string& errorText)
 {
     av::Dictionary options;
+    for (const auto& [name, value] : extraOptions) {
+        if (encoderTakes(encoder, name, mediaFlag))
+            options.set(name.c_str(), value);
+    }
     // As the ffmpeg program: encoders run with an automatic thread count
     // unless the options ask for a number.
     options.set("threads", settings.threads ? std::to_string(*settings.threads) : std::string("auto"));
@@ -218,7 +238,7 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
         context->codec_tag = fourCC(settings.videoTag);
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (!openEncoder(*context, encoder, settings, errorText))
+    if (!openEncoder(*context, encoder, settings, settings.videoOptions, AV_OPT_FLAG_VIDEO_PARAM, errorText))
         return nullptr;
     return context;
 }
@@ -245,7 +265,7 @@ av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& si
         context->strict_std_compliance = *settings.audioStrict;
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (!openEncoder(*context, encoder, settings, errorText))
+    if (!openEncoder(*context, encoder, settings, {}, AV_OPT_FLAG_AUDIO_PARAM, errorText))
         return nullptr;
     return context;
 }

@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessaly::engine::convert {
 
@@ -97,6 +98,18 @@ bool TranscodeStream::setUp(
     if (result < 0) {
         errorText = av::errorText(result);
         return false;
+    }
+    // As the ffmpeg program: the stream carries the encoder's rate and
+    // buffer properties before the header is written, since the programme
+    // stream muxer announces its decoder buffer from them.
+    for (int i = 0; i < encoder_->nb_coded_side_data; ++i) {
+        const AVPacketSideData& data = encoder_->coded_side_data[i];
+        std::uint8_t* copy = av_stream_new_side_data(stream_, data.type, data.size);
+        if (!copy) {
+            errorText = av::errorText(AVERROR(ENOMEM));
+            return false;
+        }
+        std::memcpy(copy, data.data, data.size);
     }
     stream_->time_base = encoder_->time_base;
     if (video()) {

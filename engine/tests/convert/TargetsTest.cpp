@@ -2,12 +2,20 @@
 // option builder writes, checked by probing the outputs.
 
 #include "ConvertTestSupport.h"
+#include "av/AvPointers.h"
 #include "convert/ConvertOptions.h"
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <ostream>
 
 namespace tessaly::engine::convert_tests {
 namespace {
@@ -93,14 +101,167 @@ TEST(Targets, DiscTargetsAndContainersConvert)
     }
 }
 
+// What a player or disc authoring tool reads of a disc stream's rate
+// control: the MPEG sequence header's bit rate and VBV buffer, the
+// programme stream's buffer bound for the video and its pack size, with
+// the picture's encoder and pixel format and the sound's bit rate.
+struct DiscStreamFacts {
+    std::string videoCodec;
+    std::string pixelFormat;
+    std::int64_t maxRateBps = 0;
+    std::int64_t bufferBits = 0;
+    std::int64_t muxBufferBytes = 0;
+    std::int64_t packBytes = 0;
+    std::int64_t audioBitRate = 0;
+    bool operator==(const DiscStreamFacts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DiscStreamFacts& f)
+{
+    return out << f.videoCodec << " " << f.pixelFormat << " max rate " << f.maxRateBps << " buffer " << f.bufferBits
+               << " bits, mux buffer " << f.muxBufferBytes << " bytes, packs of " << f.packBytes << ", audio "
+               << f.audioBitRate;
+}
+
+std::size_t findCode(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t end, std::uint8_t code)
+{
+    for (std::size_t i = from; i + 3 < std::min(end, bytes.size()); ++i) {
+        if (bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1 && bytes[i + 3] == code)
+            return i;
+    }
+    return std::string::npos;
+}
+
+// Pack size and the video entry of the system header in the first pack.
+void readProgrammeStream(const std::filesystem::path& file, DiscStreamFacts& facts)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (findCode(bytes, 0, 4, 0xBA) != 0)
+        return;
+    const std::size_t secondPack = findCode(bytes, 4, bytes.size(), 0xBA);
+    facts.packBytes = secondPack == std::string::npos ? 0 : static_cast<std::int64_t>(secondPack);
+    const std::size_t header = findCode(bytes, 4, secondPack, 0xBB);
+    if (header == std::string::npos || header + 6 > bytes.size())
+        return;
+    const std::size_t end = std::min(bytes.size(), header + 6 + (bytes[header + 4] << 8 | bytes[header + 5]));
+    for (std::size_t entry = header + 12; entry + 3 <= end; entry += 3) {
+        // 0xB9 stands for every video stream.
+        const std::uint8_t id = bytes[entry];
+        if (id == 0xB9 || (id & 0xF0) == 0xE0) {
+            const int bound = (bytes[entry + 1] & 0x1F) << 8 | bytes[entry + 2];
+            facts.muxBufferBytes = static_cast<std::int64_t>(bound) * ((bytes[entry + 1] & 0x20) ? 1024 : 128);
+            return;
+        }
+    }
+}
+
+DiscStreamFacts discFacts(const std::filesystem::path& file)
+{
+    DiscStreamFacts facts;
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
+        return facts;
+    av::InputFormatPtr format(raw);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+        return facts;
+    const int video = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int audio = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (audio >= 0)
+        facts.audioBitRate = format->streams[audio]->codecpar->bit_rate;
+    if (video < 0)
+        return facts;
+    const AVCodecParameters& par = *format->streams[video]->codecpar;
+    facts.videoCodec = avcodec_get_name(par.codec_id);
+    const char* pixelFormat = av_get_pix_fmt_name(static_cast<AVPixelFormat>(par.format));
+    facts.pixelFormat = pixelFormat ? pixelFormat : "";
+    av::PacketPtr packet = av::makePacket();
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        const bool isVideo = packet->stream_index == video;
+        if (isVideo) {
+            const std::vector<std::uint8_t> data(packet->data, packet->data + packet->size);
+            const std::size_t at = findCode(data, 0, data.size(), 0xB3);
+            // Size and picture rate take 4 bytes, then 18 bits of bit rate
+            // in 400 bit/s, a marker and 10 bits of buffer in 16 kbit.
+            if (at != std::string::npos && at + 11 <= data.size()) {
+                const std::uint32_t bits = static_cast<std::uint32_t>(data[at + 8]) << 24 | data[at + 9] << 16
+                    | data[at + 10] << 8 | (at + 11 < data.size() ? data[at + 11] : 0);
+                facts.maxRateBps = static_cast<std::int64_t>(bits >> 14) * 400;
+                facts.bufferBits = static_cast<std::int64_t>((bits >> 3) & 0x3FF) * 16384;
+            }
+        }
+        av_packet_unref(packet.get());
+        if (isVideo)
+            break;
+    }
+    format.reset();
+    readProgrammeStream(file, facts);
+    return facts;
+}
+
+// Every disc target's rate control, buffer and packing as the ffmpeg
+// program writes them for the same option text: a preset whose values
+// never reach the encoder or the muxer shows here.
+TEST(Targets, DiscTargetsMatchTheFfmpegProgram)
+{
+    const std::filesystem::path ffmpeg = "/usr/bin/ffmpeg";
+    if (!std::filesystem::exists(ffmpeg))
+        GTEST_SKIP() << "no ffmpeg program to compare with";
+    const auto source = aviSource(160, 120, 1.0);
+    ASSERT_FALSE(source.empty());
+    const auto folder = testFolder("disc-facts");
+    const struct {
+        const char* options;
+        const char* extension;
+    } cases[] = {
+        { " -target pal-vcd", ".mpg" },
+        { " -target ntsc-vcd", ".mpg" },
+        { " -target film-vcd", ".mpg" },
+        { " -target pal-svcd", ".mpg" },
+        { " -target ntsc-svcd", ".mpg" },
+        { " -target film-svcd", ".mpg" },
+        { " -target pal-dvd", ".mpg" },
+        { " -target ntsc-dvd", ".mpg" },
+        { " -target film-dvd", ".mpg" },
+        { " -target pal-dv", ".dv" },
+        { " -target ntsc-dv", ".dv" },
+        { " -target pal-dv50", ".dv" },
+        // The option builder's DVD text: rates before the target stay.
+        { " -b:v 6000k -b:a 192k -target pal-dvd -ac 2 -ar 48000 -r 25 -c:a ac3 -c:v mpeg2video -aspect 1.25"
+          " -vf \"scale=720:576,pad=720:612:0:18:black,scale=720:576\"",
+            ".mpg" },
+        { " -b:a 128k -target ntsc-svcd -b:v 1500k", ".mpg" },
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const std::string options = std::string(" -t 0.4") + c.options;
+        const auto ours = folder / ("ours" + std::to_string(index) + c.extension);
+        const auto theirs = folder / ("ref" + std::to_string(index) + c.extension);
+        ++index;
+        const TTerminateInfo info = convertOne(source.string(), "", ours.string(), options);
+        ASSERT_FALSE(info.Failed) << info.FailureText;
+        const std::string command = ffmpeg.string() + " -nostdin -v error -y -i '" + source.string() + "'" + options
+            + " '" + theirs.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const DiscStreamFacts reference = discFacts(theirs);
+        ASSERT_FALSE(reference.videoCodec.empty());
+        EXPECT_EQ(discFacts(ours), reference);
+    }
+}
+
 TEST(Targets, OptionsAroundATargetOverrideInOrder)
 {
     convert::OutputSettings before;
     convert::OutputSettings after;
     std::string errorText;
-    ASSERT_TRUE(convert::parseOutputOptions(" -b:v 2000k -ar 22050 -target pal-dvd", before, errorText));
+    ASSERT_TRUE(convert::parseOutputOptions(" -b:v 2000k -g 5 -ar 22050 -target pal-dvd", before, errorText));
     ASSERT_TRUE(convert::parseOutputOptions(" -target pal-dvd -b:v 2000k -ar 22050", after, errorText));
-    EXPECT_EQ(before.videoBitRate, 6000000);
+    // As with the ffmpeg program, a bit rate or GOP before the target stays
+    // while the sampling rate is the target's.
+    EXPECT_EQ(before.videoBitRate, 2000000);
+    EXPECT_EQ(before.videoOptions["g"], "5");
+    EXPECT_EQ(before.videoOptions["maxrate"], "9000000");
     EXPECT_EQ(before.sampleRate, 48000);
     EXPECT_EQ(after.videoBitRate, 2000000);
     EXPECT_EQ(after.sampleRate, 22050);
