@@ -6,6 +6,7 @@
 #include "TForm_Preferences.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
+#include "tessaly/assets/AssetPaths.h"
 #include "windows/TForm_Merge.h"
 #include "windows/TForm_SavePro.h"
 #include "windows/TForm_Update.h"
@@ -28,7 +29,8 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     Form_clip = std::make_unique<TForm_clip>();
     Form_Preferences = std::make_unique<TForm_Preferences>(Form1->PreferencesServicesFor());
     Form_info = std::make_unique<TForm_info>();
-    LOGO_FLASH = std::make_unique<TLOGO_FLASH>();
+    LOGO_FLASH = std::make_unique<TLOGO_FLASH>(
+        QString::fromStdString((programFolder.path() / tessaly::assets::splashLogoPath()).string()));
     Form_About = std::make_unique<TForm_About>(Form1->DesktopShell());
     Form_crop = std::make_unique<TForm_crop>();
     Form_Update = std::make_unique<TForm_Update>();

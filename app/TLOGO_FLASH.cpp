@@ -1,14 +1,26 @@
 #include "TLOGO_FLASH.h"
 
-#include "SplashLogo.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 
-TLOGO_FLASH::TLOGO_FLASH(QWidget* parent)
+namespace {
+
+QImage LoadLogo(const QString& file)
+{
+    QImage logo(file);
+    if (logo.isNull()) {
+        logo = QImage(kSplashLogoSize, QImage::Format_RGB32);
+        logo.fill(QColor(0x16, 0x1e, 0x2c));
+    }
+    return logo.scaled(kSplashLogoSize);
+}
+
+} // namespace
+
+TLOGO_FLASH::TLOGO_FLASH(const QString& logoFile, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
-    , Image1(PaintSplashLogo())
+    , Image1(LoadLogo(logoFile))
 {
     setObjectName(QStringLiteral("LOGO_FLASH"));
     setWindowTitle(QStringLiteral("LOGO"));

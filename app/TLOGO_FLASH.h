@@ -7,13 +7,18 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QSize>
 #include <QTimer>
+
+inline constexpr QSize kSplashLogoSize { 450, 227 };
 
 class TLOGO_FLASH : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TLOGO_FLASH(QWidget* parent = nullptr);
+    // logoFile is the program's logo picture; without it the splash shows
+    // a plain dark panel of the same size.
+    explicit TLOGO_FLASH(const QString& logoFile, QWidget* parent = nullptr);
 
     const SplashFade& Fade() const { return fade_; }
 

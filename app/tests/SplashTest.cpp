@@ -85,7 +85,7 @@ TEST(SplashFade, ClicksShortenTheFadeInAndTheHoldOnly)
 
 TEST(Splash, ModalWithHourglassUntilItClosesItself)
 {
-    TLOGO_FLASH splash;
+    TLOGO_FLASH splash(QStringLiteral("no-logo.png"));
     EXPECT_EQ(splash.size(), QSize(450, 227));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
 
