@@ -180,7 +180,13 @@ const EngineCase kCases[] = {
         .channels = 2 },
     { .name = "NtscVcdChangesTheRate",
         .source = Source::Video,
-        .setup = [](TTree& t, BuilderSettings& s) { Disc(t, s, ".vcd", 2, "Ntsc", 352, 240, 29.97, 44100); },
+        .setup =
+            [](TTree& t, BuilderSettings& s) {
+                Disc(t, s, ".vcd", 2, "Ntsc", 352, 240, 29.97, 44100);
+                // A VCD is constant rate at 1150 kbps, as the shipped profiles
+                // give it; the encoder refuses a lower rate, as ffmpeg does.
+                t.VideoBitRate = 1150000;
+            },
         .options = { "-target ntsc-vcd" },
         .fileEnding = "clip_(new)_ntsc_vcd.mpg",
         .format = "mpeg",
