@@ -33,6 +33,16 @@ public:
     std::optional<QString> Open(QWidget* parent, const QString& filter) override;
 };
 
+// Takes the first answer off a script; nothing once it is used up.
+inline std::optional<QString> NextScriptedAnswer(std::vector<std::optional<QString>>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<QString> answer = std::move(answers.front());
+    answers.erase(answers.begin());
+    return answer;
+}
+
 // Answers from a script: each call takes the next answer (nothing once the
 // script is used up) and records where the browser was asked to start.
 class ScriptedFolderBrowser : public FolderBrowser {
@@ -40,11 +50,7 @@ public:
     std::optional<QString> Browse(QWidget*, const QString& startFolder) override
     {
         startFolders.push_back(startFolder);
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<QString> answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
+        return NextScriptedAnswer(answers);
     }
     std::vector<std::optional<QString>> answers;
     std::vector<QString> startFolders;
@@ -55,11 +61,7 @@ public:
     std::optional<QString> Open(QWidget*, const QString& filter) override
     {
         filters.push_back(filter);
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<QString> answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
+        return NextScriptedAnswer(answers);
     }
     std::vector<std::optional<QString>> answers;
     std::vector<QString> filters;

@@ -33,6 +33,20 @@ std::int64_t orMinusOne(std::int64_t value)
     return value == AV_NOPTS_VALUE ? -1 : value;
 }
 
+// The fields video and audio records share.
+template <typename StreamInfo> void fillCommonFields(StreamInfo& info, const AVStream& stream)
+{
+    const AVCodecParameters& codec = *stream.codecpar;
+    info.streamIndex = stream.index;
+    info.language = tag(stream.metadata, "language");
+    info.codecName = avcodec_get_name(codec.codec_id);
+    info.startTime = orMinusOne(stream.start_time);
+    info.startTimeUs = toMicroseconds(stream.start_time, stream.time_base);
+    info.duration = orMinusOne(stream.duration);
+    info.durationUs = toMicroseconds(stream.duration, stream.time_base);
+    info.bitRateBps = codec.bit_rate;
+}
+
 } // namespace
 
 TFileInfo fileInfoOf(const AVFormatContext& input, std::int64_t fileSizeBytes)
@@ -57,14 +71,7 @@ TVideoStreamInfo videoInfoOf(const AVStream& stream)
 {
     const AVCodecParameters& codec = *stream.codecpar;
     TVideoStreamInfo info;
-    info.streamIndex = stream.index;
-    info.language = tag(stream.metadata, "language");
-    info.codecName = avcodec_get_name(codec.codec_id);
-    info.startTime = orMinusOne(stream.start_time);
-    info.startTimeUs = toMicroseconds(stream.start_time, stream.time_base);
-    info.duration = orMinusOne(stream.duration);
-    info.durationUs = toMicroseconds(stream.duration, stream.time_base);
-    info.bitRateBps = codec.bit_rate;
+    fillCommonFields(info, stream);
     info.width = codec.width;
     info.height = codec.height;
     AVRational rate
@@ -95,14 +102,7 @@ TAudioStreamInfo audioInfoOf(const AVStream& stream)
 {
     const AVCodecParameters& codec = *stream.codecpar;
     TAudioStreamInfo info;
-    info.streamIndex = stream.index;
-    info.language = tag(stream.metadata, "language");
-    info.codecName = avcodec_get_name(codec.codec_id);
-    info.startTime = orMinusOne(stream.start_time);
-    info.startTimeUs = toMicroseconds(stream.start_time, stream.time_base);
-    info.duration = orMinusOne(stream.duration);
-    info.durationUs = toMicroseconds(stream.duration, stream.time_base);
-    info.bitRateBps = codec.bit_rate;
+    fillCommonFields(info, stream);
     info.channels = codec.ch_layout.nb_channels;
     info.sampleRate = codec.sample_rate;
     const char* sampleFormat = av_get_sample_fmt_name(static_cast<AVSampleFormat>(codec.format));
