@@ -38,7 +38,9 @@ inline std::optional<QString> NextScriptedAnswer(std::vector<std::optional<QStri
 {
     if (answers.empty())
         return std::nullopt;
-    std::optional<QString> answer = std::move(answers.front());
+    std::optional<QString> answer;
+    if (answers.front())
+        answer.emplace(*answers.front());
     answers.erase(answers.begin());
     return answer;
 }
