@@ -88,8 +88,9 @@ TEST_F(StartedProgram, MenuItemsStartAsDesigned)
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_EQ(action->isVisible(), item.visible) << item.name;
         // A hidden action always counts as disabled.
-        if (item.visible)
+        if (item.visible) {
             EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
+        }
     }
     EXPECT_TRUE(Form1().Menu.NoActions1->isChecked());
     QStringList menus;

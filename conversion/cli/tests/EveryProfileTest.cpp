@@ -209,13 +209,15 @@ TEST(EveryProfile, ConvertsThroughTheCommandLineConverter)
             EXPECT_EQ(video.width, profile.Width) << label;
             EXPECT_EQ(video.height, profile.Height) << label;
             const double frameRate = device ? device->frameRate : profile.Frame_Rate;
-            if (frameRate > 0 && video.frameRateDen > 0)
+            if (frameRate > 0 && video.frameRateDen > 0) {
                 EXPECT_NEAR(static_cast<double>(video.frameRateNum) / video.frameRateDen, frameRate, frameRate * 0.01)
                     << label;
+            }
         }
         const std::int64_t sampleRate = device ? device->sampleRate : profile.Sample_Rate;
-        if (sampleRate > 0 && probe.ProbeAudioCount() > 0)
+        if (sampleRate > 0 && probe.ProbeAudioCount() > 0) {
             EXPECT_EQ(probe.ProbeAudioInfo().sampleRate, sampleRate) << label;
+        }
         probe.ProbeClose();
     }
 }
