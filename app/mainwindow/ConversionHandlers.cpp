@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -54,6 +55,8 @@ TForm_Convert* TForm1::ProgressWindow() const
 void TForm1::AttachProgressWindow(TForm_Convert& progress)
 {
     progress.SetBatch(Batch.get());
+    progress.SetBackground(QImage(QString::fromStdString(
+        (programFolder_.path() / tessaly::assets::windowBackgroundPath("TForm_Convert")).string())));
     connect(&progress, &TForm_Convert::Activated, this, [this] {
         setEnabled(false);
         hide();
@@ -80,7 +83,8 @@ tessaly::progress::StartRequest TForm1::CollectStartRequest() const
     settings.SubtitleIndex = std::max(panel.Subtitle.currentIndex(), 0);
     const std::string folder = video_name1.text().toStdString();
     settings.OutputFolder = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    settings.Clip = !preferences || preferences->ClipAccuracy() ? tessaly::ClipMode::Accuracy : tessaly::ClipMode::Speed;
+    settings.Clip
+        = !preferences || preferences->ClipAccuracy() ? tessaly::ClipMode::Accuracy : tessaly::ClipMode::Speed;
     settings.ProgramFolder = programFolder_.withSeparator();
     if (preferences) {
         request.batchCountIndex = preferences->BatchCountIndex();

@@ -28,10 +28,13 @@ ScrollExtent ScrollExtentFor(int taskCount)
 
 QImage PaintTaskList(const QImage& background, const run::BatchProgress& progress, int panelTop, QString& lastFolder)
 {
-    QImage picture = background.isNull() ? QImage(kListWidth, kListHeight, QImage::Format_RGB32) : background.copy();
+    QImage picture = background.isNull() ? QImage(kListWidth, kListHeight, QImage::Format_RGB32)
+                                         : background.convertToFormat(QImage::Format_RGB32);
     if (background.isNull())
         picture.fill(Qt::white);
+    const bool darkBackground = qGray(picture.pixel(picture.width() / 2, picture.height() / 2)) < 128;
     QPainter painter(&picture);
+    painter.setPen(darkBackground ? QColor(0xe8, 0xee, 0xf5) : QColor(Qt::black));
     painter.setFont(QFont(QStringLiteral("Arial"), 9));
     const QFontMetrics metrics = painter.fontMetrics();
     lastFolder.clear();

@@ -33,8 +33,10 @@ struct ScrollExtent {
 };
 ScrollExtent ScrollExtentFor(int taskCount);
 
-// Draws the visible rows over background (kListWidth × kListHeight) and
-// returns the folder of the last task drawn, empty when none.
+// Draws the visible rows over background (the part of the window's picture
+// under the list, kListWidth × kListHeight; white when null), in light text
+// on a dark background and black on a light one, and returns the folder of
+// the last task drawn, empty when none.
 QImage PaintTaskList(const QImage& background, const run::BatchProgress& progress, int panelTop, QString& lastFolder);
 
 // "   Output Folder: " and the folder, for the strip under the list.

@@ -75,6 +75,12 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
+void TForm_Convert::SetBackground(const QImage& picture)
+{
+    const QRect list(kListLeft, kListTop, kListWidth, kListHeight);
+    listBackground_ = picture.rect().contains(list) ? picture.copy(list) : QImage();
+}
+
 bool TForm_Convert::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
@@ -179,7 +185,7 @@ void TForm_Convert::RepaintList()
     Panel_temp->setFixedHeight(extent.panelHeight);
     const int panelTop = -ScrollBox1->verticalScrollBar()->value();
     QString folder;
-    PaintBox1->setPixmap(QPixmap::fromImage(PaintTaskList(QImage(), progress, panelTop, folder)));
+    PaintBox1->setPixmap(QPixmap::fromImage(PaintTaskList(listBackground_, progress, panelTop, folder)));
     PaintBox2->setPixmap(QPixmap::fromImage(PaintOutputFolderStrip(folder, PaintBox2->width(), PaintBox2->height())));
     // The whole folder, where the strip had to shorten it.
     PaintBox2->setToolTip(OutputFolderText(folder));

@@ -46,6 +46,9 @@ public:
 
     // Set before the window shows; the batch is cleared when it closes.
     void SetBatch(tessaly::progress::BatchControl* batch) { batch_ = batch; }
+    // The window's background picture; the list is drawn over its part
+    // under the list.
+    void SetBackground(const QImage& picture);
     // Asked before a running batch is stopped; true stops it. A warning box
     // unless replaced (tests answer it themselves).
     std::function<bool()> ConfirmStop;
@@ -97,4 +100,5 @@ private:
 
     tessaly::progress::BatchControl* batch_ = nullptr;
     bool stopAgreed_ = false;
+    QImage listBackground_;
 };
