@@ -47,7 +47,7 @@ double ProcessCpuSeconds()
 void RunEventLoopFor(int milliseconds)
 {
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -81,6 +81,10 @@ void BM_IdleOpenChooser(benchmark::State& state)
     else
         chooser.Menu_CanvasMouseMove(770, 36);
     RunEventLoopFor(kSettleMs);
+    if (chooser.PRO_MENU.isHidden()) {
+        state.SkipWithError("the chooser did not stay open");
+        return;
+    }
 
     double cpuSeconds = 0;
     double wallSeconds = 0;

@@ -31,7 +31,7 @@ void BM_ChooserAnimationTick(benchmark::State& state)
     ChooserPageArray pages;
     for (int index = 0; index < tessaly::chooser::kPageCount; ++index) {
         SetPageTab(pages[static_cast<std::size_t>(index)], index);
-        pages[static_cast<std::size_t>(index)].Engine = std::make_unique<TSpriteEngine>(&bitmap);
+        pages[static_cast<std::size_t>(index)].Engine = MakePageEngine(bitmap);
     }
     pages[1].Selected = true;
     TSpriteEngine& engine = *pages[1].Engine;

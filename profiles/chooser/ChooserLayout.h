@@ -18,14 +18,22 @@ inline constexpr int kStartPage = 1;
 inline constexpr int kTabWidth = 60;
 inline constexpr int kTabHeight = 30;
 
+// The canvas holds three rows of pictures: the fullest page of the catalog
+// has more than two rows' worth. The panel keeps its bottom edge just above
+// the profile bar and reaches up over the window's top.
 inline constexpr int kPanelLeft = 16;
-inline constexpr int kPanelTop = 136;
+inline constexpr int kPanelTop = 16;
 inline constexpr int kPanelWidth = 796;
-inline constexpr int kPanelHeight = 306;
+inline constexpr int kPanelHeight = 426;
 inline constexpr int kCanvasLeft = 8;
 inline constexpr int kCanvasTop = 8;
 inline constexpr int kCanvasWidth = 780;
-inline constexpr int kCanvasHeight = 296;
+inline constexpr int kCanvasHeight = 416;
+// The strip under the panel outline where the hovered picture's name is
+// written, below the third row.
+inline constexpr int kNameStripHeight = 20;
+inline constexpr int kHoveredNameX = 5;
+inline constexpr int kHoveredNameY = kCanvasHeight - kNameStripHeight + 4;
 
 struct TabRect {
     int Left = 0;
@@ -53,7 +61,7 @@ struct SlotPosition {
 };
 
 // Places pictures in rows of eight: 95 pixels apart, rows 120 pixels apart,
-// the first at (16, 40).
+// the first at (16, 40). The canvas shows three rows.
 class SlotCursor {
 public:
     SlotPosition Next();

@@ -20,6 +20,12 @@ QImage ProfilePictures::Load(const std::string& icon) const
     return placeholder;
 }
 
+std::unique_ptr<TSpriteEngine> MakePageEngine(QImage& bitmap)
+{
+    return std::make_unique<TSpriteEngine>(
+        &bitmap, QPoint(tessaly::chooser::kHoveredNameX, tessaly::chooser::kHoveredNameY));
+}
+
 void SetPageTab(TMYPages& page, int index)
 {
     const tessaly::chooser::TabRect tab = tessaly::chooser::TabOf(index);

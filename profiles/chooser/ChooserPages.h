@@ -44,6 +44,10 @@ private:
     std::filesystem::path programFolder_;
 };
 
+// An engine for one page, drawing on the chooser's image and writing the
+// hovered picture's name under the third row.
+std::unique_ptr<TSpriteEngine> MakePageEngine(QImage& bitmap);
+
 // The tab fields of page index, without its engine.
 void SetPageTab(TMYPages& page, int index);
 

@@ -12,8 +12,6 @@ const QColor kTabColour(204, 206, 216);
 constexpr qreal kCornerRadius = 2.5;
 // The tab's title starts this far below its top.
 constexpr int kTitleOffset = 8;
-// The panel outline leaves room at the bottom for the hovered name.
-constexpr int kNameStripHeight = 20;
 
 // Outlines the rectangle whose right and bottom edges lie one past its last
 // pixel.
@@ -43,7 +41,8 @@ void PaintChooser(QImage& bitmap, QSize canvas, const ChooserPageArray& pages, c
     painter.setFont(ChooserFont());
     painter.setPen(kLineColour);
     painter.setBrush(kPanelColour);
-    RoundRect(painter, 0, 0, canvas.width(), canvas.height() - kNameStripHeight);
+    // The outline leaves room at the bottom for the hovered name.
+    RoundRect(painter, 0, 0, canvas.width(), canvas.height() - tessaly::chooser::kNameStripHeight);
 
     for (const TMYPages& page : pages) {
         painter.setBrush(page.Selected ? kPanelColour : page.Hot ? kHotTabColour : kTabColour);

@@ -2,6 +2,7 @@
 
 #include "ChooserPainting.h"
 #include "IniFile.h"
+#include "PageAnimation.h"
 #include "RecentChoice.h"
 #include "SetupKeys.h"
 
@@ -62,7 +63,7 @@ void ProfileChooser::BuildChooserPages(const std::vector<TFormat>& catalog)
     for (int index = 0; index < chooser::kPageCount; ++index) {
         TMYPages& page = Pages[static_cast<std::size_t>(index)];
         SetPageTab(page, index);
-        page.Engine = std::make_unique<TSpriteEngine>(&ChooserBitmap);
+        page.Engine = MakePageEngine(ChooserBitmap);
         AddPageSprites(*page.Engine, chooser::PageProfiles(index, recent, categories), catalog, pictures_);
     }
     CurrentPage = chooser::kStartPage;
@@ -120,6 +121,10 @@ void ProfileChooser::profile_barMouseDown(Qt::MouseButton button)
 {
     if (button == Qt::RightButton || catalog_ == nullptr)
         return;
+    if (IsOpen()) {
+        HidePanel();
+        return;
+    }
     if (hooks_.hasTasks && !hooks_.hasTasks()) {
         if (hooks_.showInformation)
             hooks_.showInformation(kAddVideoFirst);
@@ -136,6 +141,7 @@ void ProfileChooser::profile_barMouseDown(Qt::MouseButton button)
     Pages[static_cast<std::size_t>(CurrentPage)].Engine->Restart();
     PaintCanvas();
     Ani.start();
+    dismissal_.Arm();
 }
 
 void ProfileChooser::PaintCanvas()
@@ -149,8 +155,19 @@ void ProfileChooser::PaintCanvas()
 
 void ProfileChooser::AniTimer()
 {
-    Pages[static_cast<std::size_t>(CurrentPage)].Engine->Step();
+    // Ticking a page at rest would repaint the same picture a thousand times
+    // a second.
+    if (!StepPage(*Pages[static_cast<std::size_t>(CurrentPage)].Engine)) {
+        Ani.stop();
+        return;
+    }
     PaintCanvas();
+}
+
+void ProfileChooser::WakeAnimation()
+{
+    if (!Ani.isActive())
+        Ani.start();
 }
 
 void ProfileChooser::ClearHot()
@@ -162,6 +179,8 @@ void ProfileChooser::ClearHot()
 void ProfileChooser::Menu_CanvasMouseMove(int X, int Y)
 {
     PointerInChooser = true;
+    // A changed hover grows or shrinks its picture on the next step.
+    WakeAnimation();
     ClearHot();
     if (chooser::InTabStrip(X, Y)) {
         const int tab = chooser::TabAt(X, Y);
@@ -212,11 +231,16 @@ void ProfileChooser::PRO_MENUMouseMove()
 
 void ProfileChooser::CloseWithoutChoice()
 {
-    if (!PointerInChooser)
-        return;
+    if (PointerInChooser)
+        HidePanel();
+}
+
+void ProfileChooser::HidePanel()
+{
     PRO_MENU.hide();
     Ani.stop();
     PointerInChooser = false;
+    dismissal_.Disarm();
 }
 
 void ProfileChooser::ChooseProfile(int N)
@@ -246,9 +270,7 @@ void ProfileChooser::ChooseProfile(int N)
 
     if (hooks_.finishChoice)
         hooks_.finishChoice();
-    PRO_MENU.hide();
-    Ani.stop();
-    PointerInChooser = false;
+    HidePanel();
 }
 
 void ProfileChooser::UpdateRecentList(int N)
@@ -260,7 +282,7 @@ void ProfileChooser::UpdateRecentList(int N)
 void ProfileChooser::RebuildRecentPage()
 {
     TMYPages& recent = Pages[chooser::kRecentPage];
-    recent.Engine = std::make_unique<TSpriteEngine>(&ChooserBitmap);
+    recent.Engine = MakePageEngine(ChooserBitmap);
     const std::vector<int> recentSlots = chooser::ReadRecentSlots(IniFile(SetupIni()));
     AddPageSprites(*recent.Engine, chooser::RecentProfiles(recentSlots), *catalog_, pictures_);
 }

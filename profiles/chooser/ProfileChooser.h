@@ -9,6 +9,7 @@
 // through ChooserHooks.
 
 #include "ChooserCanvas.h"
+#include "ChooserDismissal.h"
 #include "ChooserPages.h"
 #include "ProfileBar.h"
 
@@ -61,7 +62,9 @@ public:
     // CurrentProfile := N and the recent list of Setup.ini updated.
     void UpdateRecentList(int N);
     // Hides the panel when the pointer was in the chooser: the way out
-    // without a choice, also taken when a conversion starts.
+    // without a choice, also taken when a conversion starts. Esc, a press
+    // outside the panel and a second press on the bar close it whatever the
+    // pointer did.
     void CloseWithoutChoice();
 
     // Handlers.
@@ -73,6 +76,8 @@ public:
     void Menu_CanvasMouseMove(int X, int Y);
     void Menu_CanvasMouseDown(int X, int Y);
     void Menu_CanvasMouseUp();
+    // One animation step and a repaint; a step that moves nothing stops Ani
+    // until the pointer moves or a page is shown again.
     void AniTimer();
     // Redraws the off-screen image and copies it to the canvas.
     void PaintCanvas();
@@ -96,6 +101,9 @@ protected:
 private:
     void RebuildRecentPage();
     void ClearHot();
+    // Hides the panel and stops everything that ran while it was open.
+    void HidePanel();
+    void WakeAnimation();
     bool IsOpen() const { return !PRO_MENU.isHidden(); }
     std::filesystem::path SetupIni() const { return programFolder_ / "Setup.ini"; }
 
@@ -104,4 +112,5 @@ private:
     ProfilePictures pictures_;
     const std::vector<TFormat>* catalog_ = nullptr;
     ChooserHooks hooks_;
+    ChooserDismissal dismissal_ { PRO_MENU, profile_bar, [this] { HidePanel(); } };
 };

@@ -2,13 +2,9 @@
 
 #include <QPainter>
 
-namespace {
-constexpr int kHoveredNameX = 5;
-constexpr int kHoveredNameY = 280;
-} // namespace
-
-TSpriteEngine::TSpriteEngine(QImage* target)
+TSpriteEngine::TSpriteEngine(QImage* target, QPoint namePlace)
     : target_(target)
+    , namePlace_(namePlace)
 {
 }
 
@@ -46,10 +42,10 @@ void TSpriteEngine::DrawAll(QPainter& onTarget) const
         if (sprite->Hovered)
             hovered = sprite.get();
     }
-    // Written last: a third row of pictures starts on the name's line and
-    // would otherwise cover it.
+    // Written last: a picture that reaches the name's line would otherwise
+    // cover it.
     if (hovered != nullptr) {
-        const QRect line(kHoveredNameX, kHoveredNameY, onTarget.device()->width(), onTarget.fontMetrics().height());
+        const QRect line(namePlace_.x(), namePlace_.y(), onTarget.device()->width(), onTarget.fontMetrics().height());
         onTarget.drawText(line, Qt::AlignLeft | Qt::AlignTop, hovered->Name);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "TPlayer.h"
 
+#include <QPoint>
+
 #include <memory>
 #include <vector>
 
@@ -25,8 +27,12 @@ private:
 
 class TSpriteEngine {
 public:
+    // Where the hovered sprite's name is written unless the engine is told
+    // otherwise: the line under two rows of pictures.
+    static constexpr QPoint kNamePlace { 5, 280 };
+
     // The target must outlive the engine or be replaced through SetTarget.
-    explicit TSpriteEngine(QImage* target);
+    explicit TSpriteEngine(QImage* target, QPoint namePlace = kNamePlace);
     ~TSpriteEngine() { Clear(); }
     TSpriteEngine(const TSpriteEngine&) = delete;
     TSpriteEngine& operator=(const TSpriteEngine&) = delete;
@@ -42,8 +48,8 @@ public:
     // One tick for every sprite; killed sprites are freed here.
     void Step();
     // Draws every sprite through a painter open on the target, then writes
-    // the name of the hovered sprite at (5, 280) in the painter's font and
-    // pen.
+    // the name of the hovered sprite at the name place in the painter's font
+    // and pen.
     void DrawAll(QPainter& onTarget) const;
     // Updates the hover state of the sprites in list order. With click, the
     // first hovered sprite's profile index is returned at once and later
@@ -58,5 +64,6 @@ public:
 
 private:
     QImage* target_;
+    QPoint namePlace_;
     TSpriteList list_;
 };

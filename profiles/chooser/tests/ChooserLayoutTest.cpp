@@ -33,18 +33,27 @@ TEST(ChooserTabs, ThirteenTabsFillTheCanvasAndBordersBelongToNoTab)
     }
 }
 
-TEST(ChooserSlots, EightPicturesARowAndTheThirdRowAtTheNameLine)
+TEST(ChooserSlots, EightPicturesARowAndThreeRowsBetweenTheTabsAndTheNameLine)
 {
     SlotCursor slots;
     std::vector<SlotPosition> placed;
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < 25; ++i)
         placed.push_back(slots.Next());
     const int xs[] = { 16, 111, 206, 301, 396, 491, 586, 681 };
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(placed[static_cast<std::size_t>(i)], (SlotPosition { xs[i], 40 }));
         EXPECT_EQ(placed[static_cast<std::size_t>(i + 8)], (SlotPosition { xs[i], 160 }));
+        EXPECT_EQ(placed[static_cast<std::size_t>(i + 16)], (SlotPosition { xs[i], 280 }));
     }
-    EXPECT_EQ(placed[16], (SlotPosition { 16, 280 }));
+    // A picture enlarged under the pointer, 82 x 107 and five pixels a side
+    // more, still clears the tabs, the canvas edges and the name's line.
+    for (std::size_t i = 0; i < 24; ++i) {
+        EXPECT_GE(placed[i].X - 5, 0) << i;
+        EXPECT_LE(placed[i].X + 82 + 5, kCanvasWidth) << i;
+        EXPECT_GE(placed[i].Y - 5, kTabHeight) << i;
+        EXPECT_LE(placed[i].Y + 107 + 5, kHoveredNameY) << i;
+    }
+    EXPECT_GT(placed[24].Y + 107, kCanvasHeight) << "a fourth row does not fit";
     slots.Reset();
     EXPECT_EQ(slots.Next(), SlotCursor::kFirst);
 }

@@ -1,144 +1,11 @@
-// The chooser panel over a stand-in main window: opening, tabs, choosing,
-// the recent list in Setup.ini and closing without a choice.
+// The chooser panel over a stand-in main window: opening, tabs, choosing
+// and the recent list in Setup.ini.
 
-#include "ProfileChooser.h"
-
-#include "IniFile.h"
-#include "SetupKeys.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "ChooserFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace setup = tessaly::settings::setup;
-using tessaly::settings::IniFile;
-
-constexpr int kVideoPage = 1;
-constexpr int kApplePage = 6;
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(
-        type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
-
-// Twenty "Video" profiles, four "Apple" ones and a user profile.
-std::vector<TFormat> Catalog()
-{
-    std::vector<TFormat> catalog;
-    const auto add = [&](int category, const std::string& name) {
-        TFormat profile;
-        profile.categoryid = category;
-        profile.Name = name;
-        profile.Icon = "MP4";
-        catalog.push_back(profile);
-    };
-    for (int i = 0; i < 20; ++i)
-        add(1, "Video " + std::to_string(i));
-    for (int i = 0; i < 4; ++i)
-        add(6, "Apple " + std::to_string(i));
-    add(14, "My profile");
-    return catalog;
-}
-
-class ChooserTest : public ::testing::Test {
-protected:
-    ChooserTest()
-        : folder(fs::path(std::getenv("TESSALY_TEST_TMP")) / "chooser"
-            / ::testing::UnitTest::GetInstance()->current_test_info()->name())
-        , catalog(Catalog())
-    {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        host.resize(824, 528);
-        bar.setGeometry(94, 460, 488, 21);
-    }
-
-    IniFile Setup() const { return IniFile(folder / "Setup.ini"); }
-
-    void WriteRecent(const std::vector<int>& recentSlots, int defaultProfile)
-    {
-        Setup().WriteInteger(setup::kProFiles, setup::kDefault, defaultProfile);
-        for (std::size_t i = 0; i < recentSlots.size(); ++i)
-            Setup().WriteInteger(setup::kProFiles, "Recent_" + std::to_string(i + 1), recentSlots[i]);
-    }
-
-    std::vector<int> Recent() const
-    {
-        std::vector<int> recentSlots;
-        for (int n = 1; n <= 16; ++n)
-            recentSlots.push_back(Setup().ReadInteger(setup::kProFiles, "Recent_" + std::to_string(n), -1));
-        return recentSlots;
-    }
-
-    int Default() const { return Setup().ReadInteger(setup::kProFiles, setup::kDefault, -99); }
-
-    void Build()
-    {
-        chooser = std::make_unique<ProfileChooser>(host, bar, folder);
-        ChooserHooks hooks;
-        hooks.hasTasks = [this] { return hasTasks; };
-        hooks.hasSelection = [this] { return hasSelection; };
-        hooks.showInformation = [this](const QString& text) { messages.push_back(text); };
-        hooks.showError = [this](const QString& text) { messages.push_back(text); };
-        hooks.applyProfile = [this](int profile) { applied.push_back(profile); };
-        hooks.finishChoice = [this] { ++finished; };
-        chooser->SetHooks(std::move(hooks));
-        chooser->BuildChooserPages(catalog);
-    }
-
-    std::vector<int> PageProfiles(int page) const
-    {
-        std::vector<int> profiles;
-        const TSpriteList& list = chooser->Pages[static_cast<std::size_t>(page)].Engine->List();
-        for (int i = 0; i < list.Count(); ++i)
-            profiles.push_back(list[i].ProfileIndex);
-        return profiles;
-    }
-
-    const TPlayer& Sprite(int page, int i) const
-    {
-        return chooser->Pages[static_cast<std::size_t>(page)].Engine->List()[i];
-    }
-
-    void Open() { SendMouse(bar, QEvent::MouseButtonPress, QPoint(10, 10)); }
-
-    void ClickTab(int page) { SendMouse(chooser->Menu_Canvas, QEvent::MouseButtonPress, QPoint(60 * page + 30, 15)); }
-
-    // The centre of a picture's home rectangle.
-    void ClickPicture(int page, int i)
-    {
-        const TPlayer& sprite = Sprite(page, i);
-        SendMouse(chooser->Menu_Canvas, QEvent::MouseButtonPress, QPoint(sprite.X + 41, sprite.Y + 53));
-    }
-
-    void Choose(int profile)
-    {
-        Open();
-        chooser->ChooseProfile(profile);
-    }
-
-    bool IsOpen() const { return !chooser->PRO_MENU.isHidden(); }
-
-    fs::path folder;
-    std::vector<TFormat> catalog;
-    QWidget host;
-    QLabel bar { &host };
-    std::unique_ptr<ProfileChooser> chooser;
-    bool hasTasks = true;
-    bool hasSelection = true;
-    std::vector<QString> messages;
-    std::vector<int> applied;
-    int finished = 0;
-};
+using namespace chooser_test;
 
 TEST_F(ChooserTest, StartUpBuildsEveryPageAndShowsTheDefaultInTheBar)
 {
@@ -153,8 +20,9 @@ TEST_F(ChooserTest, StartUpBuildsEveryPageAndShowsTheDefaultInTheBar)
     EXPECT_EQ(chooser->CurrentProfile, 22);
     EXPECT_EQ(chooser->CurrentCategory, 6);
     EXPECT_EQ(chooser->CurrentProfileName, QStringLiteral("Apple 2"));
-    EXPECT_EQ(chooser->PRO_MENU.size(), QSize(796, 306));
-    EXPECT_EQ(chooser->Menu_Canvas.geometry(), QRect(8, 8, 780, 296));
+    // Three rows of pictures.
+    EXPECT_EQ(chooser->PRO_MENU.size(), QSize(796, 426));
+    EXPECT_EQ(chooser->Menu_Canvas.geometry(), QRect(8, 8, 780, 416));
     EXPECT_FALSE(bar.pixmap().isNull());
 
     // A selected task's profile shows in the bar without becoming current.
@@ -188,7 +56,8 @@ TEST_F(ChooserTest, OpeningNeedsTasksAndASelection)
     EXPECT_FALSE(IsOpen());
     Open();
     EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(chooser->PRO_MENU.pos(), QPoint(16, 136));
+    EXPECT_EQ(chooser->PRO_MENU.pos(), QPoint(16, 16));
+    EXPECT_LT(chooser->PRO_MENU.geometry().bottom(), bar.geometry().top()) << "the bar stays free to close it";
     EXPECT_TRUE(chooser->Ani.isActive());
     EXPECT_EQ(Sprite(kVideoPage, 15).Delay, -30);
     EXPECT_EQ(messages.size(), 2u);
@@ -278,33 +147,6 @@ TEST_F(ChooserTest, HoveringATabOrAPictureMarksItForPainting)
     EXPECT_TRUE(Sprite(kVideoPage, 0).Hovered);
     EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(applied.empty());
-}
-
-TEST_F(ChooserTest, MovingFromAPictureOntoTheMarginClosesWithoutAChoice)
-{
-    Build();
-    Open();
-    SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(50, 90));
-    ASSERT_TRUE(Sprite(kVideoPage, 0).Hovered);
-    SendMouse(chooser->PRO_MENU, QEvent::MouseMove, QPoint(3, 100));
-    EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(chooser->Ani.isActive());
-    EXPECT_FALSE(chooser->PointerInChooser);
-    EXPECT_TRUE(applied.empty());
-    EXPECT_EQ(finished, 0);
-    EXPECT_EQ(Default(), -99) << "nothing written";
-}
-
-TEST_F(ChooserTest, StartingAConversionClosesTheChooserOnlyWhenThePointerWasInIt)
-{
-    Build();
-    Open();
-    chooser->CloseWithoutChoice();
-    EXPECT_TRUE(IsOpen()) << "the pointer never reached the canvas";
-    SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(400, 250));
-    chooser->CloseWithoutChoice();
-    EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(chooser->Ani.isActive());
 }
 
 TEST_F(ChooserTest, EveryPictureOfTheRecentPageAppliesTheProfileItShows)

@@ -16,8 +16,13 @@
 namespace {
 
 constexpr int kApplePage = 6;
-// Ticks enough for every picture of a full page to grow.
-constexpr int kAnimationTicks = 60;
+
+// Ticks the animation until the chooser finds the page at rest and stops it.
+void Settle(ProfileChooser& chooser)
+{
+    while (chooser.Ani.isActive())
+        chooser.AniTimer();
+}
 
 } // namespace
 
@@ -51,12 +56,10 @@ int main(int argc, char* argv[])
     host.show();
     chooser.profile_barMouseDown(Qt::LeftButton);
     chooser.Menu_CanvasMouseDown(60 * kApplePage + 30, 15);
-    for (int tick = 0; tick < kAnimationTicks; ++tick)
-        chooser.AniTimer();
+    Settle(chooser);
     // The pointer over the second picture: it is enlarged and named.
     chooser.Menu_CanvasMouseMove(150, 100);
-    chooser.AniTimer();
-    chooser.Ani.stop();
+    Settle(chooser);
 
     const QImage shot = host.grab().toImage();
     if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
