@@ -4,10 +4,11 @@
 // (user and system, from getrusage) over ten seconds of the event loop is
 // reported as a share of one core; the aim is at most 1 %.
 //
-//   chooser_idle_bench [program folder]   (QT_QPA_PLATFORM=offscreen)
+//   chooser_idle_bench [program folder]
 //
 // The program folder defaults to the build's own, which holds format.dat and
-// the pictures; nothing is written to it.
+// the pictures; nothing is written to it. It runs on the offscreen platform
+// unless QT_QPA_PLATFORM names another.
 
 #include "ProfileChooser.h"
 
