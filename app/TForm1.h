@@ -7,6 +7,7 @@
 #include "SkinMessage.h"
 #include "TFormat.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/NoticeBox.h"
 #include "mainwindow/ServiceRoutes.h"
 #include "mainwindow/TrayExit.h"
 
@@ -106,8 +107,10 @@ public:
     // The output settings panel's handlers, and Add Files / Add Folder.
     tessaly::panel::OutputSettings Settings { TaskList1, SettingsPanel, ProfileCatalog, PanelUpdating };
     tessaly::sources::SourceAdder Adder { TaskList1, FAVProbe, NextTaskId, PanelUpdating };
-    // The hidden log of files the prober refused while adding; never shown.
+    // The hidden log of files the prober refused while adding.
     QStringList mmoLog;
+    // Files that could not be added and tasks a batch left out are told here.
+    NoticeBox Notice { *this };
     // Applies a profile chosen in the chooser to the selected tasks and the
     // settings panel (ShowProfile), with PanelUpdating already set; the
     // settings panel connects it.

@@ -51,8 +51,18 @@ if [ "$destination" = "$source_dir" ]; then
   exit 1
 fi
 
-cp -a "$source_dir/." "$destination/"
-rm -f "$destination/Uninstall.txt"
+# What the program writes at run time (settings, converted files, snapshots,
+# merge parts) stays behind: the installed copy starts with empty folders
+# and its defaults.
+shopt -s dotglob nullglob
+for entry in "$source_dir"/*; do
+  case ${entry##*/} in
+    Output|Snapshot|Merge|Setup.ini|User.ini|Update.dat|Uninstall.txt) ;;
+    *) cp -a "$entry" "$destination/" ;;
+  esac
+done
+shopt -u dotglob nullglob
+mkdir -p "$destination/Output" "$destination/Snapshot" "$destination/Merge"
 cmake -D FOLDER="$destination" -D PREFIX="$destination" -P "$root/uninstall/WriteRemovalList.cmake"
 
 if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then

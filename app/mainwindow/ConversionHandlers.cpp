@@ -54,7 +54,6 @@ TForm_Convert* TForm1::ProgressWindow() const
 
 void TForm1::AttachProgressWindow(TForm_Convert& progress)
 {
-    progress.SetBatch(Batch.get());
     progress.SetBackground(QImage(QString::fromStdString(
         (programFolder_.path() / tessaly::assets::windowBackgroundPath("TForm_Convert")).string())));
     connect(&progress, &TForm_Convert::Activated, this, [this] {
@@ -100,13 +99,16 @@ void TForm1::LumoButton_RUNClick()
     if (progress == nullptr || progress->isVisible())
         return;
     Chooser.CloseWithoutChoice();
-    if (Batch->Queue(CollectStartRequest()) != QueueOutcome::Queued)
+    const QueueOutcome outcome = Batch->Queue(CollectStartRequest());
+    if (outcome == QueueOutcome::NothingQueued)
+        Notice.Show(QString::fromStdString(Batch->LeftOutText()));
+    if (outcome != QueueOutcome::Queued)
         return;
+    const QString leftOut = QString::fromStdString(Batch->LeftOutText());
     LumoButton_RUN.setEnabled(false);
-    progress->Button_SP->setText(QStringLiteral("Start"));
     QCoreApplication::processEvents();
     CentreOnScreen(*progress);
-    progress->StartPending = true;
+    progress->BeginShowing(*Batch);
     // Modal without exec(): "Background" hides the window in the tray while
     // the batch goes on, and hiding must not end the wait.
     QEventLoop wait;
@@ -121,6 +123,8 @@ void TForm1::LumoButton_RUNClick()
     }
     Batch->ResetRows();
     TaskList1.Tree1AfterPaint();
+    if (!leftOut.isEmpty())
+        Notice.Show(leftOut);
 }
 
 void TForm1::ProgressWindowClosed()

@@ -2,11 +2,13 @@
 
 #include "TForm1.h"
 #include "TForm_Convert.h"
+#include "tessaly/common/NoticeList.h"
 
 #include <QAction>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,14 @@ std::map<std::string, std::function<void(bool)>> EnablingTargets(TForm1& form)
              { "UncheckAll2", p.UncheckAll2 }, { "INFO1", p.INFO1 } })
         action(name, item);
     return targets;
+}
+
+QString SkippedFilesText(const QStringList& skipped)
+{
+    std::vector<std::string> lines;
+    for (const QString& line : skipped)
+        lines.push_back(line.toStdString());
+    return QString::fromStdString(tessaly::NoticeList("These files could not be read and were not added:", lines));
 }
 
 void ConnectTriggered(QAction* item, QObject* context, const std::function<void()>& handler)
@@ -108,6 +118,7 @@ void ConnectTaskList(TForm1& form)
         .hideStartPicture = [&form] { form.MAIN_LOGO.hide(); },
         .setTotalTime = [&form](const QString& text) { form.Label7.setText(text); },
         .appendLog = [&form](const QString& line) { form.mmoLog << line; },
+        .reportSkipped = [&form](const QStringList& skipped) { form.Notice.Show(SkippedFilesText(skipped)); },
         .applyCurrentProfile = [&form] { form.Settings.ShowProfile(form.Chooser.CurrentProfile); },
         .selectionChanged = [&form](const QModelIndex& row) { form.Settings.Tree1Change(row); },
         .focusList = [&form] { form.Tree1.setFocus(); },
@@ -140,4 +151,6 @@ void ConnectTaskList(TForm1& form)
             apply(list.Tree1GetPopupMenu(row));
             form.TreePopupMenu.popup(screenPoint);
         });
+    // The empty list's state from the start: nothing to convert or remove.
+    list.Tree1AfterPaint();
 }

@@ -82,6 +82,10 @@ public:
     // Rows still "Converting" or "Waiting" once the window has closed.
     void ResetRows();
 
+    // What to tell the user about checked rows the last queueing left out;
+    // empty when nothing needs saying.
+    std::string LeftOutText() const { return run::SkippedTasksText(queued_); }
+
     const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }
     // On a worker thread, one call at a time: the effects of the frame's
     // row, as they were when the batch was queued.

@@ -81,6 +81,18 @@ void TForm_Convert::SetBackground(const QImage& picture)
     listBackground_ = picture.rect().contains(list) ? picture.copy(list) : QImage();
 }
 
+void TForm_Convert::BeginShowing(BatchControl& batch)
+{
+    batch_ = &batch;
+    stopAgreed_ = false;
+    Button_SP->setText(QStringLiteral("Start"));
+    Button_cancel->setEnabled(false);
+    Button2->setEnabled(false);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    RepaintList();
+    StartPending = true;
+}
+
 bool TForm_Convert::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
@@ -114,6 +126,8 @@ void TForm_Convert::SetRunning(bool running)
 
 void TForm_Convert::Button_SPClick()
 {
+    if (batch_ == nullptr)
+        return;
     const QString caption = Button_SP->text();
     try {
         if (caption == QStringLiteral("Start")) {

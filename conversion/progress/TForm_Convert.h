@@ -44,8 +44,15 @@ class TForm_Convert : public QDialog {
 public:
     explicit TForm_Convert(QWidget* parent = nullptr);
 
-    // Set before the window shows; the batch is cleared when it closes.
+    // Readies the window for one showing with this batch: the list drawn
+    // afresh, "Start" pending until the first activation. The window lets
+    // go of the batch when it closes, so every showing begins here.
+    void BeginShowing(tessaly::progress::BatchControl& batch);
+    // The batch the window drives, without a showing (pictures of the
+    // window); nullptr lets go of it.
     void SetBatch(tessaly::progress::BatchControl* batch) { batch_ = batch; }
+    // The batch whose tasks the list shows; nullptr while none is attached.
+    const tessaly::progress::BatchControl* ShownBatch() const { return batch_; }
     // The window's background picture; the list is drawn over its part
     // under the list.
     void SetBackground(const QImage& picture);

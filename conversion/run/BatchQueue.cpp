@@ -2,15 +2,25 @@
 
 #include "OptionBuilder.h"
 #include "TFFEncoder.h"
+#include "tessaly/common/NoticeList.h"
 
 #include <algorithm>
 
 namespace tessaly::run {
 namespace {
 
-bool IsQueued(const TTree& task)
+// Records a row the batch leaves out; false when the row is to be queued.
+bool LeftOut(const TTree& task, QueueResult& result)
 {
-    return task.ProfileName != "---" && task.StateText != "Done";
+    if (task.ProfileName == "---") {
+        result.withoutProfile.push_back(task.Caption);
+        return true;
+    }
+    if (task.StateText == "Done") {
+        result.alreadyDone.push_back(task.Caption);
+        return true;
+    }
+    return false;
 }
 
 // Builds every queued row's options, handing each to queueOne until it
@@ -21,7 +31,7 @@ QueueResult BuildAll(
 {
     QueueResult result;
     for (const QueuedWork& item : work) {
-        if (item.task == nullptr || !IsQueued(*item.task))
+        if (item.task == nullptr || LeftOut(*item.task, result))
             continue;
         const TInputOptions input = BuildInputOptions(*item.task, item.settings);
         TOutputOptions output = BuildOutputOptions(*item.task, item.settings, media, state);
@@ -98,6 +108,26 @@ QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& me
             result.TaskIdByIndex.push_back(item.task->TaskId);
             return true;
         });
+}
+
+std::string SkippedTasksText(const QueueResult& result)
+{
+    const bool nothingQueued = result.ok && result.outputs.empty();
+    if (nothingQueued && result.withoutProfile.empty() && result.alreadyDone.empty())
+        return "Nothing to convert: check the tasks to convert in the task list.";
+    std::string text;
+    if (!result.withoutProfile.empty())
+        text = NoticeList("Not converted: no output profile fits the source of these tasks (profile \"---\"). "
+                          "Choose another profile for them:",
+            result.withoutProfile);
+    if (nothingQueued && !result.alreadyDone.empty()) {
+        if (!text.empty())
+            text += "\n\n";
+        text += NoticeList(
+            "Not converted again: these tasks are done already. Change a setting of a task to convert it again:",
+            result.alreadyDone);
+    }
+    return text;
 }
 
 int BatchSize(int batchCountIndex, std::int32_t threadDemand, int processorCount, int queuedTaskCount)

@@ -68,7 +68,16 @@ struct QueueResult {
     // What each queued task was given, by engine task.
     std::vector<TInputOptions> inputs;
     std::vector<TOutputOptions> outputs;
+    // Captions of the rows left out: no profile fits their source ("---"),
+    // or they are "Done" already.
+    std::vector<std::string> withoutProfile;
+    std::vector<std::string> alreadyDone;
 };
+
+// What the user is told about rows a batch left out, or empty when there is
+// nothing to tell: rows without a fitting profile always, rows already done
+// only when nothing at all was queued (otherwise skipping them is the point).
+std::string SkippedTasksText(const QueueResult& result);
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and
 // queues the rest in order. A failure ends the queueing; the tasks queued

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <exception>
+#include <utility>
 
 namespace tessaly::sources {
 
@@ -105,8 +106,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
     ProbeCloser closer(probe_);
     try {
         if (!probe_.ProbeOpen(path.toStdString())) {
-            if (hooks_.appendLog)
-                hooks_.appendLog(QString::fromStdString(probe_.ProbeLastError()));
+            Skipped(path, QString::fromStdString(probe_.ProbeLastError()));
             return {};
         }
         ProbedSource probed;
@@ -129,15 +129,47 @@ QModelIndex SourceAdder::AddSource(const QString& path)
             hooks_.applyCurrentProfile();
         return row;
     } catch (const std::exception& error) {
-        if (hooks_.appendLog)
-            hooks_.appendLog(path + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        Skipped(path, QString::fromUtf8(error.what()));
         return {};
     }
 }
 
+void SourceAdder::Skipped(const QString& path, const QString& why)
+{
+    const QString reason = why.isEmpty() ? QStringLiteral("not a video or audio file the program can read") : why;
+    if (hooks_.appendLog)
+        hooks_.appendLog(path + QStringLiteral(": ") + reason);
+    skipped_ << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+}
+
+void SourceAdder::ReportSkipped()
+{
+    const QStringList skipped = std::exchange(skipped_, {});
+    if (!skipped.isEmpty() && hooks_.reportSkipped)
+        hooks_.reportSkipped(skipped);
+}
+
 int SourceAdder::AddFiles(const QStringList& files)
 {
-    if (busy_ || files.isEmpty())
+    if (busy_)
+        return 0;
+    const int added = AddEachFile(files);
+    ReportSkipped();
+    return added;
+}
+
+int SourceAdder::AddFolder(const QString& folder)
+{
+    if (busy_)
+        return 0;
+    const int added = AddEachInFolder(folder);
+    ReportSkipped();
+    return added;
+}
+
+int SourceAdder::AddEachFile(const QStringList& files)
+{
+    if (files.isEmpty())
         return 0;
     BusyFlag busy(busy_);
     int added = 0;
@@ -163,10 +195,8 @@ int SourceAdder::AddFiles(const QStringList& files)
     return added;
 }
 
-int SourceAdder::AddFolder(const QString& folder)
+int SourceAdder::AddEachInFolder(const QString& folder)
 {
-    if (busy_)
-        return 0;
     BusyFlag busy(busy_);
     LetEventsRun();
     int added = 0;
@@ -197,9 +227,12 @@ int SourceAdder::AddDropped(const QStringList& paths)
     QStringList folders;
     for (const QString& path : paths)
         (QFileInfo(path).isDir() ? folders : files) << path;
-    int added = AddFiles(files);
+    if (busy_)
+        return 0;
+    int added = AddEachFile(files);
     for (const QString& folder : folders)
-        added += AddFolder(folder);
+        added += AddEachInFolder(folder);
+    ReportSkipped();
     return added;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Add Files and Add Folder: every source the prober can open becomes a new
 // task row with a fresh TaskId, selected in turn and given the current
-// profile. Files the prober refuses are skipped; only the hidden log keeps
-// why. Window events run between files, so a long folder keeps the window
-// painting; the prober itself bounds the time one file may take.
+// profile. Files the prober refuses are skipped, and named to the user once
+// the whole add has ended. Window events run between files, so a long folder
+// keeps the window painting; the prober itself bounds the time one file may
+// take.
 
 #include "SourcePicker.h"
 #include "TFFDecoder.h"
@@ -26,6 +27,8 @@ struct SourceAdderHooks {
     std::function<void(const QString& text)> setTotalTime;
     // The hidden log (mmoLog).
     std::function<void(const QString& line)> appendLog;
+    // Once per add that skipped files: "<file name>: <why>" for each.
+    std::function<void(const QStringList& skipped)> reportSkipped;
     // ShowProfile with the profile bar's current profile, on the selected row.
     std::function<void()> applyCurrentProfile;
     // The selection-change handler (Tree1Change) for a row.
@@ -62,6 +65,10 @@ public:
 private:
     // Probes one file and adds its row; invalid when the file was skipped.
     QModelIndex AddSource(const QString& path);
+    int AddEachFile(const QStringList& files);
+    int AddEachInFolder(const QString& folder);
+    void Skipped(const QString& path, const QString& why);
+    void ReportSkipped();
 
     tasklist::TaskList& list_;
     engine::TFFDecoder& probe_;
@@ -70,6 +77,7 @@ private:
     SourceAdderHooks hooks_;
     std::unique_ptr<SourcePicker> picker_;
     bool busy_ = false;
+    QStringList skipped_;
 };
 
 } // namespace tessaly::sources

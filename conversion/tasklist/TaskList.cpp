@@ -231,6 +231,13 @@ void TaskList::Clear1Click()
         hooks_.resetPreview();
     if (hooks_.showStartPicture)
         hooks_.showStartPicture();
+    // Nothing of the removed tasks stays on show: the time labels and the
+    // settings panel go empty as after removing the last row.
+    if (hooks_.setTimeLabels)
+        hooks_.setTimeLabels(QString::fromStdString(FormatTimeText(0)));
+    if (hooks_.clearPanel)
+        hooks_.clearPanel();
+    Apply(EnablingAfterRemove(Facts()));
 }
 
 void TaskList::SelectAll1Click(const std::function<bool(const QModelIndex&)>& isShown)

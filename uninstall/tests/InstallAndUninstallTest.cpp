@@ -124,6 +124,27 @@ TEST_F(InstallAndUninstall, InstalledCopyIsRegisteredAndRemovedCompletely)
     EXPECT_TRUE(present(program / "Uninstall"));
 }
 
+TEST_F(InstallAndUninstall, InstalledCopyStartsWithEmptyDefaultFoldersAndRemovalKeepsConvertedFiles)
+{
+    test::writeFile(program / "Output" / "converted.avi", "old");
+    test::writeFile(program / "Setup.ini", "[Setup]\nOutputDir=/elsewhere\n");
+    install();
+    for (const char* name : { "Output", "Snapshot", "Merge" }) {
+        EXPECT_TRUE(fs::is_directory(destination / name)) << name;
+        EXPECT_TRUE(fs::is_empty(destination / name)) << name;
+    }
+    EXPECT_FALSE(present(destination / "Setup.ini"));
+
+    test::writeFile(destination / "Output" / "mine.avi", "kept");
+    test::writeFile(destination / "Merge" / "part~2_1_(new).avi", "part");
+    test::writeFile(destination / "Setup.ini", "[Setup]\n");
+    uninstall("yes");
+
+    EXPECT_EQ(readFile(destination / "Output" / "mine.avi"), "kept");
+    for (const char* name : { "Snapshot", "Merge", "Setup.ini", "TessalyPro.png" })
+        EXPECT_FALSE(present(destination / name)) << name;
+}
+
 TEST_F(InstallAndUninstall, AnsweringNoLeavesTheInstallationInPlace)
 {
     install();

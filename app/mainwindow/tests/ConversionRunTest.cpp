@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -38,12 +39,23 @@ public:
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
+        QObject::connect(&progress_, &TForm_Convert::Activated, &timer_, [this] {
+            shownFor_.start();
+            RecordListed();
+        });
     }
 
     std::vector<Shown> boxes;
     // Run on every tick while the progress window shows.
     std::function<void()> whileShowing;
     bool pressFinish = true;
+    // The output files the window's list showed when it started its batch,
+    // one entry per showing.
+    std::vector<std::vector<std::string>> listed;
+    // A showing that never reaches "Finish" is closed after this long, so a
+    // stuck window fails the test instead of hanging it.
+    std::chrono::seconds patience { 60 };
+    bool gaveUp = false;
 
 private:
     void Tick()
@@ -53,16 +65,38 @@ private:
             box->done(QMessageBox::No);
             return;
         }
-        if (!progress_.isVisible())
+        if (!progress_.isVisible()) {
+            showing_ = false;
             return;
+        }
+        if (!showing_) {
+            showing_ = true;
+            shownFor_.start();
+        }
+        if (shownFor_.hasExpired(std::chrono::milliseconds(patience).count())) {
+            gaveUp = true;
+            progress_.StopAndClose();
+            return;
+        }
         if (whileShowing)
             whileShowing();
         if (pressFinish && progress_.Button_SP->text() == QStringLiteral("Finish"))
             progress_.Button_SP->click();
     }
 
+    void RecordListed()
+    {
+        std::vector<std::string> files;
+        if (const auto* batch = progress_.ShownBatch())
+            for (int task = 0; task < batch->Progress().TaskCount(); ++task)
+                files.push_back(batch->Progress().TargetFile(task));
+        listed.push_back(files);
+    }
+
     TForm_Convert& progress_;
     QTimer timer_;
+    QElapsedTimer shownFor_;
+    bool showing_ = false;
 };
 
 class ConversionRun : public StartedProgram {
@@ -97,19 +131,19 @@ protected:
 
     // Sources of the given length, added to the list; the effects make every
     // frame pass the frame hook.
-    void AddSources(int count, double seconds = 1.0)
+    void AddSources(int count, double seconds = 1.0, int first = 0)
     {
         tessaly::testing::FixtureSpec spec { "clip", "avi", ".avi", "mpeg4", 160, 120, 25,
             { { "libmp3lame", 2, 44100, 440 } }, seconds, "" };
         QStringList files;
-        for (int i = 0; i < count; ++i) {
+        for (int i = first; i < first + count; ++i) {
             const fs::path file = folder.path / ("source" + std::to_string(i) + ".avi");
             std::string error;
             ASSERT_TRUE(tessaly::testing::writeFixture(spec, file, error)) << error;
             files << QString::fromStdString(file.string());
         }
         ASSERT_EQ(Form1().Adder.AddFiles(files), count);
-        for (int row = 0; row < Model().TopLevelCount(); ++row) {
+        for (int row = first; row < Model().TopLevelCount(); ++row) {
             TTree& task = Record(row);
             task.EffectOn = true;
             task.EffectWholeFrame = true;
@@ -118,6 +152,13 @@ protected:
     }
 
     fs::path OutputOf(int row) const { return output / ("source" + std::to_string(row) + "_(new).avi"); }
+    std::vector<std::string> States()
+    {
+        std::vector<std::string> states;
+        for (int row = 0; row < Model().TopLevelCount(); ++row)
+            states.push_back(Record(row).StateText);
+        return states;
+    }
 
     tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
     TTree& Record(int row) { return Model().Record(Model().TopLevel(row)); }
@@ -264,6 +305,43 @@ TEST_F(ConversionRun, AFailingTaskShowsTheFailureBoxAndTheOthersFinish)
     EXPECT_EQ(played->size(), 2u);
 }
 
+// Nothing disappears without a word: an unreadable file, a row no profile
+// fits, a Convert that has nothing to do.
+TEST_F(ConversionRun, LeftOutFilesAndTasksAreNamedWithoutStoppingTheUser)
+{
+    EXPECT_FALSE(Form1().LumoButton_RUN.isEnabled()) << "an empty list has nothing to convert";
+    const fs::path unreadable = folder.path / "notes.avi";
+    std::ofstream(unreadable) << "not a video";
+    AddSources(2, 0.5);
+    EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(unreadable.string()) }), 0);
+    QMessageBox* notice = Form1().Notice.Shown();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_TRUE(notice->text().startsWith("These files could not be read and were not added:\n    notes.avi: "))
+        << notice->text().toStdString();
+    notice->close();
+    EXPECT_TRUE(Form1().LumoButton_RUN.isEnabled());
+
+    Record(1).ProfileName = "---";
+    BatchDriver driver(Progress());
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(driver.listed.size(), 1u);
+    EXPECT_EQ(Record(0).StateText, "Done");
+    notice = Form1().Notice.Shown();
+    ASSERT_NE(notice, nullptr) << "told once the batch window has closed";
+    EXPECT_TRUE(notice->text().endsWith("profile for them:\n    source1.avi")) << notice->text().toStdString();
+    notice->close();
+
+    // Again, with nothing left to convert: no progress window, and why.
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(driver.listed.size(), 1u);
+    notice = Form1().Notice.Shown();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->text().contains("done already")) << notice->text().toStdString();
+    EXPECT_TRUE(Form1().isEnabled());
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
 TEST_F(ConversionRun, RefusedStartsSayWhyAndShowNoProgress)
 {
     AddSources(1, 0.5);
@@ -389,6 +467,115 @@ TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
     EXPECT_FALSE(Form1().isVisible());
     EXPECT_EQ(Form1().FFVCL.Tag(), -1);
     EXPECT_EQ(Record(1).StateText, "Ready");
+}
+
+} // namespace
+
+namespace {
+
+// One program run, as a user goes on after each batch: every batch converts
+// exactly its checked rows and the window lists only them, whatever the
+// batch before it ended with.
+TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
+{
+    Preferences().ComboBox4.setCurrentIndex(1);
+    BatchDriver driver(Progress());
+    const auto expectSettled = [this](const char* batch) {
+        EXPECT_FALSE(Progress().isVisible()) << batch;
+        EXPECT_TRUE(Form1().isVisible()) << batch;
+        EXPECT_TRUE(Form1().isEnabled()) << batch;
+        EXPECT_EQ(Form1().FFVCL.Tag(), 0) << batch;
+    };
+
+    // 1: two sources to the end.
+    AddSources(2, 0.5);
+    Form1().LumoButton_RUNClick();
+    expectSettled("first");
+    EXPECT_EQ(States(), std::vector<std::string>({ "Done", "Done" }));
+
+    // 2: one more source, and one whose file is gone by the time it runs.
+    AddSources(2, 0.5, 2);
+    fs::remove(folder.path / "source3.avi");
+    Form1().LumoButton_RUNClick();
+    expectSettled("second");
+    EXPECT_EQ(States(), std::vector<std::string>({ "Done", "Done", "Done", "Ready" }));
+    EXPECT_EQ(Named(driver.boxes, "ConversionFailed").size(), 1u);
+    Model().SetChecked(Model().TopLevel(3), false);
+
+    // 3: paused, then closed: Cancel keeps it paused, OK stops it.
+    AddSources(2, 2.0, 4);
+    WatchFrames(20);
+    int asked = 0;
+    Progress().ConfirmStop = [&asked] { return ++asked == 2; };
+    driver.whileShowing = [&] {
+        if (asked >= 2 || Record(4).StateText != "Converting")
+            return;
+        if (asked == 0) {
+            Progress().Button_SP->click();
+            EXPECT_EQ(Progress().Button_SP->text(), QStringLiteral("Resume"));
+        }
+        Progress().close();
+        if (asked == 1)
+            EXPECT_TRUE(Progress().isVisible()) << "Cancel keeps the batch";
+    };
+    Form1().LumoButton_RUNClick();
+    expectSettled("stopped");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Record(4).StateText, "Ready");
+    EXPECT_EQ(Record(5).StateText, "Ready");
+
+    // 4: the stopped rows again, to the end.
+    driver.whileShowing = nullptr;
+    WatchFrames();
+    Form1().LumoButton_RUNClick();
+    expectSettled("after the stop");
+    EXPECT_EQ(States(), std::vector<std::string>({ "Done", "Done", "Done", "Ready", "Done", "Done" }));
+
+    // 5: in the tray, "Exit" refused: the batch goes on to its end.
+    AddSources(1, 2.0, 6);
+    WatchFrames(10);
+    Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+        warnings << text;
+        return MessageAnswer::Cancel;
+    });
+    bool refused = false;
+    driver.whileShowing = [&] {
+        if (refused || Form1().FFVCL.Tag() != 1)
+            return;
+        refused = true;
+        Progress().Button2->click();
+        Form1().TrayMenu.Exit2->trigger();
+        EXPECT_EQ(Progress().Button_SP->text(), QStringLiteral("Pause"));
+        Form1().OpenWindow1Click();
+    };
+    Form1().LumoButton_RUNClick();
+    expectSettled("tray exit refused");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(Record(6).StateText, "Done");
+
+    // 6: a last batch after all that.
+    driver.whileShowing = nullptr;
+    AddSources(1, 0.5, 7);
+    Form1().LumoButton_RUNClick();
+    expectSettled("last");
+    EXPECT_EQ(Record(7).StateText, "Done");
+
+    EXPECT_FALSE(driver.gaveUp) << "a progress window never finished";
+    // The outputs of the stopped batch keep their names, so the next one
+    // writes beside them.
+    std::vector<std::vector<std::string>> sources;
+    for (const auto& showing : driver.listed) {
+        sources.emplace_back();
+        for (const std::string& file : showing)
+            sources.back().push_back(fs::path(file).filename().string().substr(0, 7));
+    }
+    EXPECT_EQ(sources,
+        std::vector<std::vector<std::string>>({ { "source0", "source1" }, { "source2", "source3" },
+            { "source4", "source5" }, { "source4", "source5" }, { "source6" }, { "source7" } }));
+    ASSERT_EQ(driver.listed.size(), 6u);
+    for (std::size_t showing : { 0u, 3u, 4u, 5u })
+        for (const std::string& file : driver.listed[showing])
+            EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_F(StartedProgram, MenuItemsStartAsDesigned)
         { "Clip1", "Clip", false },
         { "Crop1", "Crop", false },
         { "Effects1", "Effects", false },
-        { "StartConversion1", "Start Conversion", true },
+        // The empty list's rules hold from the start: nothing to convert.
+        { "StartConversion1", "Start Conversion", false },
         { "AfterDone1", "After Done", true },
         { "NoActions1", "No Action", true },
         { "Exit3", "Exit", true },

@@ -67,6 +67,38 @@ TEST(BatchQueue, SkipsRowsWithoutProfileAndDoneRows)
     EXPECT_EQ(queue.outputs[1].TargetFile.rfind("/out/clip9", 0), 0u);
 }
 
+TEST(BatchQueue, LeftOutRowsAreNamedToTheUser)
+{
+    const auto queued = [](std::vector<std::pair<std::string, std::string>> profileAndState) {
+        std::vector<TTree> rows;
+        for (const auto& [profile, state] : profileAndState) {
+            rows.push_back(ReadyTask(static_cast<std::int32_t>(rows.size()), profile, state));
+            rows.back().Caption = "clip" + std::to_string(rows.size() - 1) + ".avi";
+        }
+        std::vector<run::QueuedWork> work;
+        for (auto& row : rows)
+            work.push_back({ &row, BuilderSettings { .OutputFolder = "/out/" } });
+        RecordingQueue queue;
+        BuilderState state;
+        return run::SkippedTasksText(run::QueueTasks(queue, work, FakeMediaLookup(false, 2), state));
+    };
+    // Rows left out beside queued ones: only those without a profile matter.
+    EXPECT_EQ(queued({ { "MP3", "Ready" }, { "MP3", "Done" } }), "");
+    EXPECT_EQ(queued({ { "MP3", "Ready" }, { "---", "---" } }),
+        "Not converted: no output profile fits the source of these tasks (profile \"---\"). Choose another profile "
+        "for them:\n    clip1.avi");
+    // Nothing queued: the done rows are named too, so Convert never does
+    // nothing without a word.
+    const std::string nothing = queued({ { "---", "---" }, { "MP3", "Done" } });
+    EXPECT_NE(nothing.find("clip0.avi\n\nNot converted again: these tasks are done already."), std::string::npos);
+    EXPECT_NE(nothing.find("again:\n    clip1.avi"), std::string::npos);
+    EXPECT_EQ(queued({}), "Nothing to convert: check the tasks to convert in the task list.");
+    // A long list is cut short.
+    const std::string many = queued(std::vector<std::pair<std::string, std::string>>(13, { "---", "---" }));
+    EXPECT_NE(many.find("clip9.avi\n    ... and 3 more"), std::string::npos);
+    EXPECT_EQ(many.find("clip10.avi"), std::string::npos);
+}
+
 TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
 {
     std::vector<TTree> rows = { ReadyTask(1, "MP3", "Ready"), ReadyTask(2, "MP3", "Ready") };

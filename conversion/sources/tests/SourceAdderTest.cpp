@@ -71,6 +71,7 @@ protected:
             .hideStartPicture = [this] { startPictureHidden = true; },
             .setTotalTime = [this](const QString& text) { totalTime = text; },
             .appendLog = [this](const QString& line) { log << line; },
+            .reportSkipped = [this](const QStringList& skipped) { reports.push_back(skipped); },
             .applyCurrentProfile = [this] { settings.ShowProfile(0); },
             .selectionChanged = [this](const QModelIndex& row) { settings.Tree1Change(row); },
             .focusList = [this] { ++focusRequests; },
@@ -94,6 +95,7 @@ protected:
     bool startPictureHidden = false;
     QString totalTime;
     QStringList log;
+    std::vector<QStringList> reports;
     int focusRequests = 0;
     std::vector<int> selectedInTurn;
 };
@@ -144,6 +146,13 @@ TEST_F(SourceAdderTest, UnreadableFilesAreSkippedAndTheSameFileAddsTwice)
     EXPECT_EQ(nextTaskId, 2);
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].contains("broken.avi"));
+    // The user hears of it once, by name and with a reason.
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports[0].size(), 1);
+    EXPECT_TRUE(reports[0][0].startsWith("broken.avi: ")) << reports[0][0].toStdString();
+    EXPECT_GT(reports[0][0].size(), QStringLiteral("broken.avi: ").size());
+    adder.AddFiles({ Fixture("mp4.mp4") });
+    EXPECT_EQ(reports.size(), 1u) << "an add that skipped nothing says nothing";
     // The panel shows the last row with its profile.
     EXPECT_TRUE(advancedEnabled);
     EXPECT_EQ(panelBoxes.Video_size.currentText(), "Smart Fit");
@@ -172,9 +181,14 @@ TEST_F(SourceAdderTest, DroppedFilesAndFoldersAreAdded)
 {
     const std::filesystem::path folder = testing::freshTestFolder("source-adder-drop");
     std::filesystem::copy_file(FixtureFolder() / "wav.wav", folder / "tone.wav");
-    EXPECT_EQ(adder.AddDropped({ Fixture("mp4.mp4"), QString::fromStdString(folder.string()) }), 2);
+    std::filesystem::copy_file(FixtureFolder() / "broken.avi", folder / "broken.avi");
+    EXPECT_EQ(
+        adder.AddDropped({ Fixture("mp4.mp4"), Fixture("broken.avi"), QString::fromStdString(folder.string()) }), 2);
     ASSERT_EQ(list.Model().TopLevelCount(), 2);
     EXPECT_EQ(list.Model().Record(list.Model().TopLevel(1)).Caption, "tone.wav");
+    // Files and folders of one drop are one report.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].size(), 2);
 }
 
 TEST_F(SourceAdderTest, CancelledDialogsAddNothing)

@@ -329,11 +329,17 @@ TEST_F(TaskListTest, ClearAndSelectAll)
     list.SelectAll1Click([](const QModelIndex& row) { return TaskListModel::Level(row) == 0; });
     EXPECT_EQ(list.Selection().selectedRows().size(), 5) << "adds to the selection";
 
+    timeLabels = QStringLiteral("00:00:07.500");
     list.Clear1Click();
     EXPECT_EQ(list.Model().TopLevelCount(), 0);
     EXPECT_EQ(previewStops.back(), true) << "clearing waits for the player";
     EXPECT_TRUE(startPictureShown);
-    EXPECT_FALSE(enabled["Clear1"]);
+    // Nothing of the cleared tasks stays on show.
+    EXPECT_EQ(timeLabels, QStringLiteral("00:00:00.000"));
+    EXPECT_EQ(panelClears, 1);
+    for (const char* control : { "Clear1", "LumoButton_RUN", "StartConversion1", "Button_set", "ProfileSettings1",
+             "button_merge", "LumoButton_remove" })
+        EXPECT_FALSE(enabled[control]) << control;
 }
 
 TEST_F(TaskListTest, FindTaskByTaskId)
