@@ -136,7 +136,10 @@ QModelIndex SourceAdder::AddSource(const QString& path)
 
 void SourceAdder::Skipped(const QString& path, const QString& why)
 {
-    const QString reason = why.isEmpty() ? QStringLiteral("not a video or audio file the program can read") : why;
+    QString reason = why.isEmpty() ? QStringLiteral("not a video or audio file the program can read") : why;
+    // The prober names the file itself; the notice names it once.
+    if (const QString named = path + QStringLiteral(": "); reason.startsWith(named))
+        reason.remove(0, named.size());
     if (hooks_.appendLog)
         hooks_.appendLog(path + QStringLiteral(": ") + reason);
     skipped_ << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;

@@ -151,6 +151,7 @@ TEST_F(SourceAdderTest, UnreadableFilesAreSkippedAndTheSameFileAddsTwice)
     ASSERT_EQ(reports[0].size(), 1);
     EXPECT_TRUE(reports[0][0].startsWith("broken.avi: ")) << reports[0][0].toStdString();
     EXPECT_GT(reports[0][0].size(), QStringLiteral("broken.avi: ").size());
+    EXPECT_FALSE(reports[0][0].contains(Fixture("broken.avi"))) << "named once, without its folder";
     adder.AddFiles({ Fixture("mp4.mp4") });
     EXPECT_EQ(reports.size(), 1u) << "an add that skipped nothing says nothing";
     // The panel shows the last row with its profile.
