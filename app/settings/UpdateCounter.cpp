@@ -3,6 +3,9 @@
 #include "IniFile.h"
 #include "SetupKeys.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tessaly::settings {
 
 int UpdateIntervalDays(int intervalIndex)
@@ -26,7 +29,11 @@ UpdateCounterStep AdvanceUpdateCounter(
     if (today != storedDate) {
         step.dayChanged = true;
         step.date = today;
-        step.count = storedCount + 1;
+        // A hand-edited count stays within range: below zero counts from
+        // zero, and the largest value stays there rather than wrapping to a
+        // negative count that would never come due.
+        const int count = std::max(storedCount, 0);
+        step.count = count < std::numeric_limits<int>::max() ? count + 1 : count;
     }
     step.intervalReached = step.count >= UpdateIntervalDays(intervalIndex);
     return step;

@@ -31,6 +31,8 @@ TEST(UpdateCounter, CountsStartDaysAgainstTheInterval)
         { "2024-03-01", 28, "2024-02-01", 2, true, 29, false }, // Every Month; the date went back
         { "2024-03-01", 29, "2024-03-05", 2, true, 30, true },
         { "2024-03-01", 29, "2024-03-05", 7, true, 30, true }, // unknown item counts as a month
+        { "2024-03-01", 2147483647, "2024-03-02", 1, true, 2147483647, true }, // saturates, still due
+        { "2024-03-01", -2147483647 - 1, "2024-03-02", 0, true, 1, true }, // a negative count starts over
     };
     for (const Case& c : cases) {
         const UpdateCounterStep step = AdvanceUpdateCounter(c.stored, c.count, c.today, c.interval);
@@ -58,6 +60,12 @@ TEST(UpdateCounter, RunsAgainstSetupIniWithDefaultsAndResets)
 
     EXPECT_FALSE(RunUpdateCounter(ini, "2024-05-02", 1));
     EXPECT_EQ(ini.ReadInteger("Setup", "Date_count", -1), 1);
+
+    // The largest count a file can hold: the check is due and the counter
+    // starts again instead of being written back negative.
+    ini.WriteInteger("Setup", "Date_count", 2147483647);
+    EXPECT_TRUE(RunUpdateCounter(ini, "2024-05-03", 1));
+    EXPECT_EQ(ini.ReadInteger("Setup", "Date_count", -1), 0);
     std::filesystem::remove_all(folder);
 }
 
