@@ -150,20 +150,24 @@ private:
     std::vector<AVDictionary*> dicts_;
 };
 
-std::string openFailureText(int result, InputGuard& guard, const std::string& url, bool forced)
+std::string openFailureText(int result, const InputGuard& guard)
 {
     if (guard.timedOut())
         return "opening took too long";
     if (!guard.refusedUrl().empty())
         return "refers to another input (" + guard.refusedUrl() + "), which is not opened";
-    if (result == AVERROR(EINVAL) && !forced) {
-        // The demuxer list refused the file: say what it is.
-        guard.disarm();
-        const AVInputFormat* detected = detectFormat(url, guard);
-        if (detected && opensOtherInputs(*detected))
-            return std::string("is a list of other inputs (") + detected->name + "), which is not opened";
-    }
     return av::errorText(result);
+}
+
+// Why a path that exists in part cannot be looked at. The library's text
+// for these alone would be mistaken for a missing file.
+std::string unreachableText(const std::error_code& error)
+{
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "is a symbolic link that leads round in a loop";
+    if (error == std::errc::permission_denied)
+        return "cannot be reached: permission denied on a folder of its path";
+    return error.message();
 }
 
 } // namespace
@@ -278,6 +282,10 @@ bool SecureInput::open(
     if (url.empty()) {
         std::error_code error;
         const auto status = std::filesystem::status(path, error);
+        if (error && status.type() == std::filesystem::file_type::none) {
+            errorText = path + ": " + unreachableText(error);
+            return false;
+        }
         if (!std::filesystem::exists(status)) {
             errorText = path + ": " + av::errorText(AVERROR(ENOENT));
             return false;
@@ -296,6 +304,16 @@ bool SecureInput::open(
     }
 
     auto guard = std::make_unique<InputGuard>(url);
+    guard->arm(limits.openBudget);
+    // Lists of other inputs are refused here rather than by the demuxer
+    // list, whose refusal logs the name of every allowed demuxer.
+    if (!format) {
+        const AVInputFormat* detected = detectFormat(url, *guard);
+        if (detected && opensOtherInputs(*detected)) {
+            errorText = path + ": is a list of other inputs (" + detected->name + "), which is not opened";
+            return false;
+        }
+    }
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) {
         errorText = av::errorText(AVERROR(ENOMEM));
@@ -312,11 +330,10 @@ bool SecureInput::open(
     options.set("format_whitelist", format ? std::string(format->name) : allowedDemuxers());
     options.set("probesize", std::to_string(limits.probeSizeBytes));
     options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
-    guard->arm(limits.openBudget);
     // On failure avformat_open_input frees the context itself.
     int result = avformat_open_input(&raw, url.c_str(), format, options.address());
     if (result < 0) {
-        errorText = path + ": " + openFailureText(result, *guard, url, format != nullptr);
+        errorText = path + ": " + openFailureText(result, *guard);
         return false;
     }
     InputFormatPtr opened(raw);
