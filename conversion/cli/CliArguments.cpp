@@ -33,6 +33,21 @@ constexpr PanelOption kPanelOptions[] = {
     { "--vbr", &run::PanelChoices::Vbr },
 };
 
+// Options other than the panel's that take a value.
+constexpr const char* kValueOptions[] = { "--info", "-p", "--profile", "-o", "--output", "-b", "--batch",
+    "--clip-start", "--clip-end", "--clip-mode", "--effect", "--effect-region" };
+
+bool TakesValue(const std::string& arg)
+{
+    for (const char* name : kValueOptions)
+        if (arg == name)
+            return true;
+    for (const PanelOption& option : kPanelOptions)
+        if (arg == option.name)
+            return true;
+    return false;
+}
+
 std::optional<double> ReadDecimal(std::string_view text)
 {
     double value = 0;
@@ -93,6 +108,9 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
                 request.sources.end(), arguments.begin() + static_cast<long>(i) + 1, arguments.end());
             break;
         }
+        if (!TakesValue(arg))
+            return fail("unknown option " + arg + " (a file whose name starts with \"-\" goes after \"--\": "
+                + "tessaly-convert [options] -- " + arg + ")");
         const auto text = value();
         if (!text)
             return fail(arg + " needs a value");
@@ -132,15 +150,9 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             else
                 return fail("the clip mode is Accuracy or Speed, not \"" + *text + "\"");
         } else {
-            bool known = false;
-            for (const PanelOption& option : kPanelOptions) {
-                if (arg == option.name) {
+            for (const PanelOption& option : kPanelOptions)
+                if (arg == option.name)
                     request.panel.*option.field = *text;
-                    known = true;
-                }
-            }
-            if (!known)
-                return fail("unknown option " + arg);
         }
     }
     if (request.action == CliAction::Convert && request.sources.empty())
@@ -153,7 +165,7 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
 std::string UsageText()
 {
     std::ostringstream text;
-    text << "Usage: tessaly-convert --profile NAME|INDEX [options] FILE...\n"
+    text << "Usage: tessaly-convert --profile NAME|INDEX [options] [--] FILE...\n"
             "       tessaly-convert --list-profiles\n"
             "       tessaly-convert --info FILE\n"
             "\n"
@@ -168,6 +180,7 @@ std::string UsageText()
             "                            (Brightness, Contrast, Saturation, Mosaic, Blur, Sharpen,\n"
             "                            Emboss, Noise, Old Film, Red, Green, Blue)\n"
             "      --effect-region L,T,R,B  the effects' region in output pixels (default: whole frame)\n"
+            "      --                    every argument after it is a file, even one named \"-x.avi\"\n"
             "\n"
             "Output settings, in the texts of the settings panel:\n";
     for (const PanelOption& option : kPanelOptions)

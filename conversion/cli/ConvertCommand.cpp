@@ -15,6 +15,7 @@
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
+#include "signals/StopSignals.h"
 #include "tessaly/assets/AssetPaths.h"
 
 #include <algorithm>
@@ -46,10 +47,16 @@ int ListProfiles(const std::vector<TFormat>& catalog, std::ostream& out)
     return 0;
 }
 
+// The prober's texts mostly name the file already; it is named once.
+std::string ProbeFailureLine(const std::string& source, const std::string& error)
+{
+    return error.starts_with(source + ": ") ? error : source + ": " + error;
+}
+
 int ShowInfo(engine::TFFDecoder& probe, const std::string& file, std::ostream& out, std::ostream& err)
 {
     if (!probe.ProbeOpen(file)) {
-        err << file << ": " << probe.ProbeLastError() << '\n';
+        err << ProbeFailureLine(file, probe.ProbeLastError()) << '\n';
         return 1;
     }
     out << probe.ProbeReport() << '\n';
@@ -76,8 +83,15 @@ struct EffectRun {
     std::optional<tools::TFFDecoderOverlay> overlay;
 };
 
-// Runs the queued batch to its end; false when a task failed.
-bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
+struct BatchEnd {
+    bool anyFailed = false;
+    // The signal that stopped the batch, 0 when it ran to its end.
+    int stopSignal = 0;
+};
+
+// Runs the queued batch to its end, or until SIGINT or SIGTERM stops it
+// through the engine's stop path (running outputs are finished and kept).
+BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
     ProgressDisplay& display, EffectRun& effects)
 {
     engine::PostedEventLoop loop;
@@ -93,7 +107,7 @@ bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::
         return nullptr;
     };
     bool ended = false;
-    bool anyFailed = false;
+    BatchEnd end;
     encoder.OnProgress = [&](const engine::TProgressInfo& info) {
         progress.Progress(info, findRow);
         display.Progress(info.EngineTask, progress);
@@ -105,7 +119,7 @@ bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::
             return;
         }
         if (outcome.failed)
-            anyFailed = true;
+            end.anyFailed = true;
         display.Ended(info.EngineTask, progress, outcome);
     };
     run::BatchFrameEffects frameEffects(queued, findRow);
@@ -113,11 +127,17 @@ bool RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::
         {} };
     // On the task's worker thread, one call at a time.
     encoder.OnVideoOutputHook = [&](engine::THookInfo& info) { frameEffects.Apply(info, environment); };
+    const platform::StopSignals stopSignals(loop.Dispatcher(), [&encoder, &end](int signal) {
+        end.stopSignal = signal;
+        encoder.StopTasks(false);
+    });
     encoder.SetTag(1);
     encoder.StartTask(atOnce);
     loop.RunUntil(ended);
     encoder.SetTag(0);
-    return !anyFailed;
+    if (end.stopSignal != 0)
+        display.Stopped(progress);
+    return end;
 }
 
 } // namespace
@@ -171,7 +191,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         std::string probeError;
         auto task = run::ProbeSourceTask(probe, source, static_cast<std::int32_t>(tasks.size()) + 1, probeError);
         if (!task) {
-            err << source << ": " << probeError << '\n';
+            err << ProbeFailureLine(source, probeError) << '\n';
             refused = true;
             continue;
         }
@@ -230,9 +250,11 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         tools::RebuildOldFilmLines(effects.lines, request.effects.OldFilm, width, effects.random);
     }
     ProgressDisplay display(out, err, queued.outputs, environment.terminal);
-    const bool allDone = RunBatch(encoder, queued, tasks, atOnce, display, effects);
+    const BatchEnd end = RunBatch(encoder, queued, tasks, atOnce, display, effects);
     run::EndBatch(state);
-    return allDone && !refused ? 0 : 1;
+    if (end.stopSignal != 0)
+        return platform::StopSignals::ExitStatus(end.stopSignal);
+    return !end.anyFailed && !refused ? 0 : 1;
 }
 
 } // namespace tessaly::cli

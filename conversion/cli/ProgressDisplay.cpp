@@ -58,7 +58,7 @@ void ProgressDisplay::Progress(int task, const run::BatchProgress& progress)
     if (terminal_)
         Redraw(progress);
     else
-        out_ << Line(task, progress) << '\n';
+        out_ << Line(task, progress) << std::endl; // a log reader sees each line as it happens
 }
 
 void ProgressDisplay::Ended(int task, const run::BatchProgress& progress, const run::TerminateOutcome& outcome)
@@ -72,6 +72,19 @@ void ProgressDisplay::Ended(int task, const run::BatchProgress& progress, const 
         out_ << Line(task, progress) << '\n';
     if (outcome.failed)
         err_ << names_[static_cast<std::size_t>(task)] << ": " << outcome.failureText << '\n';
+}
+
+void ProgressDisplay::Stopped(const run::BatchProgress& progress)
+{
+    for (std::size_t task = 0; task < endings_.size(); ++task) {
+        if (!endings_[task].empty())
+            continue;
+        endings_[task] = "stopped";
+        if (!terminal_)
+            out_ << Line(static_cast<int>(task), progress) << '\n';
+    }
+    if (terminal_)
+        Redraw(progress);
 }
 
 } // namespace tessaly::cli

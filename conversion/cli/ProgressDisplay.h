@@ -17,6 +17,9 @@ public:
 
     void Progress(int task, const run::BatchProgress& progress);
     void Ended(int task, const run::BatchProgress& progress, const run::TerminateOutcome& outcome);
+    // The batch was stopped: tasks that never started are reported stopped
+    // too, so every task has its ending.
+    void Stopped(const run::BatchProgress& progress);
 
 private:
     std::string Line(int task, const run::BatchProgress& progress) const;
@@ -25,7 +28,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::vector<std::string> names_;
-    std::vector<std::string> endings_; // "" while running, "done" or "failed"
+    std::vector<std::string> endings_; // "" while running, "done", "failed" or "stopped"
     bool terminal_;
     bool drawn_ = false;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <linux/capability.h>
@@ -54,6 +56,9 @@ std::string firstHalfOf(const fs::path& file)
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return bytes.substr(0, bytes.size() / 2);
 }
+
+constexpr const char* kSessionDescription
+    = "v=0\no=- 0 0 IN IP4 127.0.0.1\ns=clip\nc=IN IP4 127.0.0.1\nt=0 0\nm=video 5004 RTP/AVP 96\n";
 
 const std::vector<BadInput>& badInputs()
 {
@@ -104,6 +109,15 @@ const std::vector<BadInput>& badInputs()
             "", "list.ffconcat: is a list of other inputs (concat)" },
         { "forced list format", [](const fs::path&) { return fixturePath("mp4").string(); }, "concat",
             "Input format concat is not allowed" },
+        { "session description", [](const fs::path& d) { return writeFile(d / "stream.sdp", kSessionDescription); }, "",
+            "stream.sdp: is a list of other inputs (sdp)" },
+        // Said as what it is, not as a missing file.
+        { "symbolic link loop",
+            [](const fs::path& d) {
+                fs::create_symlink("loop.mp4", d / "loop.mp4");
+                return (d / "loop.mp4").string();
+            },
+            "", "loop.mp4: is a symbolic link that leads round in a loop" },
     };
     return cases;
 }
@@ -131,6 +145,35 @@ TEST_P(ProbeBadInput, IsRefusedAndTheProbeStaysUsable)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ProbeBadInput, ::testing::ValuesIn(badInputs()),
     [](const ::testing::TestParamInfo<BadInput>& param) { return "case" + std::to_string(param.index); });
+
+// What the libraries write to the standard error while the prober refuses
+// lists of other inputs.
+std::string StandardErrorWhileRefusingLists(const fs::path& folder)
+{
+    const fs::path log = folder / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    TFFDecoder probe;
+    EXPECT_FALSE(probe.ProbeOpen(
+        writeFile(folder / "list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\npart.mp4\n#EXT-X-ENDLIST\n")));
+    EXPECT_FALSE(probe.ProbeOpen(writeFile(folder / "list.ffconcat", "ffconcat version 1.0\nfile 'part.mp4'\n")));
+    EXPECT_FALSE(probe.ProbeOpen(writeFile(folder / "stream.sdp", kSessionDescription)));
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::ifstream in(log);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(ProbeBadInputLog, ListsAreRefusedWithoutTheLibrariesListingEveryFormat)
+{
+    bindLinkedEngine();
+    const std::string written = StandardErrorWhileRefusingLists(testing::freshTestFolder("probe-list-log"));
+    EXPECT_LT(written.size(), 200u) << written;
+}
 
 // Root reads any file; without these capabilities it obeys the file's
 // permissions like any user.
@@ -167,6 +210,29 @@ TEST(ProbeBadInputPermissions, UnreadableFileIsRefused)
             std::_Exit(refused && usable ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ProbeBadInputPermissions, FileInAFolderThatMayNotBeEnteredIsNotCalledMissing)
+{
+    bindLinkedEngine();
+    const fs::path folder = testing::freshTestFolder("probe-locked-folder");
+    const fs::path file = folder / "locked" / "clip.mp4";
+    fs::create_directories(file.parent_path());
+    fs::copy_file(fixturePath("mp4"), file);
+    fs::permissions(file.parent_path(), fs::perms::none);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && !dropFileAccessOverride())
+                std::_Exit(2);
+            TFFDecoder probe;
+            const bool refused = !probe.ProbeOpen(file.string())
+                && probe.ProbeLastError()
+                    == file.string() + ": cannot be reached: permission denied on a folder of its path";
+            std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
 }
 
 } // namespace

@@ -44,6 +44,23 @@ TEST(CliArguments, Errors)
     }
 }
 
+TEST(CliArguments, SourceNamedLikeAnOption)
+{
+    // Without "--" it is an unknown option, and the message says where it
+    // goes, rather than asking for a value it never had.
+    for (const auto& arguments : { std::vector<std::string> { "-p", "1", "-x.avi" },
+             std::vector<std::string> { "-p", "1", "-x.avi", "b.avi" } }) {
+        const auto parsed = ParseArguments(arguments);
+        EXPECT_FALSE(parsed.request);
+        EXPECT_NE(parsed.error.find("unknown option -x.avi"), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error.find("-- -x.avi"), std::string::npos) << parsed.error;
+    }
+    const auto parsed = ParseArguments({ "-p", "1", "--", "-x.avi", "--help" });
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_EQ(parsed.request->sources, (std::vector<std::string> { "-x.avi", "--help" }));
+    EXPECT_NE(UsageText().find("\n      --  "), std::string::npos) << UsageText();
+}
+
 TEST(CliArguments, Times)
 {
     EXPECT_EQ(ParseTimeUs("90"), 90'000'000);

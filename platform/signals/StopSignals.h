@@ -1,0 +1,47 @@
+#pragma once
+// SIGINT and SIGTERM as a request to stop the running work cleanly.
+//
+// The handlers only write the signal's number into a pipe, the one thing
+// that is safe inside a handler; a watcher thread reads it and hands the
+// request to the program's main thread through the dispatcher, so the stop
+// itself runs where the engine may be used. A second signal ends the process
+// at once with 128 + its number, for a user who will not wait for the stop.
+//
+// The handlers are process-wide: at most one StopSignals exists at a time.
+// While it exists the previous handlers are replaced; its destruction puts
+// them back.
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace tessaly::platform {
+
+class StopSignals {
+public:
+    // Queues a call for the main thread and returns at once (the engine's
+    // EventDispatcher contract).
+    using Dispatcher = std::function<void(std::function<void()>)>;
+
+    // onStop runs once, on the main thread, with the first signal's number;
+    // a call still queued when this object is gone does nothing.
+    // Throws std::system_error when the pipe or a handler cannot be set up.
+    StopSignals(Dispatcher dispatcher, std::function<void(int signal)> onStop);
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // The exit status of a process ended by a signal, as a shell reports it.
+    static int ExitStatus(int signal) { return 128 + signal; }
+
+private:
+    void Watch(const Dispatcher& dispatcher, const std::function<void(int)>& onStop);
+
+    int readFd_ = -1;
+    int writeFd_ = -1;
+    // Queued calls run only while this lives.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::thread watcher_;
+};
+
+} // namespace tessaly::platform

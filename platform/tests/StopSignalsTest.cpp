@@ -1,0 +1,77 @@
+// A stop signal reaches the main thread through the dispatcher, never runs
+// the stop on the signalled thread, and a second one ends the process.
+
+#include "signals/StopSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+namespace {
+
+using tessaly::platform::StopSignals;
+
+TEST(StopSignals, FirstSignalIsQueuedForTheMainThread)
+{
+    for (const int signal : { SIGINT, SIGTERM }) {
+        std::promise<std::function<void()>> posted;
+        auto queued = posted.get_future();
+        int stopped = 0;
+        StopSignals signals([&posted](std::function<void()> call) { posted.set_value(std::move(call)); },
+            [&stopped](int number) { stopped = number; });
+        ASSERT_EQ(raise(signal), 0);
+        ASSERT_EQ(queued.wait_for(std::chrono::seconds(10)), std::future_status::ready) << signal;
+        EXPECT_EQ(stopped, 0) << "the stop ran before the main thread took it";
+        queued.get()();
+        EXPECT_EQ(stopped, signal);
+    }
+}
+
+TEST(StopSignals, SecondSignalEndsTheProcessAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int signal : { SIGINT, SIGTERM }) {
+        EXPECT_EXIT(
+            {
+                // The first request is queued but never taken: the stop hangs.
+                StopSignals signals([](std::function<void()>) {}, [](int) {});
+                raise(signal);
+                raise(signal);
+                pause();
+            },
+            testing::ExitedWithCode(128 + signal), "");
+    }
+}
+
+volatile sig_atomic_t gOwnHandlerRan = 0;
+
+TEST(StopSignals, EndingPutsThePreviousHandlerBackAndDropsQueuedStops)
+{
+    struct sigaction own { };
+    own.sa_handler = [](int) { gOwnHandlerRan = 1; };
+    struct sigaction previous { };
+    ASSERT_EQ(sigaction(SIGTERM, &own, &previous), 0);
+
+    std::promise<std::function<void()>> posted;
+    auto queued = posted.get_future();
+    bool stopped = false;
+    {
+        StopSignals signals([&posted](std::function<void()> call) { posted.set_value(std::move(call)); },
+            [&stopped](int) { stopped = true; });
+        raise(SIGTERM);
+        ASSERT_EQ(queued.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    }
+    queued.get()();
+    EXPECT_FALSE(stopped);
+
+    raise(SIGTERM);
+    EXPECT_EQ(gOwnHandlerRan, 1);
+    sigaction(SIGTERM, &previous, nullptr);
+}
+
+} // namespace
