@@ -101,9 +101,11 @@ QImage taskListPicture(TaskListPictures list, int index)
     QPainter p(&picture);
     prepare(p);
     const QRectF box(1, 1, 14, 14);
+    // Light enough to stand out both on the list's dark field and on the
+    // blue of a selected row.
     if (list == TaskListPictures::Normal) {
         if (index == 0) {
-            drawFilm(p, box, QColor(0x2f, 0x7d, 0xd1));
+            drawFilm(p, box, QColor(0x9c, 0xd6, 0xf4));
         } else {
             drawFilm(p, box.translated(2, -1).adjusted(1, 1, -1, -1), QColor(0x8a, 0x9c, 0xb8));
             drawFilm(p, box.translated(-1, 1).adjusted(1, 1, -1, -1), kAction);
@@ -124,7 +126,7 @@ QImage taskListPicture(TaskListPictures list, int index)
         drawScissors(p, box, QColor(0x1d, 0x9a, 0x8a));
         break;
     case 4:
-        drawCropMarks(p, box, QColor(0x2f, 0x7d, 0xd1));
+        drawCropMarks(p, box, QColor(0x9c, 0xd6, 0xf4));
         break;
     default:
         p.setPen(Qt::NoPen);
@@ -213,6 +215,37 @@ QImage startPicture()
     return picture;
 }
 
+// The tick of a checked box, in the accent colour.
+QImage checkMark()
+{
+    QImage mark = newImage(9, 9);
+    QPainter p(&mark);
+    prepare(p);
+    p.setPen(QPen(kAccent, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(1.2, 4.6);
+    tick.lineTo(3.6, 7.0);
+    tick.lineTo(7.8, 1.8);
+    p.drawPath(tick);
+    return mark;
+}
+
+// The arrow of a drop-down list: a small triangle pointing down.
+QImage dropDownArrow()
+{
+    QImage arrow = newImage(8, 5);
+    QPainter p(&arrow);
+    prepare(p);
+    QPainterPath triangle;
+    triangle.moveTo(0, 0);
+    triangle.lineTo(8, 0);
+    triangle.lineTo(4, 5);
+    triangle.closeSubpath();
+    p.fillPath(triangle, kAccent);
+    return arrow;
+}
+
 } // namespace
 
 NamedPictures smallPictures()
@@ -234,6 +267,8 @@ NamedPictures smallPictures()
     pictures.emplace_back(controlPicturePath("PLAY_BAR"), playBar());
     pictures.emplace_back(controlPicturePath("Image_clip"), clipRangeBar());
     pictures.emplace_back(controlPicturePath("MAIN_LOGO"), startPicture());
+    pictures.emplace_back(skinPicturePath("check-mark"), checkMark());
+    pictures.emplace_back(skinPicturePath("drop-down-arrow"), dropDownArrow());
     return pictures;
 }
 

@@ -11,8 +11,8 @@ namespace tessaly::assets {
 
 using NamedPictures = std::vector<std::pair<std::string, QImage>>;
 
-// Category icons, the profile bar, task-list pictures, tray icons and the
-// small control pictures.
+// Category icons, the profile bar, task-list pictures, tray icons, the skin's
+// marks and the small control pictures.
 NamedPictures smallPictures();
 // The image-button strips of every window.
 NamedPictures buttonPictures();

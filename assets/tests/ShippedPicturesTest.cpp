@@ -52,6 +52,8 @@ TEST(ShippedPictures, MainWindowPicturesHaveTheirSizes)
     expectSize(controlPicturePath("PLAY_BAR"), 1, 5);
     expectSize(controlPicturePath("MAIN_LOGO"), 518, 258);
     expectSize(controlPicturePath("Image_clip"), 399, 5);
+    expectSize(skinPicturePath("check-mark"), 9, 9);
+    expectSize(skinPicturePath("drop-down-arrow"), 8, 5);
     for (int size : { 16, 32, 48, 64, 128, 256 })
         expectSize(applicationIconPath(size), size, size);
     expectSize(std::string(kDesktopIcon), 256, 256);

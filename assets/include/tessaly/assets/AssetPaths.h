@@ -104,4 +104,11 @@ inline std::string controlPicturePath(std::string_view control)
     return std::string(kPicturesFolder) + "/controls/" + std::string(control) + ".png";
 }
 
+// Pictures of the skin's style sheet: "check-mark" (9 x 9, the tick of a
+// checked box) and "drop-down-arrow" (8 x 5, the arrow of a drop-down list).
+inline std::string skinPicturePath(std::string_view name)
+{
+    return std::string(kPicturesFolder) + "/skin/" + std::string(name) + ".png";
+}
+
 } // namespace tessaly::assets
