@@ -23,6 +23,10 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     // The main window carries the skin for every window, as it is created
     // first.
     ApplyTheme(programFolder);
+    // The controls take the skin's fonts now rather than when first shown,
+    // so that what is drawn onto them from here on (the profile bar) and what
+    // is fitted to their fonts (the task list's columns) never changes size.
+    ensurePolished();
     ConnectShellHandlers();
     ConnectTaskList(*this);
     Batch = std::make_unique<tessaly::progress::BatchRun>(

@@ -7,6 +7,8 @@
 
 namespace {
 
+namespace assets = tessaly::assets;
+
 // Every window class with a background picture of its own.
 constexpr const char* kSkinnedWindows[] = { "TForm_Convert", "TForm_seting", "TForm_effect", "TForm_Merge",
     "TForm_SavePro", "TForm_clip", "TForm_Preferences", "TForm_info", "TForm_About", "TForm_crop", "TForm_Update" };
@@ -15,6 +17,9 @@ constexpr const char* kSkinnedWindows[] = { "TForm_Convert", "TForm_seting", "TF
 constexpr const char* kWindowColour = "#1c2638";
 constexpr const char* kFieldColour = "#111824";
 constexpr const char* kLineColour = "#455775";
+// Brighter than the line, yet unlike the accent, which marks the focus only:
+// a box the mouse has left may keep its hover look after a popup closed.
+constexpr const char* kHoverLineColour = "#6a7fa3";
 constexpr const char* kAccentColour = "#29b6d8";
 constexpr const char* kTextColour = "#e8ebf0";
 constexpr const char* kLabelColour = "#b9b9b9";
@@ -45,13 +50,17 @@ QPushButton:disabled { color: %DISABLED%; border-color: #2f3b50; background: #22
 QLineEdit, QSpinBox { background: %FIELD%; border: 1px solid %LINE%; border-radius: 3px; padding: 1px 4px;
     selection-background-color: %ACCENTDARK%; }
 QLineEdit:disabled, QSpinBox:disabled { color: %DISABLED%; }
+QLineEdit:focus, QSpinBox:focus { border-color: %ACCENT%; }
+/* Narrow letters and a slim arrow, so that the settings panel's boxes show
+   their longest entries ("2 Channels Stereo") in full. */
 QComboBox { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #253149, stop:1 #182131);
-    border: 1px solid %LINE%; border-radius: 3px; padding: 1px 18px 1px 5px; }
-QComboBox:hover { border-color: %ACCENT%; }
+    border: 1px solid %LINE%; border-radius: 3px; padding: 1px 1px 1px 3px; font-family: "DejaVu Sans Condensed"; }
+QComboBox:hover { border-color: %HOVERLINE%; }
+QComboBox:focus { border-color: %ACCENT%; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+    stop:0 #2d3d5b, stop:1 #1d2940); }
 QComboBox:disabled { color: %DISABLED%; }
-QComboBox::drop-down { width: 16px; border-left: 1px solid %LINE%; }
-QComboBox::down-arrow { width: 0; height: 0; border-left: 4px solid transparent; border-right: 4px solid transparent;
-    border-top: 5px solid %ACCENT%; }
+QComboBox::drop-down { width: 10px; border-left: 1px solid %LINE%; }
+QComboBox::down-arrow { image: url("%DROPDOWNARROW%"); width: 8px; height: 5px; }
 QComboBox QAbstractItemView { background: #1a2333; border: 1px solid %LINE%;
     selection-background-color: %ACCENTDARK%; }
 QCheckBox, QRadioButton { background: transparent; spacing: 5px; }
@@ -60,7 +69,7 @@ QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; borde
 QCheckBox::indicator { border-radius: 2px; }
 QRadioButton::indicator { border-radius: 6px; }
 QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: %ACCENT%; }
-QCheckBox::indicator:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5fd3ef, stop:1 %ACCENT%); }
+QCheckBox::indicator:checked { image: url("%CHECKMARK%"); }
 QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
     stop:0 %ACCENT%, stop:0.5 %ACCENT%, stop:0.6 %FIELD%, stop:1 %FIELD%); }
 QCheckBox:disabled, QRadioButton:disabled { color: %DISABLED%; }
@@ -69,8 +78,10 @@ QGroupBox { border: 1px solid %LINE%; border-radius: 5px; margin-top: 8px; paddi
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: %ACCENT%; }
 QTreeView { background: %FIELD%; alternate-background-color: #151e2c; border: 1px solid %LINE%;
     selection-background-color: %ACCENTDARK%; }
+/* Narrow letters too, so that the task list's six columns fit across it. */
+QTreeView, QHeaderView { font-family: "DejaVu Sans Condensed"; }
 QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34445f, stop:1 #232f44);
-    color: %TEXT%; border: none; border-right: 1px solid %LINE%; border-bottom: 1px solid %LINE%; padding: 3px; }
+    color: %TEXT%; border: none; border-right: 1px solid %LINE%; border-bottom: 1px solid %LINE%; padding: 3px 1px; }
 QSlider::groove:horizontal { height: 5px; background: %FIELD%; border: 1px solid %LINE%; border-radius: 2px; }
 QSlider::handle:horizontal { width: 10px; margin: -5px 0; border-radius: 4px; background: %ACCENT%;
     border: 1px solid #0e5f7f; }
@@ -79,6 +90,7 @@ QScrollBar:vertical { width: 12px; background: %FIELD%; }
 QScrollBar::handle:vertical { background: #34445f; border-radius: 5px; min-height: 20px; margin: 1px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 QFrame#Panel1 { background: black; border: 1px solid %LINE%; }
+QLabel#profile_bar { font-family: "DejaVu Sans"; font-size: 9pt; }
 QMessageBox#SkinMessage1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2c3a52, stop:1 #161e2c);
     border: 1px solid %ACCENT%; }
 QMessageBox#SkinMessage1 QLabel { color: %TEXT%; }
@@ -88,19 +100,23 @@ QToolTip { background: #1a2333; color: %TEXT%; border: 1px solid %ACCENT%; }
 
 } // namespace
 
-QString ThemeStyleSheet(const QString& picturesFolder)
+QString ThemeStyleSheet(const std::string& programFolder)
 {
+    const auto skinPicture
+        = [&](const char* name) { return QString::fromStdString(programFolder + assets::skinPicturePath(name)); };
     QString sheet = Rules();
-    sheet.replace(QStringLiteral("%TEXT%"), QString::fromUtf8(kTextColour))
+    sheet.replace(QStringLiteral("%CHECKMARK%"), skinPicture("check-mark"))
+        .replace(QStringLiteral("%DROPDOWNARROW%"), skinPicture("drop-down-arrow"))
+        .replace(QStringLiteral("%TEXT%"), QString::fromUtf8(kTextColour))
         .replace(QStringLiteral("%LABEL%"), QString::fromUtf8(kLabelColour))
+        .replace(QStringLiteral("%HOVERLINE%"), QString::fromUtf8(kHoverLineColour))
         .replace(QStringLiteral("%LINE%"), QString::fromUtf8(kLineColour))
         .replace(QStringLiteral("%ACCENTDARK%"), QStringLiteral("#147ca6"))
         .replace(QStringLiteral("%ACCENT%"), QString::fromUtf8(kAccentColour))
         .replace(QStringLiteral("%FIELD%"), QString::fromUtf8(kFieldColour))
         .replace(QStringLiteral("%DISABLED%"), QString::fromUtf8(kDisabledColour));
     for (const char* window : kSkinnedWindows) {
-        const QString picture
-            = picturesFolder + QStringLiteral("/backgrounds/") + QString::fromUtf8(window) + QStringLiteral(".png");
+        const QString picture = QString::fromStdString(programFolder + assets::windowBackgroundPath(window));
         sheet += QStringLiteral("%1 { background-color: %2; background-image: url(\"%3\"); "
                                 "background-repeat: no-repeat; background-position: top left; }\n")
                      .arg(QString::fromUtf8(window), QString::fromUtf8(kWindowColour), picture);
@@ -138,7 +154,10 @@ void ApplyTheme(const tessaly::settings::ProgramFolder& programFolder)
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     QApplication::setPalette(ThemePalette());
-    const QString pictures = QString::fromStdString(
-        (programFolder.path() / std::string(tessaly::assets::kPicturesFolder)).generic_string());
-    application->setStyleSheet(ThemeStyleSheet(pictures));
+    application->setStyleSheet(ThemeStyleSheet(programFolder.withSeparator()));
+}
+
+QColor ThemeAccent()
+{
+    return QColor(kAccentColour);
 }

@@ -5,13 +5,18 @@
 
 #include "ProgramFolder.h"
 
+#include <QColor>
 #include <QPalette>
 #include <QString>
 
-// The style sheet for a program folder whose pictures live under
-// picturesFolder (absolute, ending without a separator).
-QString ThemeStyleSheet(const QString& picturesFolder);
+#include <string>
+
+// The style sheet for the program folder (absolute, UTF-8, with a trailing
+// separator), whose pictures it names.
+QString ThemeStyleSheet(const std::string& programFolder);
 QPalette ThemePalette();
+// The accent colour, which marks the control that has the keyboard focus.
+QColor ThemeAccent();
 
 // Sets the style, palette and style sheet of the running application.
 void ApplyTheme(const tessaly::settings::ProgramFolder& programFolder);
