@@ -271,6 +271,11 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return ColumnText(node->record, index.column());
+    case Qt::ToolTipRole:
+        // Names are shortened in the middle where the column is too narrow.
+        if (index.column() == FileName || index.column() == Profile)
+            return ColumnText(node->record, index.column());
+        return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(kColumns[index.column()].alignment | Qt::AlignVCenter);
     case Qt::CheckStateRole:

@@ -4,8 +4,11 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QtMath>
 
-#include <array>
+#include <algorithm>
+#include <initializer_list>
 
 namespace tessaly::tasklist {
 
@@ -16,13 +19,21 @@ constexpr int kTop = 23;
 constexpr int kWidth = 518;
 constexpr int kHeight = 258;
 
-// Widths of the columns that have one; the others keep the header's default.
-constexpr std::array<std::pair<int, int>, 4> kColumnWidths { {
-    { TaskListModel::FileName, 180 },
-    { TaskListModel::Duration, 60 },
-    { TaskListModel::Size, 60 },
-    { TaskListModel::EstimatedSize, 86 },
-} };
+// The texts a column shows in full besides its header: the longest of its
+// usual texts. Longer profile names are shortened in the middle, like file
+// names; the File Name column takes the room the others leave.
+struct UsualTexts {
+    int column;
+    std::initializer_list<const char*> texts;
+};
+
+const UsualTexts kUsualTexts[] = {
+    { TaskListModel::Duration, { "00:00:00" } },
+    { TaskListModel::Size, { "1023.99 MB", "99.99 GB" } },
+    { TaskListModel::Profile, { "MP4 Video (H.264)", "AVI Video (XviD)" } },
+    { TaskListModel::EstimatedSize, { "9999.99 MB" } },
+    { TaskListModel::States, { "Converting", "Waiting" } },
+};
 
 } // namespace
 
@@ -38,12 +49,14 @@ TaskListView::TaskListView(TaskList& list, QWidget* mainWindow)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setExpandsOnDoubleClick(true);
     setUniformRowHeights(true);
+    // Enough for the branch marks; the names need the room.
+    setIndentation(14);
     setAllColumnsShowFocus(true);
     header()->setSectionsMovable(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
-    for (const auto& [column, width] : kColumnWidths)
-        setColumnWidth(column, width);
+    setTextElideMode(Qt::ElideMiddle);
+    FitColumns();
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setDropIndicatorShown(false);
@@ -54,13 +67,50 @@ TaskListView::TaskListView(TaskList& list, QWidget* mainWindow)
     });
 }
 
+void TaskListView::FitColumns()
+{
+    header()->ensurePolished();
+    // A cell's text has the style's focus margin and one pixel on each side,
+    // as the item delegate lays it out.
+    const int textMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QFontMetricsF textMetrics(font());
+    int taken = 0;
+    for (const UsualTexts& usual : kUsualTexts) {
+        int needed = header()->sectionSizeHint(usual.column);
+        for (const char* text : usual.texts)
+            needed = std::max(needed, qCeil(textMetrics.horizontalAdvance(QString::fromUtf8(text))) + textMargins);
+        setColumnWidth(usual.column, needed);
+        taken += needed;
+    }
+    // Room for the scroll bar too, so that a long list keeps every column
+    // in sight.
+    const int room
+        = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    setColumnWidth(TaskListModel::FileName, std::max(room - taken, header()->sectionSizeHint(TaskListModel::FileName)));
+}
+
+bool TaskListView::event(QEvent* event)
+{
+    const bool handled = QTreeView::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        FitColumns();
+    return handled;
+}
+
 void TaskListView::LoadPictures(const std::string& programFolder)
 {
     using assets::TaskListPictures;
     const auto load = [&](TaskListPictures kind, int count) {
         std::vector<QIcon> pictures;
-        for (int i = 0; i < count; ++i)
-            pictures.emplace_back(QString::fromStdString(programFolder + assets::taskListPicturePath(kind, i)));
+        for (int i = 0; i < count; ++i) {
+            const QPixmap picture(QString::fromStdString(programFolder + assets::taskListPicturePath(kind, i)));
+            // A selected row shows the picture as it is; the style would
+            // otherwise tint it with the selection's colour.
+            QIcon icon;
+            icon.addPixmap(picture, QIcon::Normal);
+            icon.addPixmap(picture, QIcon::Selected);
+            pictures.push_back(icon);
+        }
         return pictures;
     };
     list_.Model().SetPictures(load(TaskListPictures::Normal, assets::kNormalTaskListPictureCount),

@@ -1,7 +1,9 @@
 #pragma once
 // Tree1: the task list control on the main window, a tree view over the
 // task list's rows and selection. It keeps value rows from taking the focus,
-// selects the row under a right click, and passes dropped files on.
+// selects the row under a right click, and passes dropped files on. Its
+// columns fit its font: every column but File Name shows its header and usual
+// texts in full, and all of them fit across the control.
 
 #include "TaskList.h"
 
@@ -27,11 +29,14 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    void FitColumns();
+
     TaskList& list_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -54,12 +55,41 @@ TEST_F(TaskListViewTest, PlaceAndColumns)
 {
     EXPECT_EQ(view.geometry(), QRect(300, 23, 518, 258));
     EXPECT_EQ(view.objectName(), "Tree1");
-    EXPECT_EQ(view.columnWidth(TaskListModel::FileName), 180);
-    EXPECT_EQ(view.columnWidth(TaskListModel::Duration), 60);
-    EXPECT_EQ(view.columnWidth(TaskListModel::EstimatedSize), 86);
     EXPECT_EQ(view.model()->headerData(TaskListModel::States, Qt::Horizontal).toString(), "States");
+    EXPECT_EQ(view.textElideMode(), Qt::ElideMiddle);
     EXPECT_TRUE(view.header()->sectionsMovable());
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+TEST_F(TaskListViewTest, EveryColumnStaysInSightAndFileNameTakesTheRest)
+{
+    // The columns follow a change of font, as the skin makes when it is
+    // applied; at the main window's size the list fits.
+    const int durationWidth = view.columnWidth(TaskListModel::Duration);
+    view.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    EXPECT_LT(view.columnWidth(TaskListModel::Duration), durationWidth);
+    const int slack = view.viewport()->width() - view.header()->length();
+    EXPECT_GE(slack, 0);
+    EXPECT_LE(slack, view.verticalScrollBar()->sizeHint().width()) << "room for a scroll bar, no more";
+    TTree task;
+    task.Caption = "c.avi";
+    for (int row = 0; row < 30; ++row)
+        list.Model().AddTask(task);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.verticalScrollBar()->isVisible(); }));
+    EXPECT_LE(view.header()->sectionViewportPosition(TaskListModel::States)
+            + view.header()->sectionSize(TaskListModel::States),
+        view.viewport()->width());
+}
+
+TEST_F(TaskListViewTest, NamesShowInFullAsTips)
+{
+    TTree& record = list.Model().Record(first);
+    record.ProfileName = "Nokia 5800 XpressMusic (MPEG-4, 640×360)";
+    record.StateText = "Ready";
+    EXPECT_EQ(first.data(Qt::ToolTipRole).toString(), "a.avi");
+    EXPECT_EQ(first.siblingAtColumn(TaskListModel::Profile).data(Qt::ToolTipRole).toString(),
+        QString::fromUtf8("Nokia 5800 XpressMusic (MPEG-4, 640×360)"));
+    EXPECT_FALSE(first.siblingAtColumn(TaskListModel::States).data(Qt::ToolTipRole).isValid());
 }
 
 TEST_F(TaskListViewTest, ClickingAValueRowKeepsTheFocus)
