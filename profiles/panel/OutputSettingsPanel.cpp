@@ -1,5 +1,6 @@
 #include "OutputSettingsPanel.h"
 
+#include <QHBoxLayout>
 #include <QStringList>
 
 namespace tessaly::panel {
@@ -16,6 +17,10 @@ constexpr int kBoxWidth = 112;
 constexpr int kBoxHeight = 21;
 constexpr int kVbrLeft = 290;
 constexpr int kVbrTop = 351;
+// The video bit-rate label and "VBR" share the label row of their column up
+// to the next column, with this much room between them.
+constexpr int kVbrRowHeight = 18;
+constexpr int kVbrSpacing = 8;
 
 struct BoxPlace {
     QComboBox OutputSettingsPanel::*box;
@@ -67,25 +72,39 @@ void ShowBox(QComboBox& box, const BoxFill& fill)
 
 OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
 {
+    // A layout places "VBR" after the label's text in whatever font the
+    // skin gives them.
+    vbrRow_.setParent(mainWindow);
+    vbrRow_.setGeometry(
+        kColumnLefts[2], kLabelTops[0] - 2, kColumnLefts[3] - kColumnLefts[2] - kVbrSpacing, kVbrRowHeight);
+    auto* vbrRowLayout = new QHBoxLayout(&vbrRow_);
+    vbrRowLayout->setContentsMargins(0, 0, 0, 0);
+    vbrRowLayout->setSpacing(kVbrSpacing);
+
     for (const BoxPlace& place : kBoxes) {
         QComboBox& box = this->*place.box;
         box.setParent(mainWindow);
         box.setObjectName(QString::fromUtf8(place.name));
         box.setGeometry(kColumnLefts[place.column], kBoxTops[place.row], kBoxWidth, kBoxHeight);
         auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), mainWindow);
-        label->move(kColumnLefts[place.column], kLabelTops[place.row]);
-        label->adjustSize();
+        if (&box == &video_quality) {
+            vbrRowLayout->addWidget(label.get());
+        } else {
+            label->move(kColumnLefts[place.column], kLabelTops[place.row]);
+            label->adjustSize();
+        }
         labels_.push_back(std::move(label));
         const QString name = box.objectName();
         connect(&box, &QComboBox::currentIndexChanged, this, [this, name] { emit boxChanged(name); });
     }
-    VBR_CHECK.setParent(mainWindow);
     VBR_CHECK.setObjectName(QStringLiteral("VBR_CHECK"));
     VBR_CHECK.setText(QStringLiteral("VBR"));
     QFont underlined = VBR_CHECK.font();
     underlined.setUnderline(true);
     VBR_CHECK.setFont(underlined);
-    VBR_CHECK.setGeometry(kColumnLefts[2] + 70, kLabelTops[0] - 2, 44, 18);
+    vbrRowLayout->addWidget(&VBR_CHECK);
+    vbrRowLayout->addStretch();
+    QWidget::setTabOrder(&video_quality, &VBR_CHECK);
     connect(&VBR_CHECK, &QCheckBox::clicked, this, &OutputSettingsPanel::vbrClicked);
 
     Vbr_value.setParent(mainWindow);
@@ -167,10 +186,12 @@ QString OutputSettingsPanel::VbrHint()
         "Video with longer film, complex scene or high-resolution please choose VBR.",
         "Short video or low-resolution video clip please do not choose VBR.",
     };
+    // A tip breaks its lines at line feeds only; carriage returns would run
+    // the three paragraphs into one line.
     QStringList text;
     for (const char* line : lines)
         text << QString::fromUtf8(line);
-    return text.join(QLatin1Char('\r'));
+    return text.join(QLatin1Char('\n'));
 }
 
 } // namespace tessaly::panel

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QObject>
+#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -19,6 +20,10 @@ namespace tessaly::panel {
 
 class OutputSettingsPanel : public QObject {
     Q_OBJECT
+
+    // The video bit-rate box's label row, holding its label and VBR_CHECK;
+    // declared before them, so that it outlives them.
+    QWidget vbrRow_;
 
 public:
     explicit OutputSettingsPanel(QWidget* mainWindow);

@@ -276,7 +276,15 @@ TEST_F(OutputSettingsTest, VbrShowsItsBoxOverTheBitRate)
     Select({ Add("v.avi") });
     Apply(0);
     window.show();
-    EXPECT_TRUE(panel.VBR_CHECK.toolTip().startsWith("What is VBR:\r"));
+    // Each heading starts a line of its own, after an empty one.
+    const QStringList hintLines = panel.VBR_CHECK.toolTip().split('\n');
+    EXPECT_EQ(hintLines.size(), 16);
+    EXPECT_EQ(hintLines.front(), "What is VBR:");
+    for (const char* heading : { "Advantages and disadvantages of VBR:", "Help Me Choose:" }) {
+        const qsizetype at = hintLines.indexOf(heading);
+        ASSERT_GT(at, 0) << heading;
+        EXPECT_EQ(hintLines[at - 1], "");
+    }
     panel.VBR_CHECK.click();
     EXPECT_TRUE(panel.Vbr_value.isVisible());
     EXPECT_EQ(panel.Vbr_value.pos(), QPoint(290, 351));
