@@ -66,6 +66,7 @@ void ProgressDisplay::Ended(int task, const run::BatchProgress& progress, const 
     if (task < 0 || task >= static_cast<int>(names_.size()))
         return;
     endings_[static_cast<std::size_t>(task)] = outcome.failed ? "failed" : outcome.taskFinished ? "done" : "stopped";
+    names_[static_cast<std::size_t>(task)] = std::filesystem::path(progress.TargetFile(task)).filename().string();
     if (terminal_)
         Redraw(progress);
     else

@@ -9,6 +9,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The longest file name the file systems we write to take, in bytes.
+constexpr std::size_t kMaxNameBytes = 255;
+// The engine writes an output as "<name>.part" until the task has ended.
+constexpr std::size_t kPartEndingBytes = 5;
+
+// The base shortened, never inside a UTF-8 character, so that it fits with
+// restBytes more and the temporary ending in one file name.
+std::string FittingBase(const std::string& base, std::size_t restBytes)
+{
+    const std::size_t fixed = restBytes + kPartEndingBytes;
+    std::size_t cut = fixed < kMaxNameBytes ? kMaxNameBytes - fixed : 0;
+    if (base.size() <= cut)
+        return base;
+    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+        --cut;
+    return base.substr(0, cut);
+}
+
+std::string Candidate(const std::string& folder, const std::string& base, const std::string& mark,
+    const std::string& ending, bool shorten)
+{
+    return folder + (shorten ? FittingBase(base, mark.size() + ending.size()) : base) + mark + ending;
+}
+
 std::string WithTrailingSlash(std::string folder)
 {
     if (folder.empty() || folder.back() != '/')
@@ -62,9 +86,12 @@ std::string ChooseOutputFile(const TTree& task, const std::string& ending, const
         base = BaseNameOf(task.OutputBaseName);
         folder = WithTrailingSlash(settings.OutputFolder);
     }
-    std::string candidate = folder + base + "_(new)" + ending;
+    // A merge part's name is made from a path, not a file name, and is
+    // found again by that name.
+    const bool shorten = !task.IsMerge;
+    std::string candidate = Candidate(folder, base, "_(new)", ending, shorten);
     for (long long n = 1; IsTaken(candidate, task, claimedTargets); ++n)
-        candidate = folder + base + "_(new_" + std::to_string(n) + ")" + ending;
+        candidate = Candidate(folder, base, "_(new_" + std::to_string(n) + ")", ending, shorten);
     return candidate;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Where a task's output goes: "<folder>/<base>_(new)<ending>", or the first
-// free "<folder>/<base>_(new_<n>)<ending>" for n = 1, 2, ...
+// free "<folder>/<base>_(new_<n>)<ending>" for n = 1, 2, ... The base is
+// shortened so that the name, while the engine writes it with ".part"
+// appended, stays within 255 bytes.
 
 #include "BuilderSettings.h"
 #include "TTree.h"

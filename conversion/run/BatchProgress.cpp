@@ -51,6 +51,10 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
             row = { 100, 100, row.elapsedUs };
         return outcome;
     }
+    // The engine writes under the next numbered name when a file of the
+    // target's name appeared after the batch was planned.
+    if (!info.OutputFile.empty() && info.EngineTask < TaskCount())
+        targetFiles_[static_cast<std::size_t>(info.EngineTask)] = info.OutputFile;
     if (!info.RanToEnd)
         return outcome;
     // A failed task keeps its state and names no output: only a task that

@@ -61,5 +61,66 @@ TEST_F(OutputNaming, SkipsNamesHandedOutAndDanglingLinks)
     EXPECT_EQ(ChooseOutputFile(task, ".avi", settings_, claimed), InFolder("base_(new_2).avi"));
 }
 
+bool EndsOnCharacter(const std::string& text)
+{
+    // A UTF-8 string is cut inside a character when a lead byte's
+    // continuation bytes are missing at the end.
+    std::size_t i = text.size();
+    int continuation = 0;
+    while (i > 0 && (static_cast<unsigned char>(text[i - 1]) & 0xC0) == 0x80) {
+        --i;
+        ++continuation;
+    }
+    if (i == 0)
+        return continuation == 0;
+    const auto lead = static_cast<unsigned char>(text[i - 1]);
+    const int expected = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    return continuation == expected;
+}
+
+TEST_F(OutputNaming, LongBaseNamesAreShortenedOnACharacter)
+{
+    struct Case {
+        const char* label;
+        std::string base;
+        std::string ending;
+        bool firstTaken;
+    };
+    std::string threeByte;
+    while (threeByte.size() < 250)
+        threeByte += "\xE6\x97\xA5"; // a CJK character
+    std::string twoByte = "a";
+    while (twoByte.size() < 249)
+        twoByte += "\xC3\xA9"; // e acute
+    const Case cases[] {
+        { "250 ASCII bytes", std::string(250, 'x'), ".mp4", false },
+        { "three-byte characters", threeByte, ".mkv", false },
+        { "two-byte characters, numbered", twoByte, "_psp.mp4", true },
+        { "short name kept", "clip", ".mp4", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TTree task = Task("/in/" + c.base + ".avi");
+        const std::string mark = c.firstTaken ? "_(new_1)" : "_(new)";
+        if (c.firstTaken)
+            Touch(std::filesystem::path(ChooseOutputFile(task, c.ending, settings_, {})).filename().string());
+        const std::string chosen = ChooseOutputFile(task, c.ending, settings_, {});
+        const std::string name = std::filesystem::path(chosen).filename().string();
+        // The engine writes "<name>.part" while the task runs.
+        EXPECT_LE(name.size() + 5, 255u);
+        ASSERT_GE(name.size(), mark.size() + c.ending.size());
+        const std::string base = name.substr(0, name.size() - mark.size() - c.ending.size());
+        EXPECT_EQ(name.substr(base.size()), mark + c.ending);
+        EXPECT_EQ(c.base.rfind(base, 0), 0u) << "not a start of the source's base name";
+        EXPECT_TRUE(EndsOnCharacter(base));
+        if (c.base.size() < 100)
+            EXPECT_EQ(base, c.base);
+        else
+            EXPECT_GE(base.size() + mark.size() + c.ending.size() + 5, 252u) << "shortened more than needed";
+        Touch(name + ".part");
+        EXPECT_TRUE(std::filesystem::exists(InFolder(name + ".part")));
+    }
+}
+
 } // namespace
 } // namespace tessaly

@@ -65,6 +65,25 @@ TEST(BatchProgress, TerminationByOutcome)
         EXPECT_EQ(run::PercentText(row), "100 %");
 }
 
+TEST(BatchProgress, NamesTheFileTheEngineWrote)
+{
+    // A file of the planned name appeared after planning: the engine wrote
+    // the next numbered name, finished or stopped, and reports it.
+    Rows rows { { TTree { .TaskId = 1 }, TTree { .TaskId = 2 }, TTree { .TaskId = 3 } } };
+    run::BatchProgress progress({ 1, 2, 3 }, { "/o/a_(new).mp4", "/o/b_(new).mp4", "/o/c_(new).mp4" });
+
+    progress.Terminate({ 0, true, false, {}, "/o/a_(new_1).mp4" }, rows.finder());
+    EXPECT_EQ(progress.LastOutputFile(), "/o/a_(new_1).mp4");
+    EXPECT_EQ(progress.TargetFile(0), "/o/a_(new_1).mp4");
+
+    progress.Terminate({ 1, false, false, {}, "/o/b_(new_2).mp4" }, rows.finder());
+    EXPECT_EQ(progress.TargetFile(1), "/o/b_(new_2).mp4");
+    EXPECT_EQ(progress.LastOutputFile(), "/o/a_(new_1).mp4");
+
+    progress.Terminate({ 2, true, true, "Disk full", {} }, rows.finder());
+    EXPECT_EQ(progress.TargetFile(2), "/o/c_(new).mp4");
+}
+
 TEST(BatchProgress, RemainingTimeFromElapsed)
 {
     run::BatchProgress progress({ 1 }, { "/o/a" });

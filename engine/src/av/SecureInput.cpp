@@ -193,7 +193,7 @@ bool InputGuard::allows(const char* url)
 
 bool InputGuard::interrupted()
 {
-    if (abort_)
+    if (abort_ || (stopRequested_ && stopRequested_()))
         return true;
     if (nowNs() > deadlineNs_) {
         timedOut_ = true;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ struct InputLimits {
     std::int64_t analyzeDurationUs = 10'000'000;
     // Budget for opening the input and analysing its streams.
     std::chrono::milliseconds openBudget { 20'000 };
+    // A read that yields no packet for this long has stalled (a run of
+    // zeros the demuxer searches through, a file that stopped growing).
+    std::chrono::milliseconds stallLimit { 60'000 };
 };
 
 // The interrupt and nested-open policy of one input. Lives at a fixed
@@ -39,6 +43,8 @@ public:
     // Makes every blocking FFmpeg call on this input return soon; safe from
     // any thread.
     void requestAbort() { abort_ = true; }
+    // Asked at every interrupt check, on the thread that reads the input.
+    void watchStop(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
     bool timedOut() const { return timedOut_; }
 
     bool interrupted();
@@ -54,6 +60,7 @@ private:
     std::string allowedUrl_;
     std::string refusedUrl_;
     std::atomic<bool> abort_ { false };
+    std::function<bool()> stopRequested_;
     std::atomic<std::int64_t> deadlineNs_ { INT64_MAX };
     std::atomic<bool> timedOut_ { false };
 };

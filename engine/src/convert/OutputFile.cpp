@@ -45,10 +45,13 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
         return false;
     }
     if (!(context_->oformat->flags & AVFMT_NOFILE)) {
+        if (!claim_.claim(path_, errorText))
+            return false;
+        path_ = claim_.finalPath();
         av::Dictionary ioOptions;
         ioOptions.set("protocol_whitelist", "file");
         // The prefix keeps a colon in the name from selecting a protocol.
-        const std::string url = "file:" + path_;
+        const std::string url = "file:" + claim_.writePath();
         const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, ioOptions.address());
         if (result < 0) {
             errorText = "Cannot create " + path_ + ": " + av::errorText(result);
@@ -74,6 +77,7 @@ bool OutputFile::write(AVPacket* packet, std::string& errorText)
         errorText = "Error writing " + path_ + ": " + av::errorText(result);
         return false;
     }
+    ++packetsWritten_;
     return true;
 }
 
@@ -100,6 +104,11 @@ bool OutputFile::finish(std::string& errorText)
     }
     context_.reset();
     return ok;
+}
+
+bool OutputFile::keep(std::string& errorText)
+{
+    return claim_.keep(errorText);
 }
 
 } // namespace tessaly::engine::convert

@@ -1,7 +1,10 @@
 #pragma once
 // The muxer side of a task: the output container, its streams, and writing
-// packets, header and trailer, with every error turned into a text.
+// packets, header and trailer, with every error turned into a text. The
+// file is written under a temporary name and takes its final one only when
+// the task keeps it.
 
+#include "ClaimedName.h"
 #include "av/AvPointers.h"
 
 #include <map>
@@ -19,19 +22,34 @@ public:
     AVStream* addStream(std::string& errorText);
     int streamCount() const { return context_ ? static_cast<int>(context_->nb_streams) : 0; }
 
-    // Creates the file and writes the header; options go to the muxer.
+    // Claims the final name, creates the temporary file and writes the
+    // header; options go to the muxer.
     bool open(const std::map<std::string, std::string>& options, std::string& errorText);
     bool opened() const { return headerWritten_; }
     // Takes the packet's reference; timestamps in the stream's time base.
     bool write(AVPacket* packet, std::string& errorText);
+    // Packets of any stream written so far.
+    std::int64_t packetsWritten() const { return packetsWritten_; }
     // Writes the trailer and closes the file; a failed flush (a full disk)
     // is reported.
     bool finish(std::string& errorText);
 
+    // After finish(): the file takes its final name, or is removed. An
+    // output neither kept nor discarded is removed with this object.
+    bool keep(std::string& errorText);
+    void discard() { claim_.discard(); }
+    // The final name: the one asked for, or the numbered one taken because
+    // that had appeared meanwhile.
+    const std::string& path() const { return path_; }
+
 private:
     std::string path_;
+    // Declared before the context so the file is closed before its
+    // temporary name is removed.
+    ClaimedName claim_;
     av::OutputFormatPtr context_;
     bool headerWritten_ = false;
+    std::int64_t packetsWritten_ = 0;
 };
 
 // The container the output file name or forced format selects, or null.

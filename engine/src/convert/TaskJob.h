@@ -3,6 +3,7 @@
 // that code hands back.
 
 #include "ConvertOptions.h"
+#include "av/SecureInput.h"
 #include "tessaly/engine/EncoderTypes.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct TaskSpec {
     bool hasOutput = false;
     TOutputOptions output;
     OutputSettings outputSettings;
+    av::InputLimits inputLimits;
 };
 
 // The running task's line back to the queue. Called on the task's worker
@@ -43,8 +45,10 @@ struct JobOutcome {
     bool ranToEnd = false;
     bool failed = false;
     std::string failureText;
+    // The file the task wrote and kept; empty when it failed.
+    std::string outputFile;
 
-    static JobOutcome failure(std::string text) { return { true, true, std::move(text) }; }
+    static JobOutcome failure(std::string text) { return { true, true, std::move(text), {} }; }
 };
 
 using JobRunner = std::function<JobOutcome(int taskIndex, const TaskSpec& task, JobControl& control)>;

@@ -260,7 +260,13 @@ void TaskQueue::workerLoop()
     while (takeNext(index, spec)) {
         Control control(*this, index);
         const JobOutcome outcome = runner_(index, spec, control);
-        TTerminateInfo info { index, outcome.ranToEnd && !outcome.failed, outcome.failed, outcome.failureText };
+        if (!outcome.outputFile.empty()) {
+            // The task's output options name the file that was written.
+            std::lock_guard lock(mutex_);
+            entries_[static_cast<std::size_t>(index)].spec.output.TargetFile = outcome.outputFile;
+        }
+        TTerminateInfo info { index, outcome.ranToEnd && !outcome.failed, outcome.failed, outcome.failureText,
+            outcome.outputFile };
         deliver([info](const EncoderEvents& events) {
             if (events.OnTerminate)
                 events.OnTerminate(info);

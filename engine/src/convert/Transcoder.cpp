@@ -67,6 +67,22 @@ bool Transcoder::readOutputOptions(std::string& errorText)
 
 JobOutcome Transcoder::run()
 {
+    JobOutcome outcome = convert();
+    // A failed task leaves nothing behind; a finished or stopped one keeps
+    // what it wrote, under its final name.
+    if (outcome.failed) {
+        output_.discard();
+        return outcome;
+    }
+    std::string keepText;
+    if (!output_.keep(keepText))
+        return JobOutcome::failure(keepText);
+    outcome.outputFile = output_.path();
+    return outcome;
+}
+
+JobOutcome Transcoder::convert()
+{
     std::string errorText;
     if (!openInputs(errorText) || !readOutputOptions(errorText)
         || !output_.prepare(task_.output.TargetFile, settings_.format, errorText) || !mapStreams(0, 0, errorText)
@@ -111,7 +127,11 @@ JobOutcome Transcoder::run()
         return JobOutcome::failure("The input " + task_.inputs.front().options.FileName
             + " is damaged: " + std::to_string(damaged) + " packet(s) could not be decoded");
     }
-    return JobOutcome { !stopped, false, {} };
+    // A header and a trailer alone play as nothing (a damaged source whose
+    // window held no decodable frame).
+    if (!stopped && output_.packetsWritten() == 0)
+        return JobOutcome::failure("No audio or video was written to " + output_.path());
+    return JobOutcome { !stopped, false, {}, {} };
 }
 
 bool Transcoder::openInputs(std::string& errorText)
@@ -124,8 +144,10 @@ bool Transcoder::openInputs(std::string& errorText)
     for (std::size_t k = 0; k < count; ++k) {
         const InputSpec& in = task_.inputs[k];
         auto input = std::make_unique<av::SecureInput>();
-        if (!input->open(in.options.FileName, in.settings.format, av::InputLimits {}, errorText))
+        if (!input->open(in.options.FileName, in.settings.format, task_.inputLimits, errorText))
             return false;
+        // A stop also ends a read that is waiting inside the demuxer.
+        input->guard()->watchStop([this] { return control_.stopRequested(); });
         AVFormatContext& format = *input->get();
         std::int64_t startUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;
         if (in.settings.startUs) {
@@ -282,7 +304,19 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
             stopped = true;
             break;
         }
+        av::InputGuard& guard = *inputs_[input]->guard();
+        guard.arm(task_.inputLimits.stallLimit);
         const int result = av_read_frame(&format, packet.get());
+        guard.disarm();
+        // An interrupted read may come back as the end of the input.
+        if (result < 0 && control_.stopRequested()) {
+            stopped = true;
+            break;
+        }
+        if (result < 0 && guard.timedOut()) {
+            errorText = "Error reading " + task_.inputs[input].options.FileName + ": the source stopped yielding data";
+            return false;
+        }
         if (result == AVERROR_EOF)
             break;
         if (result < 0) {

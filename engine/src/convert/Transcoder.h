@@ -17,9 +17,12 @@ namespace tessaly::engine::convert {
 class Transcoder {
 public:
     Transcoder(const TaskSpec& task, JobControl& control);
+    // Converts, then keeps the output under its final name or, when the
+    // task failed, removes it.
     JobOutcome run();
 
 private:
+    JobOutcome convert();
     bool openInputs(std::string& errorText);
     bool readOutputOptions(std::string& errorText);
     bool addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText);

@@ -88,7 +88,8 @@ TEST(Join, CopyRefusesPartsThatDoNotMatch)
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->Failed);
     EXPECT_NE(info->FailureText.find("joined"), std::string::npos) << info->FailureText;
-    EXPECT_TRUE(probeFile(folder / "joined.mkv").decodesCleanly);
+    // A failed task leaves no file behind.
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 } // namespace

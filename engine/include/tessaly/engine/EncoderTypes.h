@@ -48,6 +48,10 @@ struct TTerminateInfo {
     bool RanToEnd = false;
     bool Failed = false;
     std::string FailureText;
+    // The file the task wrote: its target, or the next free numbered name
+    // when a file of the target's name appeared after the task was queued.
+    // Empty when the task failed and its output was removed.
+    std::string OutputFile;
 };
 
 struct THookInfo {

@@ -1,0 +1,47 @@
+#pragma once
+// The name an output is written under. The final name is taken with an
+// exclusive create (an empty placeholder) at the moment the task opens its
+// output, so two tasks or two programs never write one file; the media
+// goes to "<final>.part" beside it and replaces the placeholder only when
+// the task is to keep it.
+
+#include <string>
+
+namespace tessaly::engine::convert {
+
+class ClaimedName {
+public:
+    ClaimedName() = default;
+    ClaimedName(const ClaimedName&) = delete;
+    ClaimedName& operator=(const ClaimedName&) = delete;
+    // What was claimed and not kept is removed.
+    ~ClaimedName() { discard(); }
+
+    // Takes path or, when something of that name exists, the first free
+    // numbered form of it (numberedOutputName). A device or pipe the
+    // caller names is written directly.
+    bool claim(const std::string& path, std::string& errorText);
+    const std::string& finalPath() const { return finalPath_; }
+    // Where the media is written until the task has ended.
+    std::string writePath() const { return claimed_ ? finalPath_ + kPartEnding : finalPath_; }
+
+    // Moves the written file onto the final name.
+    bool keep(std::string& errorText);
+    // Removes the temporary file and the placeholder.
+    void discard();
+
+    static constexpr const char* kPartEnding = ".part";
+
+private:
+    std::string finalPath_;
+    bool claimed_ = false;
+};
+
+// The n-th alternative of an output name: the "_(new)" or "_(new_<k>)" mark
+// of our naming becomes "_(new_<n>)", a name without the mark gets one
+// before its extension. The part before the mark is shortened (never inside
+// a UTF-8 character) so that the name with the temporary ending still fits
+// a file name.
+std::string numberedOutputName(const std::string& path, long long n);
+
+} // namespace tessaly::engine::convert

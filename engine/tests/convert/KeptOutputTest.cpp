@@ -1,0 +1,269 @@
+// What a task leaves on disk: a finished or stopped task its output under
+// a name no other task took, a failed task nothing at all; and a source
+// that stops yielding data, or a stop during a long read, ends the task.
+
+#include "ConvertTestSupport.h"
+#include "convert/ConverterEncoder.h"
+#include "convert/Transcoder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sys/resource.h>
+#include <thread>
+
+namespace tessaly::engine::convert_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Lowers the largest file this process may write, so that writing the
+// output fails part way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_ {};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A copy of the source with its second half overwritten by noise.
+fs::path damagedCopy(const fs::path& source, const fs::path& folder)
+{
+    const fs::path damaged = folder / "damaged.avi";
+    fs::copy_file(source, damaged);
+    std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    const auto size = fs::file_size(damaged);
+    file.seekp(static_cast<std::streamoff>(size / 2));
+    std::uint32_t noise = 12345;
+    for (std::uintmax_t i = size / 2; i < size - 64; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        file.put(static_cast<char>(noise >> 24));
+    }
+    return damaged;
+}
+
+// A playable AVI followed by a long run of zeros, as a download that was
+// given its full size before its data arrived. The tail is a hole, so it
+// costs no disk.
+fs::path zeroTailedSource(const fs::path& folder)
+{
+    const fs::path source = aviSource(160, 120, 2.0);
+    const fs::path tailed = folder / "preallocated.avi";
+    fs::copy_file(source, tailed);
+    fs::resize_file(tailed, fs::file_size(source) + (std::uintmax_t { 16 } << 30));
+    return tailed;
+}
+
+TEST(KeptOutput, FailedTasksLeaveNothingBehind)
+{
+    const auto sources = testFolder("failed-sources");
+    const fs::path good = aviSource(160, 120, 2.0);
+    ASSERT_FALSE(good.empty());
+    const fs::path damaged = damagedCopy(good, sources);
+    struct Case {
+        const char* label;
+        std::string input;
+        std::string inputOptions;
+        std::string outputOptions;
+        std::string reason;
+    };
+    const std::string pattern = "testsrc=size=320x240:rate=25:duration=30";
+    const Case cases[] {
+        { "disk full", pattern, "-f lavfi", " -c:v mpeg4 -b:v 4000k", "File too large" },
+        { "damaged source", damaged.string(), "", "", "damaged" },
+        { "window past the end", good.string(), "", " -ss 30", "No audio or video was written" },
+    };
+    EventLoop loop;
+    RecordingEncoder recorder(loop);
+    std::vector<fs::path> folders;
+    for (const Case& c : cases) {
+        folders.push_back(testFolder(std::string("failed-") + c.label));
+        const int task = recorder.encoder.AddTask(c.input, TInputOptions { c.input, c.inputOptions });
+        TOutputOptions options;
+        options.OptionText = c.outputOptions;
+        ASSERT_GE(recorder.encoder.SetOutput(task, (folders.back() / "out_(new).mkv").string(), options), 0)
+            << recorder.encoder.LastFailureText();
+    }
+    {
+        const FileSizeLimit fullDisk(256 * 1024);
+        recorder.encoder.StartTask(3);
+        ASSERT_TRUE(recorder.waitForBatchEnd());
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        const TTerminateInfo* info = recorder.terminateOf(static_cast<int>(i));
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->Failed);
+        EXPECT_NE(info->FailureText.find(cases[i].reason), std::string::npos) << info->FailureText;
+        EXPECT_EQ(info->OutputFile, "");
+        EXPECT_EQ(namesIn(folders[i]), std::set<std::string> {});
+    }
+}
+
+TEST(KeptOutput, RunsIntoOneFolderNeverShareAName)
+{
+    const auto folder = testFolder("claimed");
+    const fs::path source = aviSource(160, 120, 2.0);
+    ASSERT_FALSE(source.empty());
+    const std::string target = (folder / "clip_(new).mp4").string();
+    // Two converters planned the same free name and start together.
+    EventLoop loop;
+    RecordingEncoder first(loop);
+    RecordingEncoder second(loop);
+    for (RecordingEncoder* recorder : { &first, &second }) {
+        const int task = recorder->encoder.AddTask(source.string(), TInputOptions { source.string(), "" });
+        ASSERT_EQ(recorder->encoder.SetOutput(task, target, TOutputOptions {}), task);
+    }
+    first.encoder.StartTask(1);
+    second.encoder.StartTask(1);
+    ASSERT_TRUE(first.waitForBatchEnd());
+    ASSERT_TRUE(second.waitForBatchEnd());
+
+    std::set<std::string> reported;
+    for (RecordingEncoder* recorder : { &first, &second }) {
+        const TTerminateInfo* info = recorder->terminateOf(0);
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->RanToEnd && !info->Failed) << info->FailureText;
+        EXPECT_EQ(recorder->encoder.TaskOutputOptions(0, 0).TargetFile, info->OutputFile);
+        EXPECT_TRUE(probeFile(info->OutputFile).decodesCleanly) << info->OutputFile;
+        reported.insert(fs::path(info->OutputFile).filename().string());
+    }
+    EXPECT_EQ(reported, (std::set<std::string> { "clip_(new).mp4", "clip_(new_1).mp4" }));
+    EXPECT_EQ(namesIn(folder), reported);
+
+    // A file that appeared after the plan was made is left as it is.
+    const fs::path late = folder / "late_(new).mp4";
+    std::ofstream(late) << "not ours";
+    const TTerminateInfo info = convertOne(source.string(), "", late.string(), "");
+    EXPECT_TRUE(info.RanToEnd && !info.Failed) << info.FailureText;
+    EXPECT_EQ(info.OutputFile, (folder / "late_(new_1).mp4").string());
+    std::string kept;
+    std::getline(std::ifstream(late), kept);
+    EXPECT_EQ(kept, "not ours");
+}
+
+TEST(KeptOutput, NumberedNamesFitAFileName)
+{
+    struct Case {
+        std::string path;
+        long long n;
+        std::string expected;
+    };
+    const std::string longBase(250, 'x');
+    const Case cases[] {
+        { "/o/clip_(new).mp4", 1, "/o/clip_(new_1).mp4" },
+        { "/o/clip_(new_9)_psp.mp4", 10, "/o/clip_(new_10)_psp.mp4" },
+        { "/o/a_(new)_(new).mp4", 2, "/o/a_(new)_(new_2).mp4" },
+        { "/o/plain.mkv", 3, "/o/plain_(new_3).mkv" },
+        { "/o/.hidden", 1, "/o/.hidden_(new_1)" },
+        { "/o/" + longBase + "_(new).mp4", 12, "/o/" + std::string(255 - 5 - 9 - 4, 'x') + "_(new_12).mp4" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(convert::numberedOutputName(c.path, c.n), c.expected);
+    }
+    // Never cut inside a character: an odd byte, then two-byte characters.
+    std::string accents = "a";
+    for (int i = 0; i < 124; ++i)
+        accents += "\xC3\xA9";
+    const std::string name = fs::path(convert::numberedOutputName("/o/" + accents + ".mp4", 1)).filename().string();
+    EXPECT_LE(name.size() + 5, 255u);
+    EXPECT_EQ(name.substr(name.size() - 12), "_(new_1).mp4");
+    EXPECT_EQ((name.size() - 12) % 2, 1u) << "cut inside a character";
+}
+
+// The converter with a short stall limit, run through its own queue.
+struct StallFixture : ::testing::Test {
+    void start(const fs::path& input, const fs::path& target, std::chrono::milliseconds stallLimit,
+        const std::string& outputOptions = {})
+    {
+        encoder = std::make_unique<convert::ConverterEncoder>(
+            [stallLimit](int, const convert::TaskSpec& task, convert::JobControl& control) {
+                convert::TaskSpec limited = task;
+                limited.inputLimits.stallLimit = stallLimit;
+                return convert::Transcoder(limited, control).run();
+            });
+        encoder->setEventDispatcher(loop.dispatcher());
+        encoder->setProgressInterval(20ms);
+        EncoderEvents events;
+        events.OnProgress = [this](const TProgressInfo& info) { positionUs = info.CurrentTime; };
+        events.OnTerminate = [this](const TTerminateInfo& info) {
+            if (info.EngineTask == 0)
+                ended = info;
+        };
+        encoder->setEvents(std::move(events));
+        const int task = encoder->addTask(input.string(), TInputOptions { input.string(), "" });
+        TOutputOptions options;
+        options.OptionText = outputOptions;
+        ASSERT_EQ(encoder->setOutput(task, target.string(), options), task) << encoder->failureText();
+        ASSERT_TRUE(encoder->startTasks(1));
+    }
+
+    EventLoop loop;
+    std::unique_ptr<convert::ConverterEncoder> encoder;
+    std::int64_t positionUs = 0;
+    std::optional<TTerminateInfo> ended;
+};
+
+TEST_F(StallFixture, ASourceThatStopsYieldingDataFails)
+{
+    const auto folder = testFolder("stalled");
+    start(zeroTailedSource(folder), folder / "out_(new).mp4", 300ms);
+    ASSERT_TRUE(loop.runUntil([this] { return ended.has_value(); }, 60s));
+    EXPECT_TRUE(ended->Failed);
+    EXPECT_NE(ended->FailureText.find("the source stopped yielding data"), std::string::npos) << ended->FailureText;
+    EXPECT_EQ(namesIn(folder), std::set<std::string> { "preallocated.avi" });
+}
+
+TEST_F(StallFixture, StopEndsALongReadAndKeepsTheOutput)
+{
+    const auto folder = testFolder("stopped-read");
+    // An encoder without look-ahead, so the position shows what was read.
+    start(zeroTailedSource(folder), folder / "out_(new).mkv", 60s, " -c:v mpeg4");
+    // The two seconds of media are through; the demuxer is searching the
+    // zeros.
+    ASSERT_TRUE(loop.runUntil([this] { return positionUs >= 1'500'000 || ended.has_value(); }, 60s));
+    ASSERT_FALSE(ended.has_value()) << ended->FailureText;
+    std::this_thread::sleep_for(200ms);
+    encoder->stopTasks(false);
+    // Far less than the search through the zeros would take.
+    ASSERT_TRUE(loop.runUntil([this] { return ended.has_value(); }, 10s));
+    EXPECT_FALSE(ended->RanToEnd);
+    EXPECT_FALSE(ended->Failed) << ended->FailureText;
+    EXPECT_EQ(ended->OutputFile, (folder / "out_(new).mkv").string());
+    const ProbedFile probed = probeFile(folder / "out_(new).mkv");
+    EXPECT_TRUE(probed.decodesCleanly);
+    EXPECT_GT(probed.durationSeconds, 1.5);
+    EXPECT_EQ(namesIn(folder), (std::set<std::string> { "out_(new).mkv", "preallocated.avi" }));
+}
+
+} // namespace
+} // namespace tessaly::engine::convert_tests
