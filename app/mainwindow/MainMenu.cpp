@@ -74,6 +74,15 @@ const MainMenuTable kMainMenu[] = {
         } },
 };
 
+// Keys of the commands used most; the menu shows each beside its item.
+const struct {
+    QAction* MainMenuActions::*item;
+    QKeySequence::StandardKey key;
+} kShortcuts[] = {
+    { &M::N1231, QKeySequence::Open },
+    { &M::Remove2, QKeySequence::Delete },
+};
+
 template <typename Actions> QAction* AddItem(QMenu& menu, Actions& actions, const MenuRow<Actions>& row)
 {
     QAction* action = menu.addAction(QString::fromUtf8(row.caption));
@@ -127,6 +136,8 @@ MainMenuActions BuildMainMenu(QMenuBar& bar, QActionGroup& afterDoneGroup)
         }
     }
     actions.NoActions1->setChecked(true);
+    for (const auto& shortcut : kShortcuts)
+        (actions.*shortcut.item)->setShortcuts(shortcut.key);
     return actions;
 }
 

@@ -74,7 +74,7 @@ struct TrayMenuActions {
 };
 
 // Fills the menu bar; the After Done items form one exclusive group with
-// "No Action" checked.
+// "No Action" checked. "Add Files" answers Ctrl+O and "Remove" Delete.
 MainMenuActions BuildMainMenu(QMenuBar& bar, QActionGroup& afterDoneGroup);
 TreePopupActions BuildTreePopupMenu(QMenu& menu);
 TrayMenuActions BuildTrayMenu(QMenu& menu);

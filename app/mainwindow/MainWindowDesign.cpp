@@ -1,5 +1,7 @@
 #include "MainWindowDesign.h"
 
+#include "theme/Theme.h"
+
 #include "tessaly/assets/AssetPaths.h"
 
 namespace {
@@ -83,11 +85,16 @@ void MainWindowDesign::LayOutTaskList()
     button_effect.setGeometry(744, 289, 65, 25);
     for (QPushButton* button : { &button_merge, &button_clip, &Button_Crop, &button_effect })
         button->setEnabled(false);
+    // The list's commands, next after the list in Tab order, for work
+    // without a mouse; Convert follows the settings.
+    for (TLumoButton* button : { &LumoButton_ADD1, &LumoButton_remove })
+        button->TakeTabFocus(ThemeAccent(), 7);
 }
 
 void MainWindowDesign::LayOutProfileAndOutput()
 {
     AddLabel(QStringLiteral("Output Profile:"), 22, 465);
+    profile_bar.setObjectName(QStringLiteral("profile_bar"));
     profile_bar.setGeometry(94, 460, 488, 21);
     Button_set.setGeometry(108, 442, 61, 18);
     Button_set.setEnabled(false);
@@ -103,6 +110,7 @@ void MainWindowDesign::LayOutProfileAndOutput()
 
     LumoButton_RUN.setGeometry(714, 445, 78, 78);
     LumoButton_RUN.SetAni(true);
+    LumoButton_RUN.TakeTabFocus(ThemeAccent(), 38);
 }
 
 void MainWindowDesign::LoadPictures()

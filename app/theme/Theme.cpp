@@ -43,9 +43,10 @@ QMenu::indicator { width: 10px; height: 10px; left: 6px; }
 QMenu::indicator:checked { background: %ACCENT%; border-radius: 5px; }
 QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3b4d6b, stop:0.5 #2c3a52, stop:1 #222d40);
     border: 1px solid %LINE%; border-radius: 4px; padding: 2px 8px; color: %TEXT%; }
-QPushButton:hover { border-color: %ACCENT%; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+QPushButton:hover { border-color: %HOVERLINE%; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
     stop:0 #4a5f82, stop:1 #2b3a54); }
 QPushButton:pressed { background: #1b2435; }
+QPushButton:focus { border-color: %ACCENT%; }
 QPushButton:disabled { color: %DISABLED%; border-color: #2f3b50; background: #222b3a; }
 QLineEdit, QSpinBox { background: %FIELD%; border: 1px solid %LINE%; border-radius: 3px; padding: 1px 4px;
     selection-background-color: %ACCENTDARK%; }
@@ -68,7 +69,8 @@ QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; borde
     background: %FIELD%; }
 QCheckBox::indicator { border-radius: 2px; }
 QRadioButton::indicator { border-radius: 6px; }
-QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: %ACCENT%; }
+QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: %HOVERLINE%; }
+QCheckBox::indicator:focus, QRadioButton::indicator:focus { border-color: %ACCENT%; }
 QCheckBox::indicator:checked { image: url("%CHECKMARK%"); }
 QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
     stop:0 %ACCENT%, stop:0.5 %ACCENT%, stop:0.6 %FIELD%, stop:1 %FIELD%); }

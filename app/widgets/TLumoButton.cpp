@@ -1,6 +1,7 @@
 #include "TLumoButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,6 +31,13 @@ void TLumoButton::SetDesignPicture(const QImage& strip)
 {
     picture_ = strip;
     DrawRestingFrame();
+}
+
+void TLumoButton::TakeTabFocus(const QColor& ringColour, int cornerRadius)
+{
+    focusRing_ = ringColour;
+    focusRingRadius_ = cornerRadius;
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize TLumoButton::FrameSize() const
@@ -103,6 +111,12 @@ void TLumoButton::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, shown_);
+    if (hasFocus() && focusRing_.isValid()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(focusRing_, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), focusRingRadius_, focusRingRadius_);
+    }
 }
 
 void TLumoButton::enterEvent(QEnterEvent* event)
@@ -137,6 +151,29 @@ void TLumoButton::mouseReleaseEvent(QMouseEvent* event)
 void TLumoButton::mouseMoveEvent(QMouseEvent* event)
 {
     emit OnMouseMove(event->position().toPoint());
+}
+
+void TLumoButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        emit OnClick();
+}
+
+void TLumoButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TLumoButton::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TLumoButton::changeEvent(QEvent* event)

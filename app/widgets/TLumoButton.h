@@ -6,6 +6,7 @@
 #include "ButtonFade.h"
 #include "FadeBlend.h"
 
+#include <QColor>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,11 @@ public:
 
     bool Ani() const { return ani_; }
     void SetAni(bool on) { ani_ = on; }
+
+    // Lets the button take the focus with Tab, show it with a ring of this
+    // colour, its corners rounded to follow the picture's, and be pressed
+    // with Space or Enter. Buttons take no focus otherwise.
+    void TakeTabFocus(const QColor& ringColour, int cornerRadius);
 
     // What the button shows now: a frame, or a blend while fading.
     const QImage& Shown() const { return shown_; }
@@ -57,6 +63,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -68,6 +77,8 @@ private:
 
     QImage picture_;
     bool ani_ = false;
+    QColor focusRing_;
+    int focusRingRadius_ = 0;
     QImage shown_;
     int shownFrame_ = static_cast<int>(tessaly::widgets::ButtonFrame::Normal);
     tessaly::widgets::ButtonFade fade_;

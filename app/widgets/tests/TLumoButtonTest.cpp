@@ -131,6 +131,31 @@ TEST(TLumoButton, PressShowsFrameTwoAndReleaseFrameOneThenClicks)
     EXPECT_EQ(clicked.count(), 1);
 }
 
+TEST(TLumoButton, KeysPressOnlyAButtonThatTakesTabFocusWhichItRings)
+{
+    TLumoButton plain;
+    plain.SetPicture(Strip(20, 20));
+    EXPECT_EQ(plain.focusPolicy(), Qt::NoFocus);
+
+    TLumoButton button;
+    button.SetPicture(Strip(20, 20));
+    button.TakeTabFocus(QColor(0, 255, 0), 4);
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus) << "a click leaves the focus where it was";
+    button.show();
+    button.activateWindow();
+    button.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
+    ASSERT_TRUE(button.hasFocus());
+    QSignalSpy clicked(&button, &TLumoButton::OnClick);
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A })
+        QTest::keyClick(&button, key);
+    EXPECT_EQ(clicked.count(), 3);
+    const auto ringAtLeftEdge = [&] { return button.grab().toImage().pixelColor(1, 10).green() > 128; };
+    EXPECT_TRUE(ringAtLeftEdge());
+    button.clearFocus();
+    EXPECT_FALSE(ringAtLeftEdge());
+}
+
 TEST(TLumoImage, ReportsEnterAndLeave)
 {
     TLumoImage image;
