@@ -1,6 +1,6 @@
-// Renders the main window, the About box, the preferences dialog and the
-// progress window (with a made-up batch) into
-// PNG files, on any Qt platform (the offscreen one needs no display).
+// Renders the main window (empty, and with four made-up tasks), the About
+// box, the preferences dialog and the progress window (with a made-up batch)
+// into PNG files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -71,6 +72,60 @@ bool SaveWithMenu(TForm1& form, const fs::path& file)
         return false;
     std::cout << file.string() << "\n";
     return true;
+}
+
+// Four tasks as adding them would make them, without probing any file: the
+// current profile for the videos, an audio profile for the song, one task
+// converted already. The one with the longest name is selected.
+void AddPictureTasks(TForm1& form)
+{
+    const struct {
+        const char* path;
+        const char* duration;
+        const char* size;
+        std::int64_t durationUs;
+        bool video;
+    } tasks[] = {
+        { "/home/user/Videos/Holiday at the lake.mp4", "00:12:41", "318.45 MB", 761'000'000, true },
+        { "/home/user/Videos/Birthday.avi", "00:03:05", "41.20 MB", 185'000'000, true },
+        { "/home/user/Videos/Concert recording from the front row, second night.mkv", "01:47:05", "2.31 GB",
+            6'425'000'000, true },
+        { "/home/user/Music/Evening song.flac", "00:04:12", "28.73 MB", 252'000'000, false },
+    };
+    const auto audioProfile = std::find_if(form.ProfileCatalog.begin(), form.ProfileCatalog.end(),
+        [](const TFormat& profile) { return profile.Width == 0; });
+    tessaly::tasklist::TaskList& list = form.TaskList1;
+    for (const auto& task : tasks) {
+        TTree record;
+        record.TaskId = form.NextTaskId++;
+        record.SourcePath = task.path;
+        record.OutputBaseName = task.path;
+        record.Caption = fs::path(task.path).filename().string();
+        record.DurationText = task.duration;
+        record.SizeText = task.size;
+        record.Duration = task.durationUs;
+        record.ClipEnd = task.durationUs;
+        record.HasAudio = true;
+        record.HasVideo = task.video;
+        record.SourceWidth = task.video ? 1280 : -1;
+        record.SourceHeight = task.video ? 720 : -1;
+        record.SourceFrameRate = task.video ? 25 : 0;
+        record.SourceBitRate = 3'000'000;
+        record.SourceSampleRate = 44100;
+        record.SourceAudioBitRate = 192'000;
+        record.SourceChannels = 2;
+        record.ProfileIndex = -1;
+        record.ProfileName = record.EstimatedSizeText = record.StateText = "---";
+        record.Volume = -1;
+        list.SelectOnly(list.Model().AddTask(record));
+        const bool useAudioProfile = !task.video && audioProfile != form.ProfileCatalog.end();
+        form.Settings.ShowProfile(useAudioProfile ? static_cast<int>(audioProfile - form.ProfileCatalog.begin())
+                                                  : form.Chooser.CurrentProfile);
+        form.PanelUpdating = false;
+    }
+    list.Model().Record(list.Model().TopLevel(1)).StateText = "Done";
+    form.MAIN_LOGO.hide();
+    list.SelectOnly(list.Model().TopLevel(2));
 }
 
 // A batch of three tasks part-way through, for the progress window to
@@ -136,6 +191,8 @@ int main(int argc, char* argv[])
     form.video_name1.setText(QString::fromStdString((fs::path("/home/user/Videos") / "Output").string()));
     bool saved = Save(form, output / "main-window.png");
     saved = SaveWithMenu(form, output / "main-window-menu.png") && saved;
+    AddPictureTasks(form);
+    saved = Save(form, output / "main-window-tasks.png") && saved;
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
