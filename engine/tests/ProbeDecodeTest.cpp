@@ -98,7 +98,8 @@ TEST_F(ProbeDecode, ForgedHugePictureIsNotDecoded)
     ASSERT_TRUE(probe.ProbeOpen(file.string())) << probe.ProbeLastError();
     EXPECT_EQ(probe.ProbeVideoInfo(-1).width, 10000);
     EXPECT_FALSE(probe.ProbeDecodeFrame(-1));
-    EXPECT_EQ(probe.ProbeLastError(), "picture 10000x10000 is larger than the engine decodes");
+    EXPECT_EQ(
+        probe.ProbeLastError(), "the picture size 10000x10000 is larger than the limit of 67108864 pixels (8192x8192)");
 }
 
 struct StreamChoiceCase {

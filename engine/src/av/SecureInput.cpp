@@ -1,5 +1,8 @@
 #include "SecureInput.h"
 
+#include "HeaderPictureSize.h"
+#include "MemoryBudget.h"
+
 extern "C" {
 #include <libavdevice/avdevice.h>
 #include <libavutil/avstring.h>
@@ -10,6 +13,7 @@ extern "C" {
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -170,6 +174,51 @@ std::string unreachableText(const std::error_code& error)
     return error.message();
 }
 
+bool beyondCap(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width * height > kMaxPicturePixels;
+}
+
+// The first bytes of the input, where the headers of raw streams are.
+std::vector<std::uint8_t> readStart(const std::string& url, InputGuard& guard)
+{
+    const AVIOInterruptCB interrupt { &interruptCallback, &guard };
+    Dictionary options;
+    options.set("protocol_whitelist", "file");
+    AVIOContext* raw = nullptr;
+    if (avio_open2(&raw, url.c_str(), AVIO_FLAG_READ, &interrupt, options.address()) < 0)
+        return {};
+    IoContextPtr io(raw);
+    std::vector<std::uint8_t> start(64 * 1024);
+    const int read = avio_read(io.get(), start.data(), static_cast<int>(start.size()));
+    start.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    return start;
+}
+
+std::string oversizeText(const std::optional<PictureSize>& size)
+{
+    if (!size || !beyondCap(size->width, size->height))
+        return {};
+    return pictureSizeRefusal(static_cast<int>(size->width), static_cast<int>(size->height));
+}
+
+// A raw picture stream left without a size because its decoder refused
+// the one in its header (a PNG, a BMP, an H.264 stream): the header read
+// here names it.
+std::string refusedHeaderSize(const AVFormatContext& format, const std::string& url, InputGuard& guard)
+{
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVCodecParameters& parameters = *format.streams[i]->codecpar;
+        if (parameters.codec_type != AVMEDIA_TYPE_VIDEO || (parameters.width > 0 && parameters.height > 0))
+            continue;
+        const std::vector<std::uint8_t> start = readStart(url, guard);
+        if (std::string text = oversizeText(headerPictureSize(parameters.codec_id, start.data(), start.size()));
+            !text.empty())
+            return text;
+    }
+    return {};
+}
+
 } // namespace
 
 void InputGuard::arm(std::chrono::milliseconds budget)
@@ -247,6 +296,12 @@ bool lavfiGraphIsSafe(const std::string& graph, std::string& rejected)
             ++i;
     }
     return true;
+}
+
+std::string pictureSizeRefusal(int width, int height)
+{
+    return "the picture size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the limit of "
+        + std::to_string(kMaxPicturePixels) + " pixels (8192x8192)";
 }
 
 bool SecureInput::open(
@@ -333,7 +388,11 @@ bool SecureInput::open(
     // On failure avformat_open_input frees the context itself.
     int result = avformat_open_input(&raw, url.c_str(), format, options.address());
     if (result < 0) {
-        errorText = path + ": " + openFailureText(result, *guard);
+        // A YUV4MPEG header whose size the demuxer cannot hold fails before
+        // any stream exists; its own header names the size.
+        const std::vector<std::uint8_t> start = format ? std::vector<std::uint8_t> {} : readStart(url, *guard);
+        const std::string oversize = oversizeText(y4mPictureSize(start.data(), start.size()));
+        errorText = path + ": " + (oversize.empty() ? openFailureText(result, *guard) : oversize);
         return false;
     }
     InputFormatPtr opened(raw);
@@ -342,6 +401,10 @@ bool SecureInput::open(
     for (AVDictionary*& dict : streamOptions.dicts())
         av_dict_set_int(&dict, "max_pixels", kMaxPicturePixels, 0);
     result = avformat_find_stream_info(opened.get(), streamOptions.data());
+    if (const std::string oversize = refusedHeaderSize(*opened, url, *guard); !oversize.empty()) {
+        errorText = path + ": " + oversize;
+        return false;
+    }
     guard->disarm();
     if (result < 0) {
         errorText = path + ": could not find codec parameters";
@@ -367,10 +430,12 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText
     }
     const AVCodecParameters& parameters = *stream.codecpar;
     if (static_cast<std::int64_t>(parameters.width) * parameters.height > kMaxPicturePixels) {
-        errorText = "picture " + std::to_string(parameters.width) + "x" + std::to_string(parameters.height)
-            + " is larger than the engine decodes";
+        errorText = pictureSizeRefusal(parameters.width, parameters.height);
         return nullptr;
     }
+    const DecoderBudget budget = decoderBudget(parameters, errorText);
+    if (!budget.fits)
+        return nullptr;
     CodecContextPtr context(avcodec_alloc_context3(codec));
     if (!context) {
         errorText = av::errorText(AVERROR(ENOMEM));
@@ -383,7 +448,7 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText
     }
     context->pkt_timebase = stream.time_base;
     Dictionary options;
-    options.set("threads", "auto");
+    options.set("threads", budget.automaticThreads ? "auto" : "1");
     options.set("max_pixels", std::to_string(kMaxPicturePixels));
     result = avcodec_open2(context.get(), codec, options.address());
     if (result < 0) {

@@ -89,8 +89,12 @@ private:
 // Sets rejected to the first filter that is not.
 bool lavfiGraphIsSafe(const std::string& graph, std::string& rejected);
 
-// Opens a decoder for the stream with an automatic thread count and the
-// picture size cap.
+// The refusal of a picture larger than kMaxPicturePixels, naming both.
+std::string pictureSizeRefusal(int width, int height);
+
+// Opens a decoder for the stream with the picture size cap, and with an
+// automatic thread count unless the picture is so large that the task's
+// memory budget allows one thread only.
 CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText);
 
 } // namespace tessaly::engine::av

@@ -1,5 +1,7 @@
 #include "EncoderSetup.h"
 
+#include "av/MemoryBudget.h"
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavutil/channel_layout.h>
@@ -8,6 +10,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -177,6 +180,9 @@ bool encoderTakes(const AVCodec& encoder, const std::string& name, int mediaFlag
 // extraOptions go to the encoder where it takes them; like the ffmpeg
 // program, a target's option another encoder would take (the SVCD scan
 // offset with a replaced encoder) is left out rather than refused.
+// The encoders' options for frames held back to look ahead.
+constexpr std::array<const char*, 2> kLookAheadOptions { "rc-lookahead", "lag-in-frames" };
+
 bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSettings& settings,
     const std::map<std::string, std::string>& extraOptions, int mediaFlag, std::string& errorText)
 {
@@ -186,8 +192,21 @@ bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSe
             options.set(name.c_str(), value);
     }
     // As the ffmpeg program: encoders run with an automatic thread count
-    // unless the options ask for a number.
-    options.set("threads", settings.threads ? std::to_string(*settings.threads) : std::string("auto"));
+    // unless the options ask for a number. A large picture gets fewer: every
+    // thread and every frame of look-ahead holds pictures of its own.
+    const av::EncoderBudget budget = mediaFlag == AV_OPT_FLAG_VIDEO_PARAM
+        ? av::encoderBudget(context.width, context.height, context.pix_fmt)
+        : av::EncoderBudget {};
+    int threads = settings.threads.value_or(0);
+    if (budget.maxThreads > 0)
+        threads = threads > 0 ? std::min(threads, budget.maxThreads) : budget.maxThreads;
+    options.set("threads", threads > 0 ? std::to_string(threads) : std::string("auto"));
+    if (!budget.lookAhead) {
+        for (const char* name : kLookAheadOptions) {
+            if (encoderTakes(encoder, name, mediaFlag))
+                options.set(name, "0");
+        }
+    }
     const int result = avcodec_open2(&context, &encoder, options.address());
     if (result < 0) {
         errorText = std::string("Cannot open the encoder ") + encoder.name + ": " + av::errorText(result);

@@ -248,11 +248,11 @@ TEST_F(StallFixture, StopEndsALongReadAndKeepsTheOutput)
     const auto folder = testFolder("stopped-read");
     // An encoder without look-ahead, so the position shows what was read.
     start(zeroTailedSource(folder), folder / "out_(new).mkv", 60s, " -c:v mpeg4");
-    // The two seconds of media are through; the demuxer is searching the
-    // zeros.
-    ASSERT_TRUE(loop.runUntil([this] { return positionUs >= 1'500'000 || ended.has_value(); }, 60s));
+    // Half of the two seconds of media is written; a moment later the rest
+    // is read and the demuxer is searching the zeros.
+    ASSERT_TRUE(loop.runUntil([this] { return positionUs >= 1'000'000 || ended.has_value(); }, 60s));
     ASSERT_FALSE(ended.has_value()) << ended->FailureText;
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(500ms);
     encoder->stopTasks(false);
     // Far less than the search through the zeros would take.
     ASSERT_TRUE(loop.runUntil([this] { return ended.has_value(); }, 10s));
