@@ -359,6 +359,7 @@ bool SecureInput::open(
     }
 
     auto guard = std::make_unique<InputGuard>(url);
+    guard->watchStop(stopRequested_);
     guard->arm(limits.openBudget);
     // Lists of other inputs are refused here rather than by the demuxer
     // list, whose refusal logs the name of every allowed demuxer.

@@ -74,11 +74,15 @@ public:
     bool open(
         const std::string& path, const std::string& forcedFormat, const InputLimits& limits, std::string& errorText);
     void close();
+    // Asked while opening and reading, on the thread that does both; true
+    // interrupts the blocking call.
+    void watchStop(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
 
     AVFormatContext* get() const { return format_.get(); }
     InputGuard* guard() const { return guard_.get(); }
 
 private:
+    std::function<bool()> stopRequested_;
     // The guard is destroyed after the context that refers to it.
     std::unique_ptr<InputGuard> guard_;
     InputFormatPtr format_;

@@ -84,9 +84,11 @@ JobOutcome Transcoder::run()
 JobOutcome Transcoder::convert()
 {
     std::string errorText;
-    if (!openInputs(errorText) || !readOutputOptions(errorText)
-        || !output_.prepare(task_.output.TargetFile, settings_.format, errorText) || !mapStreams(0, 0, errorText)
-        || !output_.open(settings_.formatOptions, errorText))
+    // A stop while an input opens ends the task as stopped, nothing written.
+    if (!openInputs(errorText))
+        return control_.stopRequested() ? JobOutcome {} : JobOutcome::failure(errorText);
+    if (!readOutputOptions(errorText) || !output_.prepare(task_.output.TargetFile, settings_.format, errorText)
+        || !mapStreams(0, 0, errorText) || !output_.open(settings_.formatOptions, errorText))
         return JobOutcome::failure(errorText);
 
     bool stopped = false;
@@ -144,10 +146,11 @@ bool Transcoder::openInputs(std::string& errorText)
     for (std::size_t k = 0; k < count; ++k) {
         const InputSpec& in = task_.inputs[k];
         auto input = std::make_unique<av::SecureInput>();
+        // A stop also ends an open or a read that is waiting inside the
+        // demuxer.
+        input->watchStop([this] { return control_.stopRequested(); });
         if (!input->open(in.options.FileName, in.settings.format, task_.inputLimits, errorText))
             return false;
-        // A stop also ends a read that is waiting inside the demuxer.
-        input->guard()->watchStop([this] { return control_.stopRequested(); });
         AVFormatContext& format = *input->get();
         std::int64_t startUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;
         if (in.settings.startUs) {

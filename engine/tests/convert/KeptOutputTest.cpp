@@ -265,5 +265,31 @@ TEST_F(StallFixture, StopEndsALongReadAndKeepsTheOutput)
     EXPECT_EQ(namesIn(folder), (std::set<std::string> { "out_(new).mkv", "preallocated.avi" }));
 }
 
+// A task whose stop was asked for while its input was still opening.
+class StoppedControl final : public convert::JobControl {
+public:
+    bool proceed() override { return false; }
+    bool stopRequested() const override { return true; }
+    void reportProgress(std::int64_t, std::int64_t) override { }
+    void runVideoHook(THookInfo&) override { }
+};
+
+TEST(KeptOutput, AStopWhileTheInputOpensEndsTheTaskWithNothingWritten)
+{
+    const auto folder = testFolder("stopped-open");
+    const fs::path source = aviSource(160, 120, 2.0);
+    ASSERT_FALSE(source.empty());
+    convert::TaskSpec task;
+    task.inputs.push_back({ TInputOptions { source.string(), "" }, {} });
+    task.hasOutput = true;
+    task.output.TargetFile = (folder / "out_(new).mkv").string();
+    StoppedControl control;
+    const convert::JobOutcome outcome = convert::Transcoder(task, control).run();
+    EXPECT_FALSE(outcome.ranToEnd);
+    EXPECT_FALSE(outcome.failed) << outcome.failureText;
+    EXPECT_EQ(outcome.outputFile, "");
+    EXPECT_EQ(namesIn(folder), std::set<std::string> {});
+}
+
 } // namespace
 } // namespace tessaly::engine::convert_tests
