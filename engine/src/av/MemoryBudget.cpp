@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -63,7 +64,7 @@ DecoderBudget decoderBudget(const AVCodecParameters& parameters, std::string& er
 {
     DecoderBudget budget;
     if (parameters.codec_type != AVMEDIA_TYPE_VIDEO)
-        return { true, true };
+        return { true, 0 };
     const std::int64_t picture
         = pictureBytes(parameters.width, parameters.height, static_cast<AVPixelFormat>(parameters.format));
     const int held = decoderHeldPictures(parameters.codec_id);
@@ -77,7 +78,10 @@ DecoderBudget decoderBudget(const AVCodecParameters& parameters, std::string& er
         return budget;
     }
     budget.fits = true;
-    budget.automaticThreads = picture * (held + av_cpu_count() + 1) <= kTaskMemoryBytes / 4;
+    // Automatic decoder threads run one more than the processors.
+    const std::int64_t pictures = picture > 0 ? kTaskMemoryBytes / 4 / picture : held + av_cpu_count() + 1;
+    if (pictures < held + av_cpu_count() + 1)
+        budget.maxThreads = static_cast<int>(std::max<std::int64_t>(1, pictures - held));
     return budget;
 }
 

@@ -23,12 +23,14 @@ std::int64_t pictureBytes(int width, int height, AVPixelFormat format);
 int decoderHeldPictures(AVCodecID codec);
 
 // The decoder's thread count for the picture: automatic while the decoder
-// stays within a quarter of the budget, else one. fits is false, with errorText
-// naming the size and the limit, when even the leanest task (one decoder
-// thread, the filters, an encoder without look-ahead) cannot fit.
+// stays within a quarter of the budget, else as many as fit, at least one.
+// fits is false, with errorText naming the size and the limit, when even
+// the leanest task (one decoder thread, the filters, an encoder without
+// look-ahead) cannot fit.
 struct DecoderBudget {
     bool fits = false;
-    bool automaticThreads = true;
+    // 0: automatic.
+    int maxThreads = 0;
 };
 DecoderBudget decoderBudget(const AVCodecParameters& parameters, std::string& errorText);
 

@@ -449,7 +449,7 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText
     }
     context->pkt_timebase = stream.time_base;
     Dictionary options;
-    options.set("threads", budget.automaticThreads ? "auto" : "1");
+    options.set("threads", budget.maxThreads > 0 ? std::to_string(budget.maxThreads) : std::string("auto"));
     options.set("max_pixels", std::to_string(kMaxPicturePixels));
     result = avcodec_open2(context.get(), codec, options.address());
     if (result < 0) {

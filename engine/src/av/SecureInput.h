@@ -98,7 +98,7 @@ std::string pictureSizeRefusal(int width, int height);
 
 // Opens a decoder for the stream with the picture size cap, and with an
 // automatic thread count unless the picture is so large that the task's
-// memory budget allows one thread only.
+// memory budget allows fewer threads.
 CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText);
 
 } // namespace tessaly::engine::av

@@ -88,14 +88,15 @@ TEST(PictureBudget, ThreadsAndLookAheadByPictureSize)
         int width;
         int height;
         bool fits;
-        // Unset where it depends on the number of processors.
-        std::optional<bool> automaticThreads;
+        // 0 for automatic; unset where it depends on the number of
+        // processors.
+        std::optional<int> decoderThreads;
         bool encoderLookAhead;
     };
     // A codec with few reference pictures fits where H.264 would not.
     const Case cases[] {
-        { AV_CODEC_ID_H264, 1920, 1080, true, true, true },
-        { AV_CODEC_ID_H264, 4256, 4216, true, false, false },
+        { AV_CODEC_ID_H264, 1920, 1080, true, 0, true },
+        { AV_CODEC_ID_H264, 4256, 4216, true, 1, false },
         { AV_CODEC_ID_H264, 5000, 5000, false, {}, false },
         { AV_CODEC_ID_MJPEG, 5000, 5000, true, {}, false },
         { AV_CODEC_ID_H264, 8192, 8192, false, {}, false },
@@ -111,8 +112,8 @@ TEST(PictureBudget, ThreadsAndLookAheadByPictureSize)
         std::string errorText;
         const av::DecoderBudget budget = av::decoderBudget(parameters, errorText);
         EXPECT_EQ(budget.fits, c.fits) << errorText;
-        if (c.fits && c.automaticThreads)
-            EXPECT_EQ(budget.automaticThreads, *c.automaticThreads);
+        if (c.fits && c.decoderThreads)
+            EXPECT_EQ(budget.maxThreads, *c.decoderThreads);
         const av::EncoderBudget encoder = av::encoderBudget(c.width, c.height, AV_PIX_FMT_YUV420P);
         EXPECT_EQ(encoder.lookAhead, c.encoderLookAhead);
         if (!c.encoderLookAhead)
