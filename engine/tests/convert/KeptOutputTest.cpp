@@ -212,7 +212,8 @@ struct StallFixture : ::testing::Test {
                 return convert::Transcoder(limited, control).run();
             });
         encoder->setEventDispatcher(loop.dispatcher());
-        encoder->setProgressInterval(20ms);
+        // Every packet reports, so the position follows what was read.
+        encoder->setProgressInterval(0ms);
         EncoderEvents events;
         events.OnProgress = [this](const TProgressInfo& info) { positionUs = info.CurrentTime; };
         events.OnTerminate = [this](const TTerminateInfo& info) {
