@@ -49,6 +49,8 @@ public:
 
     const std::vector<TaskProgress>& Table() const { return table_; }
     int TaskCount() const { return static_cast<int>(table_.size()); }
+    // The planned target; once the task has ended, the file the engine wrote
+    // (a numbered name when the planned one was taken meanwhile).
     const std::string& TargetFile(int task) const { return targetFiles_.at(static_cast<std::size_t>(task)); }
     const std::string& LastOutputFile() const { return lastOutputFile_; }
 
