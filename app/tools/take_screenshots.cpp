@@ -8,6 +8,7 @@
 // that links the built one's files, so the settings they write stay there.
 
 #include "AppWindows.h"
+#include "ListedSource.h"
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
@@ -96,27 +97,8 @@ void AddPictureTasks(TForm1& form)
         [](const TFormat& profile) { return profile.Width == 0; });
     tessaly::tasklist::TaskList& list = form.TaskList1;
     for (const auto& task : tasks) {
-        TTree record;
-        record.TaskId = form.NextTaskId++;
-        record.SourcePath = task.path;
-        record.OutputBaseName = task.path;
-        record.Caption = fs::path(task.path).filename().string();
-        record.DurationText = task.duration;
-        record.SizeText = task.size;
-        record.Duration = task.durationUs;
-        record.ClipEnd = task.durationUs;
-        record.HasAudio = true;
-        record.HasVideo = task.video;
-        record.SourceWidth = task.video ? 1280 : -1;
-        record.SourceHeight = task.video ? 720 : -1;
-        record.SourceFrameRate = task.video ? 25 : 0;
-        record.SourceBitRate = 3'000'000;
-        record.SourceSampleRate = 44100;
-        record.SourceAudioBitRate = 192'000;
-        record.SourceChannels = 2;
-        record.ProfileIndex = -1;
-        record.ProfileName = record.EstimatedSizeText = record.StateText = "---";
-        record.Volume = -1;
+        const TTree record = tessaly::testing::ListedSourceRecord(
+            { task.path, task.duration, task.size, task.durationUs, task.video }, form.NextTaskId++);
         list.SelectOnly(list.Model().AddTask(record));
         const bool useAudioProfile = !task.video && audioProfile != form.ProfileCatalog.end();
         form.Settings.ShowProfile(useAudioProfile ? static_cast<int>(audioProfile - form.ProfileCatalog.begin())

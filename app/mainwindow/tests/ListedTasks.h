@@ -3,6 +3,7 @@
 // rows as adding files makes them, without probing any file, and the window
 // shown and active.
 
+#include "ListedSource.h"
 #include "ShellFixture.h"
 
 #include <QTest>
@@ -45,27 +46,9 @@ protected:
     QModelIndex AddTask(const ListedTask& task)
     {
         TForm1& form = Form1();
-        TTree record;
-        record.TaskId = form.NextTaskId++;
-        record.SourcePath = "/home/user/Videos/" + task.caption;
-        record.OutputBaseName = record.SourcePath;
-        record.Caption = task.caption;
-        record.DurationText = task.durationText;
-        record.SizeText = task.sizeText;
-        record.Duration = 185'000'000;
-        record.ClipEnd = record.Duration;
-        record.HasAudio = true;
-        record.HasVideo = task.hasVideo;
-        record.SourceWidth = task.hasVideo ? 1280 : -1;
-        record.SourceHeight = task.hasVideo ? 720 : -1;
-        record.SourceFrameRate = task.hasVideo ? 25 : 0;
-        record.SourceBitRate = 3'000'000;
-        record.SourceSampleRate = 44100;
-        record.SourceAudioBitRate = 192'000;
-        record.SourceChannels = 2;
-        record.ProfileIndex = -1;
-        record.ProfileName = record.EstimatedSizeText = record.StateText = "---";
-        record.Volume = -1;
+        const TTree record = tessaly::testing::ListedSourceRecord(
+            { "/home/user/Videos/" + task.caption, task.durationText, task.sizeText, 185'000'000, task.hasVideo },
+            form.NextTaskId++);
         const QModelIndex row = form.TaskList1.Model().AddTask(record);
         form.MAIN_LOGO.hide();
         form.TaskList1.SelectOnly(row);
