@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "instance/SingleInstanceGuard.h"
+#include "signals/StopSignals.h"
 
 #include <QApplication>
 
@@ -22,7 +23,26 @@ int RunProgram(
         return 1;
     instanceGuard.OnActivationRequested([&windows] { windows.Form1->BringToFront(); });
 
+    // The session's end (SIGTERM) closes the main window as the user would,
+    // which stops a running batch through the engine, so its outputs are
+    // finished and kept, before the message loop ends.
+    int stopSignal = 0;
+    bool messageLoopRunning = false;
+    const tessaly::platform::StopSignals stopSignals(
+        [](std::function<void()> call) { QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection); },
+        [&windows, &stopSignal, &messageLoopRunning](int signal) {
+            stopSignal = signal;
+            windows.Form1->close();
+            // Taken before the message loop (in the splash's own loop or the
+            // events of the first show), it ends the start-up below instead.
+            if (messageLoopRunning)
+                QCoreApplication::exit(tessaly::platform::StopSignals::ExitStatus(signal));
+        });
     windows.ShowSplash();
-    windows.Form1->show();
+    if (stopSignal == 0)
+        windows.Form1->show();
+    if (stopSignal != 0)
+        return tessaly::platform::StopSignals::ExitStatus(stopSignal);
+    messageLoopRunning = true;
     return QApplication::exec();
 }

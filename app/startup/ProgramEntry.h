@@ -10,6 +10,7 @@ class SingleInstanceGuard;
 }
 
 // Returns the process exit code: 0 for a normal end and for a second start
-// that handed over to the running copy, 1 when start-up failed.
+// that handed over to the running copy, 1 when start-up failed, 128 + the
+// signal's number when SIGTERM or SIGINT ended the program.
 int RunProgram(
     tessaly::platform::SingleInstanceGuard& instanceGuard, const tessaly::settings::ProgramFolder& programFolder);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <csignal>
 #include <fstream>
 
 namespace {
@@ -153,6 +156,44 @@ TEST_F(CompleteStartup, CatalogFailuresShowTheReinstallWarning)
     EXPECT_TRUE(script.shown[1].text.startsWith(MessageA()));
     EXPECT_TRUE(script.shown[1].text.contains(QStringLiteral("line 2"))) << script.shown[1].text.toStdString();
     EXPECT_TRUE(windows.Form1->ProfileCatalog.empty());
+}
+
+TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
+{
+    folder.CopyCatalog();
+    tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::First);
+    // Once the main window shows, as when the session ends.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (dynamic_cast<TForm1*>(widget) && widget->isVisible()) {
+                poll.stop();
+                std::raise(SIGTERM);
+            }
+    });
+    poll.start(20);
+    // As the message loop ends, the windows still exist.
+    bool closedFirst = false;
+    const auto ending = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&closedFirst] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TForm1*>(widget))
+                closedFirst = !form->isVisible() && form->FFVCL.Tag() == -1;
+    });
+    EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
+    QObject::disconnect(ending);
+    // Closing the last window posted a quit the program never gets to; it
+    // must not end the next test's loop.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    EXPECT_TRUE(closedFirst) << "the main window's close, which stops the engine, comes before the end";
+}
+
+TEST_F(CompleteStartup, TerminationSignalBeforeTheMessageLoopEndsTheProgram)
+{
+    folder.CopyCatalog();
+    tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::First);
+    // Taken by the first loop that runs: the splash's, or the first show's.
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
 }
 
 TEST(Startup, SecondStartHandsOverWithoutCreatingWindows)
