@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "TForm1.h"
 
+#include "EngineLibrary.h"
 #include "instance/SingleInstanceGuard.h"
 #include "signals/StopSignals.h"
 
@@ -37,7 +38,8 @@ int RunProgram(
             // events of the first show), it ends the start-up below instead.
             if (messageLoopRunning)
                 QCoreApplication::exit(tessaly::platform::StopSignals::ExitStatus(signal));
-        });
+        },
+        tessaly::engine::TemporaryOutputsCleanup());
     windows.ShowSplash();
     if (stopSignal == 0)
         windows.Form1->show();

@@ -5,6 +5,7 @@
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
 #include "EncoderLookup.h"
+#include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
 #include "PanelRules.h"
@@ -127,10 +128,13 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
         {} };
     // On the task's worker thread, one call at a time.
     encoder.OnVideoOutputHook = [&](engine::THookInfo& info) { frameEffects.Apply(info, environment); };
-    const platform::StopSignals stopSignals(loop.Dispatcher(), [&encoder, &end](int signal) {
-        end.stopSignal = signal;
-        encoder.StopTasks(false);
-    });
+    const platform::StopSignals stopSignals(
+        loop.Dispatcher(),
+        [&encoder, &end](int signal) {
+            end.stopSignal = signal;
+            encoder.StopTasks(false);
+        },
+        engine::TemporaryOutputsCleanup());
     encoder.SetTag(1);
     encoder.StartTask(atOnce);
     loop.RunUntil(ended);

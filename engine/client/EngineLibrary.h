@@ -38,4 +38,12 @@ private:
     void* sdlHandle_ = nullptr;
 };
 
+// The engine's removal of its temporary outputs, for a handler that ends
+// the process at once; null while no engine is loaded.
+inline void (*TemporaryOutputsCleanup())() noexcept
+{
+    const EngineApi* api = EngineLibrary::instance().api();
+    return api ? api->discardTemporaryOutputs : nullptr;
+}
+
 } // namespace tessaly::engine

@@ -1,6 +1,7 @@
 #include "tessaly/engine/EngineApi.h"
 
 #include "convert/ConverterEncoder.h"
+#include "convert/TemporaryOutputs.h"
 #include "lookup/EncoderLookups.h"
 #include "probe/MediaProbe.h"
 
@@ -69,6 +70,7 @@ const tessaly::engine::EngineApi kApi {
     .chooseAacEncoder = &tessaly::engine::chooseAacEncoder,
     .processorCount = &tessaly::engine::processorCount,
     .createEncoder = &createEncoder,
+    .discardTemporaryOutputs = &tessaly::engine::convert::temporary_outputs::discardAll,
 };
 
 } // namespace

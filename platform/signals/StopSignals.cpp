@@ -18,12 +18,16 @@ constexpr unsigned char kEndWatch = 0;
 // What the handler may touch: lock-free atomics only.
 std::atomic<int> gWriteFd = -1;
 std::atomic<int> gSignalsSeen = 0;
+std::atomic<StopSignals::AbruptEndCleanup> gCleanup = nullptr;
 struct sigaction gPrevious[std::size(kStopSignals)];
 
 void OnStopSignal(int signal)
 {
-    if (gSignalsSeen.fetch_add(1) > 0)
+    if (gSignalsSeen.fetch_add(1) > 0) {
+        if (const StopSignals::AbruptEndCleanup cleanup = gCleanup.load())
+            cleanup();
         _exit(StopSignals::ExitStatus(signal));
+    }
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signal);
     // A full pipe cannot happen: only the first signal writes.
@@ -33,7 +37,7 @@ void OnStopSignal(int signal)
 
 } // namespace
 
-StopSignals::StopSignals(Dispatcher dispatcher, std::function<void(int signal)> onStop)
+StopSignals::StopSignals(Dispatcher dispatcher, std::function<void(int signal)> onStop, AbruptEndCleanup cleanup)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -42,6 +46,7 @@ StopSignals::StopSignals(Dispatcher dispatcher, std::function<void(int signal)> 
     writeFd_ = fds[1];
     gWriteFd = writeFd_;
     gSignalsSeen = 0;
+    gCleanup = cleanup;
     watcher_ = std::thread(
         [this, dispatcher = std::move(dispatcher), onStop = std::move(onStop)] { Watch(dispatcher, onStop); });
 
@@ -62,6 +67,7 @@ StopSignals::~StopSignals()
     [[maybe_unused]] const auto written = write(writeFd_, &kEndWatch, 1);
     watcher_.join();
     gWriteFd = -1;
+    gCleanup = nullptr;
     close(readFd_);
     close(writeFd_);
 }

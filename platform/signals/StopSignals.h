@@ -5,7 +5,8 @@
 // that is safe inside a handler; a watcher thread reads it and hands the
 // request to the program's main thread through the dispatcher, so the stop
 // itself runs where the engine may be used. A second signal ends the process
-// at once with 128 + its number, for a user who will not wait for the stop.
+// at once with 128 + its number, for a user who will not wait for the stop,
+// after the cleanup the owner gave.
 //
 // The handlers are process-wide: at most one StopSignals exists at a time.
 // While it exists the previous handlers are replaced; its destruction puts
@@ -23,10 +24,16 @@ public:
     // EventDispatcher contract).
     using Dispatcher = std::function<void(std::function<void()>)>;
 
+    // Called inside the handler of the second signal, just before the
+    // process ends; it must be async-signal-safe.
+    using AbruptEndCleanup = void (*)() noexcept;
+
     // onStop runs once, on the main thread, with the first signal's number;
-    // a call still queued when this object is gone does nothing.
+    // a call still queued when this object is gone does nothing. cleanup,
+    // when given, removes what an abrupt end would leave behind (the
+    // engine's temporary outputs).
     // Throws std::system_error when the pipe or a handler cannot be set up.
-    StopSignals(Dispatcher dispatcher, std::function<void(int signal)> onStop);
+    StopSignals(Dispatcher dispatcher, std::function<void(int signal)> onStop, AbruptEndCleanup cleanup = nullptr);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;

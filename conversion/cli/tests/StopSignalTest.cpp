@@ -45,9 +45,10 @@ struct Interrupted {
     std::string report; // every line of standard output
 };
 
-// Runs tessaly-convert and sends SIGINT once a progress line shows at least
-// stopPercent.
-Interrupted ConvertAndInterrupt(const std::vector<std::string>& arguments, int stopPercent)
+// Runs tessaly-convert and sends the signals, one right after the other,
+// once a progress line shows at least stopPercent.
+Interrupted ConvertAndInterrupt(
+    const std::vector<std::string>& arguments, int stopPercent, std::initializer_list<int> signals = { SIGINT })
 {
     const std::string program = (programDir() / "tessaly-convert").string();
     std::vector<char*> argv { const_cast<char*>(program.c_str()) };
@@ -79,7 +80,8 @@ Interrupted ConvertAndInterrupt(const std::vector<std::string>& arguments, int s
         const int percent = PercentOf(line);
         if (result.percentBeforeSignal < 0 && percent >= stopPercent) {
             result.percentBeforeSignal = percent;
-            kill(child, SIGINT);
+            for (int signal : signals)
+                kill(child, signal);
         }
     }
     std::fclose(output);
@@ -129,6 +131,34 @@ TEST(StopSignal, CtrlCHalfWayKeepsAPlayableOutputOfTheConvertedLength)
         EXPECT_GE(seconds, convertedSeconds - 1.0);
         EXPECT_LE(seconds, convertedSeconds + 2.0);
     }
+}
+
+// A second signal ends the converter at once, and takes the unfinished
+// output with it: no temporary file, no empty placeholder under the name.
+TEST(StopSignal, ASecondSignalEndsAtOnceLeavingNoFileBehind)
+{
+    const fs::path folder = tessaly::testing::freshTestFolder("cli-second-signal");
+    auto spec = tessaly::testing::standardFixture("mp4");
+    spec.durationSeconds = 30.0;
+    const fs::path source = folder / "long.mp4";
+    std::string error;
+    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+    const fs::path output = folder / "out";
+    fs::create_directories(output);
+
+    // Two different signals, which the kernel cannot merge into one.
+    const Interrupted run = ConvertAndInterrupt(
+        { "--profile", "MP4 Video (H.264)", "--resolution", "1280*720", "--output", output.string(), source.string() },
+        10, { SIGINT, SIGTERM });
+    SCOPED_TRACE(run.report);
+    ASSERT_GE(run.percentBeforeSignal, 10) << "the conversion ended before the signals";
+    // Which of the two the process takes first is the kernel's choice.
+    EXPECT_TRUE(run.exitStatus == 130 || run.exitStatus == 143) << run.exitStatus;
+    EXPECT_EQ(run.report.find("stopped"), std::string::npos) << "ended at once, not through the stop";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(output))
+        left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ClaimedName.h"
 
+#include "TemporaryOutputs.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -88,6 +90,7 @@ bool ClaimedName::claim(const std::string& path, std::string& errorText)
             ::close(fd);
             finalPath_ = candidate;
             claimed_ = true;
+            temporarySlot_ = temporary_outputs::add(writePath(), finalPath_);
             return true;
         }
         if (errno != EEXIST) {
@@ -104,6 +107,9 @@ bool ClaimedName::keep(std::string& errorText)
 {
     if (!claimed_)
         return true;
+    // Out of the table first: a program ending at once must never remove
+    // the finished file under its final name.
+    release();
     // The rename replaces the placeholder in one step: the final name never
     // shows a half-written file.
     if (std::rename(writePath().c_str(), finalPath_.c_str()) != 0) {
@@ -119,11 +125,18 @@ void ClaimedName::discard()
 {
     if (!claimed_)
         return;
+    release();
     // The temporary file first: a placeholder without it is still ours and
     // keeps others off the name until it goes too.
     ::unlink(writePath().c_str());
     ::unlink(finalPath_.c_str());
     claimed_ = false;
+}
+
+void ClaimedName::release()
+{
+    temporary_outputs::release(temporarySlot_);
+    temporarySlot_ = -1;
 }
 
 } // namespace tessaly::engine::convert

@@ -33,8 +33,12 @@ public:
     static constexpr const char* kPartEnding = ".part";
 
 private:
+    void release();
+
     std::string finalPath_;
     bool claimed_ = false;
+    // The slot of the claim in the table a signal handler clears.
+    int temporarySlot_ = -1;
 };
 
 // The n-th alternative of an output name: the "_(new)" or "_(new_<k>)" mark

@@ -3,7 +3,9 @@
 // that stops yielding data, or a stop during a long read, ends the task.
 
 #include "ConvertTestSupport.h"
+#include "convert/ClaimedName.h"
 #include "convert/ConverterEncoder.h"
+#include "convert/TemporaryOutputs.h"
 #include "convert/Transcoder.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,37 @@ TEST(KeptOutput, RunsIntoOneFolderNeverShareAName)
     std::string kept;
     std::getline(std::ifstream(late), kept);
     EXPECT_EQ(kept, "not ours");
+}
+
+// What a program ending at once removes: the files of a claim still being
+// written, never a kept output, nor a claim its task has given up.
+TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
+{
+    const auto folder = testFolder("abrupt-end");
+    const std::string kept = (folder / "kept_(new).mp4").string();
+    const std::string unfinished = (folder / "unfinished_(new).mp4").string();
+    std::string error;
+    {
+        convert::ClaimedName keptClaim;
+        convert::ClaimedName unfinishedClaim;
+        ASSERT_TRUE(keptClaim.claim(kept, error)) << error;
+        ASSERT_TRUE(unfinishedClaim.claim(unfinished, error)) << error;
+        std::ofstream(keptClaim.writePath()) << "media";
+        std::ofstream(unfinishedClaim.writePath()) << "half";
+        ASSERT_TRUE(keptClaim.keep(error)) << error;
+
+        convert::temporary_outputs::discardAll();
+        EXPECT_EQ(namesIn(folder), std::set<std::string> { "kept_(new).mp4" });
+    }
+
+    // A claim discarded by its task leaves the table too: a name someone
+    // else takes afterwards is not removed by a later abrupt end.
+    convert::ClaimedName given;
+    ASSERT_TRUE(given.claim(unfinished, error)) << error;
+    given.discard();
+    std::ofstream(unfinished) << "another program's file";
+    convert::temporary_outputs::discardAll();
+    EXPECT_EQ(namesIn(folder), (std::set<std::string> { "kept_(new).mp4", "unfinished_(new).mp4" }));
 }
 
 TEST(KeptOutput, NumberedNamesFitAFileName)

@@ -12,7 +12,7 @@
 
 namespace tessaly::engine {
 
-inline constexpr int kEngineAbiVersion = 1;
+inline constexpr int kEngineAbiVersion = 2;
 
 struct EngineApi {
     int abiVersion = kEngineAbiVersion;
@@ -35,6 +35,10 @@ struct EngineApi {
 
     // A new converter (see Encoder.h); the encoder component owns one.
     std::unique_ptr<Encoder> (*createEncoder)() = nullptr;
+    // Removes the temporary files of every output being written, for a
+    // program about to end at once. Async-signal-safe: it may be called from
+    // a signal handler, and touches nothing else of the engine.
+    void (*discardTemporaryOutputs)() noexcept = nullptr;
 };
 
 } // namespace tessaly::engine
