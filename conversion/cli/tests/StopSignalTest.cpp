@@ -91,19 +91,31 @@ Interrupted ConvertAndInterrupt(
     return result;
 }
 
+constexpr double kLongSourceSeconds = 30.0;
+
+// A source long enough, converted at a size slow enough to encode, that a
+// signal lands well before the end; empty when it cannot be written.
+fs::path WriteLongSource(const fs::path& folder)
+{
+    auto spec = tessaly::testing::standardFixture("mp4");
+    spec.durationSeconds = kLongSourceSeconds;
+    const fs::path source = folder / "long.mp4";
+    std::string error;
+    if (!tessaly::testing::writeFixture(spec, source, error)) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    return source;
+}
+
 TEST(StopSignal, CtrlCHalfWayKeepsAPlayableOutputOfTheConvertedLength)
 {
     tessaly::engine::TFFDecoder probe;
     ASSERT_TRUE(probe.LoadEngine(programDir() / "LibAV")) << probe.LastLoadError();
     const fs::path folder = tessaly::testing::freshTestFolder("cli-stop-signal");
-    // Long enough at a size slow enough to encode that the signal lands
-    // well before the end.
-    auto spec = tessaly::testing::standardFixture("mp4");
-    spec.durationSeconds = 30.0;
-    const fs::path source = folder / "long.mp4";
-    std::string error;
-    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
-    const double totalSeconds = spec.durationSeconds;
+    const fs::path source = WriteLongSource(folder);
+    ASSERT_FALSE(source.empty());
+    const double totalSeconds = kLongSourceSeconds;
 
     struct Case {
         const char* profile;
@@ -138,11 +150,8 @@ TEST(StopSignal, CtrlCHalfWayKeepsAPlayableOutputOfTheConvertedLength)
 TEST(StopSignal, ASecondSignalEndsAtOnceLeavingNoFileBehind)
 {
     const fs::path folder = tessaly::testing::freshTestFolder("cli-second-signal");
-    auto spec = tessaly::testing::standardFixture("mp4");
-    spec.durationSeconds = 30.0;
-    const fs::path source = folder / "long.mp4";
-    std::string error;
-    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+    const fs::path source = WriteLongSource(folder);
+    ASSERT_FALSE(source.empty());
     const fs::path output = folder / "out";
     fs::create_directories(output);
 
