@@ -1,49 +1,16 @@
 #include "OldFilmWriter.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
-#include <memory>
+#include "av/AvPointers.h"
 
 namespace tessaly::assets {
+
+namespace av = tessaly::engine::av;
+
 namespace {
-
-struct OutputContextDeleter {
-    void operator()(AVFormatContext* context) const
-    {
-        if (context->pb != nullptr)
-            avio_closep(&context->pb);
-        avformat_free_context(context);
-    }
-};
-struct CodecContextDeleter {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameDeleter {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketDeleter {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ScalerDeleter {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-};
-
-using OutputContext = std::unique_ptr<AVFormatContext, OutputContextDeleter>;
-using CodecContext = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
-using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
-using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
-using Scaler = std::unique_ptr<SwsContext, ScalerDeleter>;
 
 std::string errorText(const char* what, int code)
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return std::string(what) + ": " + text;
+    return std::string(what) + ": " + av::errorText(code);
 }
 
 // Sends frame (or the end of the stream when null) and writes every packet
@@ -73,12 +40,12 @@ std::string writeOldFilmClip(const std::string& path, const OldFilmClipSize& siz
     int result = avformat_alloc_output_context2(&rawOutput, nullptr, "avi", path.c_str());
     if (result < 0)
         return errorText("creating the AVI writer", result);
-    OutputContext output(rawOutput);
+    av::OutputFormatPtr output(rawOutput);
 
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
     if (codec == nullptr)
         return "no Motion JPEG encoder";
-    CodecContext encoder(avcodec_alloc_context3(codec));
+    av::CodecContextPtr encoder(avcodec_alloc_context3(codec));
     AVStream* stream = avformat_new_stream(output.get(), nullptr);
     if (!encoder || stream == nullptr)
         return "out of memory";
@@ -104,9 +71,9 @@ std::string writeOldFilmClip(const std::string& path, const OldFilmClipSize& siz
     if ((result = avformat_write_header(output.get(), nullptr)) < 0)
         return errorText("writing the header", result);
 
-    Frame frame(av_frame_alloc());
-    Packet packet(av_packet_alloc());
-    Scaler scaler(sws_getContext(size.width, size.height, AV_PIX_FMT_RGB24, size.width, size.height,
+    av::FramePtr frame = av::makeFrame();
+    av::PacketPtr packet = av::makePacket();
+    av::SwsContextPtr scaler(sws_getContext(size.width, size.height, AV_PIX_FMT_RGB24, size.width, size.height,
         AV_PIX_FMT_YUVJ420P, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
     if (!frame || !packet || !scaler)
         return "out of memory";

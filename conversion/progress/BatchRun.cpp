@@ -109,12 +109,8 @@ void BatchRun::Stop()
 
 TTree* BatchRun::FindRow(std::int32_t taskId)
 {
-    for (QModelIndex index = tasks_.TopLevel(0); index.isValid(); index = tasks_.NextInTreeOrder(index)) {
-        TTree& record = tasks_.Record(index);
-        if (record.TaskId == taskId)
-            return &record;
-    }
-    return nullptr;
+    // Only top-level rows are queued as engine tasks.
+    return tasks_.FindTaskRecord(taskId);
 }
 
 void BatchRun::FFVCLProgress(const engine::TProgressInfo& info)

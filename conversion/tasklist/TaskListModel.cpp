@@ -102,6 +102,7 @@ QModelIndex TaskListModel::AddTask(const TTree& task)
     node->record = task;
     node->hasCheckBox = true;
     node->checked = true;
+    tasksById_.try_emplace(task.TaskId, node.get());
     return Append(root_.get(), {}, std::move(node));
 }
 
@@ -155,11 +156,29 @@ QModelIndex TaskListModel::TopLevelOf(const QModelIndex& index)
 
 QModelIndex TaskListModel::FindTask(std::int32_t taskId) const
 {
+    const auto found = tasksById_.find(taskId);
+    return found == tasksById_.end() ? QModelIndex() : IndexOf(found->second);
+}
+
+TTree* TaskListModel::FindTaskRecord(std::int32_t taskId)
+{
+    const auto found = tasksById_.find(taskId);
+    return found == tasksById_.end() ? nullptr : &found->second->record;
+}
+
+void TaskListModel::ForgetTask(const Node* leaving)
+{
+    const std::int32_t taskId = leaving->record.TaskId;
+    const auto found = tasksById_.find(taskId);
+    if (found == tasksById_.end() || found->second != leaving)
+        return;
+    tasksById_.erase(found);
     for (const auto& node : root_->children) {
-        if (node->record.TaskId == taskId)
-            return IndexOf(node.get());
+        if (node.get() != leaving && node->record.TaskId == taskId) {
+            tasksById_.emplace(taskId, node.get());
+            return;
+        }
     }
-    return {};
 }
 
 QModelIndex TaskListModel::NextInTreeOrder(const QModelIndex& current) const
@@ -217,6 +236,8 @@ void TaskListModel::RemoveRows(QModelIndexList rows)
         if (!row.isValid())
             continue;
         Node* parent = NodeOf(row.parent());
+        if (parent == root_.get())
+            ForgetTask(parent->children[static_cast<std::size_t>(row.row())].get());
         beginRemoveRows(row.parent(), row.row(), row.row());
         parent->children.erase(parent->children.begin() + row.row());
         endRemoveRows();
@@ -226,6 +247,7 @@ void TaskListModel::RemoveRows(QModelIndexList rows)
 void TaskListModel::Clear()
 {
     beginResetModel();
+    tasksById_.clear();
     root_->children.clear();
     endResetModel();
 }

@@ -10,7 +10,9 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace tessaly::tasklist {
@@ -27,7 +29,8 @@ public:
     explicit TaskListModel(QObject* parent = nullptr);
     ~TaskListModel() override;
 
-    // Appends a top-level row, checked. The record's TaskId is the caller's.
+    // Appends a top-level row, checked. The record's TaskId is the caller's
+    // and stays as it is while the row exists.
     QModelIndex AddTask(const TTree& task);
     // Appends a row under parent; withCheckBox for the tools' marker rows.
     QModelIndex AddChild(const QModelIndex& parent, const TTree& record, bool withCheckBox, bool checked = true);
@@ -44,8 +47,11 @@ public:
     static QModelIndex TopLevelOf(const QModelIndex& index);
     int TopLevelCount() const { return rowCount(); }
     QModelIndex TopLevel(int row) const { return index(row, 0); }
-    // Top-level rows with the given TaskId, invalid when none.
+    // The first top-level row with the given TaskId, invalid when none.
     QModelIndex FindTask(std::int32_t taskId) const;
+    // The record of that row, or null; in constant time, for the engine's
+    // events during a batch.
+    TTree* FindTaskRecord(std::int32_t taskId);
     // The next row in tree order (depth first), invalid after the last.
     QModelIndex NextInTreeOrder(const QModelIndex& index) const;
 
@@ -90,8 +96,13 @@ private:
     Node* NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOf(const Node* node, int column = 0) const;
     QModelIndex Append(Node* parent, const QModelIndex& parentIndex, std::unique_ptr<Node> node);
+    // Before a top-level row goes: its TaskId falls to the next row that
+    // has it, if any.
+    void ForgetTask(const Node* leaving);
 
     std::unique_ptr<Node> root_;
+    // Top-level rows by TaskId, the first in row order where several share one.
+    std::unordered_map<std::int32_t, Node*> tasksById_;
     std::vector<QIcon> normalPictures_;
     std::vector<QIcon> statePictures_;
 };

@@ -353,5 +353,41 @@ TEST_F(TaskListTest, FindTaskByTaskId)
     EXPECT_EQ(list.Model().data(row, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }
 
+// The lookup the batch's events use: top-level rows only, the first of
+// rows sharing a TaskId, and it follows removals and clearing.
+TEST_F(TaskListTest, FindTaskRecordFollowsRemovalsAndClearing)
+{
+    TaskListModel& model = list.Model();
+    const auto addWithId = [&](const std::string& caption, std::int32_t taskId) {
+        TTree task = Task(caption);
+        task.TaskId = taskId;
+        return QPersistentModelIndex(model.AddTask(task));
+    };
+    const QPersistentModelIndex group = addWithId("group", 1);
+    // A source moved under a group keeps its TaskId; it is no engine task.
+    TTree source = Task("inner.avi");
+    source.TaskId = 2;
+    model.AddChild(group, source, false);
+    const QPersistentModelIndex first = addWithId("first.avi", 2);
+    const QPersistentModelIndex second = addWithId("second.avi", 2);
+
+    ASSERT_NE(model.FindTaskRecord(2), nullptr);
+    EXPECT_EQ(model.FindTaskRecord(2), &model.Record(first));
+    EXPECT_EQ(model.FindTask(2), QModelIndex(first));
+    EXPECT_EQ(model.FindTaskRecord(3), nullptr);
+
+    model.RemoveRows({ first });
+    EXPECT_EQ(model.FindTaskRecord(2), &model.Record(second)) << "the next row with the TaskId takes over";
+    model.RemoveRows({ second, group });
+    EXPECT_EQ(model.FindTaskRecord(2), nullptr);
+    EXPECT_EQ(model.FindTaskRecord(1), nullptr);
+
+    addWithId("again.avi", 5);
+    model.Clear();
+    EXPECT_EQ(model.FindTaskRecord(5), nullptr);
+    const QPersistentModelIndex added = addWithId("new.avi", 5);
+    EXPECT_EQ(model.FindTaskRecord(5), &model.Record(added));
+}
+
 } // namespace
 } // namespace tessaly::tasklist

@@ -3,7 +3,7 @@
 // bitmap. One instance per stream: the scaling context is cached and only
 // rebuilt when sizes or pixel formats change.
 
-#include "AvPointers.h"
+#include "av/AvPointers.h"
 #include "tessaly/engine/Bitmap24.h"
 
 #include <cstdint>

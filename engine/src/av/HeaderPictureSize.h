@@ -3,7 +3,7 @@
 // decoder. The decoders refuse a size beyond the engine's cap before they
 // report it, so this is how the refusal can name the size.
 
-#include "AvPointers.h"
+#include "av/AvPointers.h"
 
 #include <cstddef>
 #include <cstdint>

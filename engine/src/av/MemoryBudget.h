@@ -5,7 +5,7 @@
 // many threads and how much look-ahead a large picture gets, and refuses a
 // picture whose frames cannot fit at all.
 
-#include "AvPointers.h"
+#include "av/AvPointers.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // other file referenced from a playlist, bounded probing and a deadline so
 // a hostile or broken input cannot hang the caller.
 
-#include "AvPointers.h"
+#include "av/AvPointers.h"
 
 #include <atomic>
 #include <chrono>

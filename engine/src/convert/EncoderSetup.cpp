@@ -1,5 +1,6 @@
 #include "EncoderSetup.h"
 
+#include "av/EncoderCapabilities.h"
 #include "av/MemoryBudget.h"
 
 extern "C" {
@@ -69,7 +70,8 @@ std::string layoutName(const AVChannelLayout& layout)
 std::string layoutList(const AVCodec& encoder)
 {
     std::string text;
-    for (const AVChannelLayout* layout = encoder.ch_layouts; layout && layout->nb_channels; ++layout) {
+    for (const AVChannelLayout* layout = av::supportedChannelLayouts(encoder); layout && layout->nb_channels;
+         ++layout) {
         if (!text.empty())
             text += '|';
         text += layoutName(*layout);
@@ -123,7 +125,7 @@ std::string videoChain(const OutputSettings& settings, const StreamTiming& timin
         append(chain, "scale=" + std::to_string(settings.width) + ":" + std::to_string(settings.height));
     const std::string formats = !settings.pixelFormat.empty()
         ? settings.pixelFormat
-        : joinList(encoder.pix_fmts, AV_PIX_FMT_NONE,
+        : joinList(av::supportedPixelFormats(encoder), AV_PIX_FMT_NONE,
             [](AVPixelFormat format) { return std::string(av_get_pix_fmt_name(format)); });
     if (!formats.empty())
         append(chain, "format=pix_fmts=" + formats);
@@ -139,13 +141,13 @@ std::string audioChain(const OutputSettings& settings, const StreamTiming& timin
         append(chain, volume);
     }
     std::string format;
-    const std::string sampleFormats = joinList(encoder.sample_fmts, AV_SAMPLE_FMT_NONE,
+    const std::string sampleFormats = joinList(av::supportedSampleFormats(encoder), AV_SAMPLE_FMT_NONE,
         [](AVSampleFormat sampleFormat) { return std::string(av_get_sample_fmt_name(sampleFormat)); });
     if (!sampleFormats.empty())
         format += "sample_fmts=" + sampleFormats;
     std::string rates = settings.sampleRate > 0
         ? std::to_string(settings.sampleRate)
-        : joinList(encoder.supported_samplerates, 0, [](int rate) { return std::to_string(rate); });
+        : joinList(av::supportedSampleRates(encoder), 0, [](int rate) { return std::to_string(rate); });
     if (!rates.empty())
         format += (format.empty() ? "" : ":") + std::string("sample_rates=") + rates;
     std::string layouts;
@@ -241,8 +243,8 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
     if (frameRate.num <= 0 || frameRate.den <= 0)
         frameRate = AVRational { 25, 1 };
     // Encoders limited to a few rates (MPEG-1/2) get the nearest one.
-    if (encoder.supported_framerates)
-        frameRate = encoder.supported_framerates[av_find_nearest_q_idx(frameRate, encoder.supported_framerates)];
+    if (const AVRational* rates = av::supportedFrameRates(encoder))
+        frameRate = rates[av_find_nearest_q_idx(frameRate, rates)];
     context->framerate = frameRate;
     context->time_base = av_inv_q(frameRate);
     // MPEG-4 part 2 stores the time base in 16 bits.

@@ -1,91 +1,87 @@
 #pragma once
-// A stream that is decoded, filtered and encoded again.
+// A stream that is decoded, filtered and encoded again. This is the path
+// both media types share; VideoTranscodeStream and AudioTranscodeStream say
+// what enters the filters, how the encoder is opened and how filtered
+// frames reach it.
 
-#include "AudioChunker.h"
 #include "ConvertOptions.h"
 #include "FilterPipe.h"
 #include "OutputFile.h"
 #include "StreamPipe.h"
-#include "VideoSync.h"
-
-#include <functional>
-#include <optional>
 
 namespace tessaly::engine::convert {
 
-class TranscodeStream final : public StreamPipe {
+class TranscodeStream : public StreamPipe {
 public:
-    // Called with every video frame about to be encoded; writes the picture
-    // to encode into `painted`, whose buffers are allocated to the same
-    // format and size. False (with a text) fails the task.
-    using FrameHook
-        = std::function<bool(const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& errorText)>;
-
-    TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
-    // What the video side needs beyond the options.
-    struct VideoTiming {
-        // The input's (guessed) frame rate.
-        AVRational sourceRate { 0, 1 };
-        VideoSyncMethod sync = VideoSyncMethod::Cfr;
-    };
-
     // Opens decoder, filters and encoder and adds the output stream.
-    bool setUp(
-        const AVCodec& encoder, const OutputSettings& settings, const VideoTiming& videoTiming, std::string& errorText);
-    void setFrameHook(FrameHook hook) { hook_ = std::move(hook); }
+    bool setUp(const AVCodec& encoder, const OutputSettings& settings, std::string& errorText);
 
-    int inputIndex() const override { return input_->index; }
-    bool send(const AVPacket& packet, std::string& errorText) override;
-    bool endInput(std::string& errorText) override;
-    bool switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText) override;
-    bool finish(std::string& errorText) override;
-    bool done() const override { return done_; }
-    std::int64_t positionUs() const override { return positionUs_; }
-    int damagedPackets() const override { return damagedPackets_; }
+    int inputIndex() const final { return input_->index; }
+    bool send(const AVPacket& packet, std::string& errorText) final;
+    bool endInput(std::string& errorText) final;
+    bool switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText) final;
+    bool finish(std::string& errorText) final;
+    bool done() const final { return done_; }
+    std::int64_t positionUs() const final { return positionUs_; }
+    int damagedPackets() const final { return damagedPackets_; }
+
+protected:
+    TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
+
+    // Takes what the opened decoder delivers as the format entering the
+    // filters.
+    virtual void takeSourceFormat(const AVCodecContext& decoder) = 0;
+    // The time base of the frames entering the filters.
+    virtual AVRational sourceTimeBase() const = 0;
+    // The chain the settings ask for.
+    virtual std::string settingsChain() const = 0;
+    // Filters that bring any frame to what the encoder was opened with.
+    virtual std::string toEncoderFormat() const = 0;
+    // Builds the graph for frames like `frame` (nullptr: like the source).
+    virtual bool configureGraph(const AVFrame* frame, const std::string& chain, std::string& errorText) = 0;
+    virtual bool matchesFilterInput(const AVFrame& frame) const = 0;
+    // Opens encoder_ for what the configured sink delivers.
+    virtual bool openEncoder(const AVCodec& encoder, bool globalHeader, std::string& errorText) = 0;
+    virtual void describeOutput(AVStream& stream) const = 0;
+    // A filtered frame on its way to the encoder.
+    virtual bool deliver(AVFrame& frame, std::string& errorText) = 0;
+    // Hands on what delivery still holds, at the end of the stream.
+    virtual bool flushDelivered(std::string& errorText) = 0;
+
+    bool encode(AVFrame* frame, std::string& errorText);
+    // The output window has been filled: nothing more is written.
+    void reachEnd() { done_ = true; }
+
+    const AVStream& input() const { return *input_; }
+    const StreamTiming& timing() const { return timing_; }
+    const OutputSettings& settings() const { return *settings_; }
+    const AVCodec& codec() const { return *codec_; }
+    int filterThreads() const { return filterThreads_; }
+
+    av::CodecContextPtr encoder_;
+    FilterPipe filters_;
 
 private:
-    bool video() const { return input_->codecpar->codec_type == AVMEDIA_TYPE_VIDEO; }
     bool openDecoder(std::string& errorText);
-    // Filters that bring any picture or sound to what the encoder was
-    // opened with, for an input that differs from the first.
-    std::string toEncoderFormat() const;
+    // The settings' chain with the conversion to the encoder's format
+    // after it, for frames unlike those the encoder was opened for.
+    std::string toEncoderChain() const;
     bool endFilters(std::string& errorText);
-    bool configureFilters(const AVFrame* frame, const std::string& chain, std::string& errorText);
-    bool matchesFilterInput(const AVFrame& frame) const;
     bool receiveDecoded(std::string& errorText);
     bool filterFrame(AVFrame& frame, std::string& errorText);
     bool drainFilters(std::string& errorText);
-    // A filtered frame (nullptr at the end) on its way to the encoder.
-    bool deliver(AVFrame* frame, std::string& errorText);
-    bool deliverVideo(AVFrame* frame, std::string& errorText);
-    bool encodeChunks(bool last, std::string& errorText);
-    double tickDuration(const AVFrame* frame) const;
-    bool encode(AVFrame* frame, std::string& errorText);
 
     const AVStream* input_;
     OutputFile& output_;
     StreamTiming timing_;
-    AVRational sourceTimeBase_ { 1, 1 };
-    av::CodecContextPtr decoder_;
-    av::CodecContextPtr encoder_;
-    FilterPipe filters_;
-    std::string chain_;
-    int filterThreads_ = 0;
     const OutputSettings* settings_ = nullptr;
     const AVCodec* codec_ = nullptr;
-    AudioChunker chunker_;
-    av::FramePtr chunk_ = av::makeFrame();
-    VideoSourceFormat videoSource_;
-    AudioSourceFormat audioSource_;
+    int filterThreads_ = 0;
+    av::CodecContextPtr decoder_;
+    std::string chain_;
     AVStream* stream_ = nullptr;
-    FrameHook hook_;
     av::FramePtr decoded_ = av::makeFrame();
     av::FramePtr filtered_ = av::makeFrame();
-    VideoSync sync_ { VideoSyncMethod::Cfr };
-    // The picture last handed on, for repeats.
-    av::FramePtr previous_ = av::makeFrame();
-    bool userFilters_ = false;
-    std::optional<std::int64_t> endPts_;
     av::PacketPtr packet_ = av::makePacket();
     std::int64_t positionUs_ = 0;
     int damagedPackets_ = 0;

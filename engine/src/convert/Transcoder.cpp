@@ -1,9 +1,10 @@
 #include "Transcoder.h"
 
+#include "AudioTranscodeStream.h"
 #include "CopyStream.h"
 #include "DiscTargets.h"
 #include "EncoderSetup.h"
-#include "TranscodeStream.h"
+#include "VideoTranscodeStream.h"
 
 namespace tessaly::engine::convert {
 
@@ -236,16 +237,16 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     if (!encoder)
         return false;
     AVFormatContext& format = *inputs_.front()->get();
-    TranscodeStream::VideoTiming videoTiming;
+    VideoTranscodeStream::VideoTiming videoTiming;
     videoTiming.sourceRate = guessFrameRate(format, *format.streams[input.index]);
     videoTiming.sync = chooseVideoSync(*output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
-    auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
+    auto pipe = std::make_unique<VideoTranscodeStream>(input, output_, timing, videoTiming);
     if (task_.output.HookVideoOutput) {
         pipe->setFrameHook([this](const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& text) {
             return hookFrame(frame, painted, timeUs, text);
         });
     }
-    if (!pipe->setUp(*encoder, out, videoTiming, errorText))
+    if (!pipe->setUp(*encoder, out, errorText))
         return false;
     pipes_.push_back(std::move(pipe));
     return true;
@@ -267,8 +268,8 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
         = chooseEncoder(out.audioCodec, *output_.format(), task_.output.TargetFile, AVMEDIA_TYPE_AUDIO, errorText);
     if (!encoder)
         return false;
-    auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
-    if (!pipe->setUp(*encoder, out, {}, errorText))
+    auto pipe = std::make_unique<AudioTranscodeStream>(input, output_, timing);
+    if (!pipe->setUp(*encoder, out, errorText))
         return false;
     pipes_.push_back(std::move(pipe));
     return true;

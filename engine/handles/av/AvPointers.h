@@ -1,6 +1,7 @@
 #pragma once
-// Owning handles for the FFmpeg objects the engine uses. Every FFmpeg
-// object lives in one of these so that no error path can leak it.
+// Owning handles for the FFmpeg objects the engine and the media
+// generators of assets/ use. Every FFmpeg object lives in one of these so
+// that no error path can leak it.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
