@@ -3,18 +3,17 @@
 // the catalog names no encoder, size or rate that Debian's FFmpeg refuses.
 
 #include "BatchQueue.h"
+#include "EngineBatch.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
 #include "OptionBuilder.h"
 #include "PanelRules.h"
-#include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
 #include "SourceTask.h"
 #include "TaskSetup.h"
 #include "tessaly/assets/AssetPaths.h"
 
 #include "TFFDecoder.h"
-#include "TFFEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,17 +49,8 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
     const auto sourceTask = tessaly::run::ProbeSourceTask(probe, source.string(), 1, error);
     ASSERT_TRUE(sourceTask) << error;
 
-    tessaly::engine::TFFEncoder encoder;
-    tessaly::engine::PostedEventLoop loop;
-    encoder.SetEventDispatcher(loop.Dispatcher());
-    bool batchEnded = false;
-    std::vector<tessaly::engine::TTerminateInfo> terminations;
-    encoder.OnTerminate = [&](const tessaly::engine::TTerminateInfo& info) {
-        if (info.EngineTask < 0)
-            batchEnded = true;
-        else
-            terminations.push_back(info);
-    };
+    tessaly::testing::EngineBatch batch;
+    auto& encoder = batch.encoder;
 
     const tessaly::EngineMediaLookup media;
     tessaly::BuilderState state;
@@ -80,13 +70,12 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
             << profile.Name << " (" << output.OptionText << "): " << encoder.LastFailureText();
         tasks[index] = { profile.Name, output.OptionText };
     }
-    encoder.StartTask(2);
-    ASSERT_TRUE(loop.RunUntil(batchEnded, 5min)) << "no end of the batch";
-    ASSERT_EQ(terminations.size(), tasks.size());
-    for (const auto& info : terminations) {
-        const auto& [profile, optionText] = tasks[info.EngineTask];
+    ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
+    ASSERT_EQ(batch.ends.size(), tasks.size());
+    for (const auto& [engineTask, info] : batch.ends) {
+        const auto& [profile, optionText] = tasks[engineTask];
         EXPECT_TRUE(info.RanToEnd && !info.Failed) << profile << " (" << optionText << "): " << info.FailureText;
-        const std::string target = encoder.TaskOutputOptions(info.EngineTask, 0).TargetFile;
+        const std::string target = encoder.TaskOutputOptions(engineTask, 0).TargetFile;
         EXPECT_GT(fs::exists(target) ? fs::file_size(target) : 0, 0u) << profile << ": " << target;
     }
 }
