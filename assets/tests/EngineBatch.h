@@ -3,6 +3,8 @@
 // their batch on a posted event loop, for the tests that convert with the
 // shipped profiles.
 
+#include "BatchQueue.h"
+#include "EngineOptions.h"
 #include "PostedEventLoop.h"
 #include "TFFEncoder.h"
 
@@ -22,6 +24,16 @@ public:
             else
                 ends[info.EngineTask] = info;
         };
+    }
+
+    // Queues a task with the builder's options; its engine task, or -1 with
+    // the encoder's failure text.
+    int Queue(const TInputOptions& input, const TOutputOptions& output)
+    {
+        const int index = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
+        if (index < 0 || encoder.SetOutput(index, output.TargetFile, run::ToEngine(output)) < 0)
+            return -1;
+        return index;
     }
 
     // Starts the queued tasks; false when the batch did not end before

@@ -2,7 +2,6 @@
 // panel's own rules, gives options the engine converts without a failure:
 // the catalog names no encoder, size or rate that Debian's FFmpeg refuses.
 
-#include "BatchQueue.h"
 #include "EngineBatch.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
@@ -50,7 +49,6 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
     ASSERT_TRUE(sourceTask) << error;
 
     tessaly::testing::EngineBatch batch;
-    auto& encoder = batch.encoder;
 
     const tessaly::EngineMediaLookup media;
     tessaly::BuilderState state;
@@ -64,10 +62,8 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
         const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
         const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
         ASSERT_FALSE(output.OptionText.empty()) << profile.Name;
-        const int index = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
-        ASSERT_GE(index, 0) << profile.Name << ": " << encoder.LastFailureText();
-        ASSERT_GE(encoder.SetOutput(index, output.TargetFile, tessaly::run::ToEngine(output)), 0)
-            << profile.Name << " (" << output.OptionText << "): " << encoder.LastFailureText();
+        const int index = batch.Queue(input, output);
+        ASSERT_GE(index, 0) << profile.Name << " (" << output.OptionText << "): " << batch.encoder.LastFailureText();
         tasks[index] = { profile.Name, output.OptionText };
     }
     ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
@@ -75,7 +71,7 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
     for (const auto& [engineTask, info] : batch.ends) {
         const auto& [profile, optionText] = tasks[engineTask];
         EXPECT_TRUE(info.RanToEnd && !info.Failed) << profile << " (" << optionText << "): " << info.FailureText;
-        const std::string target = encoder.TaskOutputOptions(engineTask, 0).TargetFile;
+        const std::string target = batch.encoder.TaskOutputOptions(engineTask, 0).TargetFile;
         EXPECT_GT(fs::exists(target) ? fs::file_size(target) : 0, 0u) << profile << ": " << target;
     }
 }

@@ -3,7 +3,6 @@
 // builder writes give the same streams through our engine as through
 // Debian's ffmpeg program on the very same texts.
 
-#include "BatchQueue.h"
 #include "EngineBatch.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
@@ -160,7 +159,6 @@ TEST(ShippedProfiles, PanelOverridesConvertAsTheFfmpegProgramConvertsThem)
     ASSERT_TRUE(sourceTask) << error;
 
     tessaly::testing::EngineBatch batch;
-    auto& encoder = batch.encoder;
 
     struct Converted {
         std::string label;
@@ -188,10 +186,8 @@ TEST(ShippedProfiles, PanelOverridesConvertAsTheFfmpegProgramConvertsThem)
         const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
         ASSERT_FALSE(output.OptionText.empty()) << o.label;
 
-        const int index = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
-        ASSERT_GE(index, 0) << o.label << ": " << encoder.LastFailureText();
-        ASSERT_GE(encoder.SetOutput(index, output.TargetFile, tessaly::run::ToEngine(output)), 0)
-            << o.label << ": " << encoder.LastFailureText();
+        const int index = batch.Queue(input, output);
+        ASSERT_GE(index, 0) << o.label << " (" << output.OptionText << "): " << batch.encoder.LastFailureText();
 
         const fs::path ours = output.TargetFile;
         const fs::path theirs = folder / ("ffmpeg-" + std::to_string(index) + ours.extension().string());
