@@ -1,6 +1,7 @@
 // Every shipped profile, applied to an ordinary source through the settings
 // panel's own rules, gives options the engine converts without a failure:
-// the catalog names no encoder, size or rate that Debian's FFmpeg refuses.
+// the catalog names no encoder, size or rate that Debian's FFmpeg refuses,
+// and no profile refuses a size the panel takes.
 
 #include "EngineBatch.h"
 #include "EngineMediaLookup.h"
@@ -53,18 +54,30 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
     const tessaly::EngineMediaLookup media;
     tessaly::BuilderState state;
     std::map<int, std::pair<std::string, std::string>> tasks; // profile and options by engine task
-    for (std::size_t i = 0; i < catalog.profiles.size(); ++i) {
-        TFormat profile = catalog.profiles[i];
-        TTree task = *sourceTask;
-        ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(i))) << profile.Name;
-        const auto settings
-            = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
-        const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
-        const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
-        ASSERT_FALSE(output.OptionText.empty()) << profile.Name;
-        const int index = batch.Queue(input, output);
-        ASSERT_GE(index, 0) << profile.Name << " (" << output.OptionText << "): " << batch.encoder.LastFailureText();
-        tasks[index] = { profile.Name, output.OptionText };
+    // Each video profile once more with an odd size typed in, unless its
+    // target writes one size only: the builder must bring it to a size the
+    // encoder takes.
+    for (const char* typedSize : { "", "355*201" }) {
+        for (std::size_t i = 0; i < catalog.profiles.size(); ++i) {
+            TFormat profile = catalog.profiles[i];
+            TTree task = *sourceTask;
+            const std::string label = profile.Name + (*typedSize ? std::string(" at ") + typedSize : "");
+            ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(i))) << label;
+            auto settings
+                = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+            if (*typedSize) {
+                tessaly::run::PanelChoices choices;
+                choices.Video_size = typedSize;
+                if (profile.Width == 0 || !tessaly::run::ApplyPanelChoices(task, settings, profile, choices).empty())
+                    continue;
+            }
+            const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
+            const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
+            ASSERT_FALSE(output.OptionText.empty()) << label;
+            const int index = batch.Queue(input, output);
+            ASSERT_GE(index, 0) << label << " (" << output.OptionText << "): " << batch.encoder.LastFailureText();
+            tasks[index] = { label, output.OptionText };
+        }
     }
     ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
     ASSERT_EQ(batch.ends.size(), tasks.size());

@@ -84,13 +84,15 @@ struct StandardFrame {
     std::int32_t height;
 };
 
-constexpr std::array<StandardFrame, 6> kStandardFrames { {
+constexpr std::array<StandardFrame, 8> kStandardFrames { {
     { "vcd", DiscNorm::Pal, 352, 288 },
     { "vcd", DiscNorm::Ntsc, 352, 240 },
     { "svcd", DiscNorm::Pal, 480, 576 },
     { "svcd", DiscNorm::Ntsc, 480, 480 },
     { "dvd", DiscNorm::Pal, 720, 576 },
     { "dvd", DiscNorm::Ntsc, 720, 480 },
+    { "dv", DiscNorm::Pal, 720, 576 },
+    { "dv", DiscNorm::Ntsc, 720, 480 },
 } };
 
 // The norm box's norm: item 1 "Pal", item 2 "Ntsc", else the source's.
@@ -173,6 +175,19 @@ void SetVob(OutputWork& work)
     }
 }
 
+// The DV encoder takes the frame and rate of its norm only.
+void SetDvFrame(OutputWork& work)
+{
+    const DiscNorm norm = NormOf(work.settings.NormIndex, work.task.SourceFrameRate);
+    const auto& frame = FrameOf("dv", norm);
+    auto& g = work.geometry;
+    g.OutWidth = frame.width;
+    g.OutHeight = frame.height;
+    g.ScaleText = std::to_string(frame.width) + "x" + std::to_string(frame.height);
+    g.ForceGeometry = true;
+    work.FrameRateText = norm == DiscNorm::Pal ? "25" : "30000/1001";
+}
+
 // Checked in order; the first row whose extension matches applies. The
 // disc row matches by IsDiscExtension instead.
 constexpr std::array<ContainerRule, 17> kContainerRules { {
@@ -224,7 +239,7 @@ constexpr std::array<ContainerRule, 17> kContainerRules { {
     { .extensions = { ".mkv" }, .special = ChooseMatroskaCodecs },
     { .extensions = { ".wma" }, .option = "-vn", .audioRule = CodecRule::UnlessCopy, .audioCodec = "wmav2" },
     { .extensions = { ".3gp", ".3g2" }, .option = "-b:a 12.2k", .special = SetMobileAudio },
-    { .extensions = { ".dv" } },
+    { .extensions = { ".dv" }, .special = SetDvFrame },
     { .anyDiscExtension = true, .special = SetDisc },
     { .extensions = { ".vob" }, .special = SetVob },
 } };
@@ -277,8 +292,8 @@ std::optional<PictureSize> FixedPictureSize(
     const std::string& outputExt, std::int32_t normIndex, double sourceFrameRate)
 {
     const std::string ext = AsciiLower(outputExt);
-    if (IsDiscExtension(ext)) {
-        const auto& frame = FrameOf(DiscTargetOf(ext), NormOf(normIndex, sourceFrameRate));
+    if (IsDiscExtension(ext) || ext == ".dv") {
+        const auto& frame = FrameOf(ext == ".dv" ? "dv" : DiscTargetOf(ext), NormOf(normIndex, sourceFrameRate));
         return PictureSize { frame.width, frame.height };
     }
     for (const auto& rule : kContainerRules) {

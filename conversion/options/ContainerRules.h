@@ -26,8 +26,9 @@ struct PictureSize {
 };
 
 // The picture size a target writes whatever size the task asks for: the
-// device targets their screen's, the disc targets their norm's standard
-// frame (the norm box's item, else the norm guessed from the source's rate).
+// device targets their screen's, the disc and DV targets their norm's
+// standard frame (the norm box's item, else the norm guessed from the
+// source's rate).
 // Nothing for targets that take the task's size.
 std::optional<PictureSize> FixedPictureSize(
     const std::string& outputExt, std::int32_t normIndex, double sourceFrameRate);

@@ -499,6 +499,15 @@ const BuilderCase kCases[] = {
             t.TargetHeight = 201;
         },
         { "-c:v rv10", "scale=352:192", "-aspect 1.83333333333333" }, {} },
+    { "DigitalVideoTakesItsNormsFrame",
+        [](TTree& t, BuilderSettings& s) {
+            t.OutputExt = ".dv";
+            t.TargetWidth = 355;
+            t.TargetHeight = 201;
+            t.FrameRate = 29.97;
+            s.NormIndex = 1;
+        },
+        { "-r 25", "scale=720:576" }, { "355", "-r 29.97" } },
     { "CropThenPadThenScale",
         [](TTree& t, BuilderSettings&) {
             t.TargetWidth = 640;
