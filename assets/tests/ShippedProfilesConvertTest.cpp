@@ -1,20 +1,19 @@
 // Every shipped profile, applied to an ordinary source through the settings
 // panel's own rules, gives options the engine converts without a failure:
-// the catalog names no encoder, size or rate that Debian's FFmpeg refuses.
+// the catalog names no encoder, size or rate that Debian's FFmpeg refuses,
+// and no profile refuses a size the panel takes.
 
-#include "BatchQueue.h"
+#include "EngineBatch.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
 #include "OptionBuilder.h"
 #include "PanelRules.h"
-#include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
 #include "SourceTask.h"
 #include "TaskSetup.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include "TFFDecoder.h"
-#include "TFFEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,43 +49,42 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
     const auto sourceTask = tessaly::run::ProbeSourceTask(probe, source.string(), 1, error);
     ASSERT_TRUE(sourceTask) << error;
 
-    tessaly::engine::TFFEncoder encoder;
-    tessaly::engine::PostedEventLoop loop;
-    encoder.SetEventDispatcher(loop.Dispatcher());
-    bool batchEnded = false;
-    std::vector<tessaly::engine::TTerminateInfo> terminations;
-    encoder.OnTerminate = [&](const tessaly::engine::TTerminateInfo& info) {
-        if (info.EngineTask < 0)
-            batchEnded = true;
-        else
-            terminations.push_back(info);
-    };
+    tessaly::testing::EngineBatch batch;
 
     const tessaly::EngineMediaLookup media;
     tessaly::BuilderState state;
     std::map<int, std::pair<std::string, std::string>> tasks; // profile and options by engine task
-    for (std::size_t i = 0; i < catalog.profiles.size(); ++i) {
-        TFormat profile = catalog.profiles[i];
-        TTree task = *sourceTask;
-        ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(i))) << profile.Name;
-        const auto settings
-            = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
-        const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
-        const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
-        ASSERT_FALSE(output.OptionText.empty()) << profile.Name;
-        const int index = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
-        ASSERT_GE(index, 0) << profile.Name << ": " << encoder.LastFailureText();
-        ASSERT_GE(encoder.SetOutput(index, output.TargetFile, tessaly::run::ToEngine(output)), 0)
-            << profile.Name << " (" << output.OptionText << "): " << encoder.LastFailureText();
-        tasks[index] = { profile.Name, output.OptionText };
+    // Each video profile once more with an odd size typed in, unless its
+    // target writes one size only: the builder must bring it to a size the
+    // encoder takes.
+    for (const char* typedSize : { "", "355*201" }) {
+        for (std::size_t i = 0; i < catalog.profiles.size(); ++i) {
+            TFormat profile = catalog.profiles[i];
+            TTree task = *sourceTask;
+            const std::string label = profile.Name + (*typedSize ? std::string(" at ") + typedSize : "");
+            ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(i))) << label;
+            auto settings
+                = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+            if (*typedSize) {
+                tessaly::run::PanelChoices choices;
+                choices.Video_size = typedSize;
+                if (profile.Width == 0 || !tessaly::run::ApplyPanelChoices(task, settings, profile, choices).empty())
+                    continue;
+            }
+            const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
+            const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
+            ASSERT_FALSE(output.OptionText.empty()) << label;
+            const int index = batch.Queue(input, output);
+            ASSERT_GE(index, 0) << label << " (" << output.OptionText << "): " << batch.encoder.LastFailureText();
+            tasks[index] = { label, output.OptionText };
+        }
     }
-    encoder.StartTask(2);
-    ASSERT_TRUE(loop.RunUntil(batchEnded, 5min)) << "no end of the batch";
-    ASSERT_EQ(terminations.size(), tasks.size());
-    for (const auto& info : terminations) {
-        const auto& [profile, optionText] = tasks[info.EngineTask];
+    ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
+    ASSERT_EQ(batch.ends.size(), tasks.size());
+    for (const auto& [engineTask, info] : batch.ends) {
+        const auto& [profile, optionText] = tasks[engineTask];
         EXPECT_TRUE(info.RanToEnd && !info.Failed) << profile << " (" << optionText << "): " << info.FailureText;
-        const std::string target = encoder.TaskOutputOptions(info.EngineTask, 0).TargetFile;
+        const std::string target = batch.encoder.TaskOutputOptions(engineTask, 0).TargetFile;
         EXPECT_GT(fs::exists(target) ? fs::file_size(target) : 0, 0u) << profile << ": " << target;
     }
 }

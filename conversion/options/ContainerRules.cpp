@@ -1,5 +1,7 @@
 #include "ContainerRules.h"
 
+#include "tessaly/common/TextCase.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -82,14 +84,26 @@ struct StandardFrame {
     std::int32_t height;
 };
 
-constexpr std::array<StandardFrame, 6> kStandardFrames { {
+constexpr std::array<StandardFrame, 8> kStandardFrames { {
     { "vcd", DiscNorm::Pal, 352, 288 },
     { "vcd", DiscNorm::Ntsc, 352, 240 },
     { "svcd", DiscNorm::Pal, 480, 576 },
     { "svcd", DiscNorm::Ntsc, 480, 480 },
     { "dvd", DiscNorm::Pal, 720, 576 },
     { "dvd", DiscNorm::Ntsc, 720, 480 },
+    { "dv", DiscNorm::Pal, 720, 576 },
+    { "dv", DiscNorm::Ntsc, 720, 480 },
 } };
+
+// The norm box's norm: item 1 "Pal", item 2 "Ntsc", else the source's.
+DiscNorm NormOf(std::int32_t normIndex, double sourceFrameRate)
+{
+    if (normIndex == 1)
+        return DiscNorm::Pal;
+    if (normIndex == 2)
+        return DiscNorm::Ntsc;
+    return GuessDiscNorm(sourceFrameRate);
+}
 
 const StandardFrame& FrameOf(std::string_view target, DiscNorm norm)
 {
@@ -100,26 +114,40 @@ const StandardFrame& FrameOf(std::string_view target, DiscNorm norm)
     return kStandardFrames.back();
 }
 
-// The "-target" value and the standard frame for the norm box. With
-// "Auto" the option keeps the bare target and the frame follows the norm
-// guessed from the source; an SVCD gets its own frame for either norm.
+// A disc plays at its norm's rate whatever the frame-rate box holds: PAL at
+// 25, NTSC at 29.97, or at film's 23.976 when that is the rate asked for
+// (or, with the box on the source's rate, the source's), as NTSC discs may
+// carry film.
+std::string DiscFrameRate(const TTree& task, DiscNorm norm)
+{
+    if (norm == DiscNorm::Pal)
+        return "25";
+    constexpr double film = 24000.0 / 1001.0;
+    const double asked = task.FrameRate > 0 ? task.FrameRate : task.SourceFrameRate;
+    return std::fabs(asked - film) < 0.01 ? "24000/1001" : "30000/1001";
+}
+
+// The "-target" value, the standard frame and the frame rate for the norm
+// box. With "Auto" the option keeps the bare target and frame and rate
+// follow the norm guessed from the source; an SVCD gets its own frame for
+// either norm.
 std::string SetDiscTarget(OutputWork& work, const std::string& target)
 {
-    std::string option = target;
-    DiscNorm norm {};
-    if (work.settings.NormIndex == 1) {
-        norm = DiscNorm::Pal;
-        option = "pal-" + target;
-    } else if (work.settings.NormIndex == 2) {
-        norm = DiscNorm::Ntsc;
-        option = "ntsc-" + target;
-    } else {
-        norm = GuessDiscNorm(work.task.SourceFrameRate);
-    }
+    const DiscNorm norm = NormOf(work.settings.NormIndex, work.task.SourceFrameRate);
     const auto& frame = FrameOf(target, norm);
     work.geometry.StdWidth = frame.width;
     work.geometry.StdHeight = frame.height;
-    return option;
+    work.FrameRateText = DiscFrameRate(work.task, norm);
+    if (work.settings.NormIndex == 1)
+        return "pal-" + target;
+    if (work.settings.NormIndex == 2)
+        return "ntsc-" + target;
+    return target;
+}
+
+std::string DiscTargetOf(const std::string& ext)
+{
+    return ext == ".vcd" ? "vcd" : ext == ".svcd" ? "svcd" : "dvd";
 }
 
 void SetDisc(OutputWork& work)
@@ -127,8 +155,7 @@ void SetDisc(OutputWork& work)
     auto& g = work.geometry;
     g.FitStandardFrame = true;
     g.ForceGeometry = true;
-    const std::string target = work.Ext == ".vcd" ? "vcd" : work.Ext == ".svcd" ? "svcd" : "dvd";
-    const std::string option = SetDiscTarget(work, target);
+    const std::string option = SetDiscTarget(work, DiscTargetOf(work.Ext));
     g.OutWidth = g.StdWidth;
     g.OutHeight = g.StdHeight;
     work.AddOption("-target " + option);
@@ -146,6 +173,19 @@ void SetVob(OutputWork& work)
         g.OutHeight = g.PictureHeight;
         g.FitStandardFrame = false;
     }
+}
+
+// The DV encoder takes the frame and rate of its norm only.
+void SetDvFrame(OutputWork& work)
+{
+    const DiscNorm norm = NormOf(work.settings.NormIndex, work.task.SourceFrameRate);
+    const auto& frame = FrameOf("dv", norm);
+    auto& g = work.geometry;
+    g.OutWidth = frame.width;
+    g.OutHeight = frame.height;
+    g.ScaleText = std::to_string(frame.width) + "x" + std::to_string(frame.height);
+    g.ForceGeometry = true;
+    work.FrameRateText = norm == DiscNorm::Pal ? "25" : "30000/1001";
 }
 
 // Checked in order; the first row whose extension matches applies. The
@@ -199,7 +239,7 @@ constexpr std::array<ContainerRule, 17> kContainerRules { {
     { .extensions = { ".mkv" }, .special = ChooseMatroskaCodecs },
     { .extensions = { ".wma" }, .option = "-vn", .audioRule = CodecRule::UnlessCopy, .audioCodec = "wmav2" },
     { .extensions = { ".3gp", ".3g2" }, .option = "-b:a 12.2k", .special = SetMobileAudio },
-    { .extensions = { ".dv" } },
+    { .extensions = { ".dv" }, .special = SetDvFrame },
     { .anyDiscExtension = true, .special = SetDisc },
     { .extensions = { ".vob" }, .special = SetVob },
 } };
@@ -246,6 +286,21 @@ DiscNorm GuessDiscNorm(double sourceFrameRate)
     constexpr double tolerance = 0.01;
     const bool pal = std::fabs(sourceFrameRate - 25.0) < tolerance || std::fabs(sourceFrameRate - 50.0) < tolerance;
     return pal ? DiscNorm::Pal : DiscNorm::Ntsc;
+}
+
+std::optional<PictureSize> FixedPictureSize(
+    const std::string& outputExt, std::int32_t normIndex, double sourceFrameRate)
+{
+    const std::string ext = AsciiLower(outputExt);
+    if (IsDiscExtension(ext) || ext == ".dv") {
+        const auto& frame = FrameOf(ext == ".dv" ? "dv" : DiscTargetOf(ext), NormOf(normIndex, sourceFrameRate));
+        return PictureSize { frame.width, frame.height };
+    }
+    for (const auto& rule : kContainerRules) {
+        if (Matches(rule, ext))
+            return rule.width > 0 ? std::optional(PictureSize { rule.width, rule.height }) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool IsDiscExtension(const std::string& ext)

@@ -5,6 +5,8 @@
 #include "OutputWork.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tessaly {
 
@@ -15,6 +17,21 @@ enum class DiscNorm { Pal, Ntsc };
 // source (29.97, 23.976, 30, unknown ...) NTSC, as a player of the disc
 // would expect from its frame rate.
 DiscNorm GuessDiscNorm(double sourceFrameRate);
+
+struct PictureSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The picture size a target writes whatever size the task asks for: the
+// device targets their screen's, the disc and DV targets their norm's
+// standard frame (the norm box's item, else the norm guessed from the
+// source's rate).
+// Nothing for targets that take the task's size.
+std::optional<PictureSize> FixedPictureSize(
+    const std::string& outputExt, std::int32_t normIndex, double sourceFrameRate);
 
 // Applies the first container rule matching work.Ext.
 void ApplyContainerRules(OutputWork& work);

@@ -43,6 +43,22 @@ bool HasVideoOutput(const TTree& task)
     return static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight > 0;
 }
 
+// The panel's volume applies to encoded audio only, so a volume change rules
+// out copying the audio. The merge join copies parts that were converted
+// with the volume already applied.
+bool ChangesVolume(const TTree& task, const BuilderState& state)
+{
+    return task.Volume != -1 && !state.JoinPhase;
+}
+
+// Volume 0 drops the audio of a video output; an output that is all audio
+// gets silence instead, since dropping its only stream leaves nothing to
+// write.
+bool DropsAudio(const TTree& task)
+{
+    return (task.Volume == 0 && HasVideoOutput(task)) || (!task.HasAudio && task.SourceAudioBitRate <= 0);
+}
+
 // Sizes the user left to the source take its size; encoder names go to one
 // case so that the rate rules can compare them.
 void NormaliseBeforeBuilding(TTree& task)
@@ -174,7 +190,8 @@ void ChooseAudioEncoder(OutputWork& work)
 void ChooseAudioCopy(OutputWork& work)
 {
     const TTree& task = work.task;
-    const bool unchanged = (task.AudioBitRate == -1 || task.AudioBitRate == task.SourceAudioBitRate)
+    const bool unchanged = !ChangesVolume(task, work.state)
+        && (task.AudioBitRate == -1 || task.AudioBitRate == task.SourceAudioBitRate)
         && (task.Channels == -1 || task.Channels == task.SourceChannels)
         && (task.SampleRate == -1 || task.SampleRate == task.SourceSampleRate);
     if (!unchanged)
@@ -234,10 +251,14 @@ void AddGeometry(OutputWork& work)
     TTree& task = work.task;
     if (task.CropOn)
         AddCropFilter(task, work.geometry);
-    if (static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight == 0)
+    if (static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight == 0) {
         work.AddOption("-vn ");
-    else
+    } else {
+        if (work.VideoCodec != "copy")
+            RoundOutputSizeDown(
+                work.geometry, EncoderSizeStep(work.VideoCodec.empty() ? work.DefVideoEnc : work.VideoCodec));
         AddPadding(task, work.geometry);
+    }
     if (!work.geometry.AspectOut.empty())
         work.AddOption("-aspect " + work.geometry.AspectOut);
     AddScaleFilter(work.geometry);
@@ -298,7 +319,7 @@ TOutputOptions BuildOutputOptions(
     work.DefVideoEnc = DefaultEncoder(media, work.Ext, MediaKind::Video);
     work.DefAudioEnc = DefaultEncoder(media, work.Ext, MediaKind::Audio);
     ChooseChannels(work);
-    if (task.Volume != -1)
+    if (ChangesVolume(task, state))
         work.AddOption("-vol " + std::to_string(task.Volume));
     ChooseSampleRate(work);
     if (task.TargetWidth > 0 && task.TargetHeight > 0) {
@@ -311,7 +332,7 @@ TOutputOptions BuildOutputOptions(
         work.geometry.AspectOut = task.AspectText;
     AddVideoBitRateOption(work);
     AddAudioBitRateOption(work);
-    if (task.Volume == 0 || (!task.HasAudio && task.SourceAudioBitRate <= 0))
+    if (DropsAudio(task))
         work.AddOption("-an");
 
     NormaliseEncoders(work);

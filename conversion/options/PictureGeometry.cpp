@@ -3,8 +3,10 @@
 #include "tessaly/common/FormatDecimal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace tessaly {
 namespace {
@@ -15,6 +17,23 @@ std::int64_t BarSize(std::int64_t difference)
 {
     return 2 * ((difference / 2) / 2);
 }
+
+std::string SizeText(std::int64_t width, std::int64_t height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+struct SizeStep {
+    std::string_view encoder;
+    std::int32_t step;
+};
+
+// Encoders whose pictures must be more than even; every other one is
+// refused an odd size through its 4:2:0 chroma at the latest.
+constexpr std::array<SizeStep, 2> kBlockSizeSteps { {
+    { "rv10", 16 },
+    { "rv20", 4 },
+} };
 
 std::string PadEntry(std::int64_t width, std::int64_t height, std::int64_t x, std::int64_t y)
 {
@@ -123,6 +142,26 @@ void AddCropFilter(const TTree& task, PictureGeometry& geometry)
     geometry.ForceGeometry = true;
 }
 
+std::int32_t EncoderSizeStep(const std::string& encoder)
+{
+    for (const auto& row : kBlockSizeSteps) {
+        if (row.encoder == encoder)
+            return row.step;
+    }
+    return 2;
+}
+
+void RoundOutputSizeDown(PictureGeometry& geometry, std::int32_t step)
+{
+    auto& g = geometry;
+    if (g.OutWidth <= 0 || g.OutHeight <= 0 || step <= 1)
+        return;
+    g.OutWidth = std::max(step, g.OutWidth / step * step);
+    g.OutHeight = std::max(step, g.OutHeight / step * step);
+    if (!g.ScaleText.empty())
+        g.ScaleText = SizeText(g.OutWidth, g.OutHeight);
+}
+
 void AddPadding(const TTree& task, PictureGeometry& geometry)
 {
     auto& g = geometry;
@@ -142,7 +181,7 @@ void AddPadding(const TTree& task, PictureGeometry& geometry)
         PadWithinStandardFrame(g, pictureAspect, outAspect);
     else
         PadToOutputAspect(g, pictureAspect);
-    g.ScaleText = std::to_string(g.OutWidth) + "x" + std::to_string(g.OutHeight);
+    g.ScaleText = SizeText(g.OutWidth, g.OutHeight);
 }
 
 void AddScaleFilter(PictureGeometry& geometry)

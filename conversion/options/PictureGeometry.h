@@ -39,6 +39,16 @@ std::int64_t RoundHalfEven(double value);
 // without a picture) leave the geometry unchanged.
 void AddCropFilter(const TTree& task, PictureGeometry& geometry);
 
+// The step an encoder's picture width and height must be a multiple of:
+// 2 for the 4:2:0 pictures of nearly every encoder, more for the few that
+// code whole blocks. An encoder left to the container counts by its default.
+std::int32_t EncoderSizeStep(const std::string& encoder);
+
+// Rounds the output size (and ScaleText when set) down to multiples of step,
+// never below one step, so that an encoder that refuses other sizes gets a
+// size it takes; padding and aspect are then worked out for that size.
+void RoundOutputSizeDown(PictureGeometry& geometry, std::int32_t step);
+
 // Adds "pad=w:h:x:y:black" when bars are needed, sets AspectOut to the
 // output's aspect and ScaleText to the output size. Does nothing without
 // video output (TargetWidth + TargetHeight = 0), when the sizes already

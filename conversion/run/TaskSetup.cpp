@@ -1,5 +1,7 @@
 #include "TaskSetup.h"
 
+#include "ContainerRules.h"
+
 #include "tessaly/common/TextCase.h"
 
 #include <algorithm>
@@ -126,6 +128,13 @@ std::vector<std::string> ApplyPanelChoices(
         } else {
             problems.push_back(Problem("VBR level", *text));
         }
+    }
+    if (const auto& text = choices.Video_size) {
+        // The builder would write the target's own size whatever was asked.
+        const auto fixed = FixedPictureSize(task.OutputExt, settings.NormIndex, task.SourceFrameRate);
+        if (fixed && *fixed != PictureSize { task.TargetWidth, task.TargetHeight })
+            problems.push_back("resolution: \"" + *text + "\" cannot be chosen, this profile always writes "
+                + panel::ResolutionEntryText(fixed->width, fixed->height) + " pictures");
     }
     task.StateText = "Ready";
     task.EstimatedSizeText = panel::EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);

@@ -195,6 +195,63 @@ const EngineCase kCases[] = {
         .frameRate = 30000.0 / 1001,
         .sampleRate = 44100,
         .channels = 2 },
+    // A norm other than the profile's brings the other norm's frame and rate.
+    { .name = "NtscNormOnPalDvd",
+        .source = Source::Video,
+        .setup = [](TTree& t, BuilderSettings& s) { Disc(t, s, ".dvd", 2, "Ntsc", 720, 576, 25, 48000); },
+        .options = { "-target ntsc-dvd", "-r 30000/1001" },
+        .fileEnding = "clip_(new)_ntsc_dvd.mpg",
+        .format = "mpeg",
+        .width = 720,
+        .height = 480,
+        .frameRate = 30000.0 / 1001,
+        .sampleRate = 48000,
+        .channels = 2 },
+    { .name = "PalNormOnNtscVcd",
+        .source = Source::Video,
+        .setup =
+            [](TTree& t, BuilderSettings& s) {
+                Disc(t, s, ".vcd", 1, "Pal", 352, 240, 29.97, 44100);
+                t.VideoBitRate = 1150000;
+            },
+        .options = { "-target pal-vcd", "-r 25" },
+        .fileEnding = "clip_(new)_pal_vcd.mpg",
+        .format = "mpeg",
+        .width = 352,
+        .height = 288,
+        .frameRate = 25,
+        .sampleRate = 44100,
+        .channels = 2 },
+    { .name = "OddSizeToH264",
+        .source = Source::Video,
+        .setup =
+            [](TTree& t, BuilderSettings&) {
+                t.TargetWidth = 355;
+                t.TargetHeight = 201;
+            },
+        .options = { "-c:v libx264", "scale=354:200" },
+        .fileEnding = "clip_(new).mp4",
+        .format = "mp4",
+        .width = 354,
+        .height = 200,
+        .frameRate = 25,
+        .sampleRate = 44100,
+        .channels = 2 },
+    { .name = "OddSizeToRealVideo",
+        .source = Source::Video,
+        .setup =
+            [](TTree& t, BuilderSettings&) {
+                t.OutputExt = ".rm10";
+                t.TargetWidth = 355;
+                t.TargetHeight = 201;
+            },
+        .options = { "-c:v rv10", "scale=352:192" },
+        .fileEnding = "clip_(new)_rv10.rm",
+        .format = "rm",
+        .width = 352,
+        .height = 192,
+        .sampleRate = 44100,
+        .channels = 2 },
     { .name = "MpegRateCappedAt2997",
         .source = Source::Video,
         .setup =
@@ -297,6 +354,36 @@ const EngineCase kCases[] = {
         .width = 160,
         .height = 120,
         .frameRate = 25 },
+    // Silence rather than an output without a stream.
+    { .name = "VolumeZeroOnWave",
+        .source = Source::Video,
+        .setup =
+            [](TTree& t, BuilderSettings&) {
+                t.OutputExt = ".wav";
+                t.TargetWidth = t.TargetHeight = 0;
+                t.Volume = 0;
+            },
+        .options = { "-vol 0" },
+        .fileEnding = "clip_(new).wav",
+        .format = "wav",
+        .sampleRate = 44100,
+        .channels = 2 },
+    // The same codec in the same container would be copied, which cannot
+    // change its volume.
+    { .name = "VolumeOnAudioThatWouldBeCopied",
+        .source = Source::Audio,
+        .setup =
+            [](TTree& t, BuilderSettings&) {
+                t.OutputExt = ".mp3";
+                t.TargetWidth = t.TargetHeight = 0;
+                t.AudioBitRate = -1;
+                t.Volume = 50;
+            },
+        .options = { "in: -vn", "-vol 50" },
+        .fileEnding = "tone_(new).mp3",
+        .format = "mp3",
+        .sampleRate = 44100,
+        .channels = 2 },
     { .name = "AudioOnlyFromVideo",
         .source = Source::Video,
         .setup =

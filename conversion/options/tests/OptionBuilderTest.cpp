@@ -96,15 +96,18 @@ TEST_F(WorkedExample, MergeJoinCopiesMatroskaAndNeverHooks)
     TTree task = WorkedExampleTask();
     task.OutputExt = ".mkv";
     task.EffectOn = true;
+    task.Volume = 150; // applied to the parts already
     BuilderState state;
     state.JoinPhase = true;
     const auto joined = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 2), state);
     EXPECT_NE(joined.OptionText.find("-c:a copy -c:v copy"), std::string::npos) << joined.OptionText;
+    EXPECT_EQ(joined.OptionText.find("-vol"), std::string::npos) << joined.OptionText;
     EXPECT_TRUE(joined.JoinInputs);
     EXPECT_FALSE(joined.HookVideoOutput);
 
     state.JoinPhase = false;
     const auto ordinary = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 2), state);
+    EXPECT_NE(ordinary.OptionText.find("-vol 150"), std::string::npos) << ordinary.OptionText;
     EXPECT_TRUE(ordinary.HookVideoOutput);
     EXPECT_FALSE(ordinary.JoinInputs);
 }
@@ -257,6 +260,29 @@ const BuilderCase kCases[] = {
         },
         { "-qscale 4  -b:a" }, { "-b:v" } },
     { "VolumeZeroDropsAudio", [](TTree& t, BuilderSettings&) { t.Volume = 0; }, { "-vol 0", "-an" }, {} },
+    { "VolumeZeroWritesSilenceWhereAudioIsAll",
+        [](TTree& t, BuilderSettings&) {
+            AudioOnlyProfile(t, ".wav");
+            t.Volume = 0;
+        },
+        { "-vol 0" }, { "-an" } },
+    { "VolumeChangeEncodesAudioOfTheSameCodec",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceAudioCodec = "aac";
+            t.AudioBitRate = t.Channels = -1;
+            t.SampleRate = -1;
+            t.Volume = 150;
+        },
+        { "-vol 150", "-c:a aac" }, { "copy" } },
+    { "VolumeChangeEncodesAudioOfTheSameContainer",
+        [](TTree& t, BuilderSettings&) {
+            SameShapeAsSource(t);
+            t.AudioEncoder = "Smart Fit";
+            t.AudioBitRate = t.Channels = -1;
+            t.SampleRate = -1;
+            t.Volume = 50;
+        },
+        { "-vol 50", "-c:v copy" }, { "-c:a copy" } },
     { "VolumeComesFirst", [](TTree& t, BuilderSettings&) { t.Volume = 200; }, { "-vol 200" }, { "-an" }, "",
         " -vol 200 -b:v" },
     { "SixChannelsMp3GivesStereo",
@@ -362,6 +388,30 @@ const BuilderCase kCases[] = {
     { "AutoNormDvdOfNtscSourceUsesNtscFrame",
         [](TTree& t, BuilderSettings& s) { DiscFrom720x480(t, s, ".dvd", 0, "Auto", 29.97); },
         { "-target dvd", "-aspect 1.5" }, { "-vf", "ntsc-" }, "clip_(new)_auto_dvd.mpg" },
+    { "NtscNormOnPalDiscTakesNtscRate",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".dvd", 2, "Ntsc", 25);
+            t.FrameRate = 25;
+        },
+        { "-target ntsc-dvd", "-r 30000/1001" }, { "-r 25" }, "clip_(new)_ntsc_dvd.mpg" },
+    { "PalNormOnNtscDiscTakesPalRate",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".vcd", 1, "Pal", 29.97);
+            t.FrameRate = 29.97;
+        },
+        { "-target pal-vcd", "-r 25" }, { "-r 29.97" } },
+    { "NtscDiscKeepsFilmRate",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".svcd", 2, "Ntsc", 25);
+            t.FrameRate = 23.976;
+        },
+        { "-target ntsc-svcd", "-r 24000/1001" }, { "-r 23.976" } },
+    { "AutoNormRateFollowsTheSource",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".dvd", 0, "Auto", 25);
+            t.FrameRate = 29.97;
+        },
+        { "-target dvd", "-r 25" }, { "-r 29.97" } },
     { "AutoNormVcd",
         [](TTree& t, BuilderSettings& s) {
             DiscFrom720x480(t, s, ".vcd", 0, "Auto", 25);
@@ -422,6 +472,42 @@ const BuilderCase kCases[] = {
             t.AspectText = "16:9";
         },
         { "-aspect 16:9" }, { "-vf" } },
+    { "OddSizeRoundedDownToEven",
+        [](TTree& t, BuilderSettings&) {
+            t.TargetWidth = 355;
+            t.TargetHeight = 201;
+        },
+        { "-aspect 1.77 ", "-vf \"pad=848:480:104:0:black,scale=354:200\"" }, { "355", "201" } },
+    { "OddSourceSizeRoundedDownToEven",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceWidth = 355;
+            t.SourceHeight = 201;
+            t.TargetWidth = t.TargetHeight = -1;
+        },
+        { "-aspect 1.77 ", "-vf \"scale=354:200\"" }, {} },
+    { "OddSourceSizeCopiedAsItIs",
+        [](TTree& t, BuilderSettings&) {
+            SameShapeAsSource(t);
+            t.SourceWidth = 355;
+            t.SourceHeight = 201;
+        },
+        { "-c:v copy" }, { "-vf", "-aspect" } },
+    { "BlockCoderRoundedToItsBlocks",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".rm10";
+            t.TargetWidth = 355;
+            t.TargetHeight = 201;
+        },
+        { "-c:v rv10", "scale=352:192", "-aspect 1.83333333333333" }, {} },
+    { "DigitalVideoTakesItsNormsFrame",
+        [](TTree& t, BuilderSettings& s) {
+            t.OutputExt = ".dv";
+            t.TargetWidth = 355;
+            t.TargetHeight = 201;
+            t.FrameRate = 29.97;
+            s.NormIndex = 1;
+        },
+        { "-r 25", "scale=720:576" }, { "355", "-r 29.97" } },
     { "CropThenPadThenScale",
         [](TTree& t, BuilderSettings&) {
             t.TargetWidth = 640;

@@ -150,6 +150,43 @@ TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
     EXPECT_FALSE(settings.VbrChecked);
 }
 
+// A target that writes one size whatever the task asks for refuses any other
+// size instead of quietly writing its own.
+TEST(TaskSetup, SizesATargetCannotWriteAreReported)
+{
+    const struct {
+        const char* extension;
+        const char* norm; // nullptr: the profile's
+        const char* size;
+        const char* problem; // nullptr: accepted
+    } cases[] = {
+        { ".ipod", nullptr, "355*201", "always writes 320*240 pictures" },
+        { ".psp", nullptr, "Smart Fit", "always writes 320*240 pictures" },
+        { ".ipod", nullptr, "320*240", nullptr },
+        { ".dvd", "Ntsc", "720*576", "always writes 720*480 pictures" },
+        { ".dvd", "Ntsc", "720*480", nullptr },
+        { ".vcd", "Pal", "352*288", nullptr },
+        { ".mp4", nullptr, "355*201", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.size);
+        ShownProfile shown;
+        shown.task.OutputExt = c.extension;
+        run::PanelChoices choices;
+        choices.Video_size = c.size;
+        if (c.norm)
+            choices.Norm = c.norm;
+        const auto problems = shown.Choose(choices);
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
+            EXPECT_NE(problems.front().find(c.size), std::string::npos) << problems.front();
+        }
+    }
+}
+
 TEST(TaskSetup, ClipRange)
 {
     TTree task = VideoSource();
