@@ -257,6 +257,11 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     audioPipe_ = static_cast<int>(pipes_.size());
     pipeOfStream_[static_cast<std::size_t>(input.index)] = audioPipe_;
     if (out.audioCodec == "copy") {
+        if (out.volume != 256) {
+            errorText = "-acodec copy and -vol are incompatible: a copied audio stream is not decoded, so its volume "
+                        "cannot change";
+            return false;
+        }
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
             return false;

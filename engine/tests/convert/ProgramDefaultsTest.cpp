@@ -47,5 +47,36 @@ TEST(ProgramDefaults, CopiedMp3InAviKeepsItsFrameCount)
     EXPECT_NEAR(out.audio.durationSeconds, 2.0, 0.05);
 }
 
+// A volume change needs decoded sound; a copied stream cannot take it.
+TEST(ProgramDefaults, VolumeWithCopiedAudioIsRefused)
+{
+    const auto source = aviSource(160, 120, 1.0);
+    ASSERT_FALSE(source.empty());
+    const auto folder = testFolder("vol-copy");
+    const struct {
+        const char* options;
+        bool refused;
+    } cases[] = {
+        { "-c:a copy -vol 512", true },
+        { "-acodec copy -vol 128", true },
+        { "-c:v copy -c:a copy -vol 0", true },
+        { "-c:a copy -vol 256", false },
+        { "-c:a libmp3lame -vol 512", false },
+        { "-an -c:a copy -vol 512", false },
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const auto target = folder / ("out" + std::to_string(index++) + ".avi");
+        const TTerminateInfo info = convertOne(source.string(), "", target.string(), c.options);
+        EXPECT_EQ(info.Failed, c.refused) << info.FailureText;
+        if (c.refused) {
+            EXPECT_NE(info.FailureText.find("-vol"), std::string::npos) << info.FailureText;
+            EXPECT_NE(info.FailureText.find("copy"), std::string::npos) << info.FailureText;
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
+    }
+}
+
 } // namespace
 } // namespace tessaly::engine::convert_tests
