@@ -78,5 +78,30 @@ TEST(ProgramDefaults, VolumeWithCopiedAudioIsRefused)
     }
 }
 
+// The transport stream muxer's default offset, as the ffmpeg program
+// applies it, leaves decoders their buffering time before the first frame.
+TEST(ProgramDefaults, TransportStreamStartsAtTheFfmpegProgramsOffset)
+{
+    if (!std::filesystem::exists(kFfmpeg))
+        GTEST_SKIP() << "no ffmpeg program to compare with";
+    const auto source = aviSource(160, 120, 1.0);
+    ASSERT_FALSE(source.empty());
+    const auto folder = testFolder("ts-start");
+    const char* cases[] = { "", "-c:v copy -c:a copy", "-c:v libx264 -c:a aac" };
+    int index = 0;
+    for (const char* options : cases) {
+        SCOPED_TRACE(options);
+        const auto ours = folder / ("ours" + std::to_string(index) + ".ts");
+        const auto theirs = folder / ("ref" + std::to_string(index) + ".ts");
+        ++index;
+        expectConverted(source, "", ours, options);
+        ASSERT_TRUE(convertWithFfmpeg(source, "", theirs, options));
+        const ProbedFile mine = probeFile(ours);
+        const ProbedFile ref = probeFile(theirs);
+        EXPECT_GT(ref.startSeconds, 1.0);
+        EXPECT_NEAR(mine.startSeconds, ref.startSeconds, 0.001);
+    }
+}
+
 } // namespace
 } // namespace tessaly::engine::convert_tests
