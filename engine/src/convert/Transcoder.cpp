@@ -88,7 +88,10 @@ JobOutcome Transcoder::convert()
     if (!openInputs(errorText))
         return control_.stopRequested() ? JobOutcome {} : JobOutcome::failure(errorText);
     if (!readOutputOptions(errorText) || !output_.prepare(task_.output.TargetFile, settings_.format, errorText)
-        || !mapStreams(0, 0, errorText) || !output_.open(settings_.formatOptions, errorText))
+        || !mapStreams(0, 0, errorText))
+        return JobOutcome::failure(errorText);
+    carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
+    if (!output_.open(settings_.formatOptions, errorText))
         return JobOutcome::failure(errorText);
 
     bool stopped = false;
@@ -228,7 +231,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
             return false;
         if (!out.videoTag.empty())
             pipe->setCodecTag(fourCC(out.videoTag));
-        pipes_.push_back(std::move(pipe));
+        keepPipe(std::move(pipe), input, StreamCoding::Copied);
         return true;
     }
     const AVCodec* encoder
@@ -247,7 +250,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     }
     if (!pipe->setUp(*encoder, out, videoTiming, errorText))
         return false;
-    pipes_.push_back(std::move(pipe));
+    keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
 }
 
@@ -265,7 +268,7 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
             return false;
-        pipes_.push_back(std::move(pipe));
+        keepPipe(std::move(pipe), input, StreamCoding::Copied);
         return true;
     }
     const AVCodec* encoder
@@ -275,8 +278,14 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     auto pipe = std::make_unique<TranscodeStream>(input, output_, timing);
     if (!pipe->setUp(*encoder, out, {}, errorText))
         return false;
-    pipes_.push_back(std::move(pipe));
+    keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
+}
+
+void Transcoder::keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& input, StreamCoding coding)
+{
+    carryStreamTags(input, *output_.lastStream(), coding);
+    pipes_.push_back(std::move(pipe));
 }
 
 bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText)
@@ -295,7 +304,7 @@ bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming&
         auto pipe = std::make_unique<CopyStream>(stream, output_, timing);
         if (!pipe->setUp(errorText))
             return false;
-        pipes_.push_back(std::move(pipe));
+        keepPipe(std::move(pipe), stream, StreamCoding::Copied);
         return true;
     }
     return true;

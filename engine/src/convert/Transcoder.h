@@ -3,6 +3,7 @@
 // output stream, and runs packets through them until the input or the
 // output window ends or the task is stopped.
 
+#include "CarriedTags.h"
 #include "OutputFile.h"
 #include "StreamPipe.h"
 #include "TaskJob.h"
@@ -32,6 +33,9 @@ private:
     bool mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText);
     bool addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText);
     bool addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText);
+    // Takes on a pipe whose output stream was just added, with the tags
+    // and flags of its input stream.
+    void keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& input, StreamCoding coding);
     // Reads the input to its end (or the window's, or a stop); joinedUs
     // moves on to where the input ended on the joined time line.
     bool pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText);

@@ -78,6 +78,61 @@ TEST(ProgramDefaults, VolumeWithCopiedAudioIsRefused)
     }
 }
 
+// The source's global tags, its chosen audio track's language and the
+// default-track flags reach the output, copied or encoded.
+TEST(ProgramDefaults, TagsLanguageAndDefaultFlagAreCarried)
+{
+    tessaly::testing::FixtureSpec spec;
+    spec.name = "tagged";
+    spec.container = "matroska";
+    spec.extension = ".mkv";
+    spec.videoEncoder = "mpeg4";
+    spec.width = 160;
+    spec.height = 120;
+    spec.audio = { { "libvorbis", 2, 44100, 440, "eng", false }, { "libvorbis", 2, 48000, 880, "fre", true } };
+    spec.durationSeconds = 1.0;
+    spec.title = "Harbour lights";
+    spec.artist = "The Test Pattern";
+    const auto folder = testFolder("tags");
+    const auto source = folder / "tagged.mkv";
+    std::string errorText;
+    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, errorText)) << errorText;
+
+    const struct {
+        const char* options;
+        const char* extension;
+    } cases[] = {
+        { "-c:v mpeg4 -c:a libvorbis", ".mkv" },
+        { "-c:v copy -c:a copy", ".mkv" },
+        { "-c:v mpeg4 -c:a aac", ".mp4" },
+        { "-c:v copy -c:a aac", ".mp4" },
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " " + c.extension);
+        const auto ours = folder / ("ours" + std::to_string(index) + c.extension);
+        const auto theirs = folder / ("ref" + std::to_string(index) + c.extension);
+        ++index;
+        expectConverted(source, "", ours, c.options);
+        const ProbedFile mine = probeFile(ours);
+        ASSERT_TRUE(mine.hasVideo && mine.hasAudio);
+        EXPECT_EQ(mine.tags.count("title") ? mine.tags.at("title") : "", spec.title);
+        EXPECT_EQ(mine.tags.count("artist") ? mine.tags.at("artist") : "", spec.artist);
+        EXPECT_EQ(mine.audio.sampleRate, 48000);
+        EXPECT_EQ(mine.audio.language, "fre");
+        EXPECT_TRUE(mine.audio.isDefault);
+        if (!std::filesystem::exists(kFfmpeg))
+            continue;
+        ASSERT_TRUE(convertWithFfmpeg(source, "", theirs, c.options));
+        const ProbedFile ref = probeFile(theirs);
+        EXPECT_EQ(mine.tags, ref.tags);
+        EXPECT_EQ(mine.audio.language, ref.audio.language);
+        EXPECT_EQ(mine.video.language, ref.video.language);
+        EXPECT_EQ(mine.audio.isDefault, ref.audio.isDefault);
+        EXPECT_EQ(mine.video.isDefault, ref.video.isDefault);
+    }
+}
+
 // The transport stream muxer's default offset, as the ffmpeg program
 // applies it, leaves decoders their buffering time before the first frame.
 TEST(ProgramDefaults, TransportStreamStartsAtTheFfmpegProgramsOffset)
