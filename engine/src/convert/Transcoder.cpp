@@ -176,10 +176,21 @@ bool Transcoder::openInputs(std::string& errorText)
     return true;
 }
 
-StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs) const
+std::int64_t Transcoder::inputOffsetUs(std::size_t input, std::int64_t joinedUs, AVRational timeBase) const
+{
+    // As the ffmpeg program does, the input's start moves the timestamps in
+    // the stream's own time base: where that counts whole audio frames
+    // (MP3 in AVI), a seek starts the sound on the frame edge nearest the
+    // cut rather than inside a frame.
+    const std::int64_t startUs
+        = av_rescale_q(av_rescale_q(inputStartUs_[input], kMicroseconds, timeBase), timeBase, kMicroseconds);
+    return startUs - joinedUs;
+}
+
+StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs, const AVStream& stream) const
 {
     StreamTiming timing;
-    timing.inputOffsetUs = inputStartUs_[input] - joinedUs;
+    timing.inputOffsetUs = inputOffsetUs(input, joinedUs, stream.time_base);
     timing.startUs = settings_.startUs.value_or(0);
     timing.durationUs = settings_.durationUs;
     timing.sought = task_.inputs[input].settings.startUs.has_value();
@@ -193,7 +204,6 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     const OutputSettings& out = settings_;
     AVFormatContext& format = *inputs_[input]->get();
     const AVOutputFormat& container = *output_.format();
-    const StreamTiming timing = timingFor(input, joinedUs);
     pipeOfStream_.assign(format.nb_streams, -1);
 
     const AVStream* video = in.settings.noVideo ? nullptr : bestStream(format, container, AVMEDIA_TYPE_VIDEO);
@@ -201,19 +211,20 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     if (input == 0) {
         if (video && !out.noVideo
             && (!out.videoCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_VIDEO))
-            && !addVideo(*video, timing, errorText))
+            && !addVideo(*video, timingFor(input, joinedUs, *video), errorText))
             return false;
         if (audio && !out.noAudio
             && (!out.audioCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_AUDIO))
-            && !addAudio(*audio, timing, errorText))
+            && !addAudio(*audio, timingFor(input, joinedUs, *audio), errorText))
             return false;
-        return addSubtitles(format, timing, errorText);
+        return addSubtitles(input, joinedUs, errorText);
     }
     const std::pair<const AVStream*, int> streams[] = { { video, videoPipe_ }, { audio, audioPipe_ } };
     for (const auto& [stream, pipe] : streams) {
         if (!stream || pipe < 0)
             continue;
-        if (!pipes_[static_cast<std::size_t>(pipe)]->switchInput(*stream, timing, errorText))
+        if (!pipes_[static_cast<std::size_t>(pipe)]->switchInput(
+                *stream, timingFor(input, joinedUs, *stream), errorText))
             return false;
         pipeOfStream_[static_cast<std::size_t>(stream->index)] = pipe;
     }
@@ -288,8 +299,9 @@ void Transcoder::keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& inpu
     pipes_.push_back(std::move(pipe));
 }
 
-bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText)
+bool Transcoder::addSubtitles(std::size_t input, std::int64_t joinedUs, std::string& errorText)
 {
+    const AVFormatContext& format = *inputs_[input]->get();
     if (settings_.noSubtitles || settings_.subtitleCodec.empty())
         return true;
     if (settings_.subtitleCodec != "copy") {
@@ -301,7 +313,7 @@ bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming&
         if (stream.codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE)
             continue;
         pipeOfStream_[i] = static_cast<int>(pipes_.size());
-        auto pipe = std::make_unique<CopyStream>(stream, output_, timing);
+        auto pipe = std::make_unique<CopyStream>(stream, output_, timingFor(input, joinedUs, stream));
         if (!pipe->setUp(errorText))
             return false;
         keepPipe(std::move(pipe), stream, StreamCoding::Copied);
@@ -313,7 +325,6 @@ bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming&
 bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText)
 {
     AVFormatContext& format = *inputs_[input]->get();
-    const std::int64_t offsetUs = timingFor(input, joinedUs).inputOffsetUs;
     std::int64_t endUs = joinedUs;
     av::PacketPtr packet = av::makePacket();
     while (!allDone()) {
@@ -345,7 +356,9 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
             : -1;
         if (pipe >= 0 && packet->pts != AV_NOPTS_VALUE) {
             const AVRational base = format.streams[packet->stream_index]->time_base;
-            endUs = std::max(endUs, av_rescale_q(packet->pts + packet->duration, base, kMicroseconds) - offsetUs);
+            endUs = std::max(endUs,
+                av_rescale_q(packet->pts + packet->duration, base, kMicroseconds)
+                    - inputOffsetUs(input, joinedUs, base));
         }
         const bool ok = pipe < 0 || pipes_[static_cast<std::size_t>(pipe)]->send(*packet, errorText);
         av_packet_unref(packet.get());

@@ -26,8 +26,11 @@ private:
     JobOutcome convert();
     bool openInputs(std::string& errorText);
     bool readOutputOptions(std::string& errorText);
-    bool addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText);
-    StreamTiming timingFor(std::size_t input, std::int64_t joinedUs) const;
+    bool addSubtitles(std::size_t input, std::int64_t joinedUs, std::string& errorText);
+    // Subtracted from a stream's input timestamps to reach the joined time
+    // line (see StreamTiming).
+    std::int64_t inputOffsetUs(std::size_t input, std::int64_t joinedUs, AVRational timeBase) const;
+    StreamTiming timingFor(std::size_t input, std::int64_t joinedUs, const AVStream& stream) const;
     // Connects the streams of an input to the output: the first input
     // creates the output streams, the next ones of a join feed them.
     bool mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText);

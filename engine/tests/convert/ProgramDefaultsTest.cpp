@@ -133,6 +133,50 @@ TEST(ProgramDefaults, TagsLanguageAndDefaultFlagAreCarried)
     }
 }
 
+// An input seek on MP3 in AVI starts the sound where the ffmpeg program
+// does: on the edge of the frame nearest the cut, whose time base counts
+// whole frames.
+TEST(ProgramDefaults, InputSeekOnMp3InAviStartsTheSoundLikeTheFfmpegProgram)
+{
+    if (!std::filesystem::exists(kFfmpeg))
+        GTEST_SKIP() << "no ffmpeg program to compare with";
+    const auto source = aviSource(160, 120, 3.0);
+    ASSERT_FALSE(source.empty());
+    const auto folder = testFolder("seek-mp3");
+    const struct {
+        const char* inputOptions;
+        const char* outputOptions;
+        const char* extension;
+    } cases[] = {
+        { "-ss 1", "", ".wav" },
+        { "-ss 1.3", "-t 1", ".wav" },
+        { "-ss 0.75", "-c:v mpeg4 -c:a pcm_s16le", ".mkv" },
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.inputOptions) + " " + c.outputOptions + " " + c.extension);
+        const auto ours = folder / ("ours" + std::to_string(index) + c.extension);
+        const auto theirs = folder / ("ref" + std::to_string(index) + c.extension);
+        ++index;
+        expectConverted(source, c.inputOptions, ours, c.outputOptions);
+        ASSERT_TRUE(convertWithFfmpeg(source, c.inputOptions, theirs, c.outputOptions));
+        const std::vector<float> mine = audioSamples(ours);
+        const std::vector<float> ref = audioSamples(theirs);
+        ASSERT_GT(ref.size(), 20000U);
+        // The same frames decoded: the count within a few samples, the
+        // sound sample for sample (a tone shifted by 7 ms differs by far
+        // more), past the first frames a seek leaves without reservoir.
+        EXPECT_NEAR(static_cast<double>(mine.size()), static_cast<double>(ref.size()), 32);
+        double difference = 0;
+        const std::size_t from = 2304;
+        const std::size_t to = std::min(mine.size(), ref.size());
+        ASSERT_GT(to, from + 4410);
+        for (std::size_t i = from; i < to; ++i)
+            difference += std::pow(mine[i] - ref[i], 2);
+        EXPECT_LT(std::sqrt(difference / static_cast<double>(to - from)), 0.01);
+    }
+}
+
 // The transport stream muxer's default offset, as the ffmpeg program
 // applies it, leaves decoders their buffering time before the first frame.
 TEST(ProgramDefaults, TransportStreamStartsAtTheFfmpegProgramsOffset)
