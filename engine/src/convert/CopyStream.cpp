@@ -38,9 +38,9 @@ bool CopyStream::setUp(std::string& errorText)
         stream_->codecpar->codec_tag = 0;
     // The block size some demuxers report for MP3 and AC-3 is not a fixed
     // sample size: kept, it would make AVI count bytes in place of frames.
+    const int blockAlign = stream_->codecpar->block_align;
     const bool frameSizedBlocks = codec == AV_CODEC_ID_AC3
-        || (codec == AV_CODEC_ID_MP3 && (stream_->codecpar->block_align == 1 || stream_->codecpar->block_align == 576
-            || stream_->codecpar->block_align == 1152));
+        || (codec == AV_CODEC_ID_MP3 && (blockAlign == 1 || blockAlign == 576 || blockAlign == 1152));
     if (frameSizedBlocks)
         stream_->codecpar->block_align = 0;
     stream_->time_base = input_->time_base;

@@ -96,6 +96,25 @@ std::filesystem::path testFolder(const std::string& label)
     return tessaly::testing::freshTestFolder("convert-" + label);
 }
 
+namespace {
+
+const std::filesystem::path kFfmpegProgram = "/usr/bin/ffmpeg";
+
+} // namespace
+
+bool haveFfmpegProgram()
+{
+    return std::filesystem::exists(kFfmpegProgram);
+}
+
+bool convertWithFfmpegProgram(const std::filesystem::path& input, const std::string& inputOptions,
+    const std::filesystem::path& output, const std::string& outputOptions)
+{
+    const std::string command = kFfmpegProgram.string() + " -nostdin -v error -y " + inputOptions + " -i '"
+        + input.string() + "' " + outputOptions + " '" + output.string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
 std::filesystem::path aviSource(int width, int height, double seconds)
 {
     static std::map<std::string, std::filesystem::path> made;

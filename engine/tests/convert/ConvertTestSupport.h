@@ -56,6 +56,14 @@ TTerminateInfo convertOne(const std::string& input, const std::string& inputOpti
 std::filesystem::path aviSource(int width, int height, double seconds);
 std::filesystem::path testFolder(const std::string& label);
 
+// Debian's ffmpeg program, which the conversions are compared with; the
+// comparisons are skipped where it is not installed.
+bool haveFfmpegProgram();
+// Runs the ffmpeg program with the same option texts the engine takes;
+// false if it failed.
+bool convertWithFfmpegProgram(const std::filesystem::path& input, const std::string& inputOptions,
+    const std::filesystem::path& output, const std::string& outputOptions);
+
 struct ProbedStream {
     std::string codec;
     int width = 0;

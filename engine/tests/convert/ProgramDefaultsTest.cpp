@@ -8,21 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace tessaly::engine::convert_tests {
 namespace {
-
-const std::filesystem::path kFfmpeg = "/usr/bin/ffmpeg";
-
-// Runs the ffmpeg program on the same option texts; false if it failed.
-bool convertWithFfmpeg(const std::filesystem::path& source, const std::string& inputOptions,
-    const std::filesystem::path& target, const std::string& outputOptions)
-{
-    const std::string command = kFfmpeg.string() + " -nostdin -v error -y " + inputOptions + " -i '" + source.string()
-        + "' " + outputOptions + " '" + target.string() + "'";
-    return std::system(command.c_str()) == 0;
-}
 
 void expectConverted(const std::filesystem::path& source, const std::string& inputOptions,
     const std::filesystem::path& target, const std::string& outputOptions)
@@ -121,9 +109,9 @@ TEST(ProgramDefaults, TagsLanguageAndDefaultFlagAreCarried)
         EXPECT_EQ(mine.audio.sampleRate, 48000);
         EXPECT_EQ(mine.audio.language, "fre");
         EXPECT_TRUE(mine.audio.isDefault);
-        if (!std::filesystem::exists(kFfmpeg))
+        if (!haveFfmpegProgram())
             continue;
-        ASSERT_TRUE(convertWithFfmpeg(source, "", theirs, c.options));
+        ASSERT_TRUE(convertWithFfmpegProgram(source, "", theirs, c.options));
         const ProbedFile ref = probeFile(theirs);
         EXPECT_EQ(mine.tags, ref.tags);
         EXPECT_EQ(mine.audio.language, ref.audio.language);
@@ -138,7 +126,7 @@ TEST(ProgramDefaults, TagsLanguageAndDefaultFlagAreCarried)
 // whole frames.
 TEST(ProgramDefaults, InputSeekOnMp3InAviStartsTheSoundLikeTheFfmpegProgram)
 {
-    if (!std::filesystem::exists(kFfmpeg))
+    if (!haveFfmpegProgram())
         GTEST_SKIP() << "no ffmpeg program to compare with";
     const auto source = aviSource(160, 120, 3.0);
     ASSERT_FALSE(source.empty());
@@ -159,7 +147,7 @@ TEST(ProgramDefaults, InputSeekOnMp3InAviStartsTheSoundLikeTheFfmpegProgram)
         const auto theirs = folder / ("ref" + std::to_string(index) + c.extension);
         ++index;
         expectConverted(source, c.inputOptions, ours, c.outputOptions);
-        ASSERT_TRUE(convertWithFfmpeg(source, c.inputOptions, theirs, c.outputOptions));
+        ASSERT_TRUE(convertWithFfmpegProgram(source, c.inputOptions, theirs, c.outputOptions));
         const std::vector<float> mine = audioSamples(ours);
         const std::vector<float> ref = audioSamples(theirs);
         ASSERT_GT(ref.size(), 20000U);
@@ -181,7 +169,7 @@ TEST(ProgramDefaults, InputSeekOnMp3InAviStartsTheSoundLikeTheFfmpegProgram)
 // applies it, leaves decoders their buffering time before the first frame.
 TEST(ProgramDefaults, TransportStreamStartsAtTheFfmpegProgramsOffset)
 {
-    if (!std::filesystem::exists(kFfmpeg))
+    if (!haveFfmpegProgram())
         GTEST_SKIP() << "no ffmpeg program to compare with";
     const auto source = aviSource(160, 120, 1.0);
     ASSERT_FALSE(source.empty());
@@ -194,7 +182,7 @@ TEST(ProgramDefaults, TransportStreamStartsAtTheFfmpegProgramsOffset)
         const auto theirs = folder / ("ref" + std::to_string(index) + ".ts");
         ++index;
         expectConverted(source, "", ours, options);
-        ASSERT_TRUE(convertWithFfmpeg(source, "", theirs, options));
+        ASSERT_TRUE(convertWithFfmpegProgram(source, "", theirs, options));
         const ProbedFile mine = probeFile(ours);
         const ProbedFile ref = probeFile(theirs);
         EXPECT_GT(ref.startSeconds, 1.0);

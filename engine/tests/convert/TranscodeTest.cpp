@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace tessaly::engine::convert_tests {
@@ -178,8 +177,7 @@ TEST(Transcode, EachOptionDoesWhatTheFfmpegProgramDoes)
 // the same streams.
 TEST(Transcode, MatchesTheFfmpegProgram)
 {
-    const std::filesystem::path ffmpeg = "/usr/bin/ffmpeg";
-    if (!std::filesystem::exists(ffmpeg))
+    if (!haveFfmpegProgram())
         GTEST_SKIP() << "no ffmpeg program to compare with";
     const auto source = aviSource(160, 120, 2.0);
     ASSERT_FALSE(source.empty());
@@ -205,9 +203,7 @@ TEST(Transcode, MatchesTheFfmpegProgram)
         const auto theirs = folder / ("ref" + std::to_string(index) + c.extension);
         ++index;
         const ProbedFile mine = convertAndProbe(source, "", ours, c.options);
-        const std::string command = ffmpeg.string() + " -nostdin -v error -y -i '" + source.string() + "'" + c.options
-            + " '" + theirs.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_TRUE(convertWithFfmpegProgram(source, "", theirs, c.options));
         const ProbedFile ref = probeFile(theirs);
         ASSERT_TRUE(ref.opened);
         EXPECT_EQ(mine.format, ref.format);
