@@ -2,7 +2,7 @@
 
 #include "PanelRules.h"
 
-#include "tessaly/assets/ProfilePictureNames.h"
+#include "tessaly/common/ProfilePictureNames.h"
 
 #include <algorithm>
 #include <set>
