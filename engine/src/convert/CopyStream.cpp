@@ -36,6 +36,13 @@ bool CopyStream::setUp(std::string& errorText)
         stream_->codecpar->codec_tag = sourceTag;
     else
         stream_->codecpar->codec_tag = 0;
+    // The block size some demuxers report for MP3 and AC-3 is not a fixed
+    // sample size: kept, it would make AVI count bytes in place of frames.
+    const int blockAlign = stream_->codecpar->block_align;
+    const bool frameSizedBlocks = codec == AV_CODEC_ID_AC3
+        || (codec == AV_CODEC_ID_MP3 && (blockAlign == 1 || blockAlign == 576 || blockAlign == 1152));
+    if (frameSizedBlocks)
+        stream_->codecpar->block_align = 0;
     stream_->time_base = input_->time_base;
     stream_->sample_aspect_ratio = input_->sample_aspect_ratio;
     stream_->avg_frame_rate = input_->avg_frame_rate;

@@ -2,6 +2,12 @@
 
 namespace tessaly::engine::convert {
 
+namespace {
+
+constexpr int kMuxDelayUs = 700000;
+
+} // namespace
+
 const AVOutputFormat* guessOutputFormat(const std::string& path, const std::string& format)
 {
     // A forced format must exist by its own name; the file name alone would
@@ -27,6 +33,10 @@ bool OutputFile::prepare(const std::string& path, const std::string& format, std
         return false;
     }
     context_.reset(raw);
+    // The ffmpeg program's default muxing delay: the transport stream
+    // muxer offsets its time stamps by it and the program stream muxer
+    // sizes its buffers with it, leaving decoders their buffering time.
+    context_->max_delay = kMuxDelayUs;
     return true;
 }
 

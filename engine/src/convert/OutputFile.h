@@ -21,6 +21,10 @@ public:
     const AVOutputFormat* format() const { return context_ ? context_->oformat : nullptr; }
     AVStream* addStream(std::string& errorText);
     int streamCount() const { return context_ ? static_cast<int>(context_->nb_streams) : 0; }
+    // The stream added last, or null.
+    AVStream* lastStream() const { return streamCount() > 0 ? context_->streams[context_->nb_streams - 1] : nullptr; }
+    // The container's tags, written with the header.
+    AVDictionary** tags() { return &context_->metadata; }
 
     // Claims the final name, creates the temporary file and writes the
     // header; options go to the muxer.

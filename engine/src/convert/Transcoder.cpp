@@ -89,7 +89,10 @@ JobOutcome Transcoder::convert()
     if (!openInputs(errorText))
         return control_.stopRequested() ? JobOutcome {} : JobOutcome::failure(errorText);
     if (!readOutputOptions(errorText) || !output_.prepare(task_.output.TargetFile, settings_.format, errorText)
-        || !mapStreams(0, 0, errorText) || !output_.open(settings_.formatOptions, errorText))
+        || !mapStreams(0, 0, errorText))
+        return JobOutcome::failure(errorText);
+    carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
+    if (!output_.open(settings_.formatOptions, errorText))
         return JobOutcome::failure(errorText);
 
     bool stopped = false;
@@ -174,10 +177,21 @@ bool Transcoder::openInputs(std::string& errorText)
     return true;
 }
 
-StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs) const
+std::int64_t Transcoder::inputOffsetUs(std::size_t input, std::int64_t joinedUs, AVRational timeBase) const
+{
+    // As the ffmpeg program does, the input's start moves the timestamps in
+    // the stream's own time base: where that counts whole audio frames
+    // (MP3 in AVI), a seek starts the sound on the frame edge nearest the
+    // cut rather than inside a frame.
+    const std::int64_t startUs
+        = av_rescale_q(av_rescale_q(inputStartUs_[input], kMicroseconds, timeBase), timeBase, kMicroseconds);
+    return startUs - joinedUs;
+}
+
+StreamTiming Transcoder::timingFor(std::size_t input, std::int64_t joinedUs, const AVStream& stream) const
 {
     StreamTiming timing;
-    timing.inputOffsetUs = inputStartUs_[input] - joinedUs;
+    timing.inputOffsetUs = inputOffsetUs(input, joinedUs, stream.time_base);
     timing.startUs = settings_.startUs.value_or(0);
     timing.durationUs = settings_.durationUs;
     timing.sought = task_.inputs[input].settings.startUs.has_value();
@@ -191,7 +205,6 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     const OutputSettings& out = settings_;
     AVFormatContext& format = *inputs_[input]->get();
     const AVOutputFormat& container = *output_.format();
-    const StreamTiming timing = timingFor(input, joinedUs);
     pipeOfStream_.assign(format.nb_streams, -1);
 
     const AVStream* video = in.settings.noVideo ? nullptr : bestStream(format, container, AVMEDIA_TYPE_VIDEO);
@@ -199,19 +212,20 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     if (input == 0) {
         if (video && !out.noVideo
             && (!out.videoCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_VIDEO))
-            && !addVideo(*video, timing, errorText))
+            && !addVideo(*video, timingFor(input, joinedUs, *video), errorText))
             return false;
         if (audio && !out.noAudio
             && (!out.audioCodec.empty() || containerTakes(container, task_.output.TargetFile, AVMEDIA_TYPE_AUDIO))
-            && !addAudio(*audio, timing, errorText))
+            && !addAudio(*audio, timingFor(input, joinedUs, *audio), errorText))
             return false;
-        return addSubtitles(format, timing, errorText);
+        return addSubtitles(input, joinedUs, errorText);
     }
     const std::pair<const AVStream*, int> streams[] = { { video, videoPipe_ }, { audio, audioPipe_ } };
     for (const auto& [stream, pipe] : streams) {
         if (!stream || pipe < 0)
             continue;
-        if (!pipes_[static_cast<std::size_t>(pipe)]->switchInput(*stream, timing, errorText))
+        if (!pipes_[static_cast<std::size_t>(pipe)]->switchInput(
+                *stream, timingFor(input, joinedUs, *stream), errorText))
             return false;
         pipeOfStream_[static_cast<std::size_t>(stream->index)] = pipe;
     }
@@ -229,7 +243,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
             return false;
         if (!out.videoTag.empty())
             pipe->setCodecTag(fourCC(out.videoTag));
-        pipes_.push_back(std::move(pipe));
+        keepPipe(std::move(pipe), input, StreamCoding::Copied);
         return true;
     }
     const AVCodec* encoder
@@ -248,7 +262,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     }
     if (!pipe->setUp(*encoder, out, errorText))
         return false;
-    pipes_.push_back(std::move(pipe));
+    keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
 }
 
@@ -258,10 +272,15 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     audioPipe_ = static_cast<int>(pipes_.size());
     pipeOfStream_[static_cast<std::size_t>(input.index)] = audioPipe_;
     if (out.audioCodec == "copy") {
+        if (out.volume != 256) {
+            errorText = "-acodec copy and -vol are incompatible: a copied audio stream is not decoded, so its volume "
+                        "cannot change";
+            return false;
+        }
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
             return false;
-        pipes_.push_back(std::move(pipe));
+        keepPipe(std::move(pipe), input, StreamCoding::Copied);
         return true;
     }
     const AVCodec* encoder
@@ -271,12 +290,19 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     auto pipe = std::make_unique<AudioTranscodeStream>(input, output_, timing);
     if (!pipe->setUp(*encoder, out, errorText))
         return false;
-    pipes_.push_back(std::move(pipe));
+    keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
 }
 
-bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText)
+void Transcoder::keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& input, StreamCoding coding)
 {
+    carryStreamTags(input, *output_.lastStream(), coding);
+    pipes_.push_back(std::move(pipe));
+}
+
+bool Transcoder::addSubtitles(std::size_t input, std::int64_t joinedUs, std::string& errorText)
+{
+    const AVFormatContext& format = *inputs_[input]->get();
     if (settings_.noSubtitles || settings_.subtitleCodec.empty())
         return true;
     if (settings_.subtitleCodec != "copy") {
@@ -288,10 +314,10 @@ bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming&
         if (stream.codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE)
             continue;
         pipeOfStream_[i] = static_cast<int>(pipes_.size());
-        auto pipe = std::make_unique<CopyStream>(stream, output_, timing);
+        auto pipe = std::make_unique<CopyStream>(stream, output_, timingFor(input, joinedUs, stream));
         if (!pipe->setUp(errorText))
             return false;
-        pipes_.push_back(std::move(pipe));
+        keepPipe(std::move(pipe), stream, StreamCoding::Copied);
         return true;
     }
     return true;
@@ -300,7 +326,6 @@ bool Transcoder::addSubtitles(const AVFormatContext& format, const StreamTiming&
 bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText)
 {
     AVFormatContext& format = *inputs_[input]->get();
-    const std::int64_t offsetUs = timingFor(input, joinedUs).inputOffsetUs;
     std::int64_t endUs = joinedUs;
     av::PacketPtr packet = av::makePacket();
     while (!allDone()) {
@@ -332,7 +357,9 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
             : -1;
         if (pipe >= 0 && packet->pts != AV_NOPTS_VALUE) {
             const AVRational base = format.streams[packet->stream_index]->time_base;
-            endUs = std::max(endUs, av_rescale_q(packet->pts + packet->duration, base, kMicroseconds) - offsetUs);
+            endUs = std::max(endUs,
+                av_rescale_q(packet->pts + packet->duration, base, kMicroseconds)
+                    - inputOffsetUs(input, joinedUs, base));
         }
         const bool ok = pipe < 0 || pipes_[static_cast<std::size_t>(pipe)]->send(*packet, errorText);
         av_packet_unref(packet.get());

@@ -3,6 +3,7 @@
 // output stream, and runs packets through them until the input or the
 // output window ends or the task is stopped.
 
+#include "CarriedTags.h"
 #include "OutputFile.h"
 #include "StreamPipe.h"
 #include "TaskJob.h"
@@ -25,13 +26,19 @@ private:
     JobOutcome convert();
     bool openInputs(std::string& errorText);
     bool readOutputOptions(std::string& errorText);
-    bool addSubtitles(const AVFormatContext& format, const StreamTiming& timing, std::string& errorText);
-    StreamTiming timingFor(std::size_t input, std::int64_t joinedUs) const;
+    bool addSubtitles(std::size_t input, std::int64_t joinedUs, std::string& errorText);
+    // Subtracted from a stream's input timestamps to reach the joined time
+    // line (see StreamTiming).
+    std::int64_t inputOffsetUs(std::size_t input, std::int64_t joinedUs, AVRational timeBase) const;
+    StreamTiming timingFor(std::size_t input, std::int64_t joinedUs, const AVStream& stream) const;
     // Connects the streams of an input to the output: the first input
     // creates the output streams, the next ones of a join feed them.
     bool mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText);
     bool addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText);
     bool addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText);
+    // Takes on a pipe whose output stream was just added, with the tags
+    // and flags of its input stream.
+    void keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& input, StreamCoding coding);
     // Reads the input to its end (or the window's, or a stop); joinedUs
     // moves on to where the input ended on the joined time line.
     bool pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText);

@@ -4,6 +4,8 @@
 #include "av/AvPointers.h"
 #include "tessaly/engine/EngineApi.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -94,6 +96,25 @@ std::filesystem::path testFolder(const std::string& label)
     return tessaly::testing::freshTestFolder("convert-" + label);
 }
 
+namespace {
+
+const std::filesystem::path kFfmpegProgram = "/usr/bin/ffmpeg";
+
+} // namespace
+
+bool haveFfmpegProgram()
+{
+    return std::filesystem::exists(kFfmpegProgram);
+}
+
+bool convertWithFfmpegProgram(const std::filesystem::path& input, const std::string& inputOptions,
+    const std::filesystem::path& output, const std::string& outputOptions)
+{
+    const std::string command = kFfmpegProgram.string() + " -nostdin -v error -y " + inputOptions + " -i '"
+        + input.string() + "' " + outputOptions + " '" + output.string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
 std::filesystem::path aviSource(int width, int height, double seconds)
 {
     static std::map<std::string, std::filesystem::path> made;
@@ -146,6 +167,12 @@ void describe(const AVStream& stream, ProbedStream& probed)
     probed.codecTag = par.codec_tag;
     probed.firstTime = stream.start_time != AV_NOPTS_VALUE ? stream.start_time * av_q2d(stream.time_base) : 0;
     probed.durationSeconds = stream.duration != AV_NOPTS_VALUE ? stream.duration * av_q2d(stream.time_base) : 0;
+    probed.headerFrames = stream.nb_frames;
+    if (const AVDictionaryEntry* language = av_dict_get(stream.metadata, "language", nullptr, 0))
+        probed.language = language->value;
+    if (const AVDictionaryEntry* encoder = av_dict_get(stream.metadata, "encoder", nullptr, 0))
+        probed.encoderTag = encoder->value;
+    probed.isDefault = (stream.disposition & AV_DISPOSITION_DEFAULT) != 0;
 }
 
 } // namespace
@@ -162,6 +189,15 @@ ProbedFile probeFile(const std::filesystem::path& file)
     probed.opened = true;
     probed.format = format->iformat->name;
     probed.durationSeconds = format->duration > 0 ? format->duration / 1e6 : 0;
+    if (format->start_time != AV_NOPTS_VALUE)
+        probed.startSeconds = format->start_time / 1e6;
+    const AVDictionaryEntry* tag = nullptr;
+    while ((tag = av_dict_get(format->metadata, "", tag, AV_DICT_IGNORE_SUFFIX))) {
+        std::string key = tag->key;
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        probed.tags[key] = tag->value;
+    }
+    std::vector<ProbedStream*> described(format->nb_streams, nullptr);
     std::vector<StreamReader> readers(format->nb_streams);
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const AVStream& stream = *format->streams[i];
@@ -179,6 +215,7 @@ ProbedFile probeFile(const std::filesystem::path& file)
         if (!target)
             continue;
         describe(stream, *target);
+        described[i] = target;
         readers[i].stream = &stream;
         const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
         readers[i].decoder.reset(avcodec_alloc_context3(codec));
@@ -192,6 +229,8 @@ ProbedFile probeFile(const std::filesystem::path& file)
     av::FramePtr frame = av::makeFrame();
     while (av_read_frame(format.get(), packet.get()) >= 0) {
         StreamReader& reader = readers[static_cast<std::size_t>(packet->stream_index)];
+        if (ProbedStream* target = described[static_cast<std::size_t>(packet->stream_index)])
+            ++target->packets;
         if (reader.decoder) {
             if (reader.stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
                 ++probed.video.frames;
@@ -206,57 +245,87 @@ ProbedFile probeFile(const std::filesystem::path& file)
     return probed;
 }
 
-double audioLevel(const std::filesystem::path& file)
+namespace {
+
+// Decodes the first audio stream, in planar float where the decoder offers
+// it, and hands each frame to take; false if the file cannot be read.
+bool decodeAudio(const std::filesystem::path& file, const std::function<void(const AVFrame&)>& take)
 {
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
-        return -1;
+        return false;
     av::InputFormatPtr format(raw);
     if (avformat_find_stream_info(format.get(), nullptr) < 0)
-        return -1;
+        return false;
     const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0)
-        return -1;
+        return false;
     const AVStream& stream = *format->streams[index];
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     av::CodecContextPtr decoder(avcodec_alloc_context3(codec));
     avcodec_parameters_to_context(decoder.get(), stream.codecpar);
-    // Planar float output keeps the sums simple.
     decoder->request_sample_fmt = AV_SAMPLE_FMT_FLTP;
     if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
-        return -1;
+        return false;
     av::PacketPtr packet = av::makePacket();
     av::FramePtr frame = av::makeFrame();
-    double sum = 0;
-    std::int64_t count = 0;
-    auto take = [&] {
+    auto drain = [&] {
         while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
-            const auto sampleFormat = static_cast<AVSampleFormat>(frame->format);
-            for (int c = 0; c < frame->ch_layout.nb_channels; ++c) {
-                for (int i = 0; i < frame->nb_samples; ++i) {
-                    double v = 0;
-                    if (sampleFormat == AV_SAMPLE_FMT_FLTP)
-                        v = reinterpret_cast<const float*>(frame->extended_data[c])[i];
-                    else if (sampleFormat == AV_SAMPLE_FMT_S16)
-                        v = reinterpret_cast<const std::int16_t*>(frame->data[0])[i * frame->ch_layout.nb_channels + c]
-                            / 32768.0;
-                    else if (sampleFormat == AV_SAMPLE_FMT_S16P)
-                        v = reinterpret_cast<const std::int16_t*>(frame->extended_data[c])[i] / 32768.0;
-                    sum += v * v;
-                    ++count;
-                }
-            }
+            take(*frame);
             av_frame_unref(frame.get());
         }
     };
     while (av_read_frame(format.get(), packet.get()) >= 0) {
         if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
-            take();
+            drain();
         av_packet_unref(packet.get());
     }
     avcodec_send_packet(decoder.get(), nullptr);
-    take();
-    return count ? std::sqrt(sum / static_cast<double>(count)) : -1;
+    drain();
+    return true;
+}
+
+double sampleAt(const AVFrame& frame, int channel, int index)
+{
+    switch (static_cast<AVSampleFormat>(frame.format)) {
+    case AV_SAMPLE_FMT_FLTP:
+        return reinterpret_cast<const float*>(frame.extended_data[channel])[index];
+    case AV_SAMPLE_FMT_S16:
+        return reinterpret_cast<const std::int16_t*>(frame.data[0])[index * frame.ch_layout.nb_channels + channel]
+            / 32768.0;
+    case AV_SAMPLE_FMT_S16P:
+        return reinterpret_cast<const std::int16_t*>(frame.extended_data[channel])[index] / 32768.0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+double audioLevel(const std::filesystem::path& file)
+{
+    double sum = 0;
+    std::int64_t count = 0;
+    const bool read = decodeAudio(file, [&](const AVFrame& frame) {
+        for (int c = 0; c < frame.ch_layout.nb_channels; ++c) {
+            for (int i = 0; i < frame.nb_samples; ++i) {
+                const double v = sampleAt(frame, c, i);
+                sum += v * v;
+                ++count;
+            }
+        }
+    });
+    return read && count ? std::sqrt(sum / static_cast<double>(count)) : -1;
+}
+
+std::vector<float> audioSamples(const std::filesystem::path& file)
+{
+    std::vector<float> samples;
+    decodeAudio(file, [&](const AVFrame& frame) {
+        for (int i = 0; i < frame.nb_samples; ++i)
+            samples.push_back(static_cast<float>(sampleAt(frame, 0, i)));
+    });
+    return samples;
 }
 
 } // namespace tessaly::engine::convert_tests

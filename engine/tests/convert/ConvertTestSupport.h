@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -55,25 +56,45 @@ TTerminateInfo convertOne(const std::string& input, const std::string& inputOpti
 std::filesystem::path aviSource(int width, int height, double seconds);
 std::filesystem::path testFolder(const std::string& label);
 
+// Debian's ffmpeg program, which the conversions are compared with; the
+// comparisons are skipped where it is not installed.
+bool haveFfmpegProgram();
+// Runs the ffmpeg program with the same option texts the engine takes;
+// false if it failed.
+bool convertWithFfmpegProgram(const std::filesystem::path& input, const std::string& inputOptions,
+    const std::filesystem::path& output, const std::string& outputOptions);
+
 struct ProbedStream {
     std::string codec;
     int width = 0;
     int height = 0;
     double displayAspect = 0;
     double frameRate = 0;
+    // Video packets read (one frame each).
     int frames = 0;
+    // Packets read, and the count the container's header gives (0: none).
+    int packets = 0;
+    std::int64_t headerFrames = 0;
     int sampleRate = 0;
     int channels = 0;
     std::int64_t bitRate = 0;
     double firstTime = 0;
     double durationSeconds = 0;
     std::uint32_t codecTag = 0;
+    std::string language;
+    bool isDefault = false;
+    // The stream's own "encoder" tag.
+    std::string encoderTag;
 };
 
 struct ProbedFile {
     bool opened = false;
     std::string format;
     double durationSeconds = 0;
+    // The container's start time; -1 when it has none.
+    double startSeconds = -1;
+    // The container's tags, their names in lower case as containers differ.
+    std::map<std::string, std::string> tags;
     bool hasVideo = false;
     bool hasAudio = false;
     bool hasSubtitles = false;
@@ -88,5 +109,7 @@ ProbedFile probeFile(const std::filesystem::path& file);
 
 // Root mean square of the first audio stream's samples (full scale 1).
 double audioLevel(const std::filesystem::path& file);
+// The first channel of the first audio stream, decoded (full scale 1).
+std::vector<float> audioSamples(const std::filesystem::path& file);
 
 } // namespace tessaly::engine::convert_tests

@@ -11,7 +11,6 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -204,8 +203,7 @@ DiscStreamFacts discFacts(const std::filesystem::path& file)
 // never reach the encoder or the muxer shows here.
 TEST(Targets, DiscTargetsMatchTheFfmpegProgram)
 {
-    const std::filesystem::path ffmpeg = "/usr/bin/ffmpeg";
-    if (!std::filesystem::exists(ffmpeg))
+    if (!haveFfmpegProgram())
         GTEST_SKIP() << "no ffmpeg program to compare with";
     const auto source = aviSource(160, 120, 1.0);
     ASSERT_FALSE(source.empty());
@@ -241,9 +239,7 @@ TEST(Targets, DiscTargetsMatchTheFfmpegProgram)
         ++index;
         const TTerminateInfo info = convertOne(source.string(), "", ours.string(), options);
         ASSERT_FALSE(info.Failed) << info.FailureText;
-        const std::string command = ffmpeg.string() + " -nostdin -v error -y -i '" + source.string() + "'" + options
-            + " '" + theirs.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_TRUE(convertWithFfmpegProgram(source, "", theirs, options));
         const DiscStreamFacts reference = discFacts(theirs);
         ASSERT_FALSE(reference.videoCodec.empty());
         EXPECT_EQ(discFacts(ours), reference);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace tessaly::engine::convert_tests {
@@ -178,36 +177,37 @@ TEST(Transcode, EachOptionDoesWhatTheFfmpegProgramDoes)
 // the same streams.
 TEST(Transcode, MatchesTheFfmpegProgram)
 {
-    const std::filesystem::path ffmpeg = "/usr/bin/ffmpeg";
-    if (!std::filesystem::exists(ffmpeg))
+    if (!haveFfmpegProgram())
         GTEST_SKIP() << "no ffmpeg program to compare with";
     const auto source = aviSource(160, 120, 2.0);
     ASSERT_FALSE(source.empty());
     const auto folder = testFolder("conformance");
     const struct {
+        const char* inputOptions;
         const char* options;
         const char* extension;
         bool compareSize;
     } cases[] = {
-        { " -b:v 300k -b:a 96k -c:v mpeg4 -c:a libmp3lame", ".avi", true },
-        { " -b:v 100k -c:v libx264 -c:a aac -b:a 48k", ".mp4", true },
-        { " -r 15 -ac 1 -ar 32000", ".mp4", false },
-        { " -r 50 -c:v mpeg4", ".avi", false },
-        { " -vf \"crop=120:100:20:10,pad=160:120:20:10:black,scale=320:240\" -aspect 4:3", ".mkv", false },
-        { " -ss 0.3 -t 1.1", ".mp4", false },
-        { "", ".flv", false },
-        { " -c:v copy -c:a copy -ss 0.5 -t 1", ".mkv", true },
+        { "", " -b:v 300k -b:a 96k -c:v mpeg4 -c:a libmp3lame", ".avi", true },
+        { "", " -b:v 100k -c:v libx264 -c:a aac -b:a 48k", ".mp4", true },
+        { "", " -r 15 -ac 1 -ar 32000", ".mp4", false },
+        { "", " -r 50 -c:v mpeg4", ".avi", false },
+        { "", " -vf \"crop=120:100:20:10,pad=160:120:20:10:black,scale=320:240\" -aspect 4:3", ".mkv", false },
+        { "", " -ss 0.3 -t 1.1", ".mp4", false },
+        { "", "", ".flv", false },
+        { "", " -c:v copy -c:a copy -ss 0.5 -t 1", ".mkv", true },
+        // The clip modes' input seek.
+        { "-ss 0.6", " -t 1", ".mp4", false },
+        { "-ss 0.5", " -c:v mpeg4 -c:a libmp3lame", ".avi", false },
     };
     int index = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.options);
+        SCOPED_TRACE(std::string(c.inputOptions) + c.options);
         const auto ours = folder / ("ours" + std::to_string(index) + c.extension);
         const auto theirs = folder / ("ref" + std::to_string(index) + c.extension);
         ++index;
-        const ProbedFile mine = convertAndProbe(source, "", ours, c.options);
-        const std::string command = ffmpeg.string() + " -nostdin -v error -y -i '" + source.string() + "'" + c.options
-            + " '" + theirs.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const ProbedFile mine = convertAndProbe(source, c.inputOptions, ours, c.options);
+        ASSERT_TRUE(convertWithFfmpegProgram(source, c.inputOptions, theirs, c.options));
         const ProbedFile ref = probeFile(theirs);
         ASSERT_TRUE(ref.opened);
         EXPECT_EQ(mine.format, ref.format);

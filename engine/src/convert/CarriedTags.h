@@ -1,0 +1,22 @@
+#pragma once
+// The tags and flags the ffmpeg program carries from the first input to
+// the output by default, so players show the same title and pick the same
+// tracks in the output as in the source.
+
+#include "av/AvPointers.h"
+
+namespace tessaly::engine::convert {
+
+enum class StreamCoding { Copied, Encoded };
+
+// The container's tags (title, artist, …), less the ones that describe the
+// source file rather than its content; a cut output loses the source's
+// length. The muxer writes its own "encoder" tag over the source's.
+void carryFileTags(const AVDictionary* source, AVDictionary** output, bool cut);
+
+// A stream's tags (language, …) and its disposition (the default-track
+// flag); a stream encoded anew does not keep the name of the source's
+// encoder.
+void carryStreamTags(const AVStream& source, AVStream& output, StreamCoding coding);
+
+} // namespace tessaly::engine::convert
