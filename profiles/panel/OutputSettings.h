@@ -3,9 +3,10 @@
 // tasks (ShowProfile), showing the selected task (Tree1Change, the panel
 // side) and writing changed boxes back into the selected tasks
 // (Video_sizeChange). The values live in the task records; the panel shows
-// them. PanelUpdating and the catalog are the main window's.
+// them. The panel-update flag and the catalog are the main window's.
 
 #include "OutputSettingsPanel.h"
+#include "tessaly/common/HeldFlag.h"
 #include "TFormat.h"
 #include "TaskList.h"
 
@@ -27,24 +28,26 @@ struct OutputSettingsHooks {
     std::function<void(int profileIndex)> showProfileInBar;
 };
 
+// Which copy of a box changed: the panel's own, or its twin in the profile
+// settings dialog (resolution and the two bit rates have one).
+enum class BoxCopy { Panel, DialogTwin };
+
 class OutputSettings : public QObject {
     Q_OBJECT
 
 public:
     OutputSettings(tasklist::TaskList& list, OutputSettingsPanel& panel, std::vector<TFormat>& profileCatalog,
-        bool& panelUpdating);
+        HeldFlag& panelUpdating);
 
     void SetHooks(OutputSettingsHooks hooks) { hooks_ = std::move(hooks); }
     // The profile settings dialog's twins of the resolution and bit-rate
     // boxes, kept on the same entry as the panel's.
     void SetDialogBoxes(QComboBox* Video_size1, QComboBox* video_quality1, QComboBox* audio_quality1);
 
-    // Gives the selected tasks profile N and fills the boxes; leaves
-    // PanelUpdating set for the caller to clear.
+    // Gives the selected tasks profile N and fills the boxes.
     void ShowProfile(int profileIndex);
     void Tree1Change(const QModelIndex& node);
-    // sender is the changed box's name ("Video_size", "audio_quality1", ...).
-    void Video_sizeChange(const QString& sender);
+    void Video_sizeChange(PanelBox changed, BoxCopy copy = BoxCopy::Panel);
     void VBR_CHECKClick();
     // Sets the VBR hint (each time the main window is activated).
     void FormActivate();
@@ -53,11 +56,13 @@ public:
 
 private:
     void MirrorIndex(QComboBox* from, QComboBox* to);
+    // The panel's box and its dialog twin, if the box has one.
+    std::pair<QComboBox*, QComboBox*> BoxAndTwin(PanelBox box);
 
     tasklist::TaskList& list_;
     OutputSettingsPanel& panel_;
     std::vector<TFormat>& catalog_;
-    bool& panelUpdating_;
+    HeldFlag& panelUpdating_;
     OutputSettingsHooks hooks_;
     QPointer<QComboBox> Video_size1_;
     QPointer<QComboBox> video_quality1_;
