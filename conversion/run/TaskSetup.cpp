@@ -30,6 +30,24 @@ std::optional<int> FixedIndex(panel::PanelBox box, const std::optional<std::stri
     return value ? std::optional(static_cast<int>(std::get<std::int64_t>(*value))) : std::nullopt;
 }
 
+// The boxes whose choices land in the builder's settings rather than the
+// task; texts that do not read change nothing (WriteChoices reports them).
+void WriteSettingsChoices(BuilderSettings& settings, const TFormat& profile, const PanelChoices& choices)
+{
+    if (const auto& text = choices.resolution)
+        settings.VideoSizeIndex = EntryIndex(profile.Resolutions, *text);
+    if (const auto& text = choices.audioEncoder)
+        settings.AudioEncoderIndex = EntryIndex(profile.AudioEnclist, *text);
+    if (const auto index = FixedIndex(panel::PanelBox::Norm, choices.norm))
+        SetNorm(settings, *index);
+    if (const auto index = FixedIndex(panel::PanelBox::Subtitle, choices.subtitle))
+        settings.SubtitleIndex = *index;
+    if (const auto index = FixedIndex(panel::PanelBox::VbrLevel, choices.vbrLevel)) {
+        settings.VbrChecked = true;
+        settings.VbrLevel = *index;
+    }
+}
+
 } // namespace
 
 BuilderSettings SettingsForProfile(
@@ -48,20 +66,17 @@ BuilderSettings SettingsForProfile(
 std::vector<std::string> ApplyPanelChoices(
     TTree& task, BuilderSettings& settings, const TFormat& profile, const PanelChoices& choices)
 {
-    std::vector<std::string> problems = panel::WriteChoices(task, choices);
-    if (const auto& text = choices.resolution)
-        settings.VideoSizeIndex = EntryIndex(profile.Resolutions, *text);
-    if (const auto& text = choices.audioEncoder)
-        settings.AudioEncoderIndex = EntryIndex(profile.AudioEnclist, *text);
-    if (const auto index = FixedIndex(panel::PanelBox::Norm, choices.norm))
-        SetNorm(settings, *index);
-    if (const auto index = FixedIndex(panel::PanelBox::Subtitle, choices.subtitle))
-        settings.SubtitleIndex = *index;
-    if (const auto index = FixedIndex(panel::PanelBox::VbrLevel, choices.vbrLevel)) {
-        settings.VbrChecked = true;
-        settings.VbrLevel = *index;
-    }
-    return problems;
+    WriteSettingsChoices(settings, profile, choices);
+    return panel::WriteChoices(task, choices);
+}
+
+BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders)
+{
+    BuilderSettings settings;
+    WriteSettingsChoices(settings, shownProfile, choices);
+    settings.OutputFolder = folders.output;
+    settings.ProgramFolder = folders.program;
+    return settings;
 }
 
 std::optional<std::string> ApplyClip(TTree& task, BuilderSettings& settings, const ClipChoice& clip)

@@ -55,6 +55,11 @@ PreparedTask PrepareTask(TFormat& profile, std::int32_t profileIndex, const TTre
 BuilderSettings SettingsForProfile(
     TFormat& profile, const TTree& task, const std::string& outputFolder, const std::string& programFolder);
 
+// The builder's settings for a batch the windows start: what the boxes
+// show, read with the entries of the profile they show (none: an empty
+// profile), and the folders.
+BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders);
+
 // Writes the given panel texts into the task and the settings, with the
 // profile as SettingsForProfile left it. Returns the problems, one text per
 // box whose text is not one the panel could show (nothing is changed for

@@ -37,6 +37,7 @@ void OutputSettings::ShowProfile(int profileIndex)
             continue;
         list_.Model().RecordChanged(task);
         panel_.Show(FillFor(profile, record, ResolutionShown::ProfileSize));
+        shownProfile_ = profileIndex;
     }
     if (hooks_.enableAdvanced)
         hooks_.enableAdvanced(true);
@@ -48,9 +49,7 @@ void OutputSettings::Tree1Change(const QModelIndex& node)
         return;
     const qsizetype selected = list_.Selection().selectedRows().size();
     if (!node.isValid() && selected == 0) {
-        panel_.ClearProfileBoxes();
-        if (hooks_.enableAdvanced)
-            hooks_.enableAdvanced(false);
+        ClearShown();
         return;
     }
     if (!node.isValid() || selected > 1)
@@ -62,13 +61,12 @@ void OutputSettings::Tree1Change(const QModelIndex& node)
         return;
     const TTree& record = list_.Model().Record(task);
     if (record.ProfileIndex < 0 || record.ProfileIndex >= static_cast<int>(catalog_.size())) {
-        panel_.ClearProfileBoxes();
-        if (hooks_.enableAdvanced)
-            hooks_.enableAdvanced(false);
+        ClearShown();
     } else {
         if (hooks_.enableAdvanced)
             hooks_.enableAdvanced(true);
         panel_.Show(FillFor(catalog_[record.ProfileIndex], record, ResolutionShown::TaskSize));
+        shownProfile_ = record.ProfileIndex;
         if (hooks_.showProfileInBar)
             hooks_.showProfileInBar(record.ProfileIndex);
     }
@@ -135,9 +133,21 @@ void OutputSettings::FormActivate()
 void OutputSettings::ClearPanel()
 {
     const HeldFlag::Hold clearing = panelUpdating_.Set();
+    ClearShown();
+}
+
+void OutputSettings::ClearShown()
+{
     panel_.ClearProfileBoxes();
+    shownProfile_ = -1;
     if (hooks_.enableAdvanced)
         hooks_.enableAdvanced(false);
+}
+
+const TFormat* OutputSettings::ShownProfile() const
+{
+    const auto index = static_cast<std::size_t>(shownProfile_);
+    return shownProfile_ >= 0 && index < catalog_.size() ? &catalog_[index] : nullptr;
 }
 
 } // namespace tessaly::panel

@@ -53,9 +53,12 @@ public:
     void FormActivate();
     // Empties the profile-filled boxes after the last task went.
     void ClearPanel();
+    // The profile whose choices the boxes show, if any.
+    const TFormat* ShownProfile() const;
 
 private:
     void MirrorIndex(QComboBox* from, QComboBox* to);
+    void ClearShown();
     // The panel's box and its dialog twin, if the box has one.
     std::pair<QComboBox*, QComboBox*> BoxAndTwin(PanelBox box);
 
@@ -63,6 +66,7 @@ private:
     OutputSettingsPanel& panel_;
     std::vector<TFormat>& catalog_;
     HeldFlag& panelUpdating_;
+    int shownProfile_ = -1;
     OutputSettingsHooks hooks_;
     QPointer<QComboBox> Video_size1_;
     QPointer<QComboBox> video_quality1_;
