@@ -8,7 +8,6 @@
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
-#include "TaskSetup.h"
 #include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
 #include "ProgressDisplay.h"
@@ -16,6 +15,7 @@
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
+#include "TaskSetup.h"
 #include "signals/StopSignals.h"
 #include "tessaly/assets/AssetPaths.h"
 
@@ -191,8 +191,8 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
 
 // Opens the old-film overlay and draws its scratch lines when a task asks
 // for Old Film; false when the overlay clip is missing.
-bool PrepareEffects(EffectRun& effects, const CliRequest& request, const CliEnvironment& environment,
-    const std::vector<TTree>& tasks)
+bool PrepareEffects(
+    EffectRun& effects, const CliRequest& request, const CliEnvironment& environment, const std::vector<TTree>& tasks)
 {
     if (request.effects.OldFilm <= 0)
         return true;

@@ -58,7 +58,8 @@ BuilderSettings SettingsForProfile(
 // The builder's settings for a batch the windows start: what the boxes
 // show, read with the entries of the profile they show (none: an empty
 // profile), and the folders.
-BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders);
+BuilderSettings SettingsForChoices(
+    const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders);
 
 // Writes the given panel texts into the task and the settings, with the
 // profile as SettingsForProfile left it. Returns the problems, one text per

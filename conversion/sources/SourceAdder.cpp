@@ -70,7 +70,8 @@ void LetEventsRun()
 
 } // namespace
 
-SourceAdder::SourceAdder(tasklist::TaskList& list, engine::TFFDecoder& probe, TaskIdSource& taskIds, HeldFlag& panelUpdating)
+SourceAdder::SourceAdder(
+    tasklist::TaskList& list, engine::TFFDecoder& probe, TaskIdSource& taskIds, HeldFlag& panelUpdating)
     : list_(list)
     , probe_(probe)
     , taskIds_(taskIds)

@@ -6,9 +6,9 @@
 // them. The panel-update flag and the catalog are the main window's.
 
 #include "OutputSettingsPanel.h"
-#include "tessaly/common/HeldFlag.h"
 #include "TFormat.h"
 #include "TaskList.h"
+#include "tessaly/common/HeldFlag.h"
 
 #include <QComboBox>
 #include <QPointer>

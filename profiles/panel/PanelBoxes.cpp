@@ -89,7 +89,8 @@ const std::array<PanelBoxRow, 13> kPanelBoxes = { {
 
 const PanelBoxRow& RowOf(PanelBox box)
 {
-    return *std::find_if(kPanelBoxes.begin(), kPanelBoxes.end(), [box](const PanelBoxRow& row) { return row.box == box; });
+    return *std::find_if(
+        kPanelBoxes.begin(), kPanelBoxes.end(), [box](const PanelBoxRow& row) { return row.box == box; });
 }
 
 std::string BoxProblem(const PanelBoxRow& row, std::string_view text)

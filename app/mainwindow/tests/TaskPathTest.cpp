@@ -3,13 +3,13 @@
 // in the output settings panel and one prepared from the same texts as the
 // converter's arguments give the same option texts, word for word.
 
+#include "FakeMediaLookup.h"
 #include "ListedSource.h"
 #include "OptionBuilder.h"
 #include "OutputSettings.h"
 #include "PanelRules.h"
 #include "ProfileCatalog.h"
 #include "TaskSetup.h"
-#include "FakeMediaLookup.h"
 
 #include <QTemporaryDir>
 

@@ -2,8 +2,8 @@
 // estimated size, applying a profile and writing the boxes back through
 // the table of boxes.
 
-#include "PanelBoxes.h"
 #include "PanelRules.h"
+#include "PanelBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -245,8 +245,16 @@ TEST(PanelBoxes, WritingTheChoicesIntoATask)
     // an unreadable volume is not turned into "Keep original".
     const TTree before = task;
     const auto problems = WriteChoices(task,
-        { .resolution = "nothing", .videoBitRate = "fast", .frameRate = "auto", .aspect = "5:4", .norm = "Secam",
-            .channels = "", .volume = "300", .audioBitRate = "good", .sampleRate = "", .vbrLevel = "Extreme" });
+        { .resolution = "nothing",
+            .videoBitRate = "fast",
+            .frameRate = "auto",
+            .aspect = "5:4",
+            .norm = "Secam",
+            .channels = "",
+            .volume = "300",
+            .audioBitRate = "good",
+            .sampleRate = "",
+            .vbrLevel = "Extreme" });
     EXPECT_EQ(problems.size(), 10u);
     EXPECT_EQ(problems.front(), "resolution: \"nothing\" is not a value the panel offers");
     EXPECT_EQ(task.TargetWidth, before.TargetWidth);
