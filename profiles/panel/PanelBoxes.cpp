@@ -4,6 +4,7 @@
 #include "tessaly/common/TextCase.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tessaly::panel {
 namespace {
