@@ -6,7 +6,7 @@
 #include "TForm_Preferences.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 #include "windows/TForm_Merge.h"
 #include "windows/TForm_SavePro.h"
 #include "windows/TForm_Update.h"

@@ -2,7 +2,7 @@
 
 #include "PreferenceChoices.h"
 #include "SetupKeys.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QMessageBox>
 

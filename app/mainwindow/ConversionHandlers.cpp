@@ -11,7 +11,7 @@
 #include "mainwindow/MainWindowBatch.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/ScreenCentre.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "HelpLinks.h"
 
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 QString HelpFilePath(const QString& folderWithSeparator)
 {

@@ -2,7 +2,7 @@
 
 #include "theme/Theme.h"
 
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Theme.h"
 
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -3,7 +3,7 @@
 #include "PanelBoxes.h"
 #include "PanelRules.h"
 
-#include "tessaly/assets/ProfilePictureNames.h"
+#include "tessaly/common/ProfilePictureNames.h"
 
 #include <algorithm>
 #include <set>

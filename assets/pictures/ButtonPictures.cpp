@@ -3,7 +3,7 @@
 #include "InterfacePictures.h"
 
 #include "PictureStyle.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

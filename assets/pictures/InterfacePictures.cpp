@@ -1,7 +1,7 @@
 #include "InterfacePictures.h"
 
 #include "PictureStyle.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QLinearGradient>
 #include <QPainter>

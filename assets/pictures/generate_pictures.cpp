@@ -1,11 +1,11 @@
 // Build tool: draws every picture the program ships into the program folder
-// (paths from tessaly/assets/AssetPaths.h) and a contact sheet of the profile
+// (paths from tessaly/common/AssetPaths.h) and a contact sheet of the profile
 // pictures for looking them over. Runs on the offscreen platform.
 
 #include "InterfacePictures.h"
 #include "ProfilePictures.h"
-#include "tessaly/assets/AssetPaths.h"
-#include "tessaly/assets/ProfilePictureNames.h"
+#include "tessaly/common/AssetPaths.h"
+#include "tessaly/common/ProfilePictureNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "CatalogChecks.h"
 #include "PanelRules.h"
 #include "ProfileCatalog.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include "EncoderLookup.h"
 #include "TFFDecoder.h"

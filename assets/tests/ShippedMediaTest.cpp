@@ -1,7 +1,7 @@
 // The old-film clip and the chime decode with the program's own engine.
 
 #include "Chime.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include "TFFDecoder.h"
 #include "tessaly/engine/Bitmap24.h"

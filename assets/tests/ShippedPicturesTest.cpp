@@ -1,7 +1,7 @@
 // Every picture the windows load exists in the program folder in its size.
 
-#include "tessaly/assets/AssetPaths.h"
-#include "tessaly/assets/ProfilePictureNames.h"
+#include "tessaly/common/AssetPaths.h"
+#include "tessaly/common/ProfilePictureNames.h"
 
 #include <QImage>
 #include <QString>

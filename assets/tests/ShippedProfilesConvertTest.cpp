@@ -11,7 +11,7 @@
 #include "ProfileCatalog.h"
 #include "SourceTask.h"
 #include "TaskSetup.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"

@@ -17,7 +17,7 @@
 #include "TFFEncoder.h"
 #include "TaskSetup.h"
 #include "signals/StopSignals.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <algorithm>
 #include <charconv>

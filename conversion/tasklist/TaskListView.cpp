@@ -1,6 +1,6 @@
 #include "TaskListView.h"
 
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

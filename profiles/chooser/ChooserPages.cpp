@@ -1,6 +1,6 @@
 #include "ChooserPages.h"
 
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 using tessaly::chooser::SlotCursor;
 

@@ -1,6 +1,6 @@
 #include "ProfileBar.h"
 
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QPainter>
 

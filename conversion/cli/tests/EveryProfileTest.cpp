@@ -7,7 +7,7 @@
 #include "MediaFixtures.h"
 #include "ProfileCatalog.h"
 #include "TFFDecoder.h"
-#include "tessaly/assets/AssetPaths.h"
+#include "tessaly/common/AssetPaths.h"
 #include "tessaly/common/TextCase.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,13 @@
 #include "convert/ConverterEncoder.h"
 #include "convert/TemporaryOutputs.h"
 #include "convert/Transcoder.h"
+#include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sys/resource.h>
@@ -72,6 +74,64 @@ fs::path damagedCopy(const fs::path& source, const fs::path& folder)
     return damaged;
 }
 
+// The checksum of an Ogg page (CRC-32, polynomial 0x04c11db7, not
+// reflected), computed with the checksum field zeroed.
+std::uint32_t oggPageChecksum(const std::string& page)
+{
+    std::uint32_t crc = 0;
+    for (unsigned char byte : page) {
+        crc ^= std::uint32_t { byte } << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// An Ogg Vorbis file whose audio packets were all overwritten so that each
+// reads as a comment header: the decoder skips them without an error, so
+// the stream opens and yields not one sample. The pages' checksums are
+// mended, so the damage passes the demuxer.
+fs::path silentOgg(const fs::path& folder)
+{
+    testing::FixtureSpec spec;
+    spec.name = "vorbis";
+    spec.container = "ogg";
+    spec.extension = ".ogg";
+    spec.audio = { testing::FixtureAudioTrack { "libvorbis" } };
+    spec.durationSeconds = 3.0;
+    const fs::path file = folder / "silent.ogg";
+    std::string error;
+    if (!testing::writeFixture(spec, file, error))
+        return {};
+    std::string data;
+    {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    int packet = 0;
+    for (std::size_t page = 0; page + 27 <= data.size();) {
+        const std::size_t segments = static_cast<unsigned char>(data[page + 26]);
+        std::size_t body = page + 27 + segments;
+        bool packetStarts = (data[page + 5] & 1) == 0;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const std::size_t lacing = static_cast<unsigned char>(data[page + 27 + i]);
+            // The first three packets are the stream's headers.
+            if (packetStarts && packet++ >= 3 && lacing > 0)
+                data[body] = 3;
+            body += lacing;
+            packetStarts = lacing < 255;
+        }
+        std::string bytes = data.substr(page, body - page);
+        bytes.replace(22, 4, 4, '\0');
+        const std::uint32_t crc = oggPageChecksum(bytes);
+        for (int i = 0; i < 4; ++i)
+            data[page + 22 + i] = static_cast<char>(crc >> (8 * i));
+        page = body;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << data;
+    return file;
+}
+
 // A playable AVI followed by a long run of zeros, as a download that was
 // given its full size before its data arrived. The tail is a hole, so it
 // costs no disk.
@@ -90,6 +150,8 @@ TEST(KeptOutput, FailedTasksLeaveNothingBehind)
     const fs::path good = aviSource(160, 120, 2.0);
     ASSERT_FALSE(good.empty());
     const fs::path damaged = damagedCopy(good, sources);
+    const fs::path silent = silentOgg(sources);
+    ASSERT_FALSE(silent.empty());
     struct Case {
         const char* label;
         std::string input;
@@ -102,6 +164,7 @@ TEST(KeptOutput, FailedTasksLeaveNothingBehind)
         { "disk full", pattern, "-f lavfi", " -c:v mpeg4 -b:v 4000k", "File too large" },
         { "damaged source", damaged.string(), "", "", "damaged" },
         { "window past the end", good.string(), "", " -ss 30", "No audio or video was written" },
+        { "Ogg without a decodable packet", silent.string(), "", " -t 1", "No audio or video was written" },
     };
     EventLoop loop;
     RecordingEncoder recorder(loop);
@@ -116,7 +179,7 @@ TEST(KeptOutput, FailedTasksLeaveNothingBehind)
     }
     {
         const FileSizeLimit fullDisk(256 * 1024);
-        recorder.encoder.StartTask(3);
+        recorder.encoder.StartTask(static_cast<int>(std::size(cases)));
         ASSERT_TRUE(recorder.waitForBatchEnd());
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a higher layer, or of
+# another module of its own layer. The layers, lowest first (the order
+# docs/architecture.md draws):
+#
+#   0  common
+#   1  engine settings task
+#   2  effects platform widgets
+#   3  profiles
+#   4  conversion
+#   5  tools preview prefs
+#   6  app uninstall
+#   7  assets
+#   8  bench fuzz
+#
+# A quoted include is looked up by its path among the tree's headers; it is
+# allowed when the including module has a header of that path itself, or
+# when a module of a lower layer has one. Headers the tree does not hold
+# (the system's, the build's generated ones) are not checked.
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root"
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files -co --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.c')
+else
+  mapfile -t files < <(find . -path './build*' -prune -o -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \) -print | sed 's#^\./##')
+fi
+
+{
+  printf 'FILE %s\n' "${files[@]}"
+  grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${files[@]}" || true
+} | awk '
+BEGIN {
+  split("common", l0); split("engine settings task", l1)
+  split("effects platform widgets", l2); split("profiles", l3)
+  split("conversion", l4); split("tools preview prefs", l5)
+  split("app uninstall", l6); split("assets", l7); split("bench fuzz", l8)
+  for (i in l0) rank[l0[i]] = 0; for (i in l1) rank[l1[i]] = 1
+  for (i in l2) rank[l2[i]] = 2; for (i in l3) rank[l3[i]] = 3
+  for (i in l4) rank[l4[i]] = 4; for (i in l5) rank[l5[i]] = 5
+  for (i in l6) rank[l6[i]] = 6; for (i in l7) rank[l7[i]] = 7
+  for (i in l8) rank[l8[i]] = 8
+  bad = 0
+}
+function moduleOf(path) { return substr(path, 1, index(path, "/") - 1) }
+$1 == "FILE" {
+  path = $2
+  if (path ~ /\.(h|hpp)$/) headers[++count] = path
+  next
+}
+{
+  colon = index($0, ":")
+  from = substr($0, 1, colon - 1)
+  line = substr($0, colon + 1)
+  sub(/^[^"]*"/, "", line); sub(/".*$/, "", line)
+  own = moduleOf(from)
+  if (!(own in rank)) next
+  found = 0; allowed = 0; targets = ""
+  for (i = 1; i <= count; ++i) {
+    h = headers[i]
+    if (h != line && substr(h, length(h) - length(line)) != "/" line) continue
+    m = moduleOf(h)
+    found = 1
+    if (m == own || (m in rank && rank[m] < rank[own])) { allowed = 1; break }
+    targets = targets " " h
+  }
+  if (found && !allowed) {
+    printf "%s includes \"%s\" of a higher or sibling layer:%s\n", from, line, targets
+    bad = 1
+  }
+}
+END {
+  if (bad) { print "Includes must run from a higher layer to a lower one (see scripts/check-layers.sh)."; exit 1 }
+}'
+echo "Every include runs to a lower layer."
