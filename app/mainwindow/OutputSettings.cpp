@@ -80,17 +80,17 @@ void OutputSettings::MirrorIndex(QComboBox* from, QComboBox* to)
         to->setCurrentIndex(from->currentIndex());
 }
 
-std::pair<QComboBox*, QComboBox*> OutputSettings::BoxAndTwin(PanelBox box)
+QComboBox* OutputSettings::TwinOf(PanelBox box) const
 {
     switch (box) {
     case PanelBox::Resolution:
-        return { &panel_.Video_size, Video_size1_ };
+        return Video_size1_;
     case PanelBox::VideoBitRate:
-        return { &panel_.video_quality, video_quality1_ };
+        return video_quality1_;
     case PanelBox::AudioBitRate:
-        return { &panel_.audio_quality, audio_quality1_ };
+        return audio_quality1_;
     default:
-        return { nullptr, nullptr };
+        return nullptr;
     }
 }
 
@@ -98,7 +98,8 @@ void OutputSettings::Video_sizeChange(PanelBox changed, BoxCopy copy)
 {
     if (panelUpdating_.IsSet() || !list_.Selection().hasSelection())
         return;
-    const auto [box, twin] = BoxAndTwin(changed);
+    QComboBox* box = &panel_.Box(changed);
+    QComboBox* twin = TwinOf(changed);
     if (copy == BoxCopy::DialogTwin)
         MirrorIndex(twin, box);
 

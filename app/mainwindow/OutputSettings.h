@@ -59,8 +59,8 @@ public:
 private:
     void MirrorIndex(QComboBox* from, QComboBox* to);
     void ClearShown();
-    // The panel's box and its dialog twin, if the box has one.
-    std::pair<QComboBox*, QComboBox*> BoxAndTwin(PanelBox box);
+    // The box's twin in the profile settings dialog, if it has one.
+    QComboBox* TwinOf(PanelBox box) const;
 
     tasklist::TaskList& list_;
     OutputSettingsPanel& panel_;

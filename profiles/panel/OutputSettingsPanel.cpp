@@ -148,6 +148,14 @@ void OutputSettingsPanel::ClearProfileBoxes()
         box->clear();
 }
 
+QComboBox& OutputSettingsPanel::Box(PanelBox box)
+{
+    for (const BoxPlace& place : kBoxes)
+        if (place.which == box)
+            return this->*place.box;
+    return Vbr_value;
+}
+
 PanelChoices OutputSettingsPanel::Choices() const
 {
     PanelChoices choices;

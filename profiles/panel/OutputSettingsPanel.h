@@ -50,6 +50,8 @@ public:
     void Show(const PanelFill& fill);
     // Empties the eight boxes that a profile fills (text and entries).
     void ClearProfileBoxes();
+    // The box that shows a choice (the VBR level: Vbr_value).
+    QComboBox& Box(PanelBox box);
     // The boxes' texts as they are now; the VBR level only when VBR is
     // checked.
     PanelChoices Choices() const;

@@ -94,45 +94,12 @@ protected:
             panelBoxes.VBR_CHECK.setChecked(true);
             settings.VBR_CHECKClick();
         }
-        QComboBox& combo = BoxOf(box);
+        QComboBox& combo = panelBoxes.Box(box);
         const int index = combo.findText(QString::fromStdString(text));
         if (index < 0)
             return false;
         combo.setCurrentIndex(index);
         return true;
-    }
-
-    QComboBox& BoxOf(PanelBox box)
-    {
-        switch (box) {
-        case PanelBox::Resolution:
-            return panelBoxes.Video_size;
-        case PanelBox::VideoBitRate:
-            return panelBoxes.video_quality;
-        case PanelBox::FrameRate:
-            return panelBoxes.Video_FrameRate;
-        case PanelBox::VideoEncoder:
-            return panelBoxes.Video_Encoder;
-        case PanelBox::Aspect:
-            return panelBoxes.AspectRatio;
-        case PanelBox::Norm:
-            return panelBoxes.Norm;
-        case PanelBox::Channels:
-            return panelBoxes.Channels;
-        case PanelBox::AudioEncoder:
-            return panelBoxes.Audio_Encoder;
-        case PanelBox::Volume:
-            return panelBoxes.Audio_Volume;
-        case PanelBox::AudioBitRate:
-            return panelBoxes.audio_quality;
-        case PanelBox::SampleRate:
-            return panelBoxes.Audio_SampleRate;
-        case PanelBox::Subtitle:
-            return panelBoxes.Subtitle;
-        case PanelBox::VbrLevel:
-            return panelBoxes.Vbr_value;
-        }
-        return panelBoxes.Video_size;
     }
 
     // The task as the windows make it: a new row takes the profile, the
