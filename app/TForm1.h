@@ -79,7 +79,8 @@ public:
 
     // Output of the last task that ran to its end, kept across batches.
     QString LastOutputFile;
-    int NextTaskId = 0;
+    // Ids of the tasks added since the program started.
+    tessaly::TaskIdSource TaskIds;
     // The program's Old Film scratch lines: the effect window fills them,
     // the conversion draws them.
     tessaly::tools::OldFilmLineList OldFilmLines;
@@ -103,16 +104,16 @@ public:
     ProfileChooser Chooser;
     // Suppresses the settings panel's change handlers while the program
     // fills it.
-    bool PanelUpdating = false;
+    tessaly::HeldFlag PanelUpdating;
     // The output settings panel's handlers, and Add Files / Add Folder.
     tessaly::panel::OutputSettings Settings { TaskList1, SettingsPanel, ProfileCatalog, PanelUpdating };
-    tessaly::sources::SourceAdder Adder { TaskList1, FAVProbe, NextTaskId, PanelUpdating };
+    tessaly::sources::SourceAdder Adder { TaskList1, FAVProbe, TaskIds, PanelUpdating };
     // The hidden log of files the prober refused while adding.
     QStringList mmoLog;
     // Files that could not be added and tasks a batch left out are told here.
     NoticeBox Notice { *this };
     // Applies a profile chosen in the chooser to the selected tasks and the
-    // settings panel (ShowProfile), with PanelUpdating already set; the
+    // settings panel (ShowProfile), with PanelUpdating held; the
     // settings panel connects it.
     std::function<void(int profile)> ApplyChosenProfile;
 

@@ -7,6 +7,7 @@
 #include "AppWindows.h"
 #include "CompletionAction.h"
 #include "TForm_Convert.h"
+#include "TaskSetup.h"
 #include "mainwindow/MainWindowBatch.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/ScreenCentre.h"
@@ -69,22 +70,15 @@ void TForm1::AttachProgressWindow(TForm_Convert& progress)
 
 tessaly::progress::StartRequest TForm1::CollectStartRequest() const
 {
-    const auto& panel = SettingsPanel;
     const TForm_Preferences* preferences = windows_ ? windows_->Form_Preferences.get() : nullptr;
     tessaly::progress::StartRequest request;
-    tessaly::BuilderSettings& settings = request.settings;
-    settings.VbrChecked = panel.VBR_CHECK.isChecked();
-    settings.VbrLevel = std::max(panel.Vbr_value.currentIndex(), 0);
-    settings.NormIndex = std::max(panel.Norm.currentIndex(), 0);
-    settings.NormText = panel.Norm.currentText().toStdString();
-    settings.VideoSizeIndex = std::max(panel.Video_size.currentIndex(), 0);
-    settings.AudioEncoderIndex = std::max(panel.Audio_Encoder.currentIndex(), 0);
-    settings.SubtitleIndex = std::max(panel.Subtitle.currentIndex(), 0);
     const std::string folder = video_name1.text().toStdString();
-    settings.OutputFolder = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    settings.Clip
+    const tessaly::run::TaskFolders folders { folder.empty() || folder.back() == '/' ? folder : folder + '/',
+        programFolder_.withSeparator() };
+    const TFormat* shown = Settings.ShownProfile();
+    request.settings = tessaly::run::SettingsForChoices(shown ? *shown : TFormat {}, SettingsPanel.Choices(), folders);
+    request.settings.Clip
         = !preferences || preferences->ClipAccuracy() ? tessaly::ClipMode::Accuracy : tessaly::ClipMode::Speed;
-    settings.ProgramFolder = programFolder_.withSeparator();
     if (preferences) {
         request.batchCountIndex = preferences->BatchCountIndex();
         request.threadPriorityIndex = preferences->ThreadPriorityIndex();

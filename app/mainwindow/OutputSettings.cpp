@@ -3,13 +3,13 @@
 namespace tessaly::panel {
 
 OutputSettings::OutputSettings(
-    tasklist::TaskList& list, OutputSettingsPanel& panel, std::vector<TFormat>& profileCatalog, bool& panelUpdating)
+    tasklist::TaskList& list, OutputSettingsPanel& panel, std::vector<TFormat>& profileCatalog, HeldFlag& panelUpdating)
     : list_(list)
     , panel_(panel)
     , catalog_(profileCatalog)
     , panelUpdating_(panelUpdating)
 {
-    connect(&panel_, &OutputSettingsPanel::boxChanged, this, &OutputSettings::Video_sizeChange);
+    connect(&panel_, &OutputSettingsPanel::boxChanged, this, [this](PanelBox box) { Video_sizeChange(box); });
     connect(&panel_, &OutputSettingsPanel::vbrClicked, this, &OutputSettings::VBR_CHECKClick);
     connect(&list_.Selection(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndex current = list_.Selection().currentIndex().siblingAtColumn(0);
@@ -27,9 +27,9 @@ void OutputSettings::SetDialogBoxes(QComboBox* Video_size1, QComboBox* video_qua
 
 void OutputSettings::ShowProfile(int profileIndex)
 {
-    panelUpdating_ = true;
     if (profileIndex < 0 || profileIndex >= static_cast<int>(catalog_.size()))
         return;
+    const HeldFlag::Hold filling = panelUpdating_.Set();
     TFormat& profile = catalog_[profileIndex];
     for (const QModelIndex& task : list_.SelectedTasks()) {
         TTree& record = list_.Model().Record(task);
@@ -37,6 +37,7 @@ void OutputSettings::ShowProfile(int profileIndex)
             continue;
         list_.Model().RecordChanged(task);
         panel_.Show(FillFor(profile, record, ResolutionShown::ProfileSize));
+        shownProfile_ = profileIndex;
     }
     if (hooks_.enableAdvanced)
         hooks_.enableAdvanced(true);
@@ -44,37 +45,31 @@ void OutputSettings::ShowProfile(int profileIndex)
 
 void OutputSettings::Tree1Change(const QModelIndex& node)
 {
-    if (panelUpdating_)
+    if (panelUpdating_.IsSet())
         return;
     const qsizetype selected = list_.Selection().selectedRows().size();
     if (!node.isValid() && selected == 0) {
-        panel_.ClearProfileBoxes();
-        if (hooks_.enableAdvanced)
-            hooks_.enableAdvanced(false);
+        ClearShown();
         return;
     }
     if (!node.isValid() || selected > 1)
         return;
 
-    panelUpdating_ = true;
+    const HeldFlag::Hold filling = panelUpdating_.Set();
     const QModelIndex task = tasklist::TaskListModel::TopLevelOf(node);
-    if (hooks_.previewTask && !hooks_.previewTask(task)) {
-        panelUpdating_ = false;
+    if (hooks_.previewTask && !hooks_.previewTask(task))
         return;
-    }
     const TTree& record = list_.Model().Record(task);
     if (record.ProfileIndex < 0 || record.ProfileIndex >= static_cast<int>(catalog_.size())) {
-        panel_.ClearProfileBoxes();
-        if (hooks_.enableAdvanced)
-            hooks_.enableAdvanced(false);
+        ClearShown();
     } else {
         if (hooks_.enableAdvanced)
             hooks_.enableAdvanced(true);
         panel_.Show(FillFor(catalog_[record.ProfileIndex], record, ResolutionShown::TaskSize));
+        shownProfile_ = record.ProfileIndex;
         if (hooks_.showProfileInBar)
             hooks_.showProfileInBar(record.ProfileIndex);
     }
-    panelUpdating_ = false;
 }
 
 void OutputSettings::MirrorIndex(QComboBox* from, QComboBox* to)
@@ -85,37 +80,50 @@ void OutputSettings::MirrorIndex(QComboBox* from, QComboBox* to)
         to->setCurrentIndex(from->currentIndex());
 }
 
-void OutputSettings::Video_sizeChange(const QString& sender)
+QComboBox* OutputSettings::TwinOf(PanelBox box) const
 {
-    if (panelUpdating_ || !list_.Selection().hasSelection())
-        return;
-    if (sender == QLatin1String("Video_size1"))
-        MirrorIndex(Video_size1_, &panel_.Video_size);
-    else if (sender == QLatin1String("video_quality1"))
-        MirrorIndex(video_quality1_, &panel_.video_quality);
-    else if (sender == QLatin1String("audio_quality1"))
-        MirrorIndex(audio_quality1_, &panel_.audio_quality);
+    switch (box) {
+    case PanelBox::Resolution:
+        return Video_size1_;
+    case PanelBox::VideoBitRate:
+        return video_quality1_;
+    case PanelBox::AudioBitRate:
+        return audio_quality1_;
+    default:
+        return nullptr;
+    }
+}
 
-    const ChangedBox changed = ChangedBoxOf(sender.toStdString());
-    const PanelTexts texts = panel_.Texts();
+void OutputSettings::Video_sizeChange(PanelBox changed, BoxCopy copy)
+{
+    if (panelUpdating_.IsSet() || !list_.Selection().hasSelection())
+        return;
+    QComboBox* box = &panel_.Box(changed);
+    QComboBox* twin = TwinOf(changed);
+    if (copy == BoxCopy::DialogTwin)
+        MirrorIndex(twin, box);
+
+    // The size and the bit rates are written only when they are the box
+    // that changed, so changing another box keeps each selected task's own.
+    PanelChoices choices = panel_.Choices();
+    for (const PanelBox own : { PanelBox::Resolution, PanelBox::VideoBitRate, PanelBox::AudioBitRate })
+        if (own != changed)
+            choices.*RowOf(own).choice = std::nullopt;
     for (const QModelIndex& task : list_.SelectedTasks()) {
-        WriteBoxes(list_.Model().Record(task), texts, changed);
+        // The boxes offer only what the profile lists; an entry that does
+        // not read is a fault of the profile, and the task keeps its value.
+        for (const std::string& problem : WriteChoices(list_.Model().Record(task), choices))
+            qWarning("%s", problem.c_str());
         list_.Model().RecordChanged(task);
     }
-
-    if (changed == ChangedBox::Resolution)
-        MirrorIndex(&panel_.Video_size, Video_size1_);
-    else if (changed == ChangedBox::VideoBitRate)
-        MirrorIndex(&panel_.video_quality, video_quality1_);
-    else if (changed == ChangedBox::AudioBitRate)
-        MirrorIndex(&panel_.audio_quality, audio_quality1_);
+    MirrorIndex(box, twin);
 }
 
 void OutputSettings::VBR_CHECKClick()
 {
     panel_.Vbr_value.setVisible(panel_.VBR_CHECK.isChecked());
     panel_.Vbr_value.raise();
-    Video_sizeChange(QStringLiteral("TForm1"));
+    Video_sizeChange(PanelBox::VbrLevel);
 }
 
 void OutputSettings::FormActivate()
@@ -125,11 +133,22 @@ void OutputSettings::FormActivate()
 
 void OutputSettings::ClearPanel()
 {
-    panelUpdating_ = true;
+    const HeldFlag::Hold clearing = panelUpdating_.Set();
+    ClearShown();
+}
+
+void OutputSettings::ClearShown()
+{
     panel_.ClearProfileBoxes();
+    shownProfile_ = -1;
     if (hooks_.enableAdvanced)
         hooks_.enableAdvanced(false);
-    panelUpdating_ = false;
+}
+
+const TFormat* OutputSettings::ShownProfile() const
+{
+    const auto index = static_cast<std::size_t>(shownProfile_);
+    return shownProfile_ >= 0 && index < catalog_.size() ? &catalog_[index] : nullptr;
 }
 
 } // namespace tessaly::panel

@@ -3,11 +3,12 @@
 // tasks (ShowProfile), showing the selected task (Tree1Change, the panel
 // side) and writing changed boxes back into the selected tasks
 // (Video_sizeChange). The values live in the task records; the panel shows
-// them. PanelUpdating and the catalog are the main window's.
+// them. The panel-update flag and the catalog are the main window's.
 
 #include "OutputSettingsPanel.h"
 #include "TFormat.h"
 #include "TaskList.h"
+#include "tessaly/common/HeldFlag.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -27,37 +28,45 @@ struct OutputSettingsHooks {
     std::function<void(int profileIndex)> showProfileInBar;
 };
 
+// Which copy of a box changed: the panel's own, or its twin in the profile
+// settings dialog (resolution and the two bit rates have one).
+enum class BoxCopy { Panel, DialogTwin };
+
 class OutputSettings : public QObject {
     Q_OBJECT
 
 public:
     OutputSettings(tasklist::TaskList& list, OutputSettingsPanel& panel, std::vector<TFormat>& profileCatalog,
-        bool& panelUpdating);
+        HeldFlag& panelUpdating);
 
     void SetHooks(OutputSettingsHooks hooks) { hooks_ = std::move(hooks); }
     // The profile settings dialog's twins of the resolution and bit-rate
     // boxes, kept on the same entry as the panel's.
     void SetDialogBoxes(QComboBox* Video_size1, QComboBox* video_quality1, QComboBox* audio_quality1);
 
-    // Gives the selected tasks profile N and fills the boxes; leaves
-    // PanelUpdating set for the caller to clear.
+    // Gives the selected tasks profile N and fills the boxes.
     void ShowProfile(int profileIndex);
     void Tree1Change(const QModelIndex& node);
-    // sender is the changed box's name ("Video_size", "audio_quality1", ...).
-    void Video_sizeChange(const QString& sender);
+    void Video_sizeChange(PanelBox changed, BoxCopy copy = BoxCopy::Panel);
     void VBR_CHECKClick();
     // Sets the VBR hint (each time the main window is activated).
     void FormActivate();
     // Empties the profile-filled boxes after the last task went.
     void ClearPanel();
+    // The profile whose choices the boxes show, if any.
+    const TFormat* ShownProfile() const;
 
 private:
     void MirrorIndex(QComboBox* from, QComboBox* to);
+    void ClearShown();
+    // The box's twin in the profile settings dialog, if it has one.
+    QComboBox* TwinOf(PanelBox box) const;
 
     tasklist::TaskList& list_;
     OutputSettingsPanel& panel_;
     std::vector<TFormat>& catalog_;
-    bool& panelUpdating_;
+    HeldFlag& panelUpdating_;
+    int shownProfile_ = -1;
     OutputSettingsHooks hooks_;
     QPointer<QComboBox> Video_size1_;
     QPointer<QComboBox> video_quality1_;

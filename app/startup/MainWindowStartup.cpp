@@ -10,6 +10,9 @@
 
 #include <QMessageBox>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 using tessaly::settings::IniFile;
@@ -47,14 +50,17 @@ void BuildChooser(TForm1& form)
     };
     hooks.showError
         = [&form](const QString& text) { form.SkinMessage1.MessageDlg(text, MessageKind::Error, MessageButtons::Ok); };
-    hooks.applyProfile = [&form](int profile) {
-        form.PanelUpdating = true;
+    // The panel stays still from applying the chosen profile until the
+    // choice is finished.
+    auto choosing = std::make_shared<std::optional<tessaly::HeldFlag::Hold>>();
+    hooks.applyProfile = [&form, choosing](int profile) {
+        choosing->emplace(form.PanelUpdating.Set());
         if (form.ApplyChosenProfile)
             form.ApplyChosenProfile(profile);
     };
-    hooks.finishChoice = [&form] {
+    hooks.finishChoice = [&form, choosing] {
         form.Tree1.viewport()->update();
-        form.PanelUpdating = false;
+        choosing->reset();
         form.Button_set.setEnabled(true);
         form.Menu.ProfileSettings1->setEnabled(true);
     };
@@ -71,7 +77,6 @@ CreationOutcome RunCreationSteps(TForm1& form)
 
     form.LastOutputFile.clear();
     form.MAIN_LOGO.move(299, 23);
-    form.NextTaskId = 0;
 
     const tessaly::settings::ProgramFolder& folder = form.ProgramDir();
     const EngineLoadFailure engineFailure

@@ -76,7 +76,7 @@ TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
 
     const TForm1& form = *windows.Form1;
     EXPECT_EQ(form.video_name1.text(), QStringLiteral("/videos/out"));
-    EXPECT_EQ(form.NextTaskId, 0);
+    EXPECT_EQ(form.TaskIds.Issued(), 0);
     EXPECT_EQ(form.CatalogCount, 4);
     ASSERT_EQ(form.ProfileCatalog.size(), 5u);
     EXPECT_EQ(form.ProfileCatalog.front().Name, "MPEG-4 Video");

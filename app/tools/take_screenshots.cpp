@@ -98,12 +98,11 @@ void AddPictureTasks(TForm1& form)
     tessaly::tasklist::TaskList& list = form.TaskList1;
     for (const auto& task : tasks) {
         const TTree record = tessaly::testing::ListedSourceRecord(
-            { task.path, task.duration, task.size, task.durationUs, task.video }, form.NextTaskId++);
+            { task.path, task.duration, task.size, task.durationUs, task.video }, form.TaskIds.Next());
         list.SelectOnly(list.Model().AddTask(record));
         const bool useAudioProfile = !task.video && audioProfile != form.ProfileCatalog.end();
         form.Settings.ShowProfile(useAudioProfile ? static_cast<int>(audioProfile - form.ProfileCatalog.begin())
                                                   : form.Chooser.CurrentProfile);
-        form.PanelUpdating = false;
     }
     list.Model().Record(list.Model().TopLevel(1)).StateText = "Done";
     form.MAIN_LOGO.hide();

@@ -1,5 +1,6 @@
 #include "CatalogChecks.h"
 
+#include "PanelBoxes.h"
 #include "PanelRules.h"
 
 #include "tessaly/common/ProfilePictureNames.h"
@@ -55,6 +56,14 @@ public:
             require(endsWith(item, unit) && isNumber(std::string_view(item).substr(0, item.size() - unit.size())),
                 std::string(listName) + " item \"" + item + "\" lacks its unit \"" + std::string(unit) + "\"");
     }
+    // Every item of the list reads as the panel's box reads its text.
+    void requireReadable(const std::vector<std::string>& items, panel::PanelBox box)
+    {
+        const panel::PanelBoxRow& row = panel::RowOf(box);
+        for (const std::string& item : items)
+            require(row.read(item).has_value(),
+                std::string(row.label) + " item \"" + item + "\" does not read as the panel's box reads it");
+    }
     void requireChoice(const std::vector<std::string>& items, const std::string& value, std::string_view listName)
     {
         require(contains(items, value),
@@ -81,6 +90,9 @@ void checkVideo(const TFormat& f, ProblemList& p)
     }
     p.requireUnits(frameRates, " fps", "frame-rate");
     p.requireUnits(bitRates, " kbps", "video bit-rate");
+    p.requireReadable(resolutions, panel::PanelBox::Resolution);
+    p.requireReadable(frameRates, panel::PanelBox::FrameRate);
+    p.requireReadable(bitRates, panel::PanelBox::VideoBitRate);
 
     if (f.Width == -1) {
         p.require(!resolutions.empty() && resolutions.front() == "Smart Fit",
@@ -103,6 +115,9 @@ void checkAudio(const TFormat& f, ProblemList& p)
 
     p.requireUnits(bitRates, " kbps", "audio bit-rate");
     p.requireUnits(sampleRates, " Hz", "sample-rate");
+    p.requireReadable(bitRates, panel::PanelBox::AudioBitRate);
+    p.requireReadable(sampleRates, panel::PanelBox::SampleRate);
+    p.requireReadable(channels, panel::PanelBox::Channels);
     p.requireChoice(bitRates, panel::AudioBitRateEntryText(f.Audio_Bitrate), "audio bit-rate");
     p.requireChoice(sampleRates, panel::SampleRateEntryText(f.Sample_Rate), "sample-rate");
     p.requireChoice(channels, panel::ChannelsEntryText(f.Channels), "channel");

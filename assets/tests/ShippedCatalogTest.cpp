@@ -81,6 +81,9 @@ TEST(CatalogRules, CatchBrokenProfiles)
         { "audio rate not offered", [](TFormat& f) { f.Audio_Bitrate = 100000; } },
         { "sample rate without unit", [](TFormat& f) { f.SampleRates = "44100,48000 Hz"; } },
         { "channels not offered", [](TFormat& f) { f.Channels = 6; } },
+        // Units in place, but the panel's box could not read the number.
+        { "video rate in parts of a kbps", [](TFormat& f) { f.VideoBitrates += ",1.5 kbps"; } },
+        { "channels without a count", [](TFormat& f) { f.ChannelList += ",Stereo"; } },
         { "encoder not offered", [](TFormat& f) { f.VideoEncoder = "WMV2"; } },
         { "unknown picture", [](TFormat& f) { f.Icon = "NOPE"; } },
         { "no category page", [](TFormat& f) { f.categoryid = 13; } },

@@ -61,11 +61,11 @@ int main(int argc, char* argv[])
     profile.Height = -1;
     profile.Resolutions = "Smart Fit,640*480";
     std::vector<TFormat> catalog { profile };
-    bool panelUpdating = false;
-    int nextTaskId = 0;
+    tessaly::HeldFlag panelUpdating;
+    tessaly::TaskIdSource taskIds;
     tessaly::panel::OutputSettings settings(list, panel, catalog, panelUpdating);
     tessaly::engine::TFFDecoder probe;
-    tessaly::sources::SourceAdder adder(list, probe, nextTaskId, panelUpdating);
+    tessaly::sources::SourceAdder adder(list, probe, taskIds, panelUpdating);
     adder.SetHooks({ .applyCurrentProfile = [&] { settings.ShowProfile(0); },
         .selectionChanged = [&](const QModelIndex& row) { settings.Tree1Change(row); } });
     window.show();

@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 
 #include "EffectArguments.h"
+#include "PanelBoxes.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,42 +11,25 @@
 namespace tessaly::cli {
 namespace {
 
-using PanelField = std::optional<std::string> run::PanelChoices::*;
-
-// The panel's boxes by option name.
-struct PanelOption {
-    const char* name;
-    PanelField field;
-};
-constexpr PanelOption kPanelOptions[] = {
-    { "--resolution", &run::PanelChoices::Video_size },
-    { "--video-bitrate", &run::PanelChoices::video_quality },
-    { "--frame-rate", &run::PanelChoices::Video_FrameRate },
-    { "--video-encoder", &run::PanelChoices::Video_Encoder },
-    { "--aspect", &run::PanelChoices::AspectRatio },
-    { "--norm", &run::PanelChoices::Norm },
-    { "--channels", &run::PanelChoices::Channels },
-    { "--audio-encoder", &run::PanelChoices::Audio_Encoder },
-    { "--volume", &run::PanelChoices::Audio_Volume },
-    { "--audio-bitrate", &run::PanelChoices::audio_quality },
-    { "--sample-rate", &run::PanelChoices::Audio_SampleRate },
-    { "--subtitle", &run::PanelChoices::Subtitle },
-    { "--vbr", &run::PanelChoices::Vbr },
-};
-
 // Options other than the panel's that take a value.
 constexpr const char* kValueOptions[] = { "--info", "-p", "--profile", "-o", "--output", "-b", "--batch",
     "--clip-start", "--clip-end", "--clip-mode", "--effect", "--effect-region" };
+
+// The panel's box whose option arg is, if any.
+const panel::PanelBoxRow* PanelBoxOf(const std::string& arg)
+{
+    for (const panel::PanelBoxRow& row : panel::kPanelBoxes)
+        if (arg == row.option)
+            return &row;
+    return nullptr;
+}
 
 bool TakesValue(const std::string& arg)
 {
     for (const char* name : kValueOptions)
         if (arg == name)
             return true;
-    for (const PanelOption& option : kPanelOptions)
-        if (arg == option.name)
-            return true;
-    return false;
+    return PanelBoxOf(arg) != nullptr;
 }
 
 std::optional<double> ReadDecimal(std::string_view text)
@@ -150,9 +134,7 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             else
                 return fail("the clip mode is Accuracy or Speed, not \"" + *text + "\"");
         } else {
-            for (const PanelOption& option : kPanelOptions)
-                if (arg == option.name)
-                    request.panel.*option.field = *text;
+            request.panel.*PanelBoxOf(arg)->choice = *text;
         }
     }
     if (request.action == CliAction::Convert && request.sources.empty())
@@ -183,8 +165,8 @@ std::string UsageText()
             "      --                    every argument after it is a file, even one named \"-x.avi\"\n"
             "\n"
             "Output settings, in the texts of the settings panel:\n";
-    for (const PanelOption& option : kPanelOptions)
-        text << "      " << option.name << " TEXT\n";
+    for (const panel::PanelBoxRow& row : panel::kPanelBoxes)
+        text << "      " << row.option << " TEXT\n";
     text << "  e.g. --resolution 1280*720 or \"Smart Fit\", --video-bitrate \"1000 kbps\",\n"
             "       --frame-rate \"25 fps\", --channels \"2 Channels Stereo\", --vbr Highest\n";
     return text.str();

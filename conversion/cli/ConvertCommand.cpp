@@ -8,7 +8,6 @@
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
-#include "PanelRules.h"
 #include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
 #include "ProgressDisplay.h"
@@ -16,6 +15,7 @@
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
+#include "TaskSetup.h"
 #include "signals/StopSignals.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -144,6 +144,117 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
     return end;
 }
 
+// The sources as tasks, in the order given. Sources the profile does not
+// suit or the probe refuses are told and left out.
+struct PreparedBatch {
+    // Rows own their records for the whole run, so events can find them.
+    std::vector<TTree> tasks;
+    std::vector<BuilderSettings> settings;
+    bool refused = false;
+    // A panel text or clip range no task can take: nothing is converted.
+    bool choicesRejected = false;
+};
+
+PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe, TFormat& profile, int profileIndex,
+    const run::TaskFolders& folders, std::ostream& err)
+{
+    PreparedBatch batch;
+    for (const std::string& source : request.sources) {
+        std::string probeError;
+        const auto probed
+            = run::ProbeSourceTask(probe, source, static_cast<std::int32_t>(batch.tasks.size()) + 1, probeError);
+        if (!probed) {
+            err << ProbeFailureLine(source, probeError) << '\n';
+            batch.refused = true;
+            continue;
+        }
+        auto prepared = run::PrepareTask(profile, profileIndex, *probed, request.panel, request.clip, folders);
+        if (prepared.profileRefused) {
+            err << source << ": the profile \"" << profile.Name << "\" makes video and the source has none\n";
+            batch.refused = true;
+            continue;
+        }
+        for (const auto& problem : prepared.problems)
+            err << problem << '\n';
+        if (prepared.clipProblem)
+            err << source << ": " << *prepared.clipProblem << '\n';
+        if (!prepared.problems.empty() || prepared.clipProblem) {
+            batch.choicesRejected = true;
+            return batch;
+        }
+        StoreEffects(prepared.task, request.effects, request.effectRegion);
+        batch.tasks.push_back(std::move(prepared.task));
+        batch.settings.push_back(std::move(prepared.settings));
+    }
+    return batch;
+}
+
+// Opens the old-film overlay and draws its scratch lines when a task asks
+// for Old Film; false when the overlay clip is missing.
+bool PrepareEffects(
+    EffectRun& effects, const CliRequest& request, const CliEnvironment& environment, const std::vector<TTree>& tasks)
+{
+    if (request.effects.OldFilm <= 0)
+        return true;
+    if (!effects.overlayDecoder.LoadEngine(environment.programFolder / "LibAV")
+        || !effects.overlayDecoder.ProbeOpen((environment.programFolder / std::string(assets::kOldFilmClip)).string()))
+        return false;
+    effects.overlay.emplace(effects.overlayDecoder);
+    const auto& region = request.effectRegion;
+    const int width = region ? region->Right - region->Left : std::max(tasks.front().TargetWidth, 1);
+    tools::RebuildOldFilmLines(effects.lines, request.effects.OldFilm, width, effects.random);
+    return true;
+}
+
+// Queues the tasks and converts them, or prints their plan for --dry-run.
+int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, engine::TFFEncoder& encoder,
+    PreparedBatch& batch, std::ostream& out, std::ostream& err)
+{
+    const int failed = batch.refused ? 1 : 0;
+    std::vector<run::QueuedWork> work;
+    for (std::size_t i = 0; i < batch.tasks.size(); ++i)
+        work.push_back({ &batch.tasks[i], batch.settings[i] });
+
+    const EngineMediaLookup media;
+    BuilderState state;
+    if (request.dryRun) {
+        PrintPlan(run::PlanTasks(work, media, state), out);
+        return failed;
+    }
+    run::EncoderTaskQueue queue(encoder);
+    const auto queued = run::QueueTasks(queue, work, media, state);
+    if (!queued.ok) {
+        err << "Can not creating output file. \n"
+               "Please check disk space or operating authority, and select a new output folder.\n"
+            << queued.failureText << '\n';
+        return 1;
+    }
+    if (queued.outputs.empty())
+        return failed;
+    const int atOnce = run::BatchSize(
+        request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
+    EffectRun effects;
+    if (!PrepareEffects(effects, request, environment, batch.tasks)) {
+        err << "Can not find required files, please reinstall!\n";
+        return 1;
+    }
+    ProgressDisplay display(out, err, queued.outputs, environment.terminal);
+    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects);
+    run::EndBatch(state);
+    if (end.stopSignal != 0)
+        return platform::StopSignals::ExitStatus(end.stopSignal);
+    return end.anyFailed ? 1 : failed;
+}
+
+// The output folder as the builder takes it: absolute, ending in '/'.
+std::string OutputFolderText(const std::string& folder)
+{
+    std::string text = fs::absolute(folder).lexically_normal().string();
+    if (text.back() != '/')
+        text += '/';
+    return text;
+}
+
 } // namespace
 
 int RunRequest(const CliRequest& request, const CliEnvironment& environment, std::ostream& out, std::ostream& err)
@@ -157,7 +268,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         err << catalogResult.error.describe() << '\n';
         return 1;
     }
-    std::vector<TFormat> catalog = catalogResult.profiles;
+    const std::vector<TFormat>& catalog = catalogResult.profiles;
     if (request.action == CliAction::ListProfiles)
         return ListProfiles(catalog, out);
 
@@ -183,82 +294,11 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     }
     // Showing the profile fills in its empty encoder lists, as in the panel.
     TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
-    std::string outputFolder = fs::absolute(request.outputFolder).lexically_normal().string();
-    if (outputFolder.back() != '/')
-        outputFolder += '/';
-
-    // Rows own their records for the whole run, so events can find them.
-    std::vector<TTree> tasks;
-    std::vector<BuilderSettings> settings;
-    bool refused = false;
-    for (const std::string& source : request.sources) {
-        std::string probeError;
-        auto task = run::ProbeSourceTask(probe, source, static_cast<std::int32_t>(tasks.size()) + 1, probeError);
-        if (!task) {
-            err << ProbeFailureLine(source, probeError) << '\n';
-            refused = true;
-            continue;
-        }
-        if (!panel::ApplyProfile(*task, profile, *profileIndex)) {
-            err << source << ": the profile \"" << profile.Name << "\" makes video and the source has none\n";
-            refused = true;
-            continue;
-        }
-        BuilderSettings taskSettings
-            = run::SettingsForProfile(profile, *task, outputFolder, environment.programFolder.string() + "/");
-        const auto problems = run::ApplyPanelChoices(*task, taskSettings, profile, request.panel);
-        for (const auto& problem : problems)
-            err << problem << '\n';
-        const auto clipProblem = run::ApplyClip(*task, taskSettings, request.clip);
-        if (clipProblem)
-            err << source << ": " << *clipProblem << '\n';
-        if (!problems.empty() || clipProblem)
-            return 2;
-        StoreEffects(*task, request.effects, request.effectRegion);
-        tasks.push_back(std::move(*task));
-        settings.push_back(std::move(taskSettings));
-    }
-    std::vector<run::QueuedWork> work;
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        work.push_back({ &tasks[i], settings[i] });
-
-    const EngineMediaLookup media;
-    BuilderState state;
-    if (request.dryRun) {
-        PrintPlan(run::PlanTasks(work, media, state), out);
-        return refused ? 1 : 0;
-    }
-    run::EncoderTaskQueue queue(encoder);
-    const auto queued = run::QueueTasks(queue, work, media, state);
-    if (!queued.ok) {
-        err << "Can not creating output file. \n"
-               "Please check disk space or operating authority, and select a new output folder.\n"
-            << queued.failureText << '\n';
-        return 1;
-    }
-    if (queued.outputs.empty())
-        return refused ? 1 : 0;
-    const int atOnce = run::BatchSize(
-        request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
-    EffectRun effects;
-    if (request.effects.OldFilm > 0) {
-        if (!effects.overlayDecoder.LoadEngine(environment.programFolder / "LibAV")
-            || !effects.overlayDecoder.ProbeOpen(
-                (environment.programFolder / std::string(assets::kOldFilmClip)).string())) {
-            err << "Can not find required files, please reinstall!\n";
-            return 1;
-        }
-        effects.overlay.emplace(effects.overlayDecoder);
-        const auto& region = request.effectRegion;
-        const int width = region ? region->Right - region->Left : std::max(tasks.front().TargetWidth, 1);
-        tools::RebuildOldFilmLines(effects.lines, request.effects.OldFilm, width, effects.random);
-    }
-    ProgressDisplay display(out, err, queued.outputs, environment.terminal);
-    const BatchEnd end = RunBatch(encoder, queued, tasks, atOnce, display, effects);
-    run::EndBatch(state);
-    if (end.stopSignal != 0)
-        return platform::StopSignals::ExitStatus(end.stopSignal);
-    return !end.anyFailed && !refused ? 0 : 1;
+    const run::TaskFolders folders { OutputFolderText(request.outputFolder), environment.programFolder.string() + "/" };
+    PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
+    if (batch.choicesRejected)
+        return 2;
+    return ConvertBatch(request, environment, encoder, batch, out, err);
 }
 
 } // namespace tessaly::cli

@@ -1,13 +1,11 @@
 #pragma once
-// Puts a profile and the output settings panel's texts into a task record
-// and the builder's settings, the way the panel and the clip tool do. The
-// command-line converter gives the panel's texts as arguments; the windows
-// give what their boxes show. Both then build options from the same record.
-// The profile itself goes into the task through panel::ApplyProfile; what
-// a box's text means is the panel's rule (PanelRules.h) for both.
+// The one path from a profile and the output settings panel's choices to a
+// task record and the builder's settings. The command-line converter gives
+// the panel's texts as arguments; the windows give what their boxes show.
+// What a box's text means is the panel's table (PanelBoxes.h) for both.
 
 #include "BuilderSettings.h"
-#include "PanelRules.h"
+#include "PanelBoxes.h"
 #include "TFormat.h"
 #include "TTree.h"
 
@@ -18,23 +16,7 @@
 
 namespace tessaly::run {
 
-// The panel's boxes in their own texts; a box left empty keeps what the
-// profile gave the task.
-struct PanelChoices {
-    std::optional<std::string> Video_size; // "1280*720" or "Smart Fit"
-    std::optional<std::string> video_quality; // "1000 kbps"
-    std::optional<std::string> Video_FrameRate; // "29.97 fps"
-    std::optional<std::string> Video_Encoder;
-    std::optional<std::string> AspectRatio; // "Auto", "4:3", "16:9", "37:20", "47:20"
-    std::optional<std::string> Norm; // "Auto", "Pal", "Ntsc"
-    std::optional<std::string> Channels; // "2 Channels Stereo"
-    std::optional<std::string> Audio_Encoder;
-    std::optional<std::string> Audio_Volume; // "Keep original", "255" ... "0"
-    std::optional<std::string> audio_quality; // "128 kbps"
-    std::optional<std::string> Audio_SampleRate; // "44100 Hz"
-    std::optional<std::string> Subtitle; // "Keep original", "Disable"
-    std::optional<std::string> Vbr; // VBR checked at this level: "Highest", "Medium", "Lowest"
-};
+using panel::PanelChoices;
 
 // The clip tool's range and the preferences' clip mode.
 struct ClipChoice {
@@ -43,12 +25,41 @@ struct ClipChoice {
     ClipMode mode = ClipMode::Accuracy;
 };
 
+// Where outputs go and where the program lives, each ending in '/'.
+struct TaskFolders {
+    std::string output;
+    std::string program;
+};
+
+struct PreparedTask {
+    TTree task;
+    BuilderSettings settings;
+    // Nothing was prepared: the profile makes video and the source has none.
+    bool profileRefused = false;
+    // One text per box whose text is not one the panel could show, and
+    // the clip's; the task is not to be converted with either.
+    std::vector<std::string> problems;
+    std::optional<std::string> clipProblem;
+};
+
+// Gives the probed source the profile (the profile's index in the catalog
+// goes into the task), then the panel's choices and the clip. Like showing
+// the profile in the panel, this puts "Smart Fit" into the profile's empty
+// encoder lists.
+PreparedTask PrepareTask(TFormat& profile, std::int32_t profileIndex, const TTree& source, const PanelChoices& choices,
+    const ClipChoice& clip, const TaskFolders& folders);
+
 // The builder's settings as the boxes stand right after the profile was
 // shown for the task (panel::ApplyProfile first): its norm, its resolution
-// and the task's audio encoder. Like showing it in the panel, this puts
-// "Smart Fit" into the profile's empty encoder lists.
+// and the task's audio encoder.
 BuilderSettings SettingsForProfile(
     TFormat& profile, const TTree& task, const std::string& outputFolder, const std::string& programFolder);
+
+// The builder's settings for a batch the windows start: what the boxes
+// show, read with the entries of the profile they show (none: an empty
+// profile), and the folders.
+BuilderSettings SettingsForChoices(
+    const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders);
 
 // Writes the given panel texts into the task and the settings, with the
 // profile as SettingsForProfile left it. Returns the problems, one text per

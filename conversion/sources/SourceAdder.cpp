@@ -70,10 +70,11 @@ void LetEventsRun()
 
 } // namespace
 
-SourceAdder::SourceAdder(tasklist::TaskList& list, engine::TFFDecoder& probe, int& nextTaskId, bool& panelUpdating)
+SourceAdder::SourceAdder(
+    tasklist::TaskList& list, engine::TFFDecoder& probe, TaskIdSource& taskIds, HeldFlag& panelUpdating)
     : list_(list)
     , probe_(probe)
-    , nextTaskId_(nextTaskId)
+    , taskIds_(taskIds)
     , panelUpdating_(panelUpdating)
     , picker_(std::make_unique<DialogSourcePicker>())
 {
@@ -118,7 +119,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.audio = probe_.ProbeAudioInfo(-1);
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
-        const TTree record = NewSourceRecord(path.toStdString(), caption, nextTaskId_++, probed);
+        const TTree record = NewSourceRecord(path.toStdString(), caption, taskIds_.Next(), probed);
         if (hooks_.hideStartPicture)
             hooks_.hideStartPicture();
         const QModelIndex row = list_.Model().AddTask(record);
@@ -178,18 +179,17 @@ int SourceAdder::AddEachFile(const QStringList& files)
     int added = 0;
     {
         WaitCursor wait;
-        panelUpdating_ = true;
+        std::optional<HeldFlag::Hold> adding(panelUpdating_.Set());
         if (hooks_.enableAddButtons)
             hooks_.enableAddButtons(false);
         for (qsizetype i = 0; i < files.size(); ++i) {
             // The last row's selection is shown by the panel like a click.
             if (i == files.size() - 1)
-                panelUpdating_ = false;
+                adding.reset();
             LetEventsRun();
             if (AddSource(files[i]).isValid())
                 ++added;
         }
-        panelUpdating_ = false;
         if (hooks_.enableAddButtons)
             hooks_.enableAddButtons(true);
     }
@@ -206,7 +206,7 @@ int SourceAdder::AddEachInFolder(const QString& folder)
     QPersistentModelIndex lastRow;
     {
         WaitCursor wait;
-        panelUpdating_ = true;
+        const HeldFlag::Hold adding = panelUpdating_.Set();
         for (const std::filesystem::path& file : ScanFolderSources(folder.toStdString())) {
             LetEventsRun();
             if (const QModelIndex row = AddSource(QString::fromStdString(file.string())); row.isValid()) {
@@ -214,7 +214,6 @@ int SourceAdder::AddEachInFolder(const QString& folder)
                 ++added;
             }
         }
-        panelUpdating_ = false;
     }
     if (hooks_.focusList)
         hooks_.focusList();

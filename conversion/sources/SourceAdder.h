@@ -8,7 +8,9 @@
 
 #include "SourcePicker.h"
 #include "TFFDecoder.h"
+#include "TaskIdSource.h"
 #include "TaskList.h"
+#include "tessaly/common/HeldFlag.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,7 @@ class SourceAdder : public QObject {
     Q_OBJECT
 
 public:
-    SourceAdder(tasklist::TaskList& list, engine::TFFDecoder& probe, int& nextTaskId, bool& panelUpdating);
+    SourceAdder(tasklist::TaskList& list, engine::TFFDecoder& probe, TaskIdSource& taskIds, HeldFlag& panelUpdating);
     ~SourceAdder() override;
 
     void SetHooks(SourceAdderHooks hooks) { hooks_ = std::move(hooks); }
@@ -72,8 +74,8 @@ private:
 
     tasklist::TaskList& list_;
     engine::TFFDecoder& probe_;
-    int& nextTaskId_;
-    bool& panelUpdating_;
+    TaskIdSource& taskIds_;
+    HeldFlag& panelUpdating_;
     SourceAdderHooks hooks_;
     std::unique_ptr<SourcePicker> picker_;
     bool busy_ = false;

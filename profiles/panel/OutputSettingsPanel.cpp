@@ -24,6 +24,7 @@ constexpr int kVbrSpacing = 8;
 
 struct BoxPlace {
     QComboBox OutputSettingsPanel::*box;
+    PanelBox which;
     const char* name;
     const char* label;
     int column;
@@ -31,18 +32,18 @@ struct BoxPlace {
 };
 
 const BoxPlace kBoxes[] = {
-    { &OutputSettingsPanel::Video_size, "Video_size", "Resolution:", 0, 0 },
-    { &OutputSettingsPanel::Video_FrameRate, "Video_FrameRate", "Frame Rate:", 1, 0 },
-    { &OutputSettingsPanel::video_quality, "video_quality", "Video Bit Rate:", 2, 0 },
-    { &OutputSettingsPanel::Video_Encoder, "Video_Encoder", "Encoder:", 0, 1 },
-    { &OutputSettingsPanel::AspectRatio, "AspectRatio", "Aspect Ratio:", 1, 1 },
-    { &OutputSettingsPanel::Norm, "Norm", "Norm:", 2, 1 },
-    { &OutputSettingsPanel::Channels, "Channels", "Channels:", 3, 0 },
-    { &OutputSettingsPanel::audio_quality, "audio_quality", "Bit Rate:", 4, 0 },
-    { &OutputSettingsPanel::Audio_SampleRate, "Audio_SampleRate", "Sample Rate:", 5, 0 },
-    { &OutputSettingsPanel::Audio_Encoder, "Audio_Encoder", "Encoder:", 3, 1 },
-    { &OutputSettingsPanel::Audio_Volume, "Audio_Volume", "Volume:", 4, 1 },
-    { &OutputSettingsPanel::Subtitle, "Subtitle", "Subtitle:", 5, 1 },
+    { &OutputSettingsPanel::Video_size, PanelBox::Resolution, "Video_size", "Resolution:", 0, 0 },
+    { &OutputSettingsPanel::Video_FrameRate, PanelBox::FrameRate, "Video_FrameRate", "Frame Rate:", 1, 0 },
+    { &OutputSettingsPanel::video_quality, PanelBox::VideoBitRate, "video_quality", "Video Bit Rate:", 2, 0 },
+    { &OutputSettingsPanel::Video_Encoder, PanelBox::VideoEncoder, "Video_Encoder", "Encoder:", 0, 1 },
+    { &OutputSettingsPanel::AspectRatio, PanelBox::Aspect, "AspectRatio", "Aspect Ratio:", 1, 1 },
+    { &OutputSettingsPanel::Norm, PanelBox::Norm, "Norm", "Norm:", 2, 1 },
+    { &OutputSettingsPanel::Channels, PanelBox::Channels, "Channels", "Channels:", 3, 0 },
+    { &OutputSettingsPanel::audio_quality, PanelBox::AudioBitRate, "audio_quality", "Bit Rate:", 4, 0 },
+    { &OutputSettingsPanel::Audio_SampleRate, PanelBox::SampleRate, "Audio_SampleRate", "Sample Rate:", 5, 0 },
+    { &OutputSettingsPanel::Audio_Encoder, PanelBox::AudioEncoder, "Audio_Encoder", "Encoder:", 3, 1 },
+    { &OutputSettingsPanel::Audio_Volume, PanelBox::Volume, "Audio_Volume", "Volume:", 4, 1 },
+    { &OutputSettingsPanel::Subtitle, PanelBox::Subtitle, "Subtitle", "Subtitle:", 5, 1 },
 };
 
 QStringList ToStrings(const std::vector<std::string>& entries)
@@ -94,8 +95,7 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
             label->adjustSize();
         }
         labels_.push_back(std::move(label));
-        const QString name = box.objectName();
-        connect(&box, &QComboBox::currentIndexChanged, this, [this, name] { emit boxChanged(name); });
+        connect(&box, &QComboBox::currentIndexChanged, this, [this, which = place.which] { emit boxChanged(which); });
     }
     VBR_CHECK.setObjectName(QStringLiteral("VBR_CHECK"));
     VBR_CHECK.setText(QStringLiteral("VBR"));
@@ -112,8 +112,7 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
     Vbr_value.addItems(ToStrings(kVbrEntries));
     Vbr_value.hide();
-    connect(
-        &Vbr_value, &QComboBox::currentIndexChanged, this, [this] { emit boxChanged(QStringLiteral("Vbr_value")); });
+    connect(&Vbr_value, &QComboBox::currentIndexChanged, this, [this] { emit boxChanged(PanelBox::VbrLevel); });
 
     const QSignalBlocker aspect(AspectRatio), norm(Norm), volume(Audio_Volume), subtitle(Subtitle);
     AspectRatio.addItems(ToStrings(kAspectRatioEntries));
@@ -149,21 +148,26 @@ void OutputSettingsPanel::ClearProfileBoxes()
         box->clear();
 }
 
-PanelTexts OutputSettingsPanel::Texts() const
+QComboBox& OutputSettingsPanel::Box(PanelBox box)
 {
-    PanelTexts texts;
-    texts.Video_size = Video_size.currentText().toStdString();
-    texts.video_quality = video_quality.currentText().toStdString();
-    texts.Video_FrameRate = Video_FrameRate.currentText().toStdString();
-    texts.Video_Encoder = Video_Encoder.currentText().toStdString();
-    texts.AspectRatio = AspectRatio.currentText().toStdString();
-    texts.NormIndex = Norm.currentIndex();
-    texts.Channels = Channels.currentText().toStdString();
-    texts.Audio_Encoder = Audio_Encoder.currentText().toStdString();
-    texts.Audio_Volume = Audio_Volume.currentText().toStdString();
-    texts.audio_quality = audio_quality.currentText().toStdString();
-    texts.Audio_SampleRate = Audio_SampleRate.currentText().toStdString();
-    return texts;
+    for (const BoxPlace& place : kBoxes)
+        if (place.which == box)
+            return this->*place.box;
+    return Vbr_value;
+}
+
+PanelChoices OutputSettingsPanel::Choices() const
+{
+    PanelChoices choices;
+    for (const BoxPlace& place : kBoxes) {
+        // An empty box offers nothing to choose: the task keeps its value.
+        const QString text = (this->*place.box).currentText();
+        if (!text.isEmpty())
+            choices.*RowOf(place.which).choice = text.toStdString();
+    }
+    if (VBR_CHECK.isChecked())
+        choices.vbrLevel = Vbr_value.currentText().toStdString();
+    return choices;
 }
 
 QString OutputSettingsPanel::VbrHint()

@@ -5,6 +5,7 @@
 // The controls are the main window's children but members here: keep the
 // panel a member of the main window so it goes before the window's widgets.
 
+#include "PanelBoxes.h"
 #include "PanelRules.h"
 
 #include <QCheckBox>
@@ -49,14 +50,17 @@ public:
     void Show(const PanelFill& fill);
     // Empties the eight boxes that a profile fills (text and entries).
     void ClearProfileBoxes();
-    // The boxes' texts as they are now.
-    PanelTexts Texts() const;
+    // The box that shows a choice (the VBR level: Vbr_value).
+    QComboBox& Box(PanelBox box);
+    // The boxes' texts as they are now; the VBR level only when VBR is
+    // checked.
+    PanelChoices Choices() const;
     // The hint of VBR_CHECK, set whenever the main window is activated.
     static QString VbrHint();
 
 signals:
-    // A box changed (by the user or by the program); name is the box's.
-    void boxChanged(const QString& name);
+    // A box changed (by the user or by the program).
+    void boxChanged(tessaly::panel::PanelBox box);
     void vbrClicked();
 
 private:

@@ -278,45 +278,4 @@ PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolutio
     return fill;
 }
 
-ChangedBox ChangedBoxOf(std::string_view senderName)
-{
-    if (senderName == "Video_size")
-        return ChangedBox::Resolution;
-    if (senderName == "video_quality")
-        return ChangedBox::VideoBitRate;
-    if (senderName == "audio_quality")
-        return ChangedBox::AudioBitRate;
-    return ChangedBox::Other;
-}
-
-void WriteBoxes(TTree& task, const PanelTexts& boxes, ChangedBox changed)
-{
-    switch (changed) {
-    case ChangedBox::Resolution:
-        WriteResolution(task, boxes.Video_size);
-        break;
-    case ChangedBox::VideoBitRate:
-        if (!boxes.video_quality.empty())
-            task.VideoBitRate = VideoBitRateOfText(boxes.video_quality).value_or(task.SourceBitRate / 1000 * 1000);
-        break;
-    case ChangedBox::AudioBitRate:
-        if (!boxes.audio_quality.empty())
-            task.AudioBitRate = AudioBitRateOfText(boxes.audio_quality).value_or(task.SourceAudioBitRate);
-        break;
-    case ChangedBox::Other:
-        break;
-    }
-
-    task.VideoEncoder = boxes.Video_Encoder;
-    task.FrameRate = FrameRateOfText(boxes.Video_FrameRate).value_or(task.SourceFrameRate);
-    task.AspectText = boxes.AspectRatio;
-    task.NormIndex = boxes.NormIndex;
-    task.AudioEncoder = boxes.Audio_Encoder;
-    task.SampleRate = SampleRateOfText(boxes.Audio_SampleRate).value_or(task.SourceSampleRate);
-    task.Channels = ChannelsOfText(boxes.Channels).value_or(task.SourceChannels);
-    task.Volume = VolumeOfText(boxes.Audio_Volume).value_or(-1);
-    task.StateText = "Ready";
-    task.EstimatedSizeText = EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);
-}
-
 } // namespace tessaly::panel

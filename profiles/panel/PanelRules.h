@@ -1,8 +1,9 @@
 #pragma once
 // The output settings panel's decisions as plain values: how a profile's
 // choice strings become box entries, which entry shows a task's value, what
-// a profile writes into a task, what the boxes write back, and the estimated
-// output size. The panel widget only shows what these return.
+// a profile writes into a task, and the estimated output size. What the
+// boxes write back is the table of PanelBoxes.h. The panel widget only
+// shows what these return.
 
 #include "TFormat.h"
 #include "TTree.h"
@@ -44,7 +45,7 @@ inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Med
 
 // What a box's text gives the task, with "." as the decimal separator
 // whatever the locale; nothing when the text is not a number the box reads
-// (the panel then keeps the source's value).
+// (the task then keeps its value).
 std::optional<std::int64_t> VideoBitRateOfText(std::string_view text); // "1500 kbps": 1500000
 std::optional<std::int64_t> AudioBitRateOfText(std::string_view text); // "22.5 kbps": 22500
 std::optional<double> FrameRateOfText(std::string_view text); // "29.97 fps"
@@ -93,32 +94,5 @@ enum class ResolutionShown {
 // An empty encoder list offers "Smart Fit"; the profile keeps that from then
 // on, so the profile is updated here.
 PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolution);
-
-// The texts of the panel's boxes as the user left them.
-struct PanelTexts {
-    std::string Video_size;
-    std::string video_quality;
-    std::string Video_FrameRate;
-    std::string Video_Encoder;
-    std::string AspectRatio;
-    int NormIndex = 0;
-    std::string Channels;
-    std::string Audio_Encoder;
-    std::string Audio_Volume;
-    std::string audio_quality;
-    std::string Audio_SampleRate;
-};
-
-// Which box changed, as far as writing back cares.
-enum class ChangedBox { Resolution, VideoBitRate, AudioBitRate, Other };
-ChangedBox ChangedBoxOf(std::string_view senderName);
-
-// Writes the boxes into one task: the changed box's own value (resolution or
-// a bit rate), then encoders, frame rate, aspect, norm, sample rate,
-// channels and volume from whatever the boxes show; the task becomes
-// "Ready" and its estimated size follows. Texts that are not numbers fall
-// back to the source's values (the volume to -1, resolution parts keep the
-// task's).
-void WriteBoxes(TTree& task, const PanelTexts& boxes, ChangedBox changed);
 
 } // namespace tessaly::panel

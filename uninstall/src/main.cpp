@@ -3,7 +3,7 @@
 
 #include "DesktopRegistration.h"
 #include "ScriptedMode.h"
-#include "TForm1.h"
+#include "TUninstallForm.h"
 
 #include <QApplication>
 
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
         shell = std::make_unique<DesktopShellOpener>();
     }
 
-    TForm1 form(std::move(setup), *dialogs, *shell);
+    TUninstallForm form(std::move(setup), *dialogs, *shell);
     if (!form.FormCreate())
         return 0;
     form.show();

@@ -77,12 +77,7 @@ protected:
         list.Selection().select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
-    // As the chooser does: apply, then let the panel's handlers run again.
-    void Apply(int profile)
-    {
-        settings.ShowProfile(profile);
-        panelUpdating = false;
-    }
+    void Apply(int profile) { settings.ShowProfile(profile); }
 
     TTree& Record(const QModelIndex& row) { return list.Model().Record(row); }
 
@@ -91,7 +86,7 @@ protected:
     OutputSettingsPanel panel { &window };
     std::vector<TFormat> catalog { Profile("MP4 Video", -1, -1), Profile("MP3 Audio", 0, 0),
         Profile("HD 720", 1280, 720) };
-    bool panelUpdating = false;
+    HeldFlag panelUpdating;
     OutputSettings settings { list, panel, catalog, panelUpdating };
     bool advancedEnabled = false;
     bool previewSucceeds = true;
@@ -224,7 +219,7 @@ TEST_F(OutputSettingsTest, SelectionChangesFillOrClearTheBoxes)
     previewSucceeds = false;
     Select({ without });
     EXPECT_EQ(panel.Video_size.currentText(), "1280*720");
-    EXPECT_FALSE(panelUpdating);
+    EXPECT_FALSE(panelUpdating.IsSet());
 
     list.Selection().clearSelection();
     EXPECT_EQ(panel.Video_size.count(), 0);
@@ -236,9 +231,9 @@ TEST_F(OutputSettingsTest, DialogTwinsFollowWithoutLooping)
     QComboBox Video_size1(&window), video_quality1(&window), audio_quality1(&window);
     settings.SetDialogBoxes(&Video_size1, &video_quality1, &audio_quality1);
     QObject::connect(&Video_size1, &QComboBox::currentIndexChanged, &settings,
-        [this] { settings.Video_sizeChange(QStringLiteral("Video_size1")); });
+        [this] { settings.Video_sizeChange(PanelBox::Resolution, BoxCopy::DialogTwin); });
     QObject::connect(&audio_quality1, &QComboBox::currentIndexChanged, &settings,
-        [this] { settings.Video_sizeChange(QStringLiteral("audio_quality1")); });
+        [this] { settings.Video_sizeChange(PanelBox::AudioBitRate, BoxCopy::DialogTwin); });
 
     const QModelIndex task = Add("v.avi");
     Select({ task });
@@ -266,7 +261,7 @@ TEST_F(OutputSettingsTest, NothingIsWrittenWhileThePanelIsBeingFilled)
     const QModelIndex task = Add("v.avi");
     Select({ task });
     Apply(0);
-    panelUpdating = true;
+    const HeldFlag::Hold filling = panelUpdating.Set();
     panel.Video_FrameRate.setCurrentText("29.97 fps");
     EXPECT_DOUBLE_EQ(Record(task).FrameRate, 25);
 }
@@ -302,7 +297,7 @@ TEST_F(OutputSettingsTest, ClearingThePanel)
     EXPECT_EQ(panel.audio_quality.count(), 0);
     EXPECT_EQ(panel.Norm.count(), 3) << "the fixed boxes keep their entries";
     EXPECT_FALSE(advancedEnabled);
-    EXPECT_FALSE(panelUpdating);
+    EXPECT_FALSE(panelUpdating.IsSet());
 }
 
 } // namespace

@@ -84,11 +84,11 @@ protected:
     tasklist::TaskList list;
     panel::OutputSettingsPanel panelBoxes { &window };
     std::vector<TFormat> catalog { VideoProfile() };
-    bool panelUpdating = false;
-    int nextTaskId = 0;
+    HeldFlag panelUpdating;
+    TaskIdSource taskIds;
     panel::OutputSettings settings { list, panelBoxes, catalog, panelUpdating };
     engine::TFFDecoder probe;
-    SourceAdder adder { list, probe, nextTaskId, panelUpdating };
+    SourceAdder adder { list, probe, taskIds, panelUpdating };
 
     bool advancedEnabled = false;
     std::vector<bool> addButtonsEnabled;
@@ -106,7 +106,7 @@ TEST_F(SourceAdderTest, ThreeFilesAreSelectedInTurnAndTakeTheProfile)
     ASSERT_EQ(list.Model().TopLevelCount(), 3);
     EXPECT_EQ(selectedInTurn, (std::vector<int> { 0, 1, 2 }));
     EXPECT_EQ(list.FirstSelected(), list.Model().TopLevel(2));
-    EXPECT_FALSE(panelUpdating);
+    EXPECT_FALSE(panelUpdating.IsSet());
     EXPECT_EQ(addButtonsEnabled, (std::vector<bool> { false, true }));
     EXPECT_TRUE(startPictureHidden);
     EXPECT_EQ(totalTime, "00:00:02.000");
@@ -143,7 +143,7 @@ TEST_F(SourceAdderTest, UnreadableFilesAreSkippedAndTheSameFileAddsTwice)
     ASSERT_EQ(list.Model().TopLevelCount(), 2);
     EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).TaskId, 0);
     EXPECT_EQ(list.Model().Record(list.Model().TopLevel(1)).TaskId, 1);
-    EXPECT_EQ(nextTaskId, 2);
+    EXPECT_EQ(taskIds.Issued(), 2);
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].contains("broken.avi"));
     // The user hears of it once, by name and with a reason.
@@ -172,7 +172,7 @@ TEST_F(SourceAdderTest, FolderTakesItsOwnMediaFilesOnly)
     ASSERT_EQ(list.Model().TopLevelCount(), 1);
     EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).Caption, "UPPER.MP4");
     EXPECT_EQ(log.size(), 1);
-    EXPECT_FALSE(panelUpdating);
+    EXPECT_FALSE(panelUpdating.IsSet());
     // The selection-change handler ran for the last row once adding ended.
     EXPECT_TRUE(advancedEnabled);
     EXPECT_EQ(panelBoxes.Video_size.currentText(), "Smart Fit");

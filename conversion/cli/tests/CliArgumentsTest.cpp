@@ -18,8 +18,8 @@ TEST(CliArguments, ConvertWithPanelTextsAndClip)
     EXPECT_EQ(request.profile, "MP4 Video");
     EXPECT_EQ(request.outputFolder, "/out");
     EXPECT_EQ(request.batchCountIndex, 3);
-    EXPECT_EQ(request.panel.Video_size, "Smart Fit");
-    EXPECT_EQ(request.panel.video_quality, "1000 kbps");
+    EXPECT_EQ(request.panel.resolution, "Smart Fit");
+    EXPECT_EQ(request.panel.videoBitRate, "1000 kbps");
     EXPECT_EQ(request.clip.startUs, 1'500'000);
     EXPECT_EQ(request.clip.endUs, 4'000'000);
     EXPECT_EQ(request.clip.mode, tessaly::ClipMode::Speed);

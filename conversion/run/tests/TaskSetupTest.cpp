@@ -3,6 +3,8 @@
 
 #include "TaskSetup.h"
 
+#include "PanelRules.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,7 +69,7 @@ TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
     EXPECT_EQ(settings.NormText, "Ntsc");
     EXPECT_EQ(audio.AudioEnclist, "Smart Fit");
     run::PanelChoices choices;
-    choices.Audio_Encoder = "libmp3lame";
+    choices.audioEncoder = "libmp3lame";
     EXPECT_TRUE(run::ApplyPanelChoices(task, settings, audio, choices).empty());
     EXPECT_EQ(task.AudioEncoder, "libmp3lame");
     EXPECT_EQ(settings.AudioEncoderIndex, 0);
@@ -97,16 +99,16 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
     TTree& task = shown.task;
     BuilderSettings& settings = shown.settings;
     run::PanelChoices choices;
-    choices.Video_size = "1280*720";
-    choices.video_quality = "1500 kbps";
-    choices.audio_quality = "96 kbps";
-    choices.Video_FrameRate = "29.97 fps";
-    choices.Audio_SampleRate = "22050 Hz";
-    choices.Channels = "1 Channel Mono";
-    choices.Audio_Volume = "200";
-    choices.Norm = "Pal";
-    choices.Subtitle = "Disable";
-    choices.Vbr = "Medium";
+    choices.resolution = "1280*720";
+    choices.videoBitRate = "1500 kbps";
+    choices.audioBitRate = "96 kbps";
+    choices.frameRate = "29.97 fps";
+    choices.sampleRate = "22050 Hz";
+    choices.channels = "1 Channel Mono";
+    choices.volume = "200";
+    choices.norm = "Pal";
+    choices.subtitle = "Disable";
+    choices.vbrLevel = "Medium";
     EXPECT_TRUE(shown.Choose(choices).empty());
     EXPECT_EQ(task.TargetWidth, 1280);
     EXPECT_EQ(task.TargetHeight, 720);
@@ -123,8 +125,8 @@ TEST(TaskSetup, PanelTextsAsThePanelReadsThem)
     EXPECT_EQ(settings.VbrLevel, 1);
 
     choices = {};
-    choices.Video_size = "Smart Fit";
-    choices.Audio_Volume = "Keep original";
+    choices.resolution = "Smart Fit";
+    choices.volume = "Keep original";
     shown.Choose(choices);
     EXPECT_EQ(task.TargetWidth, 640);
     EXPECT_EQ(task.Volume, -1);
@@ -137,11 +139,11 @@ TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
     TTree& task = shown.task;
     BuilderSettings& settings = shown.settings;
     run::PanelChoices choices;
-    choices.video_quality = "fast";
-    choices.Audio_Volume = "300";
-    choices.AspectRatio = "5:4";
-    choices.Vbr = "Extreme";
-    choices.Audio_SampleRate = "44.1 kHz"; // not 44 Hz
+    choices.videoBitRate = "fast";
+    choices.volume = "300";
+    choices.aspect = "5:4";
+    choices.vbrLevel = "Extreme";
+    choices.sampleRate = "44.1 kHz"; // not 44 Hz
     const TTree before = task;
     EXPECT_EQ(shown.Choose(choices).size(), 5u);
     EXPECT_EQ(task.VideoBitRate, before.VideoBitRate);

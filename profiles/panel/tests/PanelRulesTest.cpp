@@ -1,13 +1,16 @@
 // The panel's decisions: splitting choice lists, looking entries up, the
-// estimated size, applying a profile and writing the boxes back.
+// estimated size, applying a profile and writing the boxes back through
+// the table of boxes.
 
 #include "PanelRules.h"
+#include "PanelBoxes.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace tessaly::panel {
 namespace {
@@ -190,30 +193,28 @@ TEST(PanelRules, FillShowsTheTasksValues)
     EXPECT_EQ(FillFor(videoProfile, task, ResolutionShown::TaskSize).Video_size.selected, 2);
 }
 
-TEST(PanelRules, WritingTheBoxesBack)
+TEST(PanelBoxes, WritingTheChoicesIntoATask)
 {
-    PanelTexts boxes;
-    boxes.Video_size = "1280*720";
-    boxes.video_quality = "512 kbps";
-    boxes.Video_FrameRate = "29.97 fps";
-    boxes.Video_Encoder = "mpeg4";
-    boxes.AspectRatio = "16:9";
-    boxes.NormIndex = 2;
-    boxes.Channels = "1 Channel Mono";
-    boxes.Audio_Encoder = "libmp3lame";
-    boxes.Audio_Volume = "Keep original";
-    boxes.audio_quality = "96 kbps";
-    boxes.Audio_SampleRate = "22050 Hz";
+    PanelChoices choices;
+    choices.frameRate = "29.97 fps";
+    choices.videoEncoder = "mpeg4";
+    choices.aspect = "16:9";
+    choices.norm = "Ntsc";
+    choices.channels = "1 Channel Mono";
+    choices.audioEncoder = "libmp3lame";
+    choices.volume = "Keep original";
+    choices.sampleRate = "22050 Hz";
+    choices.subtitle = "Disable";
 
     TTree task = Source(true);
     task.VideoBitRate = 1000000;
     task.AudioBitRate = 128000;
     task.TargetWidth = 320;
     task.TargetHeight = 240;
-    WriteBoxes(task, boxes, ChangedBox::Other);
-    EXPECT_EQ(task.TargetWidth, 320) << "only the resolution box changes the size";
+    task.Volume = 100;
+    EXPECT_TRUE(WriteChoices(task, choices).empty());
+    EXPECT_EQ(task.TargetWidth, 320) << "a box not chosen keeps the task's value";
     EXPECT_EQ(task.VideoBitRate, 1000000);
-    EXPECT_EQ(task.AudioBitRate, 128000);
     EXPECT_DOUBLE_EQ(task.FrameRate, 29.97);
     EXPECT_EQ(task.VideoEncoder, "mpeg4");
     EXPECT_EQ(task.AspectText, "16:9");
@@ -227,39 +228,56 @@ TEST(PanelRules, WritingTheBoxesBack)
     const struct {
         const char* text;
         int width, height;
-    } sizes[] = { { "1280*720", 1280, 720 }, { "Smart Fit", 320, 240 }, { "abc*480", 320, 480 }, { "720*", 720, 480 },
-        { "nothing", 720, 480 } };
+    } sizes[] = { { "1280*720", 1280, 720 }, { "Smart Fit", 320, 240 }, { "abc*480", 320, 480 }, { "720*", 720, 480 } };
     task.TargetWidth = 1280;
     task.TargetHeight = 720;
     for (const auto& c : sizes) {
-        boxes.Video_size = c.text;
-        WriteBoxes(task, boxes, ChangedBox::Resolution);
+        EXPECT_TRUE(WriteChoices(task, { .resolution = c.text }).empty()) << c.text;
         EXPECT_EQ(task.TargetWidth, c.width) << c.text;
         EXPECT_EQ(task.TargetHeight, c.height) << c.text;
     }
 
-    boxes.video_quality = "2000 kbps";
-    boxes.audio_quality = "22.5 kbps";
-    WriteBoxes(task, boxes, ChangedBox::VideoBitRate);
-    WriteBoxes(task, boxes, ChangedBox::AudioBitRate);
+    EXPECT_TRUE(WriteChoices(task, { .videoBitRate = "2000 kbps", .audioBitRate = "22.5 kbps" }).empty());
     EXPECT_EQ(task.VideoBitRate, 2000000);
     EXPECT_EQ(task.AudioBitRate, 22500);
 
-    // Texts that are not numbers fall back to the source.
-    boxes.video_quality = "fast";
-    boxes.audio_quality = "good";
-    boxes.Video_FrameRate = "auto";
-    boxes.Audio_SampleRate = "";
-    boxes.Channels = "";
-    boxes.Audio_Volume = "200";
-    WriteBoxes(task, boxes, ChangedBox::VideoBitRate);
-    WriteBoxes(task, boxes, ChangedBox::AudioBitRate);
-    EXPECT_EQ(task.VideoBitRate, 800000);
-    EXPECT_EQ(task.AudioBitRate, 64000);
-    EXPECT_DOUBLE_EQ(task.FrameRate, 25);
-    EXPECT_EQ(task.SampleRate, 48000);
-    EXPECT_EQ(task.Channels, 2);
-    EXPECT_EQ(task.Volume, 200);
+    // Texts no box offers are reported, one per box, and change nothing:
+    // an unreadable volume is not turned into "Keep original".
+    const TTree before = task;
+    const auto problems = WriteChoices(task,
+        { .resolution = "nothing",
+            .videoBitRate = "fast",
+            .frameRate = "auto",
+            .aspect = "5:4",
+            .norm = "Secam",
+            .channels = "",
+            .volume = "300",
+            .audioBitRate = "good",
+            .sampleRate = "",
+            .vbrLevel = "Extreme" });
+    EXPECT_EQ(problems.size(), 10u);
+    EXPECT_EQ(problems.front(), "resolution: \"nothing\" is not a value the panel offers");
+    EXPECT_EQ(task.TargetWidth, before.TargetWidth);
+    EXPECT_EQ(task.VideoBitRate, before.VideoBitRate);
+    EXPECT_EQ(task.AudioBitRate, before.AudioBitRate);
+    EXPECT_DOUBLE_EQ(task.FrameRate, before.FrameRate);
+    EXPECT_EQ(task.AspectText, before.AspectText);
+    EXPECT_EQ(task.NormIndex, before.NormIndex);
+    EXPECT_EQ(task.SampleRate, before.SampleRate);
+    EXPECT_EQ(task.Channels, before.Channels);
+    EXPECT_EQ(task.Volume, before.Volume);
+    EXPECT_TRUE(WriteChoices(task, { .volume = "17" }).empty()) << "any level of the range, not only the steps";
+    EXPECT_EQ(task.Volume, 17);
+}
+
+TEST(PanelBoxes, EveryBoxHasOneRowAndItsOwnOption)
+{
+    std::set<std::string_view> options;
+    for (std::size_t i = 0; i < kPanelBoxes.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(kPanelBoxes[i].box), i) << kPanelBoxes[i].option;
+        EXPECT_EQ(&RowOf(kPanelBoxes[i].box), &kPanelBoxes[i]);
+        EXPECT_TRUE(options.insert(kPanelBoxes[i].option).second) << kPanelBoxes[i].option;
+    }
 }
 
 TEST(PanelRules, BoxNumbersReadWithAPointUnderADecimalCommaLocale)
@@ -272,11 +290,8 @@ TEST(PanelRules, BoxNumbersReadWithAPointUnderADecimalCommaLocale)
         {
             ::setenv("LOCPATH", localeFolder, 1);
             const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-            PanelTexts boxes;
-            boxes.Video_FrameRate = "29.97 fps";
-            boxes.audio_quality = "22.5 kbps";
             TTree task = Source(true);
-            WriteBoxes(task, boxes, ChangedBox::AudioBitRate);
+            WriteChoices(task, { .frameRate = "29.97 fps", .audioBitRate = "22.5 kbps" });
             const bool read = task.FrameRate == 29.97 && task.AudioBitRate == 22500;
             const bool written = FrameRateEntryText(29.97) == "29.97 fps";
             std::_Exit(german && read && written ? 0 : 1);

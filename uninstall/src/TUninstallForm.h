@@ -40,10 +40,10 @@ struct UninstallSetup {
 // Waits the given time with the event loop turning.
 void processMessagesFor(std::chrono::milliseconds duration);
 
-class TForm1 : public QWidget, private RemovalHost {
+class TUninstallForm : public QWidget, private RemovalHost {
     Q_OBJECT
 public:
-    TForm1(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& shell);
+    TUninstallForm(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& shell);
 
     // Asks when the executable is named so, and loads the list. False when
     // the program is to end without showing the window.

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "TUninstallForm.h"
 #include "DesktopRegistration.h"
 #include "TestFolder.h"
 
@@ -41,9 +41,9 @@ const QString Question = "Tip: Are you sure you want to completely remove HD Tes
 const QString ListError = "HD Tessaly Pro Uninstall: Uninstall error!";
 const QString Success = "(?) Tip: HD Tessaly Pro was successfully removed from your computer.";
 
-class TForm1Test : public testing::Test {
+class TUninstallFormTest : public testing::Test {
 protected:
-    TForm1Test() { test::ensureApplication(); }
+    TUninstallFormTest() { test::ensureApplication(); }
 
     UninstallSetup setupFor(const std::string& executableName)
     {
@@ -60,7 +60,7 @@ protected:
         return setup;
     }
 
-    static void runUntilClosed(TForm1& form)
+    static void runUntilClosed(TUninstallForm& form)
     {
         QElapsedTimer clock;
         clock.start();
@@ -78,26 +78,26 @@ protected:
     std::vector<int> pauses;
 };
 
-TEST_F(TForm1Test, AsksOnlyWhenTheExecutableIsNamedExactlyUninstall)
+TEST_F(TUninstallFormTest, AsksOnlyWhenTheExecutableIsNamedExactlyUninstall)
 {
     writeFile(install / "Uninstall.txt", "Tessaly Uninstall\n");
     for (const char* name : { "Uninstall", "Uninstall.exe", "uninstall", "Uninstall-copy" }) {
         FakeDialogs answers;
-        TForm1 form(setupFor(name), answers, shell);
+        TUninstallForm form(setupFor(name), answers, shell);
         EXPECT_TRUE(form.FormCreate()) << name;
         const QStringList expected = std::string_view(name) == "Uninstall" ? QStringList { Question } : QStringList {};
         EXPECT_EQ(answers.shown, expected) << name;
     }
 }
 
-TEST_F(TForm1Test, AnsweringNoEndsWithoutRemovingAnything)
+TEST_F(TUninstallFormTest, AnsweringNoEndsWithoutRemovingAnything)
 {
     writeFile(install / "Uninstall.txt", "Tessaly Uninstall\nTessalyPro\n");
     writeFile(install / "TessalyPro", "x");
     writeFile(registration[0], "[Desktop Entry]\n");
     dialogs.answerYes = false;
 
-    TForm1 form(setupFor("Uninstall"), dialogs, shell);
+    TUninstallForm form(setupFor("Uninstall"), dialogs, shell);
     EXPECT_FALSE(form.FormCreate());
     EXPECT_TRUE(form.failed());
     EXPECT_EQ(dialogs.shown, QStringList { Question });
@@ -105,7 +105,7 @@ TEST_F(TForm1Test, AnsweringNoEndsWithoutRemovingAnything)
     EXPECT_TRUE(present(registration[0]));
 }
 
-TEST_F(TForm1Test, MissingEmptyOrUnmarkedListIsAnErrorAndRemovesNothing)
+TEST_F(TUninstallFormTest, MissingEmptyOrUnmarkedListIsAnErrorAndRemovesNothing)
 {
     writeFile(install / "TessalyPro", "x");
     writeFile(registration[0], "[Desktop Entry]\n");
@@ -114,7 +114,7 @@ TEST_F(TForm1Test, MissingEmptyOrUnmarkedListIsAnErrorAndRemovesNothing)
         if (text)
             writeFile(install / "Uninstall.txt", text);
         FakeDialogs answers;
-        TForm1 form(setupFor("Uninstall-copy"), answers, shell);
+        TUninstallForm form(setupFor("Uninstall-copy"), answers, shell);
         EXPECT_FALSE(form.FormCreate());
         EXPECT_TRUE(form.failed());
         EXPECT_EQ(answers.shown, QStringList { ListError });
@@ -124,7 +124,7 @@ TEST_F(TForm1Test, MissingEmptyOrUnmarkedListIsAnErrorAndRemovesNothing)
     EXPECT_TRUE(shell.opened.isEmpty());
 }
 
-TEST_F(TForm1Test, MarkerOnlyListRemovesOnlyTheDesktopEntryThenReportsAndOpensThePage)
+TEST_F(TUninstallFormTest, MarkerOnlyListRemovesOnlyTheDesktopEntryThenReportsAndOpensThePage)
 {
     writeFile(install / "Uninstall.txt", "Tessaly Uninstall\n");
     writeFile(install / "TessalyPro", "x");
@@ -132,7 +132,7 @@ TEST_F(TForm1Test, MarkerOnlyListRemovesOnlyTheDesktopEntryThenReportsAndOpensTh
     writeFile(registration[1], "png");
     writeFile(home / ".local" / "share" / "applications" / "other.desktop", "[Desktop Entry]\n");
 
-    TForm1 form(setupFor("Uninstall"), dialogs, shell);
+    TUninstallForm form(setupFor("Uninstall"), dialogs, shell);
     ASSERT_TRUE(form.FormCreate());
     form.show();
     runUntilClosed(form);
@@ -147,13 +147,13 @@ TEST_F(TForm1Test, MarkerOnlyListRemovesOnlyTheDesktopEntryThenReportsAndOpensTh
     EXPECT_EQ(pauses, std::vector<int> { 200 });
 }
 
-TEST_F(TForm1Test, WindowShowsEachPathAndEndsWithAFullProgressBar)
+TEST_F(TUninstallFormTest, WindowShowsEachPathAndEndsWithAFullProgressBar)
 {
     writeFile(install / "Uninstall.txt", "Tessaly Uninstall\nTessalyPro\nUninstall.txt\n<DIR>data\n<SDIR>.\n");
     writeFile(install / "TessalyPro", "x");
     writeFile(folder / "stop.txt", "x");
 
-    TForm1 form(setupFor("Uninstall-copy"), dialogs, shell);
+    TUninstallForm form(setupFor("Uninstall-copy"), dialogs, shell);
     ASSERT_TRUE(form.FormCreate());
     EXPECT_EQ(form.size(), QSize(496, 360));
     EXPECT_EQ(form.windowTitle(), "HD Tessaly Pro Uninstall");

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "TUninstallForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,7 +68,7 @@ void processMessagesFor(std::chrono::milliseconds duration)
     loop.exec();
 }
 
-TForm1::TForm1(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& shell)
+TUninstallForm::TUninstallForm(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& shell)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -85,10 +85,10 @@ TForm1::TForm1(UninstallSetup setup, UninstallDialogs& dialogs, ShellOpener& she
         move(area.x() + (area.width() - ClientWidth) / 2, area.y() + (area.height() - ClientHeight) / 2);
     }
     Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &TUninstallForm::Timer1Timer);
 }
 
-void TForm1::buildLayout()
+void TUninstallForm::buildLayout()
 {
     QWidget* header = filledArea(this, "Panel1", QColor(Qt::white), { 0, 0, ClientWidth, HeaderHeight });
     QLabel* status = label(header, "Label1", QStringLiteral("Uninstall Status"), { 16, 10, 300, 18 });
@@ -115,7 +115,7 @@ void TForm1::buildLayout()
     bevel->setGeometry(0, area->height() - 48, ClientWidth, 2);
 }
 
-bool TForm1::FormCreate()
+bool TUninstallForm::FormCreate()
 {
     if (setup_.executable.filename() == ConfirmingExecutableName && !dialogs_.askYesNo(TipTitle, ConfirmText)) {
         failed_ = true;
@@ -131,14 +131,14 @@ bool TForm1::FormCreate()
     return true;
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TUninstallForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TForm1::FormShow()
+void TUninstallForm::FormShow()
 {
     if (!removing_)
         Timer1.start(setup_.startDelay);
@@ -146,7 +146,7 @@ void TForm1::FormShow()
 
 // The removal runs inside this one timer event; a close request meanwhile
 // would end the nested waits and leave the list half done.
-void TForm1::closeEvent(QCloseEvent* event)
+void TUninstallForm::closeEvent(QCloseEvent* event)
 {
     if (removing_)
         event->ignore();
@@ -154,7 +154,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
 }
 
-void TForm1::Timer1Timer()
+void TUninstallForm::Timer1Timer()
 {
     Timer1.stop();
     if (failed_)
@@ -175,7 +175,7 @@ void TForm1::Timer1Timer()
     close();
 }
 
-void TForm1::pause(std::chrono::milliseconds duration)
+void TUninstallForm::pause(std::chrono::milliseconds duration)
 {
     if (setup_.pause)
         setup_.pause(duration);
@@ -183,12 +183,12 @@ void TForm1::pause(std::chrono::milliseconds duration)
         processMessagesFor(duration);
 }
 
-void TForm1::showEntry(const std::string& line)
+void TUninstallForm::showEntry(const std::string& line)
 {
     Label30->setText(QString::fromStdString(line));
 }
 
-void TForm1::setProgress(int position)
+void TUninstallForm::setProgress(int position)
 {
     ProgressBar1->setValue(position);
 }

@@ -1,0 +1,174 @@
+// The windows and the command-line converter make the same task: for every
+// shipped profile and a table of panel choices, a task whose boxes were set
+// in the output settings panel and one prepared from the same texts as the
+// converter's arguments give the same option texts, word for word.
+
+#include "FakeMediaLookup.h"
+#include "ListedSource.h"
+#include "OptionBuilder.h"
+#include "OutputSettings.h"
+#include "PanelRules.h"
+#include "ProfileCatalog.h"
+#include "TaskSetup.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tessaly {
+namespace {
+
+using panel::PanelBox;
+using panel::PanelChoices;
+
+// The last of a profile's choices for a box, where it lists any.
+std::optional<std::string> LastOf(const std::string& choices)
+{
+    const auto entries = panel::SplitProfileList(choices);
+    return entries.empty() ? std::nullopt : std::optional(entries.back());
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::function<PanelChoices(const TFormat&)> choose;
+};
+
+const ChoiceCase kChoiceCases[] = {
+    { "as the profile shows it", [](const TFormat&) { return PanelChoices {}; } },
+    { "the last entry of every profile box",
+        [](const TFormat& profile) {
+            return PanelChoices { .resolution = LastOf(profile.Resolutions),
+                .videoBitRate = LastOf(profile.VideoBitrates),
+                .frameRate = LastOf(profile.FrameRates),
+                .videoEncoder = LastOf(profile.VideoEnclist),
+                .channels = LastOf(profile.ChannelList),
+                .audioEncoder = LastOf(profile.AudioEnclist),
+                .audioBitRate = LastOf(profile.AudioBitrates),
+                .sampleRate = LastOf(profile.SampleRates) };
+        } },
+    { "the fixed boxes",
+        [](const TFormat&) {
+            return PanelChoices { .aspect = "16:9", .norm = "Ntsc", .volume = "50", .subtitle = "Disable" };
+        } },
+    { "VBR with the source's size",
+        [](const TFormat& profile) {
+            PanelChoices choices { .norm = "Pal", .volume = "Keep original", .vbrLevel = "Lowest" };
+            if (const auto first = panel::SplitProfileList(profile.Resolutions); !first.empty())
+                choices.resolution = first.front();
+            return choices;
+        } },
+};
+
+struct Options {
+    std::string input;
+    std::string output;
+    std::string target;
+};
+
+Options Build(TTree task, const BuilderSettings& settings)
+{
+    const FakeMediaLookup media(false, 4);
+    BuilderState state;
+    const TInputOptions input = BuildInputOptions(task, settings);
+    const TOutputOptions output = BuildOutputOptions(task, settings, media, state);
+    return { input.OptionText, output.OptionText, output.TargetFile };
+}
+
+class TaskPathTest : public ::testing::Test {
+protected:
+    TaskPathTest()
+    {
+        const auto loaded = profiles::LoadCatalog(CATALOG_FIXTURE);
+        EXPECT_TRUE(loaded.ok()) << loaded.error.describe();
+        catalog = loaded.profiles;
+        folders = { outputFolder.path().toStdString() + "/", "/opt/tessaly/" };
+    }
+
+    // Picks text in the panel's box as a user would; false when the box
+    // does not offer it.
+    bool Pick(PanelBox box, const std::string& text)
+    {
+        if (box == PanelBox::VbrLevel) {
+            panelBoxes.VBR_CHECK.setChecked(true);
+            settings.VBR_CHECKClick();
+        }
+        QComboBox& combo = panelBoxes.Box(box);
+        const int index = combo.findText(QString::fromStdString(text));
+        if (index < 0)
+            return false;
+        combo.setCurrentIndex(index);
+        return true;
+    }
+
+    // The task as the windows make it: a new row takes the profile, the
+    // boxes are set one by one, and the batch's settings are read from the
+    // panel. Nothing when a choice is not among the boxes' entries.
+    std::optional<Options> ThroughThePanel(int profileIndex, const PanelChoices& choices)
+    {
+        // The boxes a profile does not fill keep what the last task chose;
+        // each case starts from their first entries.
+        list.Model().Clear();
+        for (QComboBox* box : { &panelBoxes.AspectRatio, &panelBoxes.Audio_Volume, &panelBoxes.Subtitle })
+            box->setCurrentIndex(0);
+        panelBoxes.VBR_CHECK.setChecked(false);
+        const QModelIndex row = list.Model().AddTask(source);
+        list.SelectOnly(row);
+        settings.ShowProfile(profileIndex);
+        for (const panel::PanelBoxRow& box : panel::kPanelBoxes)
+            if (const auto& text = choices.*box.choice; text && !Pick(box.box, *text))
+                return std::nullopt;
+        const TFormat* shown = settings.ShownProfile();
+        EXPECT_NE(shown, nullptr);
+        const BuilderSettings batch = run::SettingsForChoices(*shown, panelBoxes.Choices(), folders);
+        return Build(list.Model().Record(row), batch);
+    }
+
+    // The task as tessaly-convert makes it from the same texts.
+    std::optional<Options> AsArguments(int profileIndex, const PanelChoices& choices)
+    {
+        TFormat profile = catalog[static_cast<std::size_t>(profileIndex)];
+        const run::PreparedTask prepared = run::PrepareTask(profile, profileIndex, source, choices, {}, folders);
+        EXPECT_TRUE(prepared.problems.empty()) << prepared.problems.front();
+        if (prepared.profileRefused)
+            return std::nullopt;
+        return Build(prepared.task, prepared.settings);
+    }
+
+    QTemporaryDir outputFolder;
+    run::TaskFolders folders;
+    TTree source = testing::ListedSourceRecord({ "/home/user/Videos/holiday.mp4" }, 1);
+    QWidget window;
+    tasklist::TaskList list;
+    panel::OutputSettingsPanel panelBoxes { &window };
+    std::vector<TFormat> catalog;
+    HeldFlag panelUpdating;
+    panel::OutputSettings settings { list, panelBoxes, catalog, panelUpdating };
+};
+
+TEST_F(TaskPathTest, ThePanelAndTheConverterGiveTheSameOptions)
+{
+    ASSERT_FALSE(catalog.empty());
+    int compared = 0;
+    for (std::size_t index = 0; index < catalog.size(); ++index) {
+        const int profileIndex = static_cast<int>(index);
+        for (const ChoiceCase& choice : kChoiceCases) {
+            const PanelChoices choices = choice.choose(catalog[index]);
+            const auto cli = AsArguments(profileIndex, choices);
+            const auto gui = ThroughThePanel(profileIndex, choices);
+            if (!cli || !gui)
+                continue;
+            const std::string what = catalog[index].Name + ", " + choice.name;
+            EXPECT_EQ(gui->input, cli->input) << what;
+            EXPECT_EQ(gui->output, cli->output) << what;
+            EXPECT_EQ(gui->target, cli->target) << what;
+            ++compared;
+        }
+    }
+    // Every profile suits the video source, and every case can be picked.
+    EXPECT_EQ(compared, static_cast<int>(catalog.size() * std::size(kChoiceCases)));
+}
+
+} // namespace
+} // namespace tessaly
