@@ -67,7 +67,7 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
                 = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
             if (*typedSize) {
                 tessaly::run::PanelChoices choices;
-                choices.Video_size = typedSize;
+                choices.resolution = typedSize;
                 if (profile.Width == 0 || !tessaly::run::ApplyPanelChoices(task, settings, profile, choices).empty())
                     continue;
             }

@@ -67,12 +67,12 @@ std::vector<Override> Overrides(const std::vector<TFormat>& profiles)
         const bool pal = profile.Norm != 1;
         Override other { profile.Name + " in the other norm", i, {}, {}, DiscHeight(profile.Extension, pal),
             pal ? 25.0 : 30000.0 / 1001 };
-        other.panel.Norm = pal ? "Pal" : "Ntsc";
+        other.panel.norm = pal ? "Pal" : "Ntsc";
         overrides.push_back(other);
         if (clipped < 2) {
             const bool speed = clipped++ == 1;
             Override clip { profile.Name + (speed ? " clipped for speed" : " clipped for accuracy"), i, {}, {} };
-            clip.panel.Audio_Volume = speed ? "50" : "200";
+            clip.panel.volume = speed ? "50" : "200";
             clip.clip = { 500'000, 1'500'000, speed ? tessaly::ClipMode::Speed : tessaly::ClipMode::Accuracy };
             overrides.push_back(clip);
         }

@@ -175,9 +175,9 @@ TEST(TaskSetup, SizesATargetCannotWriteAreReported)
         ShownProfile shown;
         shown.task.OutputExt = c.extension;
         run::PanelChoices choices;
-        choices.Video_size = c.size;
+        choices.resolution = c.size;
         if (c.norm)
-            choices.Norm = c.norm;
+            choices.norm = c.norm;
         const auto problems = shown.Choose(choices);
         if (!c.problem) {
             EXPECT_TRUE(problems.empty()) << problems.front();
