@@ -3,6 +3,8 @@
 #include "ContainerRules.h"
 #include "PanelRules.h"
 
+#include "tessaly/common/TextCase.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -14,6 +16,14 @@ namespace {
 int EntryIndex(const std::string& choices, std::string_view text)
 {
     return panel::FindEntry(panel::SplitProfileList(choices), text);
+}
+
+// Whether text is one of the entries of a profile list, ignoring ASCII case.
+bool ListsEntry(const std::string& choices, std::string_view text)
+{
+    const std::string wanted = AsciiLower(text);
+    const auto entries = panel::SplitProfileList(choices);
+    return std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) { return AsciiLower(entry) == wanted; });
 }
 
 void SetNorm(BuilderSettings& settings, int index)
@@ -71,8 +81,11 @@ std::vector<std::string> ApplyPanelChoices(
     auto problems = panel::WriteChoices(task, choices);
     if (const auto& text = choices.resolution) {
         // The builder would write the target's own size whatever was asked.
+        // An entry of the profile's own list is one the panel offers, so it
+        // is taken the same way here (a disc writes its norm's size).
         const auto fixed = FixedPictureSize(task.OutputExt, settings.NormIndex, task.SourceFrameRate);
-        if (fixed && *fixed != PictureSize { task.TargetWidth, task.TargetHeight })
+        if (fixed && *fixed != PictureSize { task.TargetWidth, task.TargetHeight }
+            && !ListsEntry(profile.Resolutions, *text))
             problems.push_back("resolution: \"" + *text + "\" cannot be chosen, this profile always writes "
                 + panel::ResolutionEntryText(fixed->width, fixed->height) + " pictures");
     }

@@ -152,8 +152,9 @@ TEST(TaskSetup, TextsThePanelCannotShowAreReportedAndChangeNothing)
     EXPECT_FALSE(settings.VbrChecked);
 }
 
-// A target that writes one size whatever the task asks for refuses any other
-// size instead of quietly writing its own.
+// A target that writes one size whatever the task asks for refuses a size
+// the profile does not list instead of quietly writing its own; an entry of
+// the profile's list is taken as the panel takes it.
 TEST(TaskSetup, SizesATargetCannotWriteAreReported)
 {
     const struct {
@@ -163,7 +164,8 @@ TEST(TaskSetup, SizesATargetCannotWriteAreReported)
         const char* problem; // nullptr: accepted
     } cases[] = {
         { ".ipod", nullptr, "355*201", "always writes 320*240 pictures" },
-        { ".psp", nullptr, "Smart Fit", "always writes 320*240 pictures" },
+        { ".psp", nullptr, "1920*1080", "always writes 320*240 pictures" },
+        { ".psp", nullptr, "Smart Fit", nullptr },
         { ".ipod", nullptr, "320*240", nullptr },
         { ".dvd", "Ntsc", "720*576", "always writes 720*480 pictures" },
         { ".dvd", "Ntsc", "720*480", nullptr },
