@@ -3,8 +3,6 @@
 #include "ContainerRules.h"
 #include "PanelRules.h"
 
-#include "tessaly/common/TextCase.h"
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -21,9 +19,7 @@ int EntryIndex(const std::string& choices, std::string_view text)
 // Whether text is one of the entries of a profile list, ignoring ASCII case.
 bool ListsEntry(const std::string& choices, std::string_view text)
 {
-    const std::string wanted = AsciiLower(text);
-    const auto entries = panel::SplitProfileList(choices);
-    return std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) { return AsciiLower(entry) == wanted; });
+    return panel::EntryEqualTo(panel::SplitProfileList(choices), text).has_value();
 }
 
 void SetNorm(BuilderSettings& settings, int index)

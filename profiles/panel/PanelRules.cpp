@@ -99,14 +99,19 @@ std::vector<std::string> SplitProfileList(std::string_view text)
     return entries;
 }
 
-int FindEntry(const std::vector<std::string>& entries, std::string_view text)
+std::optional<int> EntryEqualTo(const std::vector<std::string>& entries, std::string_view text)
 {
     const std::string wanted = AsciiLower(text);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (AsciiLower(entries[i]) == wanted)
             return static_cast<int>(i);
     }
-    return entries.empty() ? -1 : 0;
+    return std::nullopt;
+}
+
+int FindEntry(const std::vector<std::string>& entries, std::string_view text)
+{
+    return EntryEqualTo(entries, text).value_or(entries.empty() ? -1 : 0);
 }
 
 std::string ResolutionEntryText(std::int32_t width, std::int32_t height)

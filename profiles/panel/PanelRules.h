@@ -23,6 +23,10 @@ namespace tessaly::panel {
 // commas; a trailing comma gives an empty last entry.
 std::vector<std::string> SplitProfileList(std::string_view text);
 
+// Index of the entry equal to text, ignoring ASCII case; nothing when no
+// entry is.
+std::optional<int> EntryEqualTo(const std::vector<std::string>& entries, std::string_view text);
+
 // Index of the entry equal to text, ignoring ASCII case; otherwise 0 when
 // there are entries, -1 when there are none.
 int FindEntry(const std::vector<std::string>& entries, std::string_view text);
