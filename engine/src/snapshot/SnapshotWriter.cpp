@@ -147,7 +147,7 @@ bool writeFile(const std::filesystem::path& target, const AVPacket& packet, std:
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            errorText = "Cannot write " + target.string() + ": the folder is missing or not writable";
+            errorText = "Cannot write " + target.string() + ": the folder is missing, not writable or full";
             return false;
         }
     }
