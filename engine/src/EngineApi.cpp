@@ -4,6 +4,7 @@
 #include "convert/TemporaryOutputs.h"
 #include "lookup/EncoderLookups.h"
 #include "probe/MediaProbe.h"
+#include "snapshot/SnapshotWriter.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -71,6 +72,7 @@ const tessaly::engine::EngineApi kApi {
     .processorCount = &tessaly::engine::processorCount,
     .createEncoder = &createEncoder,
     .discardTemporaryOutputs = &tessaly::engine::convert::temporary_outputs::discardAll,
+    .saveSnapshot = &tessaly::engine::snapshot::saveSnapshot,
 };
 
 } // namespace

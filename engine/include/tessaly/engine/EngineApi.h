@@ -3,6 +3,7 @@
 // time and looks up the single exported symbol below; tests may link the
 // library directly and call it.
 
+#include "Bitmap24.h"
 #include "Encoder.h"
 #include "EngineLookups.h"
 #include "ProbeSession.h"
@@ -12,7 +13,7 @@
 
 namespace tessaly::engine {
 
-inline constexpr int kEngineAbiVersion = 2;
+inline constexpr int kEngineAbiVersion = 3;
 
 struct EngineApi {
     int abiVersion = kEngineAbiVersion;
@@ -39,6 +40,12 @@ struct EngineApi {
     // program about to end at once. Async-signal-safe: it may be called from
     // a signal handler, and touches nothing else of the engine.
     void (*discardTemporaryOutputs)() noexcept = nullptr;
+
+    // Writes the picture as an image file in the format its extension names
+    // (.jpg/.jpeg, .bmp, .tga, .tif/.tiff, .gif, .png; any case), replacing a
+    // file of that name. path is UTF-8. On failure nothing is left behind and
+    // errorText says why. Safe from any thread.
+    bool (*saveSnapshot)(const Bitmap24& picture, const std::string& path, std::string& errorText) = nullptr;
 };
 
 } // namespace tessaly::engine
