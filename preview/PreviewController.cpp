@@ -1,0 +1,285 @@
+#include "PreviewController.h"
+
+#include "PreviewRules.h"
+#include "Snapshot.h"
+#include "tessaly/common/TimeText.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QThread>
+
+#include <exception>
+
+namespace tessaly::preview {
+
+namespace {
+
+using engine::TPlayState;
+
+const QString kSnapshotNotSaved = QStringLiteral("Can not found specified folder, picture has not been saved.");
+
+// Step 7 waits this many rounds of this long for the position label to
+// follow the last seek (about a second at most).
+constexpr int kSeekWaitRounds = 100;
+constexpr unsigned long kSeekWaitRoundMs = 10;
+
+QString TimeText(std::int64_t timeUs)
+{
+    return QString::fromStdString(FormatTimeText(timeUs));
+}
+
+// The hourglass for the time a source is probed.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The window refuses input while a file-open event is handled.
+class WindowDisabled {
+public:
+    explicit WindowDisabled(QWidget& window)
+        : window_(window)
+    {
+        window_.setEnabled(false);
+    }
+    ~WindowDisabled() { window_.setEnabled(true); }
+    WindowDisabled(const WindowDisabled&) = delete;
+    WindowDisabled& operator=(const WindowDisabled&) = delete;
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
+PreviewController::PreviewController(
+    engine::TFFPlayer& player, engine::TFFDecoder& probe, PreviewControls controls, PreviewServices services)
+    : player_(player)
+    , probe_(probe)
+    , c_(controls)
+    , services_(std::move(services))
+{
+    // The player's position and state events run on the main thread;
+    // queued calls are dropped once the preview is gone.
+    player_.SetEventDispatcher([this](engine::EngineCallback callback) {
+        QMetaObject::invokeMethod(this, std::move(callback), Qt::QueuedConnection);
+    });
+    connect(&c_.LumoButton_play, &TLumoButton::OnClick, this, &PreviewController::LumoButton_playClick);
+    connect(&c_.LumoButton_pause, &TLumoButton::OnClick, this, &PreviewController::LumoButton_pauseClick);
+    connect(&c_.LumoButton_stop, &TLumoButton::OnClick, this, &PreviewController::LumoButton_stopClick);
+    connect(&c_.LumoButton_shot, &TLumoButton::OnClick, this, &PreviewController::LumoButton_shotClick);
+    connect(&c_.LumoButton_open, &TLumoButton::OnClick, this, &PreviewController::LumoButton_openClick);
+    connect(&c_.bsSkinSlider2, &QSlider::valueChanged, this, &PreviewController::bsSkinSlider2Change);
+    connect(&c_.bsSkinSlider2, &QSlider::sliderReleased, this, &PreviewController::bsSkinSlider2MouseUp);
+    connect(&c_.SOUND_VOL, &QSlider::valueChanged, this, &PreviewController::SOUND_VOLChange);
+    connect(&c_.SOUND_ON, &TLumoImage::OnClick, this, &PreviewController::SOUND_ONClick);
+    connect(&c_.SOUND_OFF, &TLumoImage::OnClick, this, &PreviewController::SOUND_OFFClick);
+}
+
+void PreviewController::EnableTransport(bool play, bool pause, bool stop, bool shot)
+{
+    c_.LumoButton_play.setEnabled(play);
+    c_.LumoButton_pause.setEnabled(pause);
+    c_.LumoButton_stop.setEnabled(stop);
+    c_.LumoButton_shot.setEnabled(shot);
+}
+
+void PreviewController::SetPlayBarWidth(int width)
+{
+    c_.PLAY_BAR.resize(width, c_.PLAY_BAR.height());
+}
+
+void PreviewController::SeekToSlider()
+{
+    player_.Seek(SeekPositionFor(c_.bsSkinSlider2.value(), c_.bsSkinSlider2.maximum(), previewDurationUs_));
+}
+
+bool PreviewController::LoadPreviewSource(const tasklist::TaskListModel& model, const QModelIndex& row)
+{
+    try {
+        const std::string source = PreviewSourceOf(model, row);
+        {
+            const WaitCursor hourglass;
+            if (source != previewFile_) {
+                if (!probe_.ProbeOpen(source))
+                    probe_.ProbeClose();
+                c_.Label7.setText(QString::fromStdString(PreviewTotalTimeText(probe_.ProbeReport())));
+                previewFile_ = source;
+                player_.Stop(false);
+                EnableTransport(true, false, false, false);
+            }
+        }
+        c_.Panel1.show();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void PreviewController::ResetPreview()
+{
+    previewFile_.clear();
+    c_.bsSkinSlider2.setValue(0);
+    SetPlayBarWidth(1);
+    EnableTransport(false, false, false, false);
+    c_.bsSkinSlider2.setEnabled(false);
+    c_.SOUND_VOL.setEnabled(false);
+}
+
+void PreviewController::LumoButton_playClick()
+{
+    if (previewFile_.empty())
+        return;
+    const bool nothingOpen = player_.VideoStreamIndex() == -1 && player_.AudioStreamIndex() == -1;
+    if (player_.FileName() != previewFile_ || nothingOpen) {
+        player_.Stop(true);
+        player_.SetScreenWidth(0);
+        player_.SetScreenHeight(0);
+        const QSize client = c_.Panel1.contentsRect().size();
+        // A file the player cannot open shows nothing and says nothing.
+        player_.Open(previewFile_, { client.width(), client.height(), c_.Panel1.Presenter() }, false);
+    } else {
+        player_.Resume();
+    }
+    c_.bsSkinSlider2.setEnabled(true);
+    c_.Panel1.show();
+    EnableTransport(false, true, true, true);
+}
+
+void PreviewController::LumoButton_pauseClick()
+{
+    player_.Pause();
+}
+
+void PreviewController::LumoButton_stopClick()
+{
+    player_.Stop(true);
+}
+
+void PreviewController::FFPlayerFileOpen(std::int64_t ADuration, int, int, int&, int&)
+{
+    const WindowDisabled whileOpening(c_.window);
+    c_.Label7.setText(TimeText(ADuration));
+    previewDurationUs_ = ADuration;
+    c_.SOUND_VOL.setValue(player_.AudioVolume());
+    c_.SOUND_VOL.setEnabled(true);
+    SetPlayBarWidth(0);
+    c_.bsSkinSlider2.setValue(0);
+    c_.bsSkinSlider2.setEnabled(true);
+    EnableTransport(true, false, false, false);
+}
+
+void PreviewController::FFPlayerPosition(std::int64_t APTS)
+{
+    if (previewDurationUs_ <= 0)
+        return;
+    if (!c_.bsSkinSlider2.isSliderDown() && !seekInProgress_)
+        c_.bsSkinSlider2.setValue(SliderValueAt(APTS, previewDurationUs_, c_.bsSkinSlider2.maximum()));
+    c_.Label8.setText(TimeText(APTS));
+}
+
+void PreviewController::bsSkinSlider2Change()
+{
+    SetPlayBarWidth(PlayBarWidth(c_.bsSkinSlider2.value()));
+    if (c_.bsSkinSlider2.isSliderDown()) {
+        if (!player_.Paused()) {
+            player_.Pause();
+            resumeAfterSeek_ = true;
+        }
+        seekInProgress_ = true;
+        SeekToSlider();
+    }
+    c_.bsSkinSlider2.update();
+}
+
+void PreviewController::bsSkinSlider2MouseUp()
+{
+    if (!seekInProgress_)
+        return;
+    const QString shownBefore = c_.Label8.text();
+    SeekToSlider();
+    // The picture of the last seek position should be on show before
+    // playback goes on from there.
+    for (int round = 0; round < kSeekWaitRounds && c_.Label8.text() == shownBefore; ++round) {
+        QCoreApplication::processEvents();
+        if (c_.Label8.text() != shownBefore)
+            break;
+        QThread::msleep(kSeekWaitRoundMs);
+    }
+    if (resumeAfterSeek_) {
+        player_.Resume();
+        EnableTransport(false, true, true, true);
+        resumeAfterSeek_ = false;
+    }
+    seekInProgress_ = false;
+}
+
+void PreviewController::FFPlayerState(TPlayState APlayState)
+{
+    switch (APlayState) {
+    case engine::psPause:
+    case engine::psStep:
+        EnableTransport(true, false, true, true);
+        break;
+    case engine::psStop:
+        c_.Panel1.Erase();
+        EnableTransport(true, false, false, false);
+        c_.Label8.setText(TimeText(0));
+        c_.bsSkinSlider2.setEnabled(false);
+        SetPlayBarWidth(1);
+        c_.bsSkinSlider2.setValue(0);
+        break;
+    case engine::psEnd:
+        // Rewound and paused on the first picture, ready to play again.
+        player_.Seek(0);
+        player_.Pause();
+        break;
+    case engine::psPlay:
+    case engine::psResume:
+        break;
+    }
+}
+
+void PreviewController::SOUND_VOLChange()
+{
+    player_.SetAudioVolume(c_.SOUND_VOL.value());
+}
+
+void PreviewController::SOUND_ONClick()
+{
+    c_.SOUND_OFF.show();
+    c_.SOUND_OFF.raise();
+    player_.SetMute(true);
+}
+
+void PreviewController::SOUND_OFFClick()
+{
+    c_.SOUND_OFF.hide();
+    player_.SetMute(false);
+}
+
+void PreviewController::LumoButton_shotClick()
+{
+    const engine::Bitmap24 picture = player_.CurrentFrame();
+    if (picture.width() == 0)
+        return;
+    const SnapshotSettings settings = services_.snapshotSettings();
+    const std::string path
+        = SnapshotPath(settings.folder.toStdString(), player_.FileName(), settings.counter, settings.formatIndex);
+    std::string errorText;
+    if (path.empty() || !engine::SaveSnapshot(picture, path, errorText)) {
+        services_.warn(kSnapshotNotSaved);
+        return;
+    }
+    services_.setSnapshotCounter(settings.counter + 1);
+}
+
+void PreviewController::LumoButton_openClick()
+{
+    services_.shell.Open(services_.snapshotSettings().folder);
+}
+
+} // namespace tessaly::preview
