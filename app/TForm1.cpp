@@ -28,6 +28,7 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     // is fitted to their fonts (the task list's columns) never changes size.
     ensurePolished();
     ConnectShellHandlers();
+    ConnectPreview();
     ConnectTaskList(*this);
     Batch = std::make_unique<tessaly::progress::BatchRun>(
         FFVCL, FAVProbe, TaskList1.Model(), BuildState, media_, *batchView_, OldFilmLines);

@@ -20,6 +20,8 @@
 #include "EngineMediaLookup.h"
 #include "OldFilmLines.h"
 #include "OutputSettings.h"
+#include "PlayerEventRoute.h"
+#include "PreviewController.h"
 #include "SourceAdder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
@@ -117,6 +119,10 @@ public:
     // settings panel connects it.
     std::function<void(int profile)> ApplyChosenProfile;
 
+    // The preview controls, and the one place FFPlayer's events arrive.
+    std::unique_ptr<tessaly::preview::PreviewController> Preview;
+    std::unique_ptr<tessaly::preview::PlayerEventRoute> PlayerEvents;
+
     // The checked tasks through FFVCL while the progress window shows.
     std::unique_ptr<tessaly::progress::BatchRun> Batch;
     // The progress window once the windows exist, else null.
@@ -166,6 +172,7 @@ private:
     void FormCreate();
     void ConnectShellHandlers();
     void ConnectConversion();
+    void ConnectPreview();
     void AttachProgressWindow(TForm_Convert& progress);
     tessaly::progress::StartRequest CollectStartRequest() const;
     // Closes the progress window's batch: the engine is idle again and the

@@ -74,18 +74,22 @@ engine::PlayerPicture PreviewDisplay::Latest() const
     return latest_->picture;
 }
 
-void PreviewDisplay::paintEvent(QPaintEvent*)
+void PreviewDisplay::paintEvent(QPaintEvent* event)
 {
+    // The frame's own border first; the picture goes inside it.
+    QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    const QRect area = contentsRect();
+    painter.fillRect(area, Qt::black);
     const engine::PlayerPicture picture = Latest();
     if (!picture || picture->empty())
         return;
     // The bitmap's rows run bottom to top; drawing through a flipped
     // transform spares a copy.
     const QImage rows(picture->data(), picture->width(), picture->height(), picture->stride(), QImage::Format_BGR888);
-    const QSize fitted = rows.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    const QSize fitted = rows.size().scaled(area.size(), Qt::KeepAspectRatio);
+    const QRect target(
+        area.topLeft() + QPoint((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(target.left(), target.top() + target.height());
     painter.scale(1.0, -1.0);

@@ -59,6 +59,7 @@ void MainWindowDesign::LayOutPreview()
     SOUND_VOL.setValue(128);
     SOUND_VOL.setEnabled(false);
     bsSkinSlider2.setGeometry(12, 262, 270, 21);
+    bsSkinSlider2.setRange(0, 270);
     bsSkinSlider2.setEnabled(false);
     PLAY_BAR.setGeometry(6, 9, 1, 5);
     PLAY_BAR.setScaledContents(true);

@@ -10,6 +10,7 @@
 #include "TLumoImage.h"
 
 #include "OutputSettingsPanel.h"
+#include "PreviewDisplay.h"
 #include "TaskListView.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ public:
     TreePopupActions TreePopup;
 
     // Preview.
-    QFrame Panel1 { this };
+    tessaly::preview::PreviewDisplay Panel1 { this };
     QLabel Label8 { this };
     QLabel Label9 { QStringLiteral("/"), this };
     QLabel Label7 { this };

@@ -27,10 +27,10 @@ public:
     {
     }
 
-    // The chooser's drawing bitmap and the player's volume belong to the
-    // chooser and the player; both free or mute themselves when they exist.
+    // The chooser's drawing bitmap belongs to the chooser, which frees it
+    // itself.
     void FreeChooserBitmap() override { }
-    void MutePlayer() override { }
+    void MutePlayer() override { form_.FFPlayer.SetAudioVolume(0); }
     bool EnginesShutDown() const override { return form_.FFVCL.Tag() == -1; }
     void DetachEncoder() override
     {
@@ -39,7 +39,12 @@ public:
         form_.FFVCL.OnTerminate = nullptr;
         form_.FFVCL.SetTag(-1);
     }
-    void StopEngines() override { form_.FFVCL.StopTasks(true); }
+    void StopEngines() override
+    {
+        form_.FFVCL.StopTasks(true);
+        form_.PlayerEvents->Detach();
+        form_.FFPlayer.Stop(true);
+    }
     void Beep() override { QApplication::beep(); }
 
 private:

@@ -56,9 +56,9 @@ void OutputSettings::Tree1Change(const QModelIndex& node)
         return;
 
     const HeldFlag::Hold filling = panelUpdating_.Set();
-    const QModelIndex task = tasklist::TaskListModel::TopLevelOf(node);
-    if (hooks_.previewTask && !hooks_.previewTask(task))
+    if (hooks_.previewTask && !hooks_.previewTask(node))
         return;
+    const QModelIndex task = tasklist::TaskListModel::TopLevelOf(node);
     const TTree& record = list_.Model().Record(task);
     if (record.ProfileIndex < 0 || record.ProfileIndex >= static_cast<int>(catalog_.size())) {
         ClearShown();

@@ -21,9 +21,10 @@ namespace tessaly::panel {
 struct OutputSettingsHooks {
     // The Advanced button and Edit > "Profile Settings" together.
     std::function<void(bool enabled)> enableAdvanced;
-    // The preview side of a selection change; false when the source could
-    // not be prepared, which leaves the boxes as they are.
-    std::function<bool(const QModelIndex& task)> previewTask;
+    // The preview side of a selection change, for the selected row (a
+    // merge source previews its own file); false when the source could not
+    // be prepared, which leaves the boxes as they are.
+    std::function<bool(const QModelIndex& row)> previewTask;
     // Shows the profile's category and name in the profile bar.
     std::function<void(int profileIndex)> showProfileInBar;
 };

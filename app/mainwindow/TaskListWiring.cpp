@@ -86,11 +86,8 @@ void ConnectTaskList(TForm1& form)
     form.Tree1.LoadPictures(form.ProgramDir().withSeparator());
     form.TaskList1.SetHooks({
         .applyEnabling = apply,
-        .resetPreview =
-            [&form] {
-                form.bsSkinSlider2.setValue(0);
-                form.PLAY_BAR.resize(1, form.PLAY_BAR.height());
-            },
+        .stopPreview = [&form](bool wait) { form.FFPlayer.Stop(wait); },
+        .resetPreview = [&form] { form.Preview->ResetPreview(); },
         .setTimeLabels =
             [&form](const QString& text) {
                 form.Label7.setText(text);
@@ -110,6 +107,8 @@ void ConnectTaskList(TForm1& form)
                 form.Button_set.setEnabled(on);
                 form.Menu.ProfileSettings1->setEnabled(on);
             },
+        .previewTask
+        = [&form](const QModelIndex& row) { return form.Preview->LoadPreviewSource(form.TaskList1.Model(), row); },
         .showProfileInBar = [&form](int profile) { form.Chooser.ShowProfileInBar(profile); },
     });
     form.ApplyChosenProfile = [&form](int profile) { form.Settings.ShowProfile(profile); };
