@@ -44,6 +44,7 @@ void VideoDecoder::run()
             decoding = serial;
             startSerial(serial);
         }
+        skipUnshownPictures(packet.get());
         // A packet the decoder refuses (a damaged one) is skipped; the
         // pictures after the next key frame are fine again.
         if (avcodec_send_packet(codec_.get(), packet.get()) < 0 && packet)
@@ -64,6 +65,18 @@ void VideoDecoder::startSerial(int serial)
     nextPtsUs_ = targetUs_ == kNoSeekTarget ? 0 : targetUs_;
     passedAny_ = false;
     lastSkipped_ = {};
+}
+
+void VideoDecoder::skipUnshownPictures(const AVPacket* packet)
+{
+    // On the way from the key frame to a seek target, pictures that no
+    // other picture refers to and that end before the target need not be
+    // decoded at all: the seek lands sooner, and the picture shown is the
+    // same.
+    bool beforeTarget = false;
+    if (packet && targetUs_ != kNoSeekTarget && packet->pts != AV_NOPTS_VALUE && packet->duration > 0)
+        beforeTarget = streamTimeUs(packet->pts + packet->duration, timeBase_, startUs_) <= targetUs_;
+    codec_->skip_frame = beforeTarget ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
 }
 
 void VideoDecoder::receiveFrames(int serial)

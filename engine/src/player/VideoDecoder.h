@@ -19,6 +19,7 @@ public:
 
 private:
     void startSerial(int serial);
+    void skipUnshownPictures(const AVPacket* packet);
     void receiveFrames(int serial);
     void finishSerial(int serial);
 
