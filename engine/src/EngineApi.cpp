@@ -3,6 +3,7 @@
 #include "convert/ConverterEncoder.h"
 #include "convert/TemporaryOutputs.h"
 #include "lookup/EncoderLookups.h"
+#include "player/MediaPlayer.h"
 #include "probe/MediaProbe.h"
 #include "snapshot/SnapshotWriter.h"
 
@@ -62,6 +63,11 @@ std::unique_ptr<tessaly::engine::Encoder> createEncoder()
     return std::make_unique<tessaly::engine::convert::ConverterEncoder>();
 }
 
+std::unique_ptr<tessaly::engine::Player> createPlayer(tessaly::engine::PlayerCallbacks callbacks)
+{
+    return std::make_unique<tessaly::engine::player::MediaPlayer>(std::move(callbacks));
+}
+
 const tessaly::engine::EngineApi kApi {
     .abiVersion = tessaly::engine::kEngineAbiVersion,
     .mediaLibraryVersion = &mediaLibraryVersion,
@@ -73,6 +79,7 @@ const tessaly::engine::EngineApi kApi {
     .createEncoder = &createEncoder,
     .discardTemporaryOutputs = &tessaly::engine::convert::temporary_outputs::discardAll,
     .saveSnapshot = &tessaly::engine::snapshot::saveSnapshot,
+    .createPlayer = &createPlayer,
 };
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "PictureFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tessaly::engine::player {
+
+PictureSize fitPicture(int frameWidth, int frameHeight, AVRational sampleAspect, int boxWidth, int boxHeight)
+{
+    if (frameWidth <= 0 || frameHeight <= 0)
+        return {};
+    const double aspect = sampleAspect.num > 0 && sampleAspect.den > 0 ? av_q2d(sampleAspect) : 1.0;
+    const double displayWidth = frameWidth * aspect;
+    const double displayHeight = frameHeight;
+    if (boxWidth <= 0 || boxHeight <= 0)
+        return { std::max(1, static_cast<int>(std::lround(displayWidth))), frameHeight };
+    const double scale = std::min(boxWidth / displayWidth, boxHeight / displayHeight);
+    return {
+        std::clamp(static_cast<int>(std::lround(displayWidth * scale)), 1, boxWidth),
+        std::clamp(static_cast<int>(std::lround(displayHeight * scale)), 1, boxHeight),
+    };
+}
+
+bool PictureScaler::scale(const AVFrame& frame, PictureSize size, Bitmap24& picture)
+{
+    picture.resize(0, 0);
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    SwsContext* context
+        = sws_getCachedContext(sws_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+            size.width, size.height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    sws_.reset(context);
+    if (!context)
+        return false;
+    // Scaled top-down into staging rows, then copied: the bitmap keeps its
+    // rows bottom-up.
+    const int rowBytes = size.width * 3;
+    const int stride = (rowBytes + 63) & ~63;
+    staging_.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.height) + 64);
+    std::uint8_t* target[4] = { staging_.data(), nullptr, nullptr, nullptr };
+    const int targetStride[4] = { stride, 0, 0, 0 };
+    if (sws_scale(context, frame.data, frame.linesize, 0, frame.height, target, targetStride) != size.height)
+        return false;
+    picture.resize(size.width, size.height);
+    for (int y = 0; y < size.height; ++y)
+        std::memcpy(picture.pictureRow(y), staging_.data() + static_cast<std::size_t>(y) * stride, rowBytes);
+    return true;
+}
+
+} // namespace tessaly::engine::player
