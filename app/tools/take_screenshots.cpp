@@ -1,6 +1,7 @@
-// Renders the main window (empty, and with four made-up tasks), the About
-// box, the preferences dialog and the progress window (with a made-up batch)
-// into PNG files, on any Qt platform (the offscreen one needs no display).
+// Renders the main window (empty, with four made-up tasks, and playing a
+// generated test clip through the engine's player), the About box, the
+// preferences dialog and the progress window (with a made-up batch) into PNG
+// files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -9,15 +10,18 @@
 
 #include "AppWindows.h"
 #include "ListedSource.h"
+#include "MediaFixtures.h"
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +152,36 @@ bool SaveProgressWindow(TForm_Convert& progress, const fs::path& file)
     return saved;
 }
 
+// The main window playing a generated 640 x 360 clip, about a second in.
+bool SavePlaying(TForm1& form, const fs::path& output)
+{
+    tessaly::testing::FixtureSpec spec = tessaly::testing::standardFixture("mp4");
+    spec.width = 640;
+    spec.height = 360;
+    spec.durationSeconds = 5.0;
+    const fs::path clip = output / "program" / "Test pattern.mp4";
+    std::string error;
+    if (!tessaly::testing::writeFixture(spec, clip, error)) {
+        std::cerr << "cannot write the clip " << clip << ": " << error << "\n";
+        return false;
+    }
+    form.TaskList1.Model().Clear();
+    if (form.Adder.AddFiles({ QString::fromStdString(clip.string()) }) != 1) {
+        std::cerr << "cannot add " << clip << "\n";
+        return false;
+    }
+    emit form.LumoButton_play.OnClick();
+    QElapsedTimer playing;
+    playing.start();
+    while (!playing.hasExpired(1200)) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const bool saved = Save(form, output / "main-window-playing.png");
+    emit form.LumoButton_stop.OnClick();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -177,5 +211,6 @@ int main(int argc, char* argv[])
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
+    saved = SavePlaying(form, output) && saved;
     return saved ? 0 : 1;
 }
