@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <exception>
@@ -62,10 +63,12 @@ PreviewController::PreviewController(
     , c_(controls)
     , services_(std::move(services))
 {
-    // The player's position and state events run on the main thread;
-    // queued calls are dropped once the preview is gone.
-    player_.SetEventDispatcher([this](engine::EngineCallback callback) {
-        QMetaObject::invokeMethod(this, std::move(callback), Qt::QueuedConnection);
+    // The player's position and state events run on the main thread. The
+    // posts go to the window, which outlives the player component and so
+    // every player thread; the events reach the handlers through the route,
+    // which detaches them when it goes.
+    player_.SetEventDispatcher([&window = c_.window](engine::EngineCallback callback) {
+        QMetaObject::invokeMethod(&window, std::move(callback), Qt::QueuedConnection);
     });
     connect(&c_.LumoButton_play, &TLumoButton::OnClick, this, &PreviewController::LumoButton_playClick);
     connect(&c_.LumoButton_pause, &TLumoButton::OnClick, this, &PreviewController::LumoButton_pauseClick);
@@ -164,7 +167,12 @@ void PreviewController::FFPlayerFileOpen(std::int64_t ADuration, int, int, int&,
     const WindowDisabled whileOpening(c_.window);
     c_.Label7.setText(TimeText(ADuration));
     previewDurationUs_ = ADuration;
-    c_.SOUND_VOL.setValue(player_.AudioVolume());
+    {
+        // The track bar only shows the player's volume here; its change
+        // handler would hand the same value back into the opening player.
+        const QSignalBlocker showingOnly(c_.SOUND_VOL);
+        c_.SOUND_VOL.setValue(player_.AudioVolume());
+    }
     c_.SOUND_VOL.setEnabled(true);
     SetPlayBarWidth(0);
     c_.bsSkinSlider2.setValue(0);

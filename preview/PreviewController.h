@@ -26,7 +26,8 @@ namespace tessaly::preview {
 
 // The main window's preview controls.
 struct PreviewControls {
-    // Disabled while a file-open event is handled.
+    // Disabled while a file-open event is handled; the player's events are
+    // posted to it, so it must outlive the player component.
     QWidget& window;
     PreviewDisplay& Panel1;
     QLabel& Label7;
