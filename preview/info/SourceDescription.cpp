@@ -2,9 +2,9 @@
 
 #include "ReportCutting.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <format>
 
 namespace tessaly::info {
 
@@ -25,13 +25,23 @@ std::string Known(std::int64_t value, const char* unit)
     return value < 0 ? std::string() : std::to_string(value) + unit;
 }
 
+// The fewest digits that read back as the same number: 128, 127.999.
+std::string ShortestText(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 } // namespace
 
 std::string FrameRateText(int numerator, int denominator)
 {
     if (denominator == 0)
         return "0";
-    std::string text = std::format("{:.2f}", static_cast<double>(numerator) / denominator);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(numerator) / denominator);
+    std::string text = buffer;
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == '.')
@@ -62,7 +72,7 @@ SourceDescription DescribeSource(const SourceFacts& facts)
 
     d.audioEncoder = CodecName(facts.report, "Audio: ");
     if (facts.audio.bitRateBps >= 0)
-        d.audioBitRate = std::format("{}", static_cast<double>(facts.audio.bitRateBps) / 1000) + " kbps";
+        d.audioBitRate = ShortestText(static_cast<double>(facts.audio.bitRateBps) / 1000) + " kbps";
     d.sampleRate = Known(facts.audio.sampleRate, " Hz");
     d.channels = Known(facts.audio.channels, "");
     return d;
