@@ -13,7 +13,7 @@
 #include "windows/TForm_clip.h"
 #include "windows/TForm_crop.h"
 #include "windows/TForm_effect.h"
-#include "windows/TForm_info.h"
+#include "TForm_info.h"
 #include "windows/TForm_seting.h"
 
 AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
@@ -28,7 +28,9 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     Form_SavePro = std::make_unique<TForm_SavePro>();
     Form_clip = std::make_unique<TForm_clip>();
     Form_Preferences = std::make_unique<TForm_Preferences>(Form1->PreferencesServicesFor());
-    Form_info = std::make_unique<TForm_info>();
+    Form_info = std::make_unique<TForm_info>(Form1->FAVProbe, Form1->DesktopShell(), [form = Form1.get()] {
+        return form->Preview ? QString::fromStdString(form->Preview->PreviewFile()) : QString();
+    });
     LOGO_FLASH = std::make_unique<TLOGO_FLASH>(
         QString::fromStdString((programFolder.path() / tessaly::assets::splashLogoPath()).string()));
     Form_About = std::make_unique<TForm_About>(Form1->DesktopShell());

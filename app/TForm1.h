@@ -144,6 +144,9 @@ public:
     void FormClose();
     void Exit1Click();
     void N5671Click();
+    // File > Information and the task list's Information: the preview
+    // source's properties.
+    void Information1Click();
     void ProfileSettings1Click();
     void Button_setClick();
     void casdf1Click();

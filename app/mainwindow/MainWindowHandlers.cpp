@@ -8,6 +8,7 @@
 #include "SetupKeys.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "TForm_info.h"
 #include "startup/ScreenCentre.h"
 #include "windows/TForm_seting.h"
 
@@ -51,6 +52,16 @@ void TForm1::Attach(AppWindows& windows)
         connect(preferences, &TForm_Preferences::AfterDoneChanged, this, &TForm1::CheckAfterDoneItem);
         CheckAfterDoneItem(preferences->AfterDoneIndex());
     }
+    if (windows.Form_info) {
+        connect(Menu.Information1, &QAction::triggered, this, &TForm1::Information1Click);
+        connect(TreePopup.INFO1, &QAction::triggered, this, &TForm1::Information1Click);
+    }
+}
+
+void TForm1::Information1Click()
+{
+    if (windows_ && windows_->Form_info)
+        windows_->Form_info->exec();
 }
 
 PreferencesServices TForm1::PreferencesServicesFor()

@@ -1,5 +1,6 @@
 // Renders the main window (empty, with four made-up tasks, and playing a
-// generated test clip through the engine's player), the About box, the
+// generated test clip through the engine's player, and its information
+// window), the About box, the
 // preferences dialog and the progress window (with a made-up batch) into PNG
 // files, on any Qt platform (the offscreen one needs no display).
 //
@@ -15,6 +16,7 @@
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
+#include "TForm_info.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -182,6 +184,16 @@ bool SavePlaying(TForm1& form, const fs::path& output)
     return saved;
 }
 
+// The information window for the clip the main window previews.
+bool SaveInformation(TForm_info& information, const fs::path& file)
+{
+    information.show();
+    QApplication::processEvents();
+    const bool saved = information.isVisible() && Save(information, file);
+    information.hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -212,5 +224,6 @@ int main(int argc, char* argv[])
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
     saved = SavePlaying(form, output) && saved;
+    saved = SaveInformation(*windows.Form_info, output / "information.png") && saved;
     return saved ? 0 : 1;
 }

@@ -46,40 +46,31 @@ std::string CutTotalTimeText(std::string_view report)
     return std::string(Slice(report, at + 10, 12));
 }
 
-std::string CutSizeText(std::string_view report)
+std::string CutField(std::string_view report, std::string_view label, std::size_t window, std::string_view stops)
 {
-    const std::size_t at = report.find("File Size:");
+    const std::size_t at = report.find(label);
     if (at == std::string_view::npos)
         return {};
-    std::size_t end = at + kValueWindow;
-    for (std::size_t i = at; i < at + kValueWindow && i < report.size(); ++i) {
-        if (report[i] == '\r') {
-            end = i;
-            break;
-        }
-    }
-    const std::size_t from = at + 11;
-    if (end <= from)
+    const std::string_view scanned = Slice(report, at, window);
+    const std::size_t stop = scanned.find_first_of(stops);
+    const std::size_t end = stop == std::string_view::npos ? scanned.size() : stop;
+    if (end <= label.size())
         return {};
-    return AsciiUpper(Slice(report, from, end - from));
+    return std::string(scanned.substr(label.size(), end - label.size()));
+}
+
+std::string CutSizeText(std::string_view report)
+{
+    return AsciiUpper(CutField(report, "File Size: ", kValueWindow, "\r"));
 }
 
 std::string CutBitRateText(std::string_view report)
 {
-    const std::size_t at = report.find("bitrate: ");
-    if (at == std::string_view::npos)
-        return {};
-    std::size_t end = at + kValueWindow;
-    for (std::size_t i = at; i < at + kValueWindow && i < report.size(); ++i) {
-        if (report[i] == ',' || report[i] == '\r') {
-            end = i;
-            break;
-        }
-    }
     // Drops the unit " kb/s"; "N/A" is shorter than that and gives nothing.
-    if (end < at + 13 + 1)
+    const std::string value = CutField(report, "bitrate: ", kValueWindow, ",\r");
+    if (value.size() < 5)
         return {};
-    return std::string(Slice(report, at + 9, end - at - 13));
+    return value.substr(0, value.size() - 4);
 }
 
 std::int64_t SourceBitRateBps(std::string_view reportBitRateText, std::int64_t videoBitRateBps)

@@ -10,6 +10,13 @@
 
 namespace tessaly::sources {
 
+// The cut-out rule every report value follows: after the first occurrence
+// of label (case-sensitive), the text up to the first of the stop
+// characters, looking no further than window characters from the label's
+// start (the value then ends with the window). Empty when the label is
+// missing.
+std::string CutField(std::string_view report, std::string_view label, std::size_t window, std::string_view stops);
+
 // The 8 characters after "Duration: " ("hh:mm:ss"), or "N/A" plus what
 // follows when the duration is unknown. Empty when the label is missing.
 std::string CutDurationText(std::string_view report);

@@ -1,0 +1,81 @@
+#include "SourceDescription.h"
+
+#include "ReportCutting.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+namespace tessaly::info {
+
+namespace {
+
+constexpr std::size_t kValueWindow = 51;
+
+// "Video: " and "Audio: " end at a comma only and keep the codec's name.
+std::string CodecName(std::string_view report, std::string_view label)
+{
+    const std::string value = sources::CutField(report, label, kValueWindow, ",");
+    return value.substr(0, value.find(' '));
+}
+
+// The record's number, or nothing for the -1 of a missing stream.
+std::string Known(std::int64_t value, const char* unit)
+{
+    return value < 0 ? std::string() : std::to_string(value) + unit;
+}
+
+// The fewest digits that read back as the same number: 128, 127.999.
+std::string ShortestText(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+} // namespace
+
+std::string FrameRateText(int numerator, int denominator)
+{
+    if (denominator == 0)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(numerator) / denominator);
+    std::string text = buffer;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+SourceDescription DescribeSource(const SourceFacts& facts)
+{
+    SourceDescription d;
+    const std::filesystem::path path(facts.path);
+    d.name = path.filename().string();
+    d.location = path.parent_path().string();
+    if (d.location.empty() || d.location.back() != '/')
+        d.location += '/';
+    d.duration = sources::CutField(facts.report, "Duration: ", kValueWindow, ",\r");
+    d.bitRate = sources::CutField(facts.report, "bitrate: ", kValueWindow, ",\r");
+    if (facts.video.bitRateBps > 1000 && facts.video.bitRateBps < 5000000)
+        d.bitRate = std::to_string(facts.video.bitRateBps / 1000) + " kbps";
+    d.fileSize = sources::CutField(facts.report, "File Size: ", kValueWindow, ",\r");
+    d.created = facts.created;
+
+    d.videoEncoder = CodecName(facts.report, "Video: ");
+    if (facts.video.width >= 0 && facts.video.height >= 0) {
+        d.resolution = std::to_string(facts.video.width) + " X " + std::to_string(facts.video.height) + " pixels";
+        d.frameRate = FrameRateText(facts.video.frameRateNum, facts.video.frameRateDen) + " fps";
+    }
+
+    d.audioEncoder = CodecName(facts.report, "Audio: ");
+    if (facts.audio.bitRateBps >= 0)
+        d.audioBitRate = ShortestText(static_cast<double>(facts.audio.bitRateBps) / 1000) + " kbps";
+    d.sampleRate = Known(facts.audio.sampleRate, " Hz");
+    d.channels = Known(facts.audio.channels, "");
+    return d;
+}
+
+} // namespace tessaly::info

@@ -1,0 +1,82 @@
+#include "TForm_info.h"
+
+#include "FileTimes.h"
+#include "SourceDescription.h"
+
+#include "tessaly/common/AssetPaths.h"
+
+#include <QMetaObject>
+
+TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Shell& shell,
+    std::function<QString()> previewFile, QWidget* parent)
+    : QDialog(parent)
+    , FAVProbe(probe)
+    , shell_(shell)
+    , previewFile_(std::move(previewFile))
+{
+    setWindowTitle(QStringLiteral("Information"));
+    setFixedSize(482, 550);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const auto boxes = Boxes();
+    for (std::size_t row = 0; row < boxes.size(); ++row) {
+        const int width = boxes[row] == &edit4 ? 280 : 346;
+        boxes[row]->setGeometry(tessaly::assets::kInfoValueLeft, tessaly::assets::kInfoValueRowTops[row], width, 20);
+        boxes[row]->setReadOnly(true);
+    }
+    bsSkinButton1.setGeometry(396, tessaly::assets::kInfoValueRowTops[3] - 2, 60, 24);
+    Button_OK.setGeometry(290, 506, 80, 28);
+    Button_cancel.setGeometry(380, 506, 80, 28);
+    connect(&bsSkinButton1, &QPushButton::clicked, this, &TForm_info::bsSkinButton1Click);
+    connect(&Button_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&Button_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::array<QLineEdit*, 13> TForm_info::Boxes()
+{
+    return { &Edit1, &Edit2, &Edit3, &edit4, &edit5, &edit6, &edit7, &edit8, &edit9, &edit10, &edit11, &edit12,
+        &edit13 };
+}
+
+void TForm_info::FormActivate()
+{
+    for (QLineEdit* box : Boxes())
+        box->clear();
+    const std::string path = previewFile_ ? previewFile_().toStdString() : std::string();
+    if (path.empty() || !FAVProbe.ProbeOpen(path)) {
+        FAVProbe.ProbeClose();
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    tessaly::info::SourceFacts facts;
+    facts.path = path;
+    facts.report = FAVProbe.ProbeReport();
+    facts.video = FAVProbe.ProbeVideoInfo();
+    facts.audio = FAVProbe.ProbeAudioInfo();
+    facts.created = tessaly::info::CreatedText(path);
+    const tessaly::info::SourceDescription d = tessaly::info::DescribeSource(facts);
+    const std::string* texts[] = { &d.name, &d.duration, &d.bitRate, &d.location, &d.fileSize, &d.created,
+        &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate,
+        &d.channels };
+    const auto boxes = Boxes();
+    for (std::size_t row = 0; row < boxes.size(); ++row) {
+        boxes[row]->setText(QString::fromStdString(*texts[row]));
+        boxes[row]->setCursorPosition(0);
+    }
+}
+
+void TForm_info::bsSkinButton1Click()
+{
+    shell_.Open(edit4.text());
+}
+
+void TForm_info::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TForm_info::hideEvent(QHideEvent* event)
+{
+    FAVProbe.ProbeClose();
+    QDialog::hideEvent(event);
+}
