@@ -61,7 +61,8 @@ void Presenter::presentVideo(int serial)
             clock_.set(pending_.ptsUs, serial);
         pending_ = {};
         sync_.pictureShown(serial);
-        if (std::exchange(holdPending_, false) && callbacks_.state)
+        // Held after the first picture, unless resumed meanwhile.
+        if (std::exchange(holdPending_, false) && sync_.paused() && callbacks_.state)
             callbacks_.state(psPause);
         return;
     }

@@ -18,6 +18,16 @@ std::int64_t frameDurationUs(const AVStream& stream)
     return av_rescale_q(1, av_inv_q(rate), AVRational { 1, 1'000'000 });
 }
 
+// The duration the decoder gives the picture, in the stream's time base.
+std::int64_t pictureDuration(const AVFrame& frame)
+{
+#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(57, 30, 100)
+    return frame.duration;
+#else
+    return frame.pkt_duration;
+#endif
+}
+
 } // namespace
 
 VideoDecoder::VideoDecoder(av::CodecContextPtr codec, const AVStream& stream, std::int64_t startUs,
@@ -89,8 +99,8 @@ void VideoDecoder::receiveFrames(int serial)
         decoded.ptsUs = frame->best_effort_timestamp != AV_NOPTS_VALUE
             ? streamTimeUs(frame->best_effort_timestamp, timeBase_, startUs_)
             : nextPtsUs_;
-        decoded.durationUs
-            = frame->pkt_duration > 0 ? streamTimeUs(frame->pkt_duration, timeBase_, 0) : frameDurationUs_;
+        const std::int64_t duration = pictureDuration(*frame);
+        decoded.durationUs = duration > 0 ? streamTimeUs(duration, timeBase_, 0) : frameDurationUs_;
         decoded.frame = std::move(frame);
         nextPtsUs_ = decoded.ptsUs + decoded.durationUs;
         if (targetUs_ != kNoSeekTarget && decoded.ptsUs + decoded.durationUs <= targetUs_) {
