@@ -13,7 +13,9 @@
 
 #include "PathPickers.h"
 #include "ProfileChooser.h"
+#include "ProfileMenu.h"
 #include "TForm_Preferences.h"
+#include "UserProfiles.h"
 #include "shell/Shell.h"
 
 #include "BatchRun.h"
@@ -37,6 +39,7 @@
 class AppWindows;
 class MainWindowBatch;
 class TForm_Convert;
+class TForm_seting;
 
 class TForm1 : public MainWindowDesign {
     Q_OBJECT
@@ -94,14 +97,15 @@ public:
     // CatalogCount is the index of the last shipped one.
     std::vector<TFormat> ProfileCatalog;
     int CatalogCount = -1;
-
-    // The popup profile menu opens here once it exists (Tools > "Add
-    // Profile"); until then the item does nothing.
-    std::function<void(QPoint screenPoint)> PopupProfileMenu;
+    // The user profiles' slots in User.ini and their shipped bases.
+    tessaly::userprofiles::UserProfiles UserProfiles;
 
     // The profile bar's chooser panel; it holds CurrentProfile and what the
     // bar shows.
     ProfileChooser Chooser;
+    // The popup profile menu PROMenu (Tools > "Add Profile", the list's
+    // "Change Profile", Button_profile).
+    ProfileMenu ProfilesPopup;
     // Suppresses the settings panel's change handlers while the program
     // fills it.
     tessaly::HeldFlag PanelUpdating;
@@ -112,10 +116,11 @@ public:
     QStringList mmoLog;
     // Files that could not be added and tasks a batch left out are told here.
     NoticeBox Notice { *this };
-    // Applies a profile chosen in the chooser to the selected tasks and the
-    // settings panel (ShowProfile), with PanelUpdating held; the
-    // settings panel connects it.
-    std::function<void(int profile)> ApplyChosenProfile;
+    // Applies a profile chosen in the chooser or the popup menu to the
+    // selected tasks and the settings panel (ShowProfile), with
+    // PanelUpdating held; returns how many tasks took it. The settings panel
+    // connects it.
+    std::function<int(int profile)> ApplyChosenProfile;
 
     // The checked tasks through FFVCL while the progress window shows.
     std::unique_ptr<tessaly::progress::BatchRun> Batch;
@@ -139,8 +144,13 @@ public:
     void Exit1Click();
     void N5671Click();
     void ProfileSettings1Click();
+    // Saves the first selected task's settings as a user profile under a
+    // name the user gives (File > "Save profile as...", the profile dialog's
+    // "Save as").
+    void SaveProfileAs();
     void Button_setClick();
     void casdf1Click();
+    void Button_profileClick();
     void HomePage1Click();
     void ProductPage1Click();
     void Help2Click();
@@ -166,6 +176,8 @@ private:
     void FormCreate();
     void ConnectShellHandlers();
     void ConnectConversion();
+    void ConnectProfileHandlers();
+    void AttachProfileDialog(TForm_seting& dialog);
     void AttachProgressWindow(TForm_Convert& progress);
     tessaly::progress::StartRequest CollectStartRequest() const;
     // Closes the progress window's batch: the engine is idle again and the

@@ -109,10 +109,11 @@ void ConnectTaskList(TForm1& form)
             [&form](bool on) {
                 form.Button_set.setEnabled(on);
                 form.Menu.ProfileSettings1->setEnabled(on);
+                form.Menu.Saveprofileas1->setEnabled(on);
             },
         .showProfileInBar = [&form](int profile) { form.Chooser.ShowProfileInBar(profile); },
     });
-    form.ApplyChosenProfile = [&form](int profile) { form.Settings.ShowProfile(profile); };
+    form.ApplyChosenProfile = [&form](int profile) { return form.Settings.ShowProfile(profile); };
     form.Adder.SetHooks({
         .enableAddButtons = [&form](bool on) { form.LumoButton_ADD1.setEnabled(on); },
         .hideStartPicture = [&form] { form.MAIN_LOGO.hide(); },
