@@ -2,61 +2,73 @@
 
 #include "tessaly/common/FormatDecimal.h"
 
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace tessaly::userprofiles {
 
 namespace {
 
-// The integer keys of a slot, in the order they are written.
-struct IntegerKey {
+// One row per key of a slot, in the order a slot is written; a row reads
+// and writes the field of its type.
+using SlotField = std::variant<std::int32_t UserSlot::*, double UserSlot::*, std::string UserSlot::*>;
+
+struct SlotKey {
     const char* key;
-    std::int32_t UserSlot::*field;
+    SlotField field;
 };
 
-constexpr IntegerKey kLeadingIntegers[] = {
+const SlotKey kSlotKeys[] = {
     { "Index", &UserSlot::Index },
-};
-
-constexpr IntegerKey kSizeAndRates[] = {
+    { "Name", &UserSlot::Name },
     { "categoryid", &UserSlot::categoryid },
     { "Width", &UserSlot::Width },
     { "Height", &UserSlot::Height },
     { "Video_Bitrate", &UserSlot::Video_Bitrate },
-};
-
-constexpr IntegerKey kAudioAndStyle[] = {
+    { "Frame_Rate", &UserSlot::Frame_Rate },
     { "Sample_Rate", &UserSlot::Sample_Rate },
     { "Audio_Bitrate", &UserSlot::Audio_Bitrate },
     { "Channels", &UserSlot::Channels },
     { "Interpolation", &UserSlot::Interpolation },
     { "ResizeStyle", &UserSlot::ResizeStyle },
     { "Zoom", &UserSlot::Zoom },
-};
-
-constexpr IntegerKey kTrailingIntegers[] = {
+    { "AudioEncoder", &UserSlot::AudioEncoder },
+    { "VideoEncoder", &UserSlot::VideoEncoder },
     { "Norm", &UserSlot::Norm },
     { "Formate", &UserSlot::Formate },
 };
 
-constexpr const char* kName = "Name";
-constexpr const char* kFrameRate = "Frame_Rate";
-constexpr const char* kAudioEncoder = "AudioEncoder";
-constexpr const char* kVideoEncoder = "VideoEncoder";
-
-template <std::size_t N>
-void ReadIntegers(const settings::IniFile& ini, const std::string& section, const IntegerKey (&keys)[N], UserSlot& slot)
+// A missing key reads as the empty slot's value.
+void ReadKey(const settings::IniFile& ini, const std::string& section, const SlotKey& key, UserSlot& slot)
 {
-    for (const IntegerKey& key : keys)
-        slot.*key.field = ini.ReadInteger(section, key.key, -1);
+    const UserSlot empty;
+    std::visit(
+        [&](auto field) {
+            using Value = std::remove_cvref_t<decltype(slot.*field)>;
+            if constexpr (std::is_same_v<Value, std::int32_t>)
+                slot.*field = ini.ReadInteger(section, key.key, empty.*field);
+            else if constexpr (std::is_same_v<Value, double>)
+                slot.*field = ini.ReadDecimal(section, key.key, empty.*field);
+            else
+                slot.*field = ini.ReadString(section, key.key, empty.*field);
+        },
+        key.field);
 }
 
-template <std::size_t N>
-void AddIntegers(std::vector<settings::IniValue>& values, const std::string& section, const IntegerKey (&keys)[N],
-    const UserSlot& slot)
+std::string KeyText(const SlotKey& key, const UserSlot& slot)
 {
-    for (const IntegerKey& key : keys)
-        values.push_back({ section, key.key, std::to_string(slot.*key.field) });
+    return std::visit(
+        [&](auto field) -> std::string {
+            using Value = std::remove_cvref_t<decltype(slot.*field)>;
+            if constexpr (std::is_same_v<Value, std::int32_t>)
+                return std::to_string(slot.*field);
+            else if constexpr (std::is_same_v<Value, double>)
+                return FormatDecimal(slot.*field);
+            else
+                return slot.*field;
+        },
+        key.field);
 }
 
 } // namespace
@@ -69,36 +81,18 @@ std::string SlotSection(int slot)
 std::vector<UserSlot> ReadSlots(const settings::IniFile& userIni)
 {
     std::vector<UserSlot> slots(kSlotCount);
-    for (int n = 1; n <= kSlotCount; ++n) {
-        const std::string section = SlotSection(n);
-        UserSlot& slot = slots[static_cast<std::size_t>(n - 1)];
-        ReadIntegers(userIni, section, kLeadingIntegers, slot);
-        slot.Name = userIni.ReadString(section, kName, "");
-        ReadIntegers(userIni, section, kSizeAndRates, slot);
-        slot.Frame_Rate = userIni.ReadDecimal(section, kFrameRate, -1.0);
-        ReadIntegers(userIni, section, kAudioAndStyle, slot);
-        slot.AudioEncoder = userIni.ReadString(section, kAudioEncoder, "");
-        slot.VideoEncoder = userIni.ReadString(section, kVideoEncoder, "");
-        ReadIntegers(userIni, section, kTrailingIntegers, slot);
-    }
+    for (int n = 1; n <= kSlotCount; ++n)
+        for (const SlotKey& key : kSlotKeys)
+            ReadKey(userIni, SlotSection(n), key, slots[static_cast<std::size_t>(n - 1)]);
     return slots;
 }
 
 std::vector<settings::IniValue> SlotValues(const std::vector<UserSlot>& slots)
 {
     std::vector<settings::IniValue> values;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const std::string section = SlotSection(static_cast<int>(i) + 1);
-        const UserSlot& slot = slots[i];
-        AddIntegers(values, section, kLeadingIntegers, slot);
-        values.push_back({ section, kName, slot.Name });
-        AddIntegers(values, section, kSizeAndRates, slot);
-        values.push_back({ section, kFrameRate, FormatDecimal(slot.Frame_Rate) });
-        AddIntegers(values, section, kAudioAndStyle, slot);
-        values.push_back({ section, kAudioEncoder, slot.AudioEncoder });
-        values.push_back({ section, kVideoEncoder, slot.VideoEncoder });
-        AddIntegers(values, section, kTrailingIntegers, slot);
-    }
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        for (const SlotKey& key : kSlotKeys)
+            values.push_back({ SlotSection(static_cast<int>(i) + 1), key.key, KeyText(key, slots[i]) });
     return values;
 }
 

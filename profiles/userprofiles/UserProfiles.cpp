@@ -7,8 +7,12 @@ void UserProfiles::LoadUserProfiles(std::vector<TFormat>& catalog, int catalogCo
     catalogCount_ = catalogCount;
     baseOf_.clear();
     slotProfile_.assign(kSlotCount, -1);
+    // Oldest first: a profile saved later in this run is appended behind the
+    // ones loaded, so each keeps its catalog index at the next start, and
+    // the indexes Setup.ini keeps (current and recent profiles) still name
+    // the same profiles.
     const std::vector<UserSlot> slots = ReadSlots(userIni);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    for (std::size_t i = slots.size(); i-- > 0;) {
         const UserSlot& slot = slots[i];
         if (!slot.Occupied())
             continue;

@@ -12,8 +12,9 @@ namespace tessaly::userprofiles {
 
 class UserProfiles {
 public:
-    // Appends the occupied slots of User.ini to the catalog in slot order;
-    // catalogCount is the index of the last shipped profile.
+    // Appends the occupied slots of User.ini to the catalog, the oldest
+    // first, so that a profile keeps its index from the run that saved it to
+    // the next; catalogCount is the index of the last shipped profile.
     void LoadUserProfiles(std::vector<TFormat>& catalog, int catalogCount, const settings::IniFile& userIni);
 
     // Saves the task's values under the name as the newest slot (the oldest

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using namespace tessaly;
 
 // A program folder of the built catalog and engine, with one user profile
-// saved from a task of the first video profile at 320 x 240.
+// saved from a task of the first video profile at 640 x 480.
 class UserProfilesCli : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,8 +40,8 @@ protected:
         saved.LoadUserProfiles(catalog, profiles::CatalogCountOf(catalog), userIni);
         TTree task;
         task.ProfileIndex = baseIndex;
-        task.TargetWidth = 320;
-        task.TargetHeight = 240;
+        task.TargetWidth = 640;
+        task.TargetHeight = 480;
         task.VideoBitRate = 400'000;
         task.FrameRate = 29.97;
         task.SampleRate = 44100;
@@ -84,7 +84,7 @@ TEST_F(UserProfilesCli, ProfileTakesAUserProfileByName)
     ASSERT_TRUE(tessaly::testing::writeFixture(tessaly::testing::standardFixture("mp4"), source, error)) << error;
     std::string out;
     ASSERT_EQ(Run({ "--dry-run", "--profile", "Small phone", "-o", folder.string(), source.string() }, out), 0) << out;
-    EXPECT_NE(out.find("320x240"), std::string::npos) << out;
+    EXPECT_NE(out.find("scale=640:480"), std::string::npos) << out;
     EXPECT_NE(out.find("-r 29.97"), std::string::npos) << out;
     EXPECT_NE(out.find("-b:v 400k"), std::string::npos) << out;
 }

@@ -154,6 +154,24 @@ TEST_F(UserProfilesTest, TwentyOccupiedSlotsDropTheOldest)
     EXPECT_EQ(catalog[static_cast<std::size_t>(listed.back())].Name, "P2");
 }
 
+TEST_F(UserProfilesTest, EveryProfileKeepsItsCatalogIndexAtTheNextStart)
+{
+    UserProfiles profiles;
+    std::vector<TFormat> catalog = Restart(profiles);
+    profiles.Save(TunedTask(), "Old", catalog, UserIni());
+    UserProfiles second;
+    catalog = Restart(second);
+    second.Save(TunedTask(), "Middle", catalog, UserIni());
+    second.Save(TunedTask(), "New", catalog, UserIni());
+
+    UserProfiles third;
+    const std::vector<TFormat> reloaded = Restart(third);
+    ASSERT_EQ(reloaded.size(), catalog.size());
+    for (std::size_t i = 0; i < catalog.size(); ++i)
+        EXPECT_EQ(reloaded[i].Name, catalog[i].Name) << i;
+    EXPECT_EQ(third.SlotProfiles(), (std::vector<int> { 4, 3, 2 }));
+}
+
 TEST_F(UserProfilesTest, EmptySlotsMovedDownKeepEveryKeyAndTheEmptyNameIsAName)
 {
     UserProfiles profiles;
@@ -184,11 +202,11 @@ TEST_F(UserProfilesTest, AUserProfileOfAUserProfileStoresItsShippedBase)
     UserProfiles restarted;
     const std::vector<TFormat> reloaded = Restart(restarted);
     ASSERT_EQ(reloaded.size(), 4u);
-    EXPECT_EQ(reloaded[2].Name, "Second");
-    EXPECT_EQ(reloaded[2].Extension, ".mp4");
-    EXPECT_EQ(reloaded[2].Icon, "MP4");
-    EXPECT_EQ(reloaded[2].Resolutions, ShippedCatalog()[0].Resolutions);
-    EXPECT_EQ(restarted.ShippedBaseOf(2), 0);
+    EXPECT_EQ(reloaded[3].Name, "Second");
+    EXPECT_EQ(reloaded[3].Extension, ".mp4");
+    EXPECT_EQ(reloaded[3].Icon, "MP4");
+    EXPECT_EQ(reloaded[3].Resolutions, ShippedCatalog()[0].Resolutions);
+    EXPECT_EQ(restarted.ShippedBaseOf(3), 0);
 }
 
 TEST_F(UserProfilesTest, ATaskWithoutAProfileSavesNothing)
@@ -210,13 +228,13 @@ TEST_F(UserProfilesTest, SlotsOutsideTheShippedCatalogLoadWithoutABase)
     UserProfiles profiles;
     const std::vector<TFormat> catalog = Restart(profiles);
     ASSERT_EQ(catalog.size(), 4u);
-    EXPECT_EQ(catalog[2].Name, "Lost");
-    EXPECT_EQ(catalog[2].Extension, "");
-    EXPECT_EQ(catalog[2].Width, 320);
-    EXPECT_EQ(profiles.ShippedBaseOf(2), -1);
-    EXPECT_EQ(catalog[3].Extension, ".mp3");
-    EXPECT_EQ(catalog[3].Frame_Rate, 29.97);
-    EXPECT_EQ(profiles.SlotProfiles(), (std::vector<int> { 2, 3 }));
+    EXPECT_EQ(catalog[3].Name, "Lost");
+    EXPECT_EQ(catalog[3].Extension, "");
+    EXPECT_EQ(catalog[3].Width, 320);
+    EXPECT_EQ(profiles.ShippedBaseOf(3), -1);
+    EXPECT_EQ(catalog[2].Extension, ".mp3");
+    EXPECT_EQ(catalog[2].Frame_Rate, 29.97);
+    EXPECT_EQ(profiles.SlotProfiles(), (std::vector<int> { 3, 2 }));
 }
 
 TEST_F(UserProfilesTest, AFrameRateOf29_97SurvivesLaterSavesAndADecimalCommaLocale)
@@ -241,7 +259,7 @@ TEST_F(UserProfilesTest, AFrameRateOf29_97SurvivesLaterSavesAndADecimalCommaLoca
             const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
             UserProfiles restarted;
             std::vector<TFormat> reloaded = Restart(restarted);
-            const bool read = reloaded.size() == 5 && reloaded[4].Frame_Rate == 29.97;
+            const bool read = reloaded.size() == 5 && reloaded[2].Name == "NTSC" && reloaded[2].Frame_Rate == 29.97;
             // A save under this locale still writes a point.
             restarted.Save(TunedTask(), "Komma", reloaded, UserIni());
             const bool written = Contents().find("Frame_Rate=29,97") == std::string::npos;
