@@ -4,17 +4,17 @@
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
+#include "TForm_SavePro.h"
+#include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 #include "windows/TForm_Merge.h"
-#include "windows/TForm_SavePro.h"
 #include "windows/TForm_Update.h"
 #include "windows/TForm_clip.h"
 #include "windows/TForm_crop.h"
 #include "windows/TForm_effect.h"
 #include "TForm_info.h"
-#include "windows/TForm_seting.h"
 
 AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     : Form1(std::make_unique<TForm1>(programFolder))
@@ -22,7 +22,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     if (Form1->TerminateRequested())
         return;
     Form_Convert = std::make_unique<TForm_Convert>();
-    Form_seting = std::make_unique<TForm_seting>();
+    Form_seting = std::make_unique<TForm_seting>(Form1->SettingsPanel, Form1->ProfileCatalog, Form1->PanelUpdating);
     Form_effect = std::make_unique<TForm_effect>();
     Form_Merge = std::make_unique<TForm_Merge>();
     Form_SavePro = std::make_unique<TForm_SavePro>();

@@ -13,6 +13,7 @@
 TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
     : MainWindowDesign(programFolder, parent)
     , Chooser(*this, profile_bar, programFolder.path())
+    , ProfilesPopup(programFolder.path())
     , programFolder_(programFolder)
     , shell_(std::make_unique<tessaly::platform::DesktopShell>())
     , batchView_(std::make_unique<MainWindowBatch>(*this))
@@ -33,6 +34,7 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     Batch = std::make_unique<tessaly::progress::BatchRun>(
         FFVCL, FAVProbe, TaskList1.Model(), BuildState, media_, *batchView_, OldFilmLines);
     ConnectConversion();
+    ConnectProfileHandlers();
     FormCreate();
 }
 

@@ -13,7 +13,9 @@
 
 #include "PathPickers.h"
 #include "ProfileChooser.h"
+#include "ProfileMenu.h"
 #include "TForm_Preferences.h"
+#include "UserProfiles.h"
 #include "shell/Shell.h"
 
 #include "BatchRun.h"
@@ -39,6 +41,7 @@
 class AppWindows;
 class MainWindowBatch;
 class TForm_Convert;
+class TForm_seting;
 
 class TForm1 : public MainWindowDesign {
     Q_OBJECT
@@ -96,14 +99,15 @@ public:
     // CatalogCount is the index of the last shipped one.
     std::vector<TFormat> ProfileCatalog;
     int CatalogCount = -1;
-
-    // The popup profile menu opens here once it exists (Tools > "Add
-    // Profile"); until then the item does nothing.
-    std::function<void(QPoint screenPoint)> PopupProfileMenu;
+    // The user profiles' slots in User.ini and their shipped bases.
+    tessaly::userprofiles::UserProfiles UserProfiles;
 
     // The profile bar's chooser panel; it holds CurrentProfile and what the
     // bar shows.
     ProfileChooser Chooser;
+    // The popup profile menu PROMenu (Tools > "Add Profile", the list's
+    // "Change Profile", Button_profile).
+    ProfileMenu ProfilesPopup;
     // Suppresses the settings panel's change handlers while the program
     // fills it.
     tessaly::HeldFlag PanelUpdating;
@@ -114,10 +118,11 @@ public:
     QStringList mmoLog;
     // Files that could not be added and tasks a batch left out are told here.
     NoticeBox Notice { *this };
-    // Applies a profile chosen in the chooser to the selected tasks and the
-    // settings panel (ShowProfile), with PanelUpdating held; the
-    // settings panel connects it.
-    std::function<void(int profile)> ApplyChosenProfile;
+    // Applies a profile chosen in the chooser or the popup menu to the
+    // selected tasks and the settings panel (ShowProfile), with
+    // PanelUpdating held; returns how many tasks took it. The settings panel
+    // connects it.
+    std::function<int(int profile)> ApplyChosenProfile;
 
     // The preview controls, and the one place FFPlayer's events arrive.
     std::unique_ptr<tessaly::preview::PreviewController> Preview;
@@ -148,8 +153,13 @@ public:
     // source's properties.
     void Information1Click();
     void ProfileSettings1Click();
+    // Saves the first selected task's settings as a user profile under a
+    // name the user gives (File > "Save profile as...", the profile dialog's
+    // "Save as").
+    void SaveProfileAs();
     void Button_setClick();
     void casdf1Click();
+    void Button_profileClick();
     void HomePage1Click();
     void ProductPage1Click();
     void Help2Click();
@@ -176,6 +186,8 @@ private:
     void ConnectShellHandlers();
     void ConnectConversion();
     void ConnectPreview();
+    void ConnectProfileHandlers();
+    void AttachProfileDialog(TForm_seting& dialog);
     void AttachProgressWindow(TForm_Convert& progress);
     tessaly::progress::StartRequest CollectStartRequest() const;
     // Closes the progress window's batch: the engine is idle again and the

@@ -1,10 +1,16 @@
 #include "IniFile.h"
 
+#include "tessaly/common/FormatDecimal.h"
+
 #include <SimpleIni.h>
 
+#include <algorithm>
+
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace tessaly::settings {
@@ -81,6 +87,27 @@ bool ParseInt32(const std::string& text, int& value)
     return true;
 }
 
+bool ParseDecimal(const std::string& text, double& value)
+{
+    std::string pointed = text;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    const bool hasSign = !pointed.empty() && (pointed.front() == '+' || pointed.front() == '-');
+    const std::string_view digits = std::string_view(pointed).substr(hasSign ? 1 : 0);
+    const auto digitOrPoint = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; };
+    if (digits.empty() || std::count(digits.begin(), digits.end(), '.') > 1
+        || !std::all_of(digits.begin(), digits.end(), digitOrPoint))
+        return false;
+    // std::from_chars never consults the locale; it takes a minus sign only.
+    const char* first = pointed.data() + (pointed.front() == '+' ? 1 : 0);
+    const char* last = pointed.data() + pointed.size();
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::fixed);
+    if (error != std::errc() || end != last)
+        return false;
+    value = parsed;
+    return true;
+}
+
 IniFile::IniFile(std::filesystem::path file)
     : file_(std::move(file))
 {
@@ -106,6 +133,12 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+double IniFile::ReadDecimal(const std::string& section, const std::string& key, double fallback) const
+{
+    double value = fallback;
+    return ParseDecimal(ReadString(section, key, std::string()), value) ? value : fallback;
+}
+
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) const
 {
     Ini ini;
@@ -115,6 +148,23 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         throw IniWriteError(file_);
     if (ini.SetValue(section.c_str(), key.c_str(), value.c_str()) < 0 || !save(ini, file_))
         throw IniWriteError(file_);
+}
+
+void IniFile::WriteValues(const std::vector<IniValue>& values) const
+{
+    Ini ini;
+    if (load(ini, file_) == LoadOutcome::Failed)
+        throw IniWriteError(file_);
+    for (const IniValue& value : values)
+        if (ini.SetValue(value.section.c_str(), value.key.c_str(), value.value.c_str()) < 0)
+            throw IniWriteError(file_);
+    if (!save(ini, file_))
+        throw IniWriteError(file_);
+}
+
+void IniFile::WriteDecimal(const std::string& section, const std::string& key, double value) const
+{
+    WriteString(section, key, FormatDecimal(value));
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) const

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tessaly::settings {
 
@@ -19,6 +20,13 @@ public:
 
 private:
     std::filesystem::path file_;
+};
+
+// One value to store: IniFile::WriteValues takes many at once.
+struct IniValue {
+    std::string section;
+    std::string key;
+    std::string value;
 };
 
 class IniFile {
@@ -34,6 +42,9 @@ public:
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
     // True for any non-zero integer, false for zero.
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
+    // A decimal number with a point or a comma as its separator, so a file
+    // written under a decimal-comma locale reads the same everywhere.
+    double ReadDecimal(const std::string& section, const std::string& key, double fallback) const;
 
     // The file is created by the first write. Throw IniWriteError when the
     // file cannot be read back first or cannot be written; nothing that was
@@ -42,6 +53,11 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, int value) const;
     // Written as "1" or "0".
     void WriteBool(const std::string& section, const std::string& key, bool value) const;
+    // Written with a decimal point whatever the locale ("29.97").
+    void WriteDecimal(const std::string& section, const std::string& key, double value) const;
+    // Stores every value with one rewrite of the file: on IniWriteError none
+    // of them is stored.
+    void WriteValues(const std::vector<IniValue>& values) const;
 
 private:
     std::filesystem::path file_;
@@ -50,5 +66,8 @@ private:
 // The integer text rule shared by the readers: optional sign, decimal digits,
 // within 32 bits; anything else is not an integer.
 bool ParseInt32(const std::string& text, int& value);
+// The decimal text rule of ReadDecimal: optional sign, digits with at most
+// one "." or ",", nothing else.
+bool ParseDecimal(const std::string& text, double& value);
 
 } // namespace tessaly::settings

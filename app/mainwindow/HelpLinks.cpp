@@ -18,3 +18,8 @@ QPoint AddProfileMenuPoint(QPoint profileBarTopLeft, QPoint windowTopLeft)
 {
     return { profileBarTopLeft.x() + windowTopLeft.x() + 200, profileBarTopLeft.y() + windowTopLeft.y() - 330 };
 }
+
+QPoint ProfileButtonMenuPoint(QPoint buttonTopLeft, QPoint windowTopLeft)
+{
+    return { buttonTopLeft.x() + windowTopLeft.x(), buttonTopLeft.y() + windowTopLeft.y() - 336 };
+}

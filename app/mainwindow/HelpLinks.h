@@ -14,6 +14,9 @@ inline constexpr const char* kProgramVersion = "5.0";
 QString HelpFilePath(const QString& folderWithSeparator);
 QString SupportMailLink();
 
-// Where Tools > "Add Profile" opens the popup profile menu: relative to the
-// profile bar's place in the window and the window's place on the screen.
+// Where Tools > "Add Profile" and the list's "Change Profile" open the popup
+// profile menu: relative to the profile bar's place in the window and the
+// window's place on the screen.
 QPoint AddProfileMenuPoint(QPoint profileBarTopLeft, QPoint windowTopLeft);
+// Where Button_profile opens it: above the button.
+QPoint ProfileButtonMenuPoint(QPoint buttonTopLeft, QPoint windowTopLeft);

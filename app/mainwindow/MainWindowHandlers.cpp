@@ -9,8 +9,8 @@
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_info.h"
+#include "TForm_seting.h"
 #include "startup/ScreenCentre.h"
-#include "windows/TForm_seting.h"
 
 #include <QMessageBox>
 
@@ -21,6 +21,8 @@ void TForm1::ConnectShellHandlers()
     connect(Menu.ProfileSettings1, &QAction::triggered, this, &TForm1::ProfileSettings1Click);
     connect(&Button_set, &QPushButton::clicked, this, &TForm1::Button_setClick);
     connect(Menu.casdf1, &QAction::triggered, this, &TForm1::casdf1Click);
+    connect(TreePopup.ChangeProfile1, &QAction::triggered, this, &TForm1::casdf1Click);
+    connect(&Button_profile, &QPushButton::clicked, this, &TForm1::Button_profileClick);
     connect(Menu.HomePage1, &QAction::triggered, this, &TForm1::HomePage1Click);
     connect(Menu.ProductPage1, &QAction::triggered, this, &TForm1::ProductPage1Click);
     connect(Menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
@@ -48,6 +50,8 @@ void TForm1::Attach(AppWindows& windows)
     windows_ = &windows;
     if (windows.Form_Convert)
         AttachProgressWindow(*windows.Form_Convert);
+    if (windows.Form_seting)
+        AttachProfileDialog(*windows.Form_seting);
     if (TForm_Preferences* preferences = windows.Form_Preferences.get()) {
         connect(preferences, &TForm_Preferences::AfterDoneChanged, this, &TForm1::CheckAfterDoneItem);
         CheckAfterDoneItem(preferences->AfterDoneIndex());
@@ -89,13 +93,17 @@ void TForm1::ProfileSettings1Click()
 void TForm1::Button_setClick()
 {
     if (windows_ && windows_->Form_seting)
-        windows_->Form_seting->exec();
+        windows_->Form_seting->Open();
 }
 
 void TForm1::casdf1Click()
 {
-    if (PopupProfileMenu)
-        PopupProfileMenu(AddProfileMenuPoint(profile_bar.pos(), pos()));
+    ProfilesPopup.Popup(AddProfileMenuPoint(profile_bar.pos(), pos()));
+}
+
+void TForm1::Button_profileClick()
+{
+    ProfilesPopup.Popup(ProfileButtonMenuPoint(Button_profile.pos(), pos()));
 }
 
 void TForm1::HomePage1Click()

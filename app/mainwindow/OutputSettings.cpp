@@ -25,22 +25,25 @@ void OutputSettings::SetDialogBoxes(QComboBox* Video_size1, QComboBox* video_qua
     audio_quality1_ = audio_quality1;
 }
 
-void OutputSettings::ShowProfile(int profileIndex)
+int OutputSettings::ShowProfile(int profileIndex)
 {
     if (profileIndex < 0 || profileIndex >= static_cast<int>(catalog_.size()))
-        return;
+        return 0;
     const HeldFlag::Hold filling = panelUpdating_.Set();
     TFormat& profile = catalog_[profileIndex];
+    int took = 0;
     for (const QModelIndex& task : list_.SelectedTasks()) {
         TTree& record = list_.Model().Record(task);
         if (!ApplyProfile(record, profile, profileIndex))
             continue;
+        ++took;
         list_.Model().RecordChanged(task);
         panel_.Show(FillFor(profile, record, ResolutionShown::ProfileSize));
         shownProfile_ = profileIndex;
     }
     if (hooks_.enableAdvanced)
         hooks_.enableAdvanced(true);
+    return took;
 }
 
 void OutputSettings::Tree1Change(const QModelIndex& node)

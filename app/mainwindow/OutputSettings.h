@@ -19,7 +19,8 @@
 namespace tessaly::panel {
 
 struct OutputSettingsHooks {
-    // The Advanced button and Edit > "Profile Settings" together.
+    // The Advanced button, Edit > "Profile Settings" and File > "Save
+    // profile as..." together: on while the selected task has a profile.
     std::function<void(bool enabled)> enableAdvanced;
     // The preview side of a selection change, for the selected row (a
     // merge source previews its own file); false when the source could not
@@ -45,8 +46,9 @@ public:
     // boxes, kept on the same entry as the panel's.
     void SetDialogBoxes(QComboBox* Video_size1, QComboBox* video_quality1, QComboBox* audio_quality1);
 
-    // Gives the selected tasks profile N and fills the boxes.
-    void ShowProfile(int profileIndex);
+    // Gives the selected tasks profile N and fills the boxes; returns how
+    // many tasks took it (a video profile passes over tasks without video).
+    int ShowProfile(int profileIndex);
     void Tree1Change(const QModelIndex& node);
     void Video_sizeChange(PanelBox changed, BoxCopy copy = BoxCopy::Panel);
     void VBR_CHECKClick();

@@ -106,12 +106,13 @@ void ConnectTaskList(TForm1& form)
             [&form](bool on) {
                 form.Button_set.setEnabled(on);
                 form.Menu.ProfileSettings1->setEnabled(on);
+                form.Menu.Saveprofileas1->setEnabled(on);
             },
         .previewTask
         = [&form](const QModelIndex& row) { return form.Preview->LoadPreviewSource(form.TaskList1.Model(), row); },
         .showProfileInBar = [&form](int profile) { form.Chooser.ShowProfileInBar(profile); },
     });
-    form.ApplyChosenProfile = [&form](int profile) { form.Settings.ShowProfile(profile); };
+    form.ApplyChosenProfile = [&form](int profile) { return form.Settings.ShowProfile(profile); };
     form.Adder.SetHooks({
         .enableAddButtons = [&form](bool on) { form.LumoButton_ADD1.setEnabled(on); },
         .hideStartPicture = [&form] { form.MAIN_LOGO.hide(); },

@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,10 +38,38 @@ void SetOpenDialogOptions(QFileDialog& dialog)
     dialog.setSizeGripEnabled(true);
 }
 
+// What the chooser and the popup menu need of the task list and the
+// settings panel to apply a chosen profile. The panel stays still from
+// applying the profile until the choice is finished.
+struct ChoiceSteps {
+    std::function<int(int profile)> apply;
+    std::function<void()> finish;
+};
+
+ChoiceSteps ChoiceStepsFor(TForm1& form)
+{
+    auto choosing = std::make_shared<std::optional<tessaly::HeldFlag::Hold>>();
+    return {
+        .apply =
+            [&form, choosing](int profile) {
+                choosing->emplace(form.PanelUpdating.Set());
+                return form.ApplyChosenProfile ? form.ApplyChosenProfile(profile) : 0;
+            },
+        .finish =
+            [&form, choosing] {
+                form.Tree1.viewport()->update();
+                choosing->reset();
+                form.Button_set.setEnabled(true);
+                form.Menu.ProfileSettings1->setEnabled(true);
+                form.Menu.Saveprofileas1->setEnabled(true);
+            },
+    };
+}
+
 // The chooser's pages, the current profile and the profile bar; what the
 // chooser needs of the task list and the settings panel goes through the
 // main window.
-void BuildChooser(TForm1& form)
+void BuildChooser(TForm1& form, const ChoiceSteps& steps)
 {
     ChooserHooks hooks;
     hooks.hasTasks = [&form] { return form.Tree1.model()->rowCount() > 0; };
@@ -50,22 +79,24 @@ void BuildChooser(TForm1& form)
     };
     hooks.showError
         = [&form](const QString& text) { form.SkinMessage1.MessageDlg(text, MessageKind::Error, MessageButtons::Ok); };
-    // The panel stays still from applying the chosen profile until the
-    // choice is finished.
-    auto choosing = std::make_shared<std::optional<tessaly::HeldFlag::Hold>>();
-    hooks.applyProfile = [&form, choosing](int profile) {
-        choosing->emplace(form.PanelUpdating.Set());
-        if (form.ApplyChosenProfile)
-            form.ApplyChosenProfile(profile);
-    };
-    hooks.finishChoice = [&form, choosing] {
-        form.Tree1.viewport()->update();
-        choosing->reset();
-        form.Button_set.setEnabled(true);
-        form.Menu.ProfileSettings1->setEnabled(true);
-    };
+    hooks.applyProfile = steps.apply;
+    hooks.finishChoice = steps.finish;
     form.Chooser.SetHooks(std::move(hooks));
     form.Chooser.BuildChooserPages(form.ProfileCatalog);
+}
+
+// The popup profile menu applies and records a choice as the chooser does.
+void BuildProfileMenu(TForm1& form, const ChoiceSteps& steps)
+{
+    ProfileMenuHooks hooks;
+    hooks.hasSelection = [&form] { return form.Tree1.selectionModel()->hasSelection(); };
+    hooks.applyProfile = steps.apply;
+    hooks.recordChoice = [&form](int profile, const std::string& root, int subitem) {
+        form.Chooser.RecordChoice(profile, root, subitem);
+    };
+    hooks.finishChoice = steps.finish;
+    form.ProfilesPopup.SetHooks(std::move(hooks));
+    form.ProfilesPopup.BuildProfileMenu(form.ProfileCatalog, form.CatalogCount, form.UserProfiles.SlotProfiles());
 }
 
 } // namespace
@@ -107,8 +138,10 @@ CreationOutcome RunCreationSteps(TForm1& form)
     form.ProfileCatalog = std::move(catalog.profiles);
     form.CatalogCount = tessaly::profiles::CatalogCountOf(form.ProfileCatalog);
 
-    // Next: the user profiles appended to the catalog.
+    form.UserProfiles.LoadUserProfiles(form.ProfileCatalog, form.CatalogCount, IniFile(folder.userIni()));
 
-    BuildChooser(form);
+    const ChoiceSteps steps = ChoiceStepsFor(form);
+    BuildChooser(form, steps);
+    BuildProfileMenu(form, steps);
     return CreationOutcome::Completed;
 }

@@ -1,8 +1,8 @@
 // Renders the main window (empty, with four made-up tasks, and playing a
-// generated test clip through the engine's player, and its information
-// window), the About box, the
-// preferences dialog and the progress window (with a made-up batch) into PNG
-// files, on any Qt platform (the offscreen one needs no display).
+// generated test clip through the engine's player), the clip's information
+// window, the About box, the preferences dialog, the progress window (with a
+// made-up batch), the popup profile menu and the profile settings dialog
+// into PNG files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -17,6 +17,7 @@
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
 #include "TForm_info.h"
+#include "TForm_seting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -194,6 +196,46 @@ bool SaveInformation(TForm_info& information, const fs::path& file)
     return saved;
 }
 
+// The main window with the popup profile menu open at Tools > "Add
+// Profile"'s place and its Video group dropped out beside it, composed by
+// hand since each menu is a window of its own.
+bool SaveProfileMenu(TForm1& form, const fs::path& file)
+{
+    QPixmap picture = form.grab();
+    QMenu& groups = form.ProfilesPopup.PROMenu;
+    QMenu& video = form.ProfilesPopup.Group(1);
+    const QPoint groupsAt(form.profile_bar.x() + 200, 60);
+    groups.popup(form.mapToGlobal(groupsAt));
+    groups.setActiveAction(video.menuAction());
+    const QRect videoItem = groups.actionGeometry(video.menuAction());
+    const QPoint videoAt = groupsAt + QPoint(groups.width() - 2, videoItem.top());
+    video.popup(form.mapToGlobal(videoAt));
+    QCoreApplication::processEvents();
+    QPainter painter(&picture);
+    painter.drawPixmap(groupsAt, groups.grab());
+    painter.drawPixmap(videoAt, video.grab());
+    painter.end();
+    video.hide();
+    groups.hide();
+    if (!picture.save(QString::fromStdString(file.string())))
+        return false;
+    std::cout << file.string() << "\n";
+    return true;
+}
+
+// The profile settings dialog as Edit > "Profile Settings" opens it for the
+// selected task.
+bool SaveProfileDialog(TForm_seting& dialog, const fs::path& file)
+{
+    bool saved = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        saved = Save(dialog, file);
+        dialog.accept();
+    });
+    dialog.Open();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -223,6 +265,8 @@ int main(int argc, char* argv[])
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
+    saved = SaveProfileMenu(form, output / "profile-menu.png") && saved;
+    saved = SaveProfileDialog(*windows.Form_seting, output / "profile-settings.png") && saved;
     saved = SavePlaying(form, output) && saved;
     saved = SaveInformation(*windows.Form_info, output / "information.png") && saved;
     return saved ? 0 : 1;

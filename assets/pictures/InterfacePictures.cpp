@@ -30,6 +30,20 @@ const QColor kCategoryColours[12] = {
 // Device makers are told apart by their initial on the tile.
 const char* const kCategoryInitials[12] = { "", "", "", "", "", "A", "S", "H", "B", "N", "S", "M" };
 
+// The groups of the popup profile menu that have no chooser page: the
+// recent profiles (0), the other profiles (13) and the user's own (14).
+QImage menuGroupIcon(const QColor& colour, const char* initial)
+{
+    QImage icon = newImage(16, 16);
+    QPainter p(&icon);
+    prepare(p);
+    fillGlossy(p, roundedRect(QRectF(0.5, 0.5, 15, 15), 3.5), colour);
+    p.setPen(Qt::white);
+    p.setFont(uiFont(10));
+    p.drawText(QRectF(0, 0, 16, 15.5), Qt::AlignCenter, QString::fromLatin1(initial));
+    return icon;
+}
+
 QImage categoryIcon(int categoryId)
 {
     QImage icon = newImage(16, 16);
@@ -253,6 +267,9 @@ NamedPictures smallPictures()
     NamedPictures pictures;
     for (int category = 1; category <= 12; ++category)
         pictures.emplace_back(categoryIconPath(category), categoryIcon(category));
+    pictures.emplace_back(categoryIconPath(0), menuGroupIcon(QColor(0x29, 0xb6, 0xd8), "R"));
+    pictures.emplace_back(categoryIconPath(13), menuGroupIcon(QColor(0x6a, 0x7f, 0xa3), "O"));
+    pictures.emplace_back(categoryIconPath(14), menuGroupIcon(QColor(0xd1, 0x5a, 0x2f), "U"));
     pictures.emplace_back(profileBarStripsPath(), profileBarStrips());
     for (int i = 0; i < kNormalTaskListPictureCount; ++i)
         pictures.emplace_back(

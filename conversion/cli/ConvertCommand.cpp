@@ -10,12 +10,14 @@
 #include "FrameEffects.h"
 #include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
+#include "ProgramFolder.h"
 #include "ProgressDisplay.h"
 #include "SourceTask.h"
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
 #include "TaskSetup.h"
+#include "UserProfiles.h"
 #include "signals/StopSignals.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -263,12 +265,16 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         out << UsageText();
         return 0;
     }
-    const auto catalogResult = profiles::LoadCatalog(environment.programFolder / std::string(assets::kCatalogFile));
+    auto catalogResult = profiles::LoadCatalog(environment.programFolder / std::string(assets::kCatalogFile));
     if (!catalogResult.ok()) {
         err << catalogResult.error.describe() << '\n';
         return 1;
     }
-    const std::vector<TFormat>& catalog = catalogResult.profiles;
+    // The profiles the user saved in the program follow the shipped ones, as
+    // in the program's menu.
+    std::vector<TFormat>& catalog = catalogResult.profiles;
+    userprofiles::UserProfiles().LoadUserProfiles(catalog, profiles::CatalogCountOf(catalog),
+        settings::IniFile(settings::ProgramFolder(environment.programFolder).userIni()));
     if (request.action == CliAction::ListProfiles)
         return ListProfiles(catalog, out);
 

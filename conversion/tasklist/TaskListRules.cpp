@@ -46,9 +46,11 @@ EnablingSteps EnablingAfterChange(const TaskListFacts& facts)
                 "Saveprofileas1", "Remove2", "casdf1", "Effects1", "Clip1", "Crop1" },
             false);
     } else {
+        // "Save profile as..." goes with the Advanced button: on only while
+        // the selected task has a profile to derive from.
         Set(steps,
             { "LumoButton_remove", "Button_profile", "button_effect", "button_merge", "button_clip", "Button_Crop",
-                "Information1", "Saveprofileas1", "Remove2", "casdf1", "Effects1", "Merge1", "Clip1", "Crop1" },
+                "Information1", "Remove2", "casdf1", "Effects1", "Merge1", "Clip1", "Crop1" },
             true);
         Set(steps, { "button_effect", "Effects1", "Crop1", "Button_Crop" }, facts.firstHasVideo);
         if (facts.firstIsMerge)

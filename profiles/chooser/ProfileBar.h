@@ -22,7 +22,8 @@ struct ProfileBarPictures {
 
     static constexpr int kStripWidth = 489;
     static constexpr int kStripHeight = 21;
-    static constexpr int kCategoryIcons = 12;
+    // Ids 1 ... 14: the chooser's pages, the other profiles and the user's own.
+    static constexpr int kCategoryIcons = 14;
 };
 
 // The bar of the given size: the strip, the category's icon at (5, 2) and

@@ -249,7 +249,14 @@ void ProfileChooser::ChooseProfile(int N)
         return;
     if (hooks_.applyProfile)
         hooks_.applyProfile(N);
+    RecordChoice(N, Pages[static_cast<std::size_t>(CurrentPage)].Title.toStdString(), N);
+    if (hooks_.finishChoice)
+        hooks_.finishChoice();
+    HidePanel();
+}
 
+void ProfileChooser::RecordChoice(int N, const std::string& lastClickRoot, int lastClickSubitem)
+{
     ShowProfileInBar(N);
     QCoreApplication::processEvents();
 
@@ -258,7 +265,7 @@ void ProfileChooser::ChooseProfile(int N)
     // locked.
     try {
         const IniFile setupIni(SetupIni());
-        chooser::WriteLastClick(setupIni, Pages[static_cast<std::size_t>(CurrentPage)].Title.toStdString(), N);
+        chooser::WriteLastClick(setupIni, lastClickRoot, lastClickSubitem);
         if (N != CurrentProfile) {
             UpdateRecentList(N);
             RebuildRecentPage();
@@ -267,10 +274,6 @@ void ProfileChooser::ChooseProfile(int N)
         if (hooks_.showError)
             hooks_.showError(QString::fromStdString(error.what()));
     }
-
-    if (hooks_.finishChoice)
-        hooks_.finishChoice();
-    HidePanel();
 }
 
 void ProfileChooser::UpdateRecentList(int N)

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 struct ChooserHooks {
@@ -59,6 +60,11 @@ public:
     void ShowProfileInBar(int profileIndex);
     // The whole reaction to choosing catalog index N in the chooser.
     void ChooseProfile(int N);
+    // What a choice of profile N records once the profile is applied, here
+    // and in the popup profile menu: N in the profile bar, [LastClick] Root
+    // and Subitem, and for a new current profile the recent list and page.
+    // A settings file that cannot be written is reported.
+    void RecordChoice(int N, const std::string& lastClickRoot, int lastClickSubitem);
     // CurrentProfile := N and the recent list of Setup.ini updated.
     void UpdateRecentList(int N);
     // Hides the panel when the pointer was in the chooser: the way out

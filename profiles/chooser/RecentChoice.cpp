@@ -19,10 +19,10 @@ void UpdateRecentList(const settings::IniFile& setupIni, int chosen)
     settings::WriteRecent(setupIni, settings::ShiftRecent(ReadRecentSlots(setupIni), chosen));
 }
 
-void WriteLastClick(const settings::IniFile& setupIni, const std::string& pageTitle, int chosen)
+void WriteLastClick(const settings::IniFile& setupIni, const std::string& root, int subitem)
 {
-    setupIni.WriteString(setup::kLastClick, setup::kRoot, pageTitle);
-    setupIni.WriteInteger(setup::kLastClick, setup::kSubitem, chosen);
+    setupIni.WriteString(setup::kLastClick, setup::kRoot, root);
+    setupIni.WriteInteger(setup::kLastClick, setup::kSubitem, subitem);
 }
 
 } // namespace tessaly::chooser

@@ -19,7 +19,8 @@ std::vector<int> ReadRecentSlots(const settings::IniFile& setupIni);
 // settings::IniWriteError; keys written before the failure stay written.
 void UpdateRecentList(const settings::IniFile& setupIni, int chosen);
 
-// [LastClick] Root := the page's title, Subitem := the chosen profile.
-void WriteLastClick(const settings::IniFile& setupIni, const std::string& pageTitle, int chosen);
+// [LastClick] Root and Subitem: the chooser writes its page's title and the
+// chosen profile, the popup menu its group's name and the entry's position.
+void WriteLastClick(const settings::IniFile& setupIni, const std::string& root, int subitem);
 
 } // namespace tessaly::chooser

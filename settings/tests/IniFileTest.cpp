@@ -136,4 +136,36 @@ TEST_F(IniFileTest, UnreadableFileIsNotReplaced)
     EXPECT_EQ(Contents(), "[Setup]\nOutputDir=/keep\n");
 }
 
+TEST_F(IniFileTest, DecimalsReadWithAPointOrAComma)
+{
+    Write("[S]\nPoint=29.97\nComma=29,97\nWhole=25\nNegative=-1\nSigned=+2.5\nTwoSeparators=1,000.5\n"
+          "Word=fast\nUnit=25 fps\nEmpty=\nExponent=1e3\nSignsOnly=+-1\n");
+    const IniFile ini(file);
+    struct Case {
+        const char* key;
+        double expected;
+    };
+    for (const Case& c :
+        { Case { "Point", 29.97 }, Case { "Comma", 29.97 }, Case { "Whole", 25.0 }, Case { "Negative", -1.0 },
+            Case { "Signed", 2.5 }, Case { "TwoSeparators", 7.0 }, Case { "Word", 7.0 }, Case { "Unit", 7.0 },
+            Case { "Empty", 7.0 }, Case { "Exponent", 7.0 }, Case { "SignsOnly", 7.0 }, Case { "Missing", 7.0 } })
+        EXPECT_EQ(ini.ReadDecimal("S", c.key, 7.0), c.expected) << c.key;
+
+    ini.WriteDecimal("S", "Rate", 23.976);
+    EXPECT_NE(Contents().find("Rate=23.976\n"), std::string::npos);
+}
+
+TEST_F(IniFileTest, ManyValuesGoInOneWriteOrNotAtAll)
+{
+    const IniFile ini(file);
+    ini.WriteValues({ { "Save_1", "Name", "Mine" }, { "Save_1", "Index", "4" }, { "Save_2", "Index", "-1" } });
+    EXPECT_EQ(ini.ReadString("Save_1", "Name", ""), "Mine");
+    EXPECT_EQ(ini.ReadInteger("Save_2", "Index", 0), -1);
+    if (::geteuid() == 0)
+        return;
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_THROW(ini.WriteValues({ { "Save_1", "Name", "Other" } }), IniWriteError);
+    EXPECT_EQ(ini.ReadString("Save_1", "Name", ""), "Mine");
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
+#include "TForm_seting.h"
 #include "startup/ScreenCentre.h"
-#include "windows/TForm_seting.h"
 
 #include <QScreen>
 

@@ -27,7 +27,8 @@ inline std::string profilePicturePath(std::string_view icon)
     return std::string(kPicturesFolder) + "/profiles/" + std::string(icon) + ".png";
 }
 
-// 16 x 16, for category ids 1 ... 12 (the profile bar draws id - 1 of its list).
+// 16 x 16, for category ids 1 ... 12 (the profile bar draws id - 1 of its list),
+// and 0, 13 and 14 for the popup profile menu's groups without a chooser page.
 inline std::string categoryIconPath(int categoryId)
 {
     return std::string(kPicturesFolder) + "/categories/category-" + std::to_string(categoryId) + ".png";

@@ -1,0 +1,154 @@
+#include "UserProfileSlots.h"
+
+#include "tessaly/common/FormatDecimal.h"
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace tessaly::userprofiles {
+
+namespace {
+
+// One row per key of a slot, in the order a slot is written; a row reads
+// and writes the field of its type.
+using SlotField = std::variant<std::int32_t UserSlot::*, double UserSlot::*, std::string UserSlot::*>;
+
+struct SlotKey {
+    const char* key;
+    SlotField field;
+};
+
+const SlotKey kSlotKeys[] = {
+    { "Index", &UserSlot::Index },
+    { "Name", &UserSlot::Name },
+    { "categoryid", &UserSlot::categoryid },
+    { "Width", &UserSlot::Width },
+    { "Height", &UserSlot::Height },
+    { "Video_Bitrate", &UserSlot::Video_Bitrate },
+    { "Frame_Rate", &UserSlot::Frame_Rate },
+    { "Sample_Rate", &UserSlot::Sample_Rate },
+    { "Audio_Bitrate", &UserSlot::Audio_Bitrate },
+    { "Channels", &UserSlot::Channels },
+    { "Interpolation", &UserSlot::Interpolation },
+    { "ResizeStyle", &UserSlot::ResizeStyle },
+    { "Zoom", &UserSlot::Zoom },
+    { "AudioEncoder", &UserSlot::AudioEncoder },
+    { "VideoEncoder", &UserSlot::VideoEncoder },
+    { "Norm", &UserSlot::Norm },
+    { "Formate", &UserSlot::Formate },
+};
+
+// A missing key reads as the empty slot's value.
+void ReadKey(const settings::IniFile& ini, const std::string& section, const SlotKey& key, UserSlot& slot)
+{
+    const UserSlot empty;
+    std::visit(
+        [&](auto field) {
+            using Value = std::remove_cvref_t<decltype(slot.*field)>;
+            if constexpr (std::is_same_v<Value, std::int32_t>)
+                slot.*field = ini.ReadInteger(section, key.key, empty.*field);
+            else if constexpr (std::is_same_v<Value, double>)
+                slot.*field = ini.ReadDecimal(section, key.key, empty.*field);
+            else
+                slot.*field = ini.ReadString(section, key.key, empty.*field);
+        },
+        key.field);
+}
+
+std::string KeyText(const SlotKey& key, const UserSlot& slot)
+{
+    return std::visit(
+        [&](auto field) -> std::string {
+            using Value = std::remove_cvref_t<decltype(slot.*field)>;
+            if constexpr (std::is_same_v<Value, std::int32_t>)
+                return std::to_string(slot.*field);
+            else if constexpr (std::is_same_v<Value, double>)
+                return FormatDecimal(slot.*field);
+            else
+                return slot.*field;
+        },
+        key.field);
+}
+
+} // namespace
+
+std::string SlotSection(int slot)
+{
+    return "Save_" + std::to_string(slot);
+}
+
+std::vector<UserSlot> ReadSlots(const settings::IniFile& userIni)
+{
+    std::vector<UserSlot> slots(kSlotCount);
+    for (int n = 1; n <= kSlotCount; ++n)
+        for (const SlotKey& key : kSlotKeys)
+            ReadKey(userIni, SlotSection(n), key, slots[static_cast<std::size_t>(n - 1)]);
+    return slots;
+}
+
+std::vector<settings::IniValue> SlotValues(const std::vector<UserSlot>& slots)
+{
+    std::vector<settings::IniValue> values;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        for (const SlotKey& key : kSlotKeys)
+            values.push_back({ SlotSection(static_cast<int>(i) + 1), key.key, KeyText(key, slots[i]) });
+    return values;
+}
+
+std::vector<UserSlot> PushNewest(std::vector<UserSlot> slots, UserSlot newest)
+{
+    slots.insert(slots.begin(), std::move(newest));
+    slots.resize(kSlotCount);
+    return slots;
+}
+
+UserSlot SlotFromTask(const TTree& task, const std::string& name, std::int32_t shippedBase)
+{
+    UserSlot slot;
+    slot.Index = shippedBase;
+    slot.Name = name;
+    slot.categoryid = kUserCategory;
+    slot.Width = task.TargetWidth;
+    slot.Height = task.TargetHeight;
+    // The file holds 32-bit integers; the rates keep their low 32 bits.
+    slot.Video_Bitrate = static_cast<std::int32_t>(task.VideoBitRate);
+    slot.Frame_Rate = task.FrameRate;
+    slot.Sample_Rate = static_cast<std::int32_t>(task.SampleRate);
+    slot.Audio_Bitrate = static_cast<std::int32_t>(task.AudioBitRate);
+    slot.Channels = task.Channels;
+    slot.Interpolation = task.Interpolation;
+    slot.ResizeStyle = task.ResizeStyle;
+    slot.Zoom = task.Zoom;
+    slot.AudioEncoder = task.AudioEncoder;
+    slot.VideoEncoder = task.VideoEncoder;
+    slot.Norm = task.NormIndex;
+    slot.Formate = task.Formate;
+    return slot;
+}
+
+TFormat ProfileFromSlot(const UserSlot& slot, const std::vector<TFormat>& catalog, int catalogCount)
+{
+    TFormat profile;
+    if (slot.Index >= 0 && slot.Index <= catalogCount && slot.Index < static_cast<int>(catalog.size()))
+        profile = catalog[static_cast<std::size_t>(slot.Index)];
+    profile.Name = slot.Name;
+    profile.categoryid = slot.categoryid;
+    profile.Width = slot.Width;
+    profile.Height = slot.Height;
+    profile.Video_Bitrate = slot.Video_Bitrate;
+    profile.Frame_Rate = slot.Frame_Rate;
+    profile.Sample_Rate = slot.Sample_Rate;
+    profile.Audio_Bitrate = slot.Audio_Bitrate;
+    profile.Channels = slot.Channels;
+    profile.Interpolation = slot.Interpolation;
+    profile.ResizeStyle = slot.ResizeStyle;
+    profile.Zoom = slot.Zoom;
+    profile.AudioEncoder = slot.AudioEncoder;
+    profile.VideoEncoder = slot.VideoEncoder;
+    profile.Norm = slot.Norm;
+    profile.Formate = slot.Formate;
+    return profile;
+}
+
+} // namespace tessaly::userprofiles
