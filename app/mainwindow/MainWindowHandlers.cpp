@@ -8,6 +8,7 @@
 #include "SetupKeys.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "ToolWiring.h"
 #include "startup/ScreenCentre.h"
 #include "windows/TForm_seting.h"
 
@@ -51,6 +52,7 @@ void TForm1::Attach(AppWindows& windows)
         connect(preferences, &TForm_Preferences::AfterDoneChanged, this, &TForm1::CheckAfterDoneItem);
         CheckAfterDoneItem(preferences->AfterDoneIndex());
     }
+    ConnectTools(*this, windows);
 }
 
 PreferencesServices TForm1::PreferencesServicesFor()

@@ -76,7 +76,7 @@ void RubberBandView::mousePressEvent(QMouseEvent* event)
         return;
     const QPointF at = event->position();
     dragging_ = true;
-    grip_ = GripAt(selection_, at.x(), at.y());
+    grip_ = GripAt(selection_, at.x(), at.y(), DisplayRect());
     pressPoint_ = at;
     atPress_ = selection_;
 }
@@ -85,7 +85,7 @@ void RubberBandView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
     if (!dragging_) {
-        ShowCursorFor(GripAt(selection_, at.x(), at.y()));
+        ShowCursorFor(GripAt(selection_, at.x(), at.y(), DisplayRect()));
         return;
     }
     const ViewArea moved

@@ -33,7 +33,7 @@ ViewArea ClampedTo(ViewArea area, int viewWidth, int viewHeight)
 
 } // namespace
 
-SelectionGrip GripAt(const ViewArea& selection, double x, double y)
+SelectionGrip GripAt(const ViewArea& selection, double x, double y, const ViewRect& picture)
 {
     const bool withinX = x >= selection.Left - kGripReach && x <= selection.Right + kGripReach;
     const bool withinY = y >= selection.Top - kGripReach && y <= selection.Bottom + kGripReach;
@@ -59,7 +59,9 @@ SelectionGrip GripAt(const ViewArea& selection, double x, double y)
         return SelectionGrip::Top;
     if (bottom)
         return SelectionGrip::Bottom;
-    return SelectionGrip::Move;
+    const bool coversPicture = selection.Left <= picture.Left && selection.Top <= picture.Top
+        && selection.Right >= picture.Right && selection.Bottom >= picture.Bottom;
+    return coversPicture ? SelectionGrip::Draw : SelectionGrip::Move;
 }
 
 ViewArea DragSelection(const ViewArea& atPress, SelectionGrip grip, double pressX, double pressY, double x, double y,

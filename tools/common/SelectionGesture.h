@@ -23,8 +23,10 @@ enum class SelectionGrip {
 // How near (in view pixels) a press must come to an edge or corner to grip it.
 inline constexpr double kGripReach = 4.0;
 
-// What a press at (x, y) takes hold of.
-SelectionGrip GripAt(const ViewArea& selection, double x, double y);
+// What a press at (x, y) takes hold of. A selection covering all of picture
+// (the part of the view the picture fills) has no room to move, so a press
+// inside it draws a new one.
+SelectionGrip GripAt(const ViewArea& selection, double x, double y, const ViewRect& picture);
 
 // The selection after dragging grip from (pressX, pressY) to (x, y), starting
 // from the selection as it was at the press, kept within a view of

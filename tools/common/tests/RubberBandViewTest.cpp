@@ -32,6 +32,7 @@ TEST(RubberBandView, MouseDrawsMovesAndResizesTheSelection)
     view.show();
     QSignalSpy moved(&view, &RubberBandView::SelectionMoved);
 
+    view.SetSelection({ 0, 0, 279, 209 });
     Drag(view, { 30, 20 }, { 130, 100 });
     EXPECT_EQ(view.Selection(), (ViewArea { 30, 20, 130, 100 }));
     Drag(view, { 80, 60 }, { 100, 70 });

@@ -59,8 +59,13 @@ TEST(SelectionGesture, PressesGripCornersEdgesInsideOrNothing)
         { 155, 80, SelectionGrip::Draw },
         { 10, 10, SelectionGrip::Draw },
     };
+    const ViewRect picture { 0, 0, 279, 209 };
     for (const Case& c : cases)
-        EXPECT_EQ(GripAt(band, c.x, c.y), c.grip) << c.x << "," << c.y;
+        EXPECT_EQ(GripAt(band, c.x, c.y, picture), c.grip) << c.x << "," << c.y;
+    // A selection on the whole picture cannot move: a press inside draws.
+    const ViewArea whole { 0, 0, 279, 209 };
+    EXPECT_EQ(GripAt(whole, 100, 80, picture), SelectionGrip::Draw);
+    EXPECT_EQ(GripAt(whole, 279, 209, picture), SelectionGrip::BottomRight);
 }
 
 TEST(SelectionGesture, DragsKeepTheSelectionInsideTheViewAndTheRightWayRound)
