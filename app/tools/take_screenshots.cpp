@@ -1,6 +1,7 @@
 // Renders the main window (empty, and with four made-up tasks), the About
-// box, the preferences dialog and the progress window (with a made-up batch)
-// into PNG files, on any Qt platform (the offscreen one needs no display).
+// box, the preferences dialog, the progress window (with a made-up batch)
+// and the crop window (on a generated test pattern, a rectangle drawn) into
+// PNG files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -13,11 +14,15 @@
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
+#include "TForm_crop.h"
+
+#include "MediaFixtures.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +153,35 @@ bool SaveProgressWindow(TForm_Convert& progress, const fs::path& file)
     return saved;
 }
 
+// The crop window playing a generated 640 x 480 pattern, with a rectangle
+// drawn on it, once its picture shows.
+bool SaveCropWindow(TForm_crop& crop, const fs::path& scratch, const fs::path& file)
+{
+    const fs::path source = scratch / "crop-pattern.avi";
+    std::string error;
+    if (!tessaly::testing::writeFixture({ "pattern", "avi", ".avi", "mpeg4", 640, 480, 25, {}, 1.0 }, source, error)) {
+        std::cerr << "cannot write " << source << ": " << error << "\n";
+        return false;
+    }
+    TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
+    bool saved = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!crop.isVisible() || !crop.Image32.HasPicture())
+            return;
+        driver.stop();
+        crop.PREVIEW_CHECK.click();
+        crop.Image32.SetSelection({ 52, 38, 214, 160 });
+        crop.RenderCropPreview();
+        saved = Save(crop, file);
+        crop.reject();
+    });
+    driver.start();
+    crop.EditTask(task);
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -177,5 +211,6 @@ int main(int argc, char* argv[])
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
+    saved = SaveCropWindow(*windows.Form_crop, scratch, output / "crop.png") && saved;
     return saved ? 0 : 1;
 }
