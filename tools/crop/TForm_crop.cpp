@@ -46,6 +46,10 @@ void TForm_crop::LayOut()
         label->setGeometry(row.left, 262, 44, 22);
         row.edit.setGeometry(row.left + 46, 262, 86, 22);
         row.edit.setRange(0, 0);
+        // A typed number counts once it is complete (Enter or leaving the
+        // edit), not digit by digit: the minimum-size rule would otherwise
+        // rewrite its first digit.
+        row.edit.setKeyboardTracking(false);
     }
     auto* sizeLabel = new QLabel(QStringLiteral("Cropped area size:"), this);
     sizeLabel->setGeometry(12, 296, 110, 22);
