@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -64,6 +65,13 @@ void TrackBarEdit::resizeEvent(QResizeEvent* event)
 {
     QSpinBox::resizeEvent(event);
     arrow_->setGeometry(width() - kArrowWidth - 1, 1, kArrowWidth, height() - 2);
+}
+
+void TrackBarEdit::keyPressEvent(QKeyEvent* event)
+{
+    QSpinBox::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept();
 }
 
 } // namespace tessaly::tools

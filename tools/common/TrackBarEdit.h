@@ -23,6 +23,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter takes the typed number and stays in the edit instead of pressing
+    // the window's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QToolButton* arrow_ = nullptr;

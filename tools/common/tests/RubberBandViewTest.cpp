@@ -1,10 +1,12 @@
 // The rubber band under the mouse: a drag draws, a drag inside moves, a
 // drag at a handle resizes; each step is told to the window. And the
-// track-bar edit follows its slider.
+// track-bar edit follows its slider and keeps Enter to itself.
 
 #include "RubberBandView.h"
 #include "TrackBarEdit.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -60,6 +62,28 @@ TEST(TrackBarEdit, SliderMovesTheValueWithinTheRange)
     edit.setValue(999);
     EXPECT_EQ(edit.value(), 640);
     EXPECT_EQ(edit.TrackBar().value(), 640);
+}
+
+TEST(TrackBarEdit, EnterTakesTheNumberWithoutPressingTheDefaultButton)
+{
+    QDialog dialog;
+    TrackBarEdit edit(&dialog);
+    edit.setRange(0, 640);
+    edit.setKeyboardTracking(false);
+    QPushButton ok(QStringLiteral("OK"), &dialog);
+    ok.setDefault(true);
+    QSignalSpy pressed(&ok, &QPushButton::clicked);
+    QSignalSpy changed(&edit, &QSpinBox::valueChanged);
+    dialog.show();
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("42"));
+    EXPECT_EQ(changed.count(), 0);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.value(), 42);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 } // namespace
