@@ -10,6 +10,14 @@ namespace {
 // Pictures and edits have no side this large.
 constexpr int kLargestEdge = 1 << 16;
 
+// Setting a spin box rewrites its text even when the value stays, which
+// would wipe out what the user is typing on every tick of the preview.
+void ShowValue(QSpinBox& edit, int value)
+{
+    if (edit.value() != value)
+        edit.setValue(value);
+}
+
 } // namespace
 
 TForm_crop::TForm_crop(const std::filesystem::path& engineFolder, QWidget* parent)
@@ -155,12 +163,12 @@ void TForm_crop::RenderCropPreview()
         = tessaly::crop::RenderCropPreview(shownPicture_, Image32.Selection(), View());
     region_ = preview.region;
     editGuard_ = true;
-    edit1.setValue(region_.Left);
-    edit2.setValue(region_.Right);
-    edit3.setValue(region_.Top);
-    edit4.setValue(region_.Bottom);
-    edit_x.setValue(region_.Right - region_.Left);
-    edit_y.setValue(region_.Bottom - region_.Top);
+    ShowValue(edit1, region_.Left);
+    ShowValue(edit2, region_.Right);
+    ShowValue(edit3, region_.Top);
+    ShowValue(edit4, region_.Bottom);
+    ShowValue(edit_x, region_.Right - region_.Left);
+    ShowValue(edit_y, region_.Bottom - region_.Top);
     editGuard_ = false;
     Image.SetPicture(preview.cropped);
     rendering_ = false;

@@ -187,6 +187,25 @@ TEST_F(CropWindow, TypedEdgesKeepTheMinimumSizeAndMoveTheSelection)
     EXPECT_EQ(Record(task).CropEdge, (TCropEdges { 0, 640, 0, 480 }));
 }
 
+TEST_F(CropWindow, TypingSurvivesThePreviewTicksAndEnterStaysInTheWindow)
+{
+    const QModelIndex task = AddTask(*source);
+    list.SelectOnly(task);
+    Open([](TForm_crop& crop) {
+        ASSERT_TRUE(crop.Timer1.isActive());
+        crop.edit1.setFocus();
+        crop.edit1.selectAll();
+        QTest::keyClicks(&crop.edit1, QStringLiteral("12"));
+        QTest::qWait(4 * crop.Timer1.interval());
+        EXPECT_EQ(crop.edit1.text(), QStringLiteral("12"));
+        QTest::keyClick(&crop.edit1, Qt::Key_Return);
+        EXPECT_TRUE(crop.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return crop.Image32.Selection().Left > 4; }));
+        EXPECT_NEAR(crop.edit1.value(), 12, 2);
+    });
+    EXPECT_NEAR(Record(task).CropEdge.Left, 12, 2);
+}
+
 TEST_F(CropWindow, CancelLeavesTheTaskAsItWas)
 {
     const QModelIndex task = AddTask(*source);
