@@ -6,6 +6,7 @@
 #include "Bitmap24.h"
 #include "Encoder.h"
 #include "EngineLookups.h"
+#include "Player.h"
 #include "ProbeSession.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 
 namespace tessaly::engine {
 
-inline constexpr int kEngineAbiVersion = 3;
+inline constexpr int kEngineAbiVersion = 4;
 
 struct EngineApi {
     int abiVersion = kEngineAbiVersion;
@@ -46,6 +47,11 @@ struct EngineApi {
     // file of that name. path is UTF-8. On failure nothing is left behind and
     // errorText says why. Safe from any thread.
     bool (*saveSnapshot)(const Bitmap24& picture, const std::string& path, std::string& errorText) = nullptr;
+
+    // A new player (see Player.h) reporting through the callbacks; the
+    // player component owns one. Audio goes through the SDL library loaded
+    // in the process.
+    std::unique_ptr<Player> (*createPlayer)(PlayerCallbacks callbacks) = nullptr;
 };
 
 } // namespace tessaly::engine
