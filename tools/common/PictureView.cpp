@@ -32,13 +32,6 @@ void PictureView::SetPicture(const engine::Bitmap24& picture)
     update();
 }
 
-void PictureView::ClearPicture()
-{
-    picture_ = {};
-    Refit();
-    update();
-}
-
 void PictureView::Refit()
 {
     display_ = FitPicture(picture_.width(), picture_.height(), width(), height());

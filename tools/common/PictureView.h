@@ -21,7 +21,6 @@ public:
     explicit PictureView(QWidget* parent = nullptr);
 
     void SetPicture(const engine::Bitmap24& picture);
-    void ClearPicture();
     bool HasPicture() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
     // The part of the view the picture covers; empty without a picture.

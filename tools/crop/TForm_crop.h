@@ -31,9 +31,6 @@ public:
     // source without decodable pictures, leaves task as it was.
     bool EditTask(TTree& task);
 
-    // The last region shown, in source pixels.
-    TCropEdges Region() const { return region_; }
-
     tessaly::tools::RubberBandView Image32 { this };
     tessaly::tools::PictureView Image { this };
     QCheckBox PREVIEW_CHECK { QStringLiteral("Preview"), this };
@@ -77,6 +74,7 @@ private:
     // The source's first picture, and the one the left view shows now.
     tessaly::engine::Bitmap24 sourcePicture_;
     tessaly::engine::Bitmap24 shownPicture_;
+    // The region last rendered, in source pixels; OK keeps it as CropRect.
     TCropEdges region_;
     bool rendering_ = false;
     // While set, the edge edits' change handlers do nothing: the program,
