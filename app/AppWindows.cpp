@@ -6,13 +6,13 @@
 #include "TForm_Preferences.h"
 #include "TForm_SavePro.h"
 #include "TForm_seting.h"
+#include "TForm_crop.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 #include "windows/TForm_Merge.h"
 #include "windows/TForm_Update.h"
 #include "windows/TForm_clip.h"
-#include "windows/TForm_crop.h"
 #include "windows/TForm_effect.h"
 #include "TForm_info.h"
 
@@ -34,7 +34,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     LOGO_FLASH = std::make_unique<TLOGO_FLASH>(
         QString::fromStdString((programFolder.path() / tessaly::assets::splashLogoPath()).string()));
     Form_About = std::make_unique<TForm_About>(Form1->DesktopShell());
-    Form_crop = std::make_unique<TForm_crop>();
+    Form_crop = std::make_unique<TForm_crop>(programFolder.libAv());
     Form_Update = std::make_unique<TForm_Update>();
     Form1->Attach(*this);
 }

@@ -10,6 +10,7 @@
 #include "TForm_Convert.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
+#include "ToolWiring.h"
 #include "startup/ScreenCentre.h"
 
 #include <QMessageBox>
@@ -56,6 +57,7 @@ void TForm1::Attach(AppWindows& windows)
         connect(preferences, &TForm_Preferences::AfterDoneChanged, this, &TForm1::CheckAfterDoneItem);
         CheckAfterDoneItem(preferences->AfterDoneIndex());
     }
+    ConnectTools(*this, windows);
     if (windows.Form_info) {
         connect(Menu.Information1, &QAction::triggered, this, &TForm1::Information1Click);
         connect(TreePopup.INFO1, &QAction::triggered, this, &TForm1::Information1Click);

@@ -1,8 +1,9 @@
 // Renders the main window (empty, with four made-up tasks, and playing a
 // generated test clip through the engine's player), the clip's information
 // window, the About box, the preferences dialog, the progress window (with a
-// made-up batch), the popup profile menu and the profile settings dialog
-// into PNG files, on any Qt platform (the offscreen one needs no display).
+// made-up batch), the popup profile menu, the profile settings dialog and
+// the crop window (on a generated test pattern, a rectangle drawn) into PNG
+// files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -17,6 +18,7 @@
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
 #include "TForm_info.h"
+#include "TForm_crop.h"
 #include "TForm_seting.h"
 
 #include <QApplication>
@@ -236,6 +238,35 @@ bool SaveProfileDialog(TForm_seting& dialog, const fs::path& file)
     return saved;
 }
 
+// The crop window playing a generated 640 x 480 pattern, with a rectangle
+// drawn on it, once its picture shows.
+bool SaveCropWindow(TForm_crop& crop, const fs::path& scratch, const fs::path& file)
+{
+    const fs::path source = scratch / "crop-pattern.avi";
+    std::string error;
+    if (!tessaly::testing::writeFixture({ "pattern", "avi", ".avi", "mpeg4", 640, 480, 25, {}, 1.0 }, source, error)) {
+        std::cerr << "cannot write " << source << ": " << error << "\n";
+        return false;
+    }
+    TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
+    bool saved = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!crop.isVisible() || !crop.Image32.HasPicture())
+            return;
+        driver.stop();
+        crop.PREVIEW_CHECK.click();
+        crop.Image32.SetSelection({ 52, 38, 214, 160 });
+        crop.RenderCropPreview();
+        saved = Save(crop, file);
+        crop.reject();
+    });
+    driver.start();
+    crop.EditTask(task);
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -269,5 +300,6 @@ int main(int argc, char* argv[])
     saved = SaveProfileDialog(*windows.Form_seting, output / "profile-settings.png") && saved;
     saved = SavePlaying(form, output) && saved;
     saved = SaveInformation(*windows.Form_info, output / "information.png") && saved;
+    saved = SaveCropWindow(*windows.Form_crop, scratch, output / "crop.png") && saved;
     return saved ? 0 : 1;
 }

@@ -1,8 +1,0 @@
-#include "TForm_crop.h"
-
-TForm_crop::TForm_crop(QWidget* parent)
-    : QDialog(parent)
-{
-    setWindowTitle(QStringLiteral("Crop"));
-    setFixedSize(615, 365);
-}

@@ -1,0 +1,45 @@
+#pragma once
+// Where an editing window's view shows its picture, and how view pixels map
+// to the picture's own pixels. Plain values only.
+
+namespace tessaly::tools {
+
+// A rectangle of a view in whole pixels; Right and Bottom lie just past it.
+struct ViewRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const ViewRect&) const = default;
+};
+
+// A rectangle of a view in fractional pixels, as a selection is dragged.
+struct ViewArea {
+    double Left = 0.0;
+    double Top = 0.0;
+    double Right = 0.0;
+    double Bottom = 0.0;
+
+    bool operator==(const ViewArea&) const = default;
+};
+
+// Picture pixels per view pixel, across and down.
+struct PictureScale {
+    double X = 1.0;
+    double Y = 1.0;
+
+    bool operator==(const PictureScale&) const = default;
+};
+
+// The part of a view of viewWidth x viewHeight in which a picture is shown
+// scaled to fit with its proportions kept and centred (halves of the spare
+// room truncated). Empty when either size is not positive.
+ViewRect FitPicture(int pictureWidth, int pictureHeight, int viewWidth, int viewHeight);
+
+// The scale of a picture shown in display; 1 across a side without room.
+PictureScale ScaleOf(int pictureWidth, int pictureHeight, const ViewRect& display);
+
+} // namespace tessaly::tools
