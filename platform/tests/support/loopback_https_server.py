@@ -3,7 +3,8 @@
 
 Serves the files under --root. Paths under a few prefixes misbehave on
 purpose: /hang/ never answers, /nolength/ gives a 404 without
-Content-Length, /short/ announces more bytes than it sends. Prints the port
+Content-Length, /short/ announces more bytes than it sends, /slow/ sends
+its file in 1 KiB pieces 50 ms apart. Prints the port
 on the first line of its output, then each requested path.
 """
 import argparse
@@ -12,6 +13,7 @@ import os
 import ssl
 import sys
 import threading
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -30,6 +32,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(b"not here")
             self.close_connection = True
+        elif self.path.startswith("/slow/"):
+            body = self.read_file(self.path[len("/slow"):]) or b""
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            for start in range(0, len(body), 1024):
+                self.wfile.write(body[start:start + 1024])
+                self.wfile.flush()
+                time.sleep(0.05)
         elif self.path.startswith("/short/"):
             body = self.read_file(self.path[len("/short"):])
             self.send_response(200)
