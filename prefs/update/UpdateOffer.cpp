@@ -49,28 +49,6 @@ std::optional<OfferedFile> CheckEntry(
 
 } // namespace
 
-bool IsPlainRelativePath(const fs::path& path)
-{
-    if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory())
-        return false;
-    if (HasControlCharacter(path.native()))
-        return false;
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == "." || part == ".."; });
-}
-
-bool StaysInside(const fs::path& path, const fs::path& folder)
-{
-    std::error_code error;
-    const fs::path resolvedFolder = fs::weakly_canonical(folder, error);
-    if (error)
-        return false;
-    const fs::path resolved = fs::weakly_canonical(path, error);
-    if (error)
-        return false;
-    const fs::path relative = resolved.lexically_relative(resolvedFolder);
-    return !relative.empty() && relative != "." && *relative.begin() != "..";
-}
-
 std::optional<std::vector<OfferedFile>> CheckOffer(
     const std::vector<DescriptorEntry>& entries, const QUrl& descriptorUrl, const fs::path& programFolder)
 {

@@ -4,6 +4,7 @@
 // an entry is taken only when it stays on the descriptor's server and
 // scheme and lands inside the program folder.
 
+#include "PathRules.h"
 #include "UpdateDescriptor.h"
 
 #include <QUrl>
@@ -29,13 +30,5 @@ struct OfferedFile {
 // Nothing when any entry fails.
 std::optional<std::vector<OfferedFile>> CheckOffer(
     const std::vector<DescriptorEntry>& entries, const QUrl& descriptorUrl, const std::filesystem::path& programFolder);
-
-// Whether path, after symbolic links of its existing part, lies inside
-// folder (itself resolved). Shared with the updater's own check.
-bool StaysInside(const std::filesystem::path& path, const std::filesystem::path& folder);
-
-// A relative path of plain names: not empty, not absolute, no "." or ".."
-// component, no control characters.
-bool IsPlainRelativePath(const std::filesystem::path& path);
 
 } // namespace tessaly::update
