@@ -4,12 +4,12 @@
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
+#include "TForm_Update.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 #include "windows/TForm_Merge.h"
 #include "windows/TForm_SavePro.h"
-#include "windows/TForm_Update.h"
 #include "windows/TForm_clip.h"
 #include "windows/TForm_crop.h"
 #include "windows/TForm_effect.h"
@@ -33,7 +33,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
         QString::fromStdString((programFolder.path() / tessaly::assets::splashLogoPath()).string()));
     Form_About = std::make_unique<TForm_About>(Form1->DesktopShell());
     Form_crop = std::make_unique<TForm_crop>();
-    Form_Update = std::make_unique<TForm_Update>();
+    Form_Update = std::make_unique<TForm_Update>(Form1->UpdateWindowServicesFor());
     Form1->Attach(*this);
 }
 
