@@ -103,7 +103,13 @@ void TForm_Update::Button_CancelClick()
         && !services_.messages(
             QString::fromLatin1(text::kSureToExit), UpdateMessageKind::Warning, UpdateButtons::OkCancel))
         return;
-    reject();
+    QDialog::reject();
+}
+
+// Escape asks as Cancel does.
+void TForm_Update::reject()
+{
+    Button_CancelClick();
 }
 
 void TForm_Update::done(int result)
@@ -136,7 +142,7 @@ void TForm_Update::DownloadFinished(DownloadOutcome outcome)
     if (download_)
         download_.release()->deleteLater();
     if (isVisible())
-        reject();
+        QDialog::reject();
 }
 
 void TForm_Update::HandOver()

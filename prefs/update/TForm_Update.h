@@ -62,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void reject() override;
     void done(int result) override;
 
 private:
