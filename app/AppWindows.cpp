@@ -5,16 +5,16 @@
 #include "TForm_Convert.h"
 #include "TForm_Preferences.h"
 #include "TForm_SavePro.h"
-#include "TForm_seting.h"
+#include "TForm_Update.h"
 #include "TForm_crop.h"
+#include "TForm_info.h"
+#include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 #include "windows/TForm_Merge.h"
-#include "windows/TForm_Update.h"
 #include "windows/TForm_clip.h"
 #include "windows/TForm_effect.h"
-#include "TForm_info.h"
 
 AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     : Form1(std::make_unique<TForm1>(programFolder))
@@ -35,7 +35,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
         QString::fromStdString((programFolder.path() / tessaly::assets::splashLogoPath()).string()));
     Form_About = std::make_unique<TForm_About>(Form1->DesktopShell());
     Form_crop = std::make_unique<TForm_crop>(programFolder.libAv());
-    Form_Update = std::make_unique<TForm_Update>();
+    Form_Update = std::make_unique<TForm_Update>(Form1->UpdateWindowServicesFor());
     Form1->Attach(*this);
 }
 

@@ -8,6 +8,7 @@
 #include "TFormat.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/NoticeBox.h"
+#include "mainwindow/OnlineUpdate.h"
 #include "mainwindow/ServiceRoutes.h"
 #include "mainwindow/TrayExit.h"
 
@@ -63,6 +64,8 @@ public:
     void Attach(AppWindows& windows);
     // What the preferences dialog uses of the main window.
     PreferencesServices PreferencesServicesFor();
+    // What the update window uses of the main window.
+    UpdateWindowServices UpdateWindowServicesFor() { return onlineUpdate_.WindowServices(); }
     tessaly::platform::Shell& DesktopShell() { return shell_; }
 
     // Services that tests replace; the windows holding them see the change.
@@ -200,6 +203,7 @@ private:
     bool terminateRequested_ = false;
     AppWindows* windows_ = nullptr;
     RoutedShell shell_;
+    OnlineUpdate onlineUpdate_ { programFolder_, SkinMessage1, shell_ };
     tessaly::EngineMediaLookup media_;
     std::unique_ptr<MainWindowBatch> batchView_;
     std::unique_ptr<tessaly::platform::PowerManager> power_;

@@ -10,6 +10,7 @@ packages=(
   libswscale-dev libswresample-dev libavdevice-dev
   libsdl2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 openssl
   xvfb xauth fonts-dejavu-core
   ffmpeg
 )

@@ -57,7 +57,7 @@ fi
 shopt -s dotglob nullglob
 for entry in "$source_dir"/*; do
   case ${entry##*/} in
-    Output|Snapshot|Merge|Setup.ini|User.ini|Update.dat|Uninstall.txt) ;;
+    Output|Snapshot|Merge|UpdateStaging|Setup.ini|User.ini|Update.dat|Uninstall.txt) ;;
     *) cp -a "$entry" "$destination/" ;;
   esac
 done

@@ -56,6 +56,8 @@ void TForm1::Attach(AppWindows& windows)
     if (TForm_Preferences* preferences = windows.Form_Preferences.get()) {
         connect(preferences, &TForm_Preferences::AfterDoneChanged, this, &TForm1::CheckAfterDoneItem);
         CheckAfterDoneItem(preferences->AfterDoneIndex());
+        if (windows.Form_Update)
+            onlineUpdate_.Attach(*preferences, *windows.Form_Update);
     }
     ConnectTools(*this, windows);
     if (windows.Form_info) {

@@ -1,0 +1,142 @@
+#include "UpdateCheck.h"
+
+#include "UpdateDescriptor.h"
+
+#include <QTimer>
+
+namespace tessaly::update {
+
+UpdateCheck::UpdateCheck(UpdateCheckServices services)
+    : services_(std::move(services))
+{
+}
+
+UpdateCheck::~UpdateCheck() = default;
+
+void UpdateCheck::Run(bool fromDialog)
+{
+    if (running_)
+        return;
+    running_ = true;
+    concluded_ = false;
+    fromDialog_ = fromDialog;
+    descriptor_.clear();
+    announced_ = -1;
+    if (services_.setBusy)
+        services_.setBusy(true);
+    if (!services_.descriptorUrl.isValid()) {
+        Conclude(false);
+        return;
+    }
+    request_ = services_.http.Get(services_.descriptorUrl,
+        { [this](const platform::HttpHead& head) { OnHead(head); }, [this](const QByteArray& piece) { OnData(piece); },
+            [this](std::optional<platform::HttpFailure> failure) { OnDone(failure); } });
+}
+
+// The descriptor needs a success status and a length within bounds; its
+// body is collected as it streams in and never beyond that bound.
+void UpdateCheck::OnHead(const platform::HttpHead& head)
+{
+    if (head.status < 200 || head.status > 299 || !head.contentLength || *head.contentLength < 0
+        || *head.contentLength > kMaxDescriptorBytes) {
+        Conclude(false);
+        return;
+    }
+    announced_ = *head.contentLength;
+}
+
+void UpdateCheck::OnData(const QByteArray& piece)
+{
+    if (descriptor_.size() + piece.size() > announced_) {
+        Conclude(false);
+        return;
+    }
+    descriptor_ += piece;
+}
+
+void UpdateCheck::OnDone(std::optional<platform::HttpFailure> failure)
+{
+    Conclude(!failure && announced_ >= 0 && descriptor_.size() == announced_);
+}
+
+void UpdateCheck::Conclude(bool fetched)
+{
+    if (concluded_)
+        return;
+    concluded_ = true;
+    if (request_) {
+        request_->Abort();
+        std::shared_ptr<platform::HttpRequest> retired(std::move(request_));
+        QTimer::singleShot(0, [retired] {});
+    }
+    QTimer::singleShot(0, this, [this, fetched] {
+        if (fetched) {
+            Decide();
+        } else if (fromDialog_) {
+            services_.messages(QString::fromLatin1(text::kNoConnection), UpdateMessageKind::Error, UpdateButtons::Ok);
+        }
+        End();
+    });
+}
+
+void UpdateCheck::Decide()
+{
+    const UpdateDescriptor descriptor
+        = ParseUpdateDescriptor(std::string_view(descriptor_.constData(), static_cast<std::size_t>(descriptor_.size())),
+            services_.localVersion);
+    const QString message = QString::fromLatin1(descriptor.message);
+    switch (descriptor.verdict) {
+    case DescriptorVerdict::NotNewer:
+        if (fromDialog_)
+            services_.messages(
+                QString::fromLatin1(text::kNoUpdates), UpdateMessageKind::Information, UpdateButtons::Ok);
+        return;
+    case DescriptorVerdict::NoDownloadTag:
+        return;
+    case DescriptorVerdict::OpenLink: {
+        // Only web pages: the desktop would also run other kinds of address.
+        const QUrl link(QString::fromLatin1(descriptor.link), QUrl::StrictMode);
+        if (!link.isValid() || (link.scheme() != QLatin1String("https") && link.scheme() != QLatin1String("http"))) {
+            Refuse();
+            return;
+        }
+        if (services_.messages(message, UpdateMessageKind::Information, UpdateButtons::OkCancel))
+            services_.shell.Open(link.toString());
+        return;
+    }
+    case DescriptorVerdict::Download: {
+        std::optional<std::vector<OfferedFile>> files
+            = CheckOffer(descriptor.entries, services_.descriptorUrl, services_.programFolder);
+        if (!files) {
+            Refuse();
+            return;
+        }
+        if (services_.messages(message, UpdateMessageKind::Information, UpdateButtons::OkCancel)) {
+            // The check ends before the download window shows, as the
+            // button comes back while the window is up.
+            End();
+            services_.download(std::move(*files));
+        }
+        return;
+    }
+    }
+}
+
+void UpdateCheck::Refuse()
+{
+    if (fromDialog_)
+        services_.messages(
+            QString::fromLatin1(text::kServerUnavailable), UpdateMessageKind::Warning, UpdateButtons::Ok);
+}
+
+void UpdateCheck::End()
+{
+    if (!running_)
+        return;
+    running_ = false;
+    descriptor_.clear();
+    if (services_.setBusy)
+        services_.setBusy(false);
+}
+
+} // namespace tessaly::update

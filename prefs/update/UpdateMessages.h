@@ -1,0 +1,26 @@
+#pragma once
+// How the update speaks to the user: the main window's message box, given
+// as a function so the update needs nothing of the window that owns it.
+
+#include <QString>
+
+#include <functional>
+
+namespace tessaly::update {
+
+enum class UpdateMessageKind { Warning, Error, Information };
+enum class UpdateButtons { Ok, OkCancel };
+
+// Shows text modally; true when the user answered OK.
+using UpdateMessenger = std::function<bool(const QString& text, UpdateMessageKind kind, UpdateButtons buttons)>;
+
+namespace text {
+inline const char* const kNoConnection = "Can not updating, please check your network connection!";
+inline const char* const kNoUpdates = "No updates available now!";
+inline const char* const kServerUnavailable = "Server is unavailable, please try again later!";
+inline const char* const kDownloadError = "Downloading error! Please try again later.";
+inline const char* const kFinished = "Downloading finished, the software will restart to complete update.";
+inline const char* const kSureToExit = "In updating process, are you sure to exit?";
+} // namespace text
+
+} // namespace tessaly::update
