@@ -2,6 +2,7 @@
 
 #include "PreviewRules.h"
 #include "Snapshot.h"
+#include "WaitCursor.h"
 #include "tessaly/common/TimeText.h"
 
 #include <QApplication>
@@ -28,15 +29,6 @@ QString TimeText(std::int64_t timeUs)
 {
     return QString::fromStdString(FormatTimeText(timeUs));
 }
-
-// The hourglass for the time a source is probed.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The window refuses input while a file-open event is handled.
 class WindowDisabled {

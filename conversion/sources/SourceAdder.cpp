@@ -3,11 +3,10 @@
 #include "ReportCutting.h"
 #include "SourceFilters.h"
 #include "SourceRecord.h"
+#include "WaitCursor.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <exception>
 #include <utility>
@@ -29,23 +28,6 @@ public:
 
 private:
     engine::TFFDecoder& probe_;
-};
-
-// The hourglass for the length of an add.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 class BusyFlag {

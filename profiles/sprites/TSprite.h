@@ -4,24 +4,16 @@
 // image shared by every engine of the chooser, which the caller copies to
 // the screen once per tick.
 
+#include "tessaly/common/PixelRect.h"
+
 #include <QImage>
 
 class QPainter;
 class TSpriteEngine;
 class TSpriteList;
 
-// Edges as the painting code counts them: Right and Bottom lie one past the
-// last pixel, so an empty rectangle has Left == Right.
-struct SpriteRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const SpriteRect&) const = default;
-};
+// Edges as the painting code counts them.
+using SpriteRect = tessaly::PixelRect;
 
 class TSprite {
 public:

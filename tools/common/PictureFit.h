@@ -2,19 +2,12 @@
 // Where an editing window's view shows its picture, and how view pixels map
 // to the picture's own pixels. Plain values only.
 
+#include "tessaly/common/PixelRect.h"
+
 namespace tessaly::tools {
 
-// A rectangle of a view in whole pixels; Right and Bottom lie just past it.
-struct ViewRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const ViewRect&) const = default;
-};
+// A rectangle of a view in whole pixels.
+using ViewRect = PixelRect;
 
 // A rectangle of a view in fractional pixels, as a selection is dragged.
 struct ViewArea {
