@@ -1,49 +1,25 @@
 #include "AudioDecoder.h"
 
-#include <chrono>
 #include <utility>
 
 namespace tessaly::engine::player {
 
-namespace {
-
-constexpr std::chrono::milliseconds kPollInterval { 50 };
-
-} // namespace
-
 AudioDecoder::AudioDecoder(av::CodecContextPtr codec, const AVStream& stream, std::int64_t startUs, AudioFormat output,
     PacketQueue& packets, AudioQueue& chunks, PlaybackSync& sync)
-    : codec_(std::move(codec))
-    , timeBase_(stream.time_base)
-    , startUs_(startUs)
+    : StreamDecoder(std::move(codec), stream, startUs, packets, sync)
     , output_(output)
-    , packets_(packets)
     , chunks_(chunks)
-    , sync_(sync)
 {
 }
 
-void AudioDecoder::run()
+AudioDecoder::~AudioDecoder()
 {
-    int decoding = -1;
-    while (!sync_.aborted()) {
-        av::PacketPtr packet;
-        int serial = 0;
-        if (!packets_.pop(packet, serial, kPollInterval))
-            continue;
-        if (serial != decoding) {
-            decoding = serial;
-            startSerial(serial);
-        }
-        if (avcodec_send_packet(codec_.get(), packet.get()) < 0 && packet)
-            continue;
-        receiveFrames(serial);
-        if (!packet) {
-            sync_.markAudioDrained(serial);
-            decoding = -1;
-        }
-    }
     av_channel_layout_uninit(&resampledLayout_);
+}
+
+void AudioDecoder::finishSerial(int serial)
+{
+    sync_.markAudioDrained(serial);
 }
 
 void AudioDecoder::startSerial(int serial)

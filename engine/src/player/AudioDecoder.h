@@ -3,8 +3,7 @@
 // format out. After a seek the samples before the target are cut off, so
 // sound resumes at the asked position.
 
-#include "PlaybackSync.h"
-#include "StreamQueues.h"
+#include "StreamDecoder.h"
 
 namespace tessaly::engine::player {
 
@@ -13,27 +12,21 @@ struct AudioFormat {
     int channels = 0;
 };
 
-class AudioDecoder {
+class AudioDecoder final : public StreamDecoder {
 public:
     AudioDecoder(av::CodecContextPtr codec, const AVStream& stream, std::int64_t startUs, AudioFormat output,
         PacketQueue& packets, AudioQueue& chunks, PlaybackSync& sync);
-
-    // Runs until the packet queue is aborted.
-    void run();
+    ~AudioDecoder() override;
 
 private:
-    void startSerial(int serial);
-    void receiveFrames(int serial);
+    void startSerial(int serial) override;
+    void receiveFrames(int serial) override;
+    void finishSerial(int serial) override;
     bool convert(AVFrame& frame, AudioChunk& chunk);
     void cutBeforeTarget(AudioChunk& chunk) const;
 
-    av::CodecContextPtr codec_;
-    AVRational timeBase_;
-    std::int64_t startUs_;
     AudioFormat output_;
-    PacketQueue& packets_;
     AudioQueue& chunks_;
-    PlaybackSync& sync_;
 
     // Rebuilt for each serial and whenever the decoded format changes.
     av::SwrContextPtr resampler_;

@@ -1,13 +1,11 @@
 #include "VideoDecoder.h"
 
-#include <chrono>
 #include <utility>
 
 namespace tessaly::engine::player {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval { 50 };
 constexpr std::int64_t kFallbackFrameDurationUs = 40'000;
 
 std::int64_t frameDurationUs(const AVStream& stream)
@@ -32,40 +30,10 @@ std::int64_t pictureDuration(const AVFrame& frame)
 
 VideoDecoder::VideoDecoder(av::CodecContextPtr codec, const AVStream& stream, std::int64_t startUs,
     PacketQueue& packets, FrameQueue& frames, PlaybackSync& sync)
-    : codec_(std::move(codec))
-    , timeBase_(stream.time_base)
+    : StreamDecoder(std::move(codec), stream, startUs, packets, sync)
     , frameDurationUs_(frameDurationUs(stream))
-    , startUs_(startUs)
-    , packets_(packets)
     , frames_(frames)
-    , sync_(sync)
 {
-}
-
-void VideoDecoder::run()
-{
-    int decoding = -1;
-    while (!sync_.aborted()) {
-        av::PacketPtr packet;
-        int serial = 0;
-        if (!packets_.pop(packet, serial, kPollInterval))
-            continue;
-        if (serial != decoding) {
-            decoding = serial;
-            startSerial(serial);
-        }
-        skipUnshownPictures(packet.get());
-        // A packet the decoder refuses (a damaged one) is skipped; the
-        // pictures after the next key frame are fine again.
-        if (avcodec_send_packet(codec_.get(), packet.get()) < 0 && packet)
-            continue;
-        receiveFrames(serial);
-        if (!packet) {
-            finishSerial(serial);
-            // Ready for packets again should a seek follow the end.
-            decoding = -1;
-        }
-    }
 }
 
 void VideoDecoder::startSerial(int serial)
@@ -77,7 +45,7 @@ void VideoDecoder::startSerial(int serial)
     lastSkipped_ = {};
 }
 
-void VideoDecoder::skipUnshownPictures(const AVPacket* packet)
+void VideoDecoder::beforeSending(const AVPacket* packet)
 {
     // On the way from the key frame to a seek target, pictures that no
     // other picture refers to and that end before the target need not be

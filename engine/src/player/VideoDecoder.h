@@ -4,32 +4,24 @@
 // only the pictures from the seek target on, so the picture shown is the
 // one at the asked position.
 
-#include "PlaybackSync.h"
-#include "StreamQueues.h"
+#include "StreamDecoder.h"
 
 namespace tessaly::engine::player {
 
-class VideoDecoder {
+class VideoDecoder final : public StreamDecoder {
 public:
     VideoDecoder(av::CodecContextPtr codec, const AVStream& stream, std::int64_t startUs, PacketQueue& packets,
         FrameQueue& frames, PlaybackSync& sync);
 
-    // Runs until the packet queue is aborted.
-    void run();
-
 private:
-    void startSerial(int serial);
-    void skipUnshownPictures(const AVPacket* packet);
-    void receiveFrames(int serial);
-    void finishSerial(int serial);
+    void startSerial(int serial) override;
+    // Skips the pictures before a seek target that nothing refers to.
+    void beforeSending(const AVPacket* packet) override;
+    void receiveFrames(int serial) override;
+    void finishSerial(int serial) override;
 
-    av::CodecContextPtr codec_;
-    AVRational timeBase_;
     std::int64_t frameDurationUs_;
-    std::int64_t startUs_;
-    PacketQueue& packets_;
     FrameQueue& frames_;
-    PlaybackSync& sync_;
 
     // Of the serial being decoded:
     std::int64_t targetUs_ = kNoSeekTarget;
