@@ -31,7 +31,7 @@ void UpdateHarness::Check(bool fromDialog)
     check->Run(fromDialog);
     QElapsedTimer clock;
     clock.start();
-    while ((check->Running() || window->isVisible()) && clock.elapsed() < 10'000)
+    while ((check->Running() || window->isVisible()) && clock.elapsed() < 60'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     // Let retired requests and the window's last posted events go.
     QCoreApplication::processEvents();

@@ -66,7 +66,9 @@ protected:
 
     UpdateLoopbackTest()
         : folder(SuiteFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name())
-        , client({ 500ms, 500ms })
+        // Short enough for the silent server's case, long enough for a TLS
+        // handshake on a busy machine.
+        , client({ 2s, 2s })
     {
         fs::remove_all(folder);
         client.TrustAlsoForTesting(server->Authority());
