@@ -7,6 +7,7 @@
 #include "TForm_SavePro.h"
 #include "TForm_Update.h"
 #include "TForm_crop.h"
+#include "TForm_effect.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
@@ -14,7 +15,6 @@
 #include "tessaly/common/AssetPaths.h"
 #include "windows/TForm_Merge.h"
 #include "windows/TForm_clip.h"
-#include "windows/TForm_effect.h"
 
 AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     : Form1(std::make_unique<TForm1>(programFolder))
@@ -23,7 +23,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
         return;
     Form_Convert = std::make_unique<TForm_Convert>();
     Form_seting = std::make_unique<TForm_seting>(Form1->SettingsPanel, Form1->ProfileCatalog, Form1->PanelUpdating);
-    Form_effect = std::make_unique<TForm_effect>();
+    Form_effect = std::make_unique<TForm_effect>(programFolder.libAv(), Form1->OldFilmLines, Form1->FAVProbe);
     Form_Merge = std::make_unique<TForm_Merge>();
     Form_SavePro = std::make_unique<TForm_SavePro>();
     Form_clip = std::make_unique<TForm_clip>();

@@ -5,6 +5,7 @@
 #include "PointOperations.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tessaly::tools {
@@ -40,15 +41,57 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
         Lightness(region, a.Blue, a.Green, a.Red);
 }
 
+namespace {
+
+// Whole numbers a * b / c rounded down and up; a and b are not negative and c
+// is positive, in 64 bits so that large pictures cannot overflow.
+int ScaledDown(int a, int b, int c)
+{
+    return static_cast<int>(static_cast<std::int64_t>(a) * b / c);
+}
+
+int ScaledUp(int a, int b, int c)
+{
+    return static_cast<int>((static_cast<std::int64_t>(a) * b + c - 1) / c);
+}
+
+} // namespace
+
+PixelRect RegionInFrame(const PixelRect& region, const PixelRect& sourceArea, int frameWidth, int frameHeight)
+{
+    PixelRect inFrame = region;
+    const int areaWidth = sourceArea.Right - sourceArea.Left;
+    const int areaHeight = sourceArea.Bottom - sourceArea.Top;
+    if (areaWidth > 0 && areaHeight > 0) {
+        const int left = std::max(region.Left, sourceArea.Left) - sourceArea.Left;
+        const int top = std::max(region.Top, sourceArea.Top) - sourceArea.Top;
+        const int right = std::min(region.Right, sourceArea.Right) - sourceArea.Left;
+        const int bottom = std::min(region.Bottom, sourceArea.Bottom) - sourceArea.Top;
+        if (right <= left || bottom <= top)
+            return {};
+        inFrame = { ScaledDown(left, frameWidth, areaWidth), ScaledDown(top, frameHeight, areaHeight),
+            ScaledUp(right, frameWidth, areaWidth), ScaledUp(bottom, frameHeight, areaHeight) };
+    }
+    inFrame.Left = std::max(inFrame.Left, 0);
+    inFrame.Top = std::max(inFrame.Top, 0);
+    inFrame.Right = std::min(inFrame.Right, frameWidth);
+    inFrame.Bottom = std::min(inFrame.Bottom, frameHeight);
+    if (inFrame.Right <= inFrame.Left || inFrame.Bottom <= inFrame.Top)
+        return {};
+    return inFrame;
+}
+
 void ApplyFrameEffects(Bitmap24& frame, EffectSettings& task, EffectEnvironment& environment)
 {
     if (task.EffectWholeFrame)
         task.EffectRect = PixelRect { 0, 0, frame.width(), frame.height() };
-    const PixelRect& rect = task.EffectRect;
-    const int left = std::max(rect.Left, 0);
-    const int top = std::max(rect.Top, 0);
-    const int right = std::min(rect.Right, frame.width());
-    const int bottom = std::min(rect.Bottom, frame.height());
+    // The whole frame is already in frame pixels, whatever the source's size.
+    const PixelRect from = task.EffectWholeFrame ? PixelRect {} : task.SourceArea;
+    const PixelRect rect = RegionInFrame(task.EffectRect, from, frame.width(), frame.height());
+    const int left = rect.Left;
+    const int top = rect.Top;
+    const int right = rect.Right;
+    const int bottom = rect.Bottom;
     if (right <= left || bottom <= top)
         return;
     if (left == 0 && top == 0 && right == frame.width() && bottom == frame.height()) {

@@ -36,10 +36,18 @@ struct EffectEnvironment {
 // Green and Blue. Amounts outside their ranges are held to the range.
 void RunEffectPipeline(Bitmap24& region, const EffectAmounts& amounts, EffectEnvironment& environment);
 
+// The frame pixels a region given in source pixels covers on an output
+// frame of frameWidth x frameHeight that shows sourceArea of the source:
+// the region is cut to sourceArea, moved to its corner and scaled to the
+// frame, rounding outward so that no covered frame pixel is left out, then
+// cut to the frame. With an empty sourceArea the region is taken as frame
+// pixels already and only cut to the frame.
+PixelRect RegionInFrame(const PixelRect& region, const PixelRect& sourceArea, int frameWidth, int frameHeight);
+
 // The per-frame hook of a conversion: the task's region (or, with
 // EffectWholeFrame, the whole frame, which is then stored in EffectRect) is
-// copied out, run through the pipeline and copied back. Only the part of
-// the region inside the frame is processed; a region without area there
+// copied out, run through the pipeline and copied back. The region is taken
+// to the frame's size with RegionInFrame; a region without area there
 // leaves the frame unchanged.
 void ApplyFrameEffects(Bitmap24& frame, EffectSettings& task, EffectEnvironment& environment);
 

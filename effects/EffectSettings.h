@@ -65,7 +65,13 @@ struct PixelRect {
 struct EffectSettings : EffectAmounts {
     bool EffectOn = false;
     bool EffectWholeFrame = false;
+    // In pixels of the source picture.
     PixelRect EffectRect;
+    // The part of the source picture, in its pixels, that the output frames
+    // show (the whole picture, or what the crop keeps). EffectRect is taken
+    // from it to the frame's size; empty when EffectRect is already in frame
+    // pixels.
+    PixelRect SourceArea;
 
     bool operator==(const EffectSettings&) const = default;
 };

@@ -2,8 +2,11 @@
 
 #include "AppWindows.h"
 #include "CropTool.h"
+#include "EffectTool.h"
 #include "TForm1.h"
 #include "TForm_crop.h"
+#include "TForm_effect.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QAction>
 
@@ -19,5 +22,23 @@ void ConnectTools(TForm1& form, AppWindows& windows)
         for (QAction* item : { form.Menu.Crop1, form.TreePopup.AddCrop1 })
             if (item)
                 QObject::connect(item, &QAction::triggered, &form, open);
+    }
+    if (TForm_effect* effect = windows.Form_effect.get()) {
+        const auto open = [&form, effect] {
+            tessaly::effect::button_effectClick({ form.TaskList1, *effect, form.FAVProbe,
+                form.ProgramDir().path() / std::string(tessaly::assets::kOldFilmClip),
+                [&form] { form.FFPlayer.Stop(true); },
+                [&form](const QString& text) {
+                    form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
+                } });
+        };
+        QObject::connect(&form.button_effect, &QPushButton::clicked, &form, open);
+        // The menu items follow the button: nothing while it is disabled.
+        for (QAction* item : { form.Menu.Effects1, form.TreePopup.Effect1 })
+            if (item)
+                QObject::connect(item, &QAction::triggered, &form, [&form, open] {
+                    if (form.button_effect.isEnabled())
+                        open();
+                });
     }
 }

@@ -4,6 +4,26 @@
 
 namespace tessaly::run {
 
+namespace {
+
+// The part of the source the output frames show: what the crop keeps (its
+// edges held to the picture, as the option builder's crop filter holds
+// them), else the whole picture.
+tools::PixelRect ShownSourceArea(const TTree& task)
+{
+    if (task.SourceWidth <= 0 || task.SourceHeight <= 0)
+        return {};
+    const tools::PixelRect whole { 0, 0, task.SourceWidth, task.SourceHeight };
+    if (!task.CropOn)
+        return whole;
+    const tools::PixelRect kept { std::clamp(task.CropEdge.Left, 0, task.SourceWidth),
+        std::clamp(task.CropEdge.Top, 0, task.SourceHeight), std::clamp(task.CropEdge.Right, 0, task.SourceWidth),
+        std::clamp(task.CropEdge.Bottom, 0, task.SourceHeight) };
+    return kept.Right > kept.Left && kept.Bottom > kept.Top ? kept : whole;
+}
+
+} // namespace
+
 tools::EffectSettings EffectSettingsOf(const TTree& task)
 {
     tools::EffectSettings settings;
@@ -22,6 +42,7 @@ tools::EffectSettings EffectSettingsOf(const TTree& task)
     settings.EffectOn = task.EffectOn;
     settings.EffectWholeFrame = task.EffectWholeFrame;
     settings.EffectRect = { task.EffectRect.Left, task.EffectRect.Top, task.EffectRect.Right, task.EffectRect.Bottom };
+    settings.SourceArea = ShownSourceArea(task);
     return settings;
 }
 

@@ -17,7 +17,9 @@
 
 namespace tessaly::run {
 
-// The task's effect fields as the pipeline reads them.
+// The task's effect fields as the pipeline reads them, with the part of the
+// source picture its output frames show, so that the region, kept in source
+// pixels, lands on the same part of a frame of another size.
 tools::EffectSettings EffectSettingsOf(const TTree& task);
 
 class BatchFrameEffects {

@@ -206,6 +206,46 @@ TEST(ApplyFrameEffectsTest, RegionWithoutAreaInTheFrameChangesNothing)
     }
 }
 
+TEST(ApplyFrameEffectsTest, RegionInSourcePixelsIsTakenToTheFrameSize)
+{
+    struct Case {
+        std::string name;
+        PixelRect region;
+        PixelRect sourceArea;
+        int frameWidth;
+        int frameHeight;
+        PixelRect inFrame;
+    };
+    const std::vector<Case> cases = {
+        { "left half, smaller frame", { 0, 0, 960, 1080 }, { 0, 0, 1920, 1080 }, 1280, 720, { 0, 0, 640, 720 } },
+        { "rounded outward", { 1, 1, 3, 3 }, { 0, 0, 10, 10 }, 4, 4, { 0, 0, 2, 2 } },
+        { "larger frame", { 5, 2, 7, 9 }, { 0, 0, 10, 10 }, 20, 30, { 10, 6, 14, 27 } },
+        { "inside a crop", { 100, 50, 300, 150 }, { 100, 50, 500, 250 }, 200, 100, { 0, 0, 100, 50 } },
+        { "cut to the crop", { 0, 0, 200, 100 }, { 100, 50, 500, 250 }, 400, 200, { 0, 0, 100, 50 } },
+        { "outside the crop", { 0, 0, 90, 40 }, { 100, 50, 500, 250 }, 400, 200, {} },
+        { "no source area: frame pixels", { -2, 4, 3, 100 }, {}, 10, 6, { 0, 4, 3, 6 } },
+        { "no area", { 3, 3, 3, 5 }, { 0, 0, 10, 10 }, 20, 20, {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegionInFrame(c.region, c.sourceArea, c.frameWidth, c.frameHeight), c.inFrame) << c.name;
+
+    // The hook processes the region where RegionInFrame puts it; a whole
+    // frame stays whole whatever the source's size.
+    Bitmap24 frame = RandomPicture(8, 6, 10);
+    EffectSettings task = Task({ 0, 0, 8, 12 }, false);
+    task.SourceArea = { 0, 0, 16, 12 };
+    const Bitmap24 expected = WithRegionProcessed(frame, { 0, 0, 4, 6 }, task);
+    ApplyTo(frame, task);
+    EXPECT_EQ(frame, expected);
+
+    Bitmap24 whole = RandomPicture(8, 6, 11);
+    EffectSettings wholeTask = Task({ 0, 0, 2, 2 }, true);
+    wholeTask.SourceArea = { 0, 0, 16, 12 };
+    const Bitmap24 wholeExpected = Processed(whole, wholeTask);
+    ApplyTo(whole, wholeTask);
+    EXPECT_EQ(whole, wholeExpected);
+}
+
 TEST(ApplyFrameEffectsTest, AllAmountsZeroPassTheFrameThrough)
 {
     Bitmap24 frame = RandomPicture(11, 7, 9);

@@ -1,6 +1,7 @@
 #include "PictureFit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tessaly::tools {
@@ -13,6 +14,12 @@ int ScaledRound(int a, int b, int c)
 {
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
     return static_cast<int>((2 * product + c) / (2 * static_cast<std::int64_t>(c)));
+}
+
+// Halves to even, the rounding of the default floating-point mode.
+int RoundedInt(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
 }
 
 } // namespace
@@ -41,6 +48,23 @@ PictureScale ScaleOf(int pictureWidth, int pictureHeight, const ViewRect& displa
     if (display.Height() > 0)
         scale.Y = static_cast<double>(pictureHeight) / display.Height();
     return scale;
+}
+
+PictureRect RegionOfSelection(const ViewArea& selection, const ViewRect& display, const PictureScale& scale)
+{
+    const ViewRect rounded = RoundedSelection(selection);
+    const int left = std::max(0, rounded.Left - display.Left);
+    const int top = std::max(0, rounded.Top - display.Top);
+    const int right = std::min(rounded.Right, display.Right) - display.Left;
+    const int bottom = std::min(rounded.Bottom, display.Bottom) - display.Top;
+    return { RoundedInt(left * scale.X), RoundedInt(top * scale.Y), RoundedInt(right * scale.X),
+        RoundedInt(bottom * scale.Y) };
+}
+
+ViewRect RoundedSelection(const ViewArea& selection)
+{
+    return { RoundedInt(selection.Left), RoundedInt(selection.Top), RoundedInt(selection.Right),
+        RoundedInt(selection.Bottom) };
 }
 
 } // namespace tessaly::tools

@@ -27,6 +27,17 @@ struct PictureScale {
     bool operator==(const PictureScale&) const = default;
 };
 
+// A rectangle of a picture in the picture's own pixels; Right and Bottom
+// lie just past it.
+struct PictureRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool operator==(const PictureRect&) const = default;
+};
+
 // The part of a view of viewWidth x viewHeight in which a picture is shown
 // scaled to fit with its proportions kept and centred (halves of the spare
 // room truncated). Empty when either size is not positive.
@@ -34,5 +45,13 @@ ViewRect FitPicture(int pictureWidth, int pictureHeight, int viewWidth, int view
 
 // The scale of a picture shown in display; 1 across a side without room.
 PictureScale ScaleOf(int pictureWidth, int pictureHeight, const ViewRect& display);
+
+// The picture pixels a selection of a view stands for: each side rounded
+// (halves to even), Right and Bottom cut at display's, moved to display's
+// corner (Left and Top not below 0), scaled and rounded again.
+PictureRect RegionOfSelection(const ViewArea& selection, const ViewRect& display, const PictureScale& scale);
+
+// The selection as a task keeps it, each side rounded halves to even.
+ViewRect RoundedSelection(const ViewArea& selection);
 
 } // namespace tessaly::tools

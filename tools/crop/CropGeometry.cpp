@@ -14,11 +14,6 @@ double Rounded(double value)
     return static_cast<double>(RoundHalfEven(value));
 }
 
-int RoundedInt(double value)
-{
-    return static_cast<int>(RoundHalfEven(value));
-}
-
 } // namespace
 
 tools::ViewArea SnapToDisplay(const tools::ViewArea& selection, const tools::ViewRect& display)
@@ -31,17 +26,8 @@ tools::ViewArea SnapToDisplay(const tools::ViewArea& selection, const tools::Vie
 
 TCropEdges RegionOfSelection(const tools::ViewArea& selection, const CropView& view)
 {
-    const tools::ViewRect& d = view.display;
-    double left = Rounded(selection.Left);
-    double top = Rounded(selection.Top);
-    double right = std::min(Rounded(selection.Right), static_cast<double>(d.Right));
-    double bottom = std::min(Rounded(selection.Bottom), static_cast<double>(d.Bottom));
-    left = std::max(0.0, left - d.Left);
-    right -= d.Left;
-    top = std::max(0.0, top - d.Top);
-    bottom -= d.Top;
-    return { RoundedInt(left * view.scale.X), RoundedInt(right * view.scale.X), RoundedInt(top * view.scale.Y),
-        RoundedInt(bottom * view.scale.Y) };
+    const tools::PictureRect region = tools::RegionOfSelection(selection, view.display, view.scale);
+    return { region.Left, region.Right, region.Top, region.Bottom };
 }
 
 tools::ViewArea SelectionOfEdges(const TCropEdges& edges, const CropView& view)
@@ -68,8 +54,8 @@ int KeepMinimumSize(CropSide typed, const TCropEdges& e)
 
 TCropEdges RoundedViewRect(const tools::ViewArea& selection)
 {
-    return { RoundedInt(selection.Left), RoundedInt(selection.Right), RoundedInt(selection.Top),
-        RoundedInt(selection.Bottom) };
+    const tools::ViewRect rounded = tools::RoundedSelection(selection);
+    return { rounded.Left, rounded.Right, rounded.Top, rounded.Bottom };
 }
 
 CropPreview RenderCropPreview(const engine::Bitmap24& picture, const tools::ViewArea& selection, const CropView& view)

@@ -53,4 +53,34 @@ TEST(BatchFrameEffects, OnlyTheFramesOfTasksWithEffectsChange)
     effects.Apply(noFrame, environment);
 }
 
+TEST(BatchFrameEffects, RegionIsTakenFromThePartOfTheSourceTheFramesShow)
+{
+    struct Case {
+        const char* name;
+        bool cropOn;
+        TCropEdges crop; // Left, Right, Top, Bottom
+        tools::PixelRect sourceArea;
+    };
+    const Case cases[] = {
+        { "whole picture", false, { 10, 20, 10, 20 }, { 0, 0, 1920, 1080 } },
+        { "cropped", true, { 100, 1500, 40, 1000 }, { 100, 40, 1500, 1000 } },
+        { "crop held to the picture", true, { -5, 4000, 0, 1080 }, { 0, 0, 1920, 1080 } },
+        { "crop without area", true, { 300, 300, 0, 1080 }, { 0, 0, 1920, 1080 } },
+    };
+    for (const Case& c : cases) {
+        TTree task;
+        task.SourceWidth = 1920;
+        task.SourceHeight = 1080;
+        task.CropOn = c.cropOn;
+        task.CropEdge = c.crop;
+        task.EffectRect = { 0, 0, 960, 1080 };
+        const tools::EffectSettings settings = run::EffectSettingsOf(task);
+        EXPECT_EQ(settings.SourceArea, c.sourceArea) << c.name;
+        EXPECT_EQ(settings.EffectRect, (tools::PixelRect { 0, 0, 960, 1080 })) << c.name;
+    }
+    TTree audioOnly;
+    audioOnly.SourceWidth = -1;
+    EXPECT_EQ(run::EffectSettingsOf(audioOnly).SourceArea, tools::PixelRect {});
+}
+
 } // namespace
