@@ -3,6 +3,8 @@
 // amounts and the region they act on. The task record carries the same
 // fields under the same names; it fills this value before a run.
 
+#include "tessaly/common/PixelRect.h"
+
 #include <cstdint>
 
 namespace tessaly::tools {
@@ -53,14 +55,7 @@ EffectAmounts ClampedToRanges(const EffectAmounts& amounts);
 
 // Left, Top, Right, Bottom in picture pixels, top row 0; Right and Bottom
 // are exclusive.
-struct PixelRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
+using PixelRect = ::tessaly::PixelRect;
 
 struct EffectSettings : EffectAmounts {
     bool EffectOn = false;

@@ -7,7 +7,7 @@
 namespace tessaly::tools {
 
 // A rectangle of a view in whole pixels.
-using ViewRect = PixelRect;
+using ViewRect = ::tessaly::PixelRect;
 
 // A rectangle of a view in fractional pixels, as a selection is dragged.
 struct ViewArea {
@@ -27,16 +27,8 @@ struct PictureScale {
     bool operator==(const PictureScale&) const = default;
 };
 
-// A rectangle of a picture in the picture's own pixels; Right and Bottom
-// lie just past it.
-struct PictureRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    bool operator==(const PictureRect&) const = default;
-};
+// A rectangle of a picture in the picture's own pixels.
+using PictureRect = ::tessaly::PixelRect;
 
 // The part of a view of viewWidth x viewHeight in which a picture is shown
 // scaled to fit with its proportions kept and centred (halves of the spare
