@@ -1,6 +1,9 @@
-// HD Tessaly Pro. Reads no command-line arguments; everything it uses lives
-// in the folder of its executable.
+// HD Tessaly Pro. The command line names files and folders to add to the
+// task list. The program reads what it ships from the folder of its
+// executable and writes beside it, or in the user's folders when it may
+// not write there.
 
+#include "startup/CommandLineFiles.h"
 #include "startup/ProgramEntry.h"
 
 #include "instance/LocalInstanceGuard.h"
@@ -8,13 +11,19 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("HD Tessaly Pro"));
 
     tessaly::platform::LocalInstanceGuard instanceGuard(QStringLiteral("Brixel_TessalyPro"));
-    const tessaly::settings::ProgramFolder programFolder(
-        QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath());
-    return RunProgram(instanceGuard, programFolder);
+    const auto programFolder = tessaly::settings::ProgramFolder::ForExecutableFolder(
+        QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath(),
+        tessaly::settings::UserFoldersFromEnvironment(std::getenv));
+    // A failure shows later, as the settings file that cannot be written.
+    programFolder.makeUserFolders();
+    return RunProgram(
+        instanceGuard, programFolder, CommandLineFiles(QCoreApplication::arguments().mid(1), QDir::current()));
 }

@@ -38,11 +38,6 @@ inline constexpr bool kClipAccuracyDefault = true;
 inline constexpr bool kUpdateDefault = true;
 inline constexpr int kAutoupdateDefault = 1;
 
-// folderWithSeparator is the program folder's path ending in a separator.
-inline std::string DefaultSnapshotFolder(const std::string& folderWithSeparator)
-{
-    return folderWithSeparator + "Snapshot";
-}
 inline std::string DefaultSoundFile(const std::string& folderWithSeparator)
 {
     return folderWithSeparator + "Complete.wav";

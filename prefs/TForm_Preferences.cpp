@@ -142,7 +142,7 @@ void TForm_Preferences::FormCreate()
     const tessaly::settings::IniFile& ini = setupIni_;
     ComboBox4.setCurrentIndex(IndexOrDefault(
         ini.ReadInteger(setup::kSetup, setup::kBatchCount, kBatchCountDefault), kBatchCountItems, kBatchCountDefault));
-    Edit2.setText(FromStd(ini.ReadString(setup::kSetup, setup::kSnapshot, DefaultSnapshotFolder(folder))));
+    Edit2.setText(FromStd(ini.ReadString(setup::kSetup, setup::kSnapshot, programFolder_.defaultSnapshotFolder())));
     Edit3.setText(FromStd(ini.ReadString(setup::kSetup, setup::kSoundFile, DefaultSoundFile(folder))));
     Edit4.setValue(std::max(0, ini.ReadInteger(setup::kSetup, setup::kSnapshotCount, kSnapshotCountDefault)));
     ComboBox2.setCurrentIndex(
@@ -254,8 +254,7 @@ void TForm_Preferences::ComboBox3Change()
 void TForm_Preferences::LumoButton1Click()
 {
     // The browser always starts at the default folder, not at the current one.
-    const std::optional<QString> folder
-        = folderBrowser_.Browse(this, FromStd(DefaultSnapshotFolder(programFolder_.withSeparator())));
+    const std::optional<QString> folder = folderBrowser_.Browse(this, FromStd(programFolder_.defaultSnapshotFolder()));
     if (folder)
         Edit2.setText(*folder);
 }
@@ -283,7 +282,7 @@ void TForm_Preferences::DefaultButtonClick()
     ComboBox4.setCurrentIndex(kBatchCountDefault);
     ComboBox1.setCurrentIndex(kAfterDoneDefault);
     SetPriority(kThreadModeDefault);
-    Edit2.setText(FromStd(DefaultSnapshotFolder(folder)));
+    Edit2.setText(FromStd(programFolder_.defaultSnapshotFolder()));
     ComboBox2.setCurrentIndex(kSnapshotFormatDefault);
     Edit3.setText(FromStd(DefaultSoundFile(folder)));
     Sound_complete.setChecked(kSoundDefault);

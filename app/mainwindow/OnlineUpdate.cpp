@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -45,9 +44,7 @@ OnlineUpdate::~OnlineUpdate() = default;
 
 UpdateWindowServices OnlineUpdate::WindowServices()
 {
-    const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-    return { http_, launcher_, messenger_, programFolder_,
-        tessaly::update::ChooseStagingFolder(programFolder_.path(), cache),
+    return { http_, launcher_, messenger_, programFolder_, programFolder_.updateStaging(),
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), programFolder_.path() / "Upgrade",
         QCoreApplication::applicationPid(), [] { return QDate::currentDate().toString(Qt::ISODate).toStdString(); },
         [] { QCoreApplication::quit(); } };

@@ -118,8 +118,8 @@ CreationOutcome RunCreationSteps(TForm1& form)
     }
 
     const IniFile setupIni(folder.setupIni());
-    form.video_name1.setText(QString::fromStdString(
-        setupIni.ReadString(setup::kSetup, setup::kOutputDir, folder.withSeparator() + "Output")));
+    form.video_name1.setText(
+        QString::fromStdString(setupIni.ReadString(setup::kSetup, setup::kOutputDir, folder.defaultOutputFolder())));
 
     // The working lists of the old-film effect, the merge tool and the
     // conversion run, and the task list's reset, are created here by the

@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "AppWindows.h"
+#include "OpenedFiles.h"
 #include "TForm1.h"
 
 #include "EngineLibrary.h"
@@ -8,21 +9,29 @@
 #include "signals/StopSignals.h"
 
 #include <QApplication>
+#include <QTimer>
 
-int RunProgram(
-    tessaly::platform::SingleInstanceGuard& instanceGuard, const tessaly::settings::ProgramFolder& programFolder)
+int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
+    const tessaly::settings::ProgramFolder& programFolder, const QStringList& files)
 {
     using tessaly::platform::InstanceClaim;
     if (instanceGuard.Claim() == InstanceClaim::AlreadyRunning) {
         // Whether or not the running copy answered, this one ends quietly.
-        instanceGuard.ActivateRunning();
+        instanceGuard.ActivateRunning(files);
         return 0;
     }
 
     AppWindows windows(programFolder);
     if (windows.TerminateRequested())
         return 1;
-    instanceGuard.OnActivationRequested([&windows] { windows.Form1->BringToFront(); });
+    // Hidden, the main window has handed over to the splash, the progress
+    // window or the tray: files wait until it shows again.
+    OpenedFiles opened([&windows] { return windows.Form1->isVisible() && !windows.Form1->Adder.Busy(); },
+        [&windows](const QStringList& paths) { windows.Form1->Adder.AddDropped(paths); });
+    instanceGuard.OnActivationRequested([&windows, &opened](const QStringList& handedOver) {
+        windows.Form1->BringToFront();
+        opened.Open(handedOver);
+    });
 
     // The session's end (SIGTERM) closes the main window as the user would,
     // which stops a running batch through the engine, so its outputs are
@@ -46,5 +55,6 @@ int RunProgram(
     if (stopSignal != 0)
         return tessaly::platform::StopSignals::ExitStatus(stopSignal);
     messageLoopRunning = true;
+    QTimer::singleShot(0, &opened, [&opened, &files] { opened.Open(files); });
     return QApplication::exec();
 }

@@ -199,8 +199,10 @@ TEST_F(CompleteStartup, TerminationSignalBeforeTheMessageLoopEndsTheProgram)
 TEST(Startup, SecondStartHandsOverWithoutCreatingWindows)
 {
     tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::AlreadyRunning);
-    EXPECT_EQ(RunProgram(guard, ProgramFolder("/nonexistent")), 0);
+    const QStringList files { QStringLiteral("/m/a.mp4"), QStringLiteral("/m/b") };
+    EXPECT_EQ(RunProgram(guard, ProgramFolder("/nonexistent"), files), 0);
     EXPECT_EQ(guard.activationsSent, 1);
+    EXPECT_EQ(guard.filesSent, files);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 

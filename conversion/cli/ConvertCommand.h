@@ -3,6 +3,7 @@
 // messages to err; the result is the exit status.
 
 #include "CliArguments.h"
+#include "ProgramFolder.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -12,6 +13,8 @@ namespace tessaly::cli {
 struct CliEnvironment {
     std::filesystem::path programFolder; // format.dat and LibAV/ are here
     bool terminal = false; // progress bars rather than one line per event
+    // Where the program keeps User.ini when programFolder is not writable.
+    settings::UserFolders userFolders;
 };
 
 int RunRequest(const CliRequest& request, const CliEnvironment& environment, std::ostream& out, std::ostream& err);

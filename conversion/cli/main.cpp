@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     tessaly::cli::CliEnvironment environment;
     environment.programFolder = error ? std::filesystem::current_path() : self.parent_path();
+    environment.userFolders = tessaly::settings::UserFoldersFromEnvironment(std::getenv);
     environment.terminal = isatty(STDOUT_FILENO) == 1;
     return tessaly::cli::RunRequest(*parsed.request, environment, std::cout, std::cerr);
 }

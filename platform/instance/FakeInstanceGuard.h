@@ -14,25 +14,30 @@ public:
     }
 
     InstanceClaim Claim() override { return claim_; }
-    bool ActivateRunning() override
+    bool ActivateRunning(const QStringList& files) override
     {
         ++activationsSent;
+        filesSent += files;
         return true;
     }
-    void OnActivationRequested(std::function<void()> handler) override { handler_ = std::move(handler); }
+    void OnActivationRequested(std::function<void(const QStringList& files)> handler) override
+    {
+        handler_ = std::move(handler);
+    }
 
     // As if a later start had asked for activation.
-    void RequestActivation()
+    void RequestActivation(const QStringList& files = {})
     {
         if (handler_)
-            handler_();
+            handler_(files);
     }
 
     int activationsSent = 0;
+    QStringList filesSent;
 
 private:
     InstanceClaim claim_;
-    std::function<void()> handler_;
+    std::function<void(const QStringList& files)> handler_;
 };
 
 } // namespace tessaly::platform

@@ -2,19 +2,26 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tessaly::platform {
 namespace {
 
+// One request per line: "open <path>" for each handed-over file, then
+// "activate". The path's bytes are percent-encoded, so a name with a line
+// break, a blank or any other byte travels as one line.
 constexpr char kActivateRequest[] = "activate\n";
+constexpr char kOpenPrefix[] = "open ";
 // A first copy may hold the lock but not listen yet; a later start keeps
 // trying for this long before giving up silently.
 constexpr int kConnectPatienceMs = 3000;
@@ -70,15 +77,21 @@ void LocalInstanceGuard::Listen()
     server_.listen(SocketPath());
 }
 
-bool LocalInstanceGuard::ActivateRunning()
+bool LocalInstanceGuard::ActivateRunning(const QStringList& files)
 {
+    QByteArray request;
+    for (const QString& file : files)
+        request += kOpenPrefix + QFile::encodeName(file).toPercentEncoding() + '\n';
+    request += kActivateRequest;
     const QDeadlineTimer deadline(kConnectPatienceMs);
     while (true) {
         QLocalSocket socket;
         socket.connectToServer(SocketPath());
         if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            socket.write(kActivateRequest);
-            const bool sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()) + 1);
+            socket.write(request);
+            bool sent = true;
+            while (sent && socket.bytesToWrite() > 0)
+                sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()) + 1);
             socket.disconnectFromServer();
             return sent;
         }
@@ -88,7 +101,7 @@ bool LocalInstanceGuard::ActivateRunning()
     }
 }
 
-void LocalInstanceGuard::OnActivationRequested(std::function<void()> handler)
+void LocalInstanceGuard::OnActivationRequested(std::function<void(const QStringList& files)> handler)
 {
     handler_ = std::move(handler);
 }
@@ -97,10 +110,25 @@ void LocalInstanceGuard::AcceptConnection()
 {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto readRequest = [this, socket] {
+        // The files of one connection are kept until its "activate".
+        auto files = std::make_shared<QStringList>();
+        const auto readRequest = [this, socket, files] {
             while (socket->canReadLine()) {
-                if (socket->readLine() == kActivateRequest && handler_)
-                    handler_();
+                const QByteArray line = socket->readLine();
+                if (line.startsWith(kOpenPrefix) && line.endsWith('\n')) {
+                    const QByteArray encoded = line.mid(int(sizeof kOpenPrefix) - 1).chopped(1);
+                    *files << QFile::decodeName(QByteArray::fromPercentEncoding(encoded));
+                } else if (line == kActivateRequest) {
+                    // Queued: the handler may run event loops (adding files
+                    // does), in which this connection may end and go.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, handedOver = std::exchange(*files, {})] {
+                            if (handler_)
+                                handler_(handedOver);
+                        },
+                        Qt::QueuedConnection);
+                }
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);

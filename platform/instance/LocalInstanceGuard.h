@@ -1,8 +1,8 @@
 #pragma once
 // The single-instance guard over a per-user lock file and a local socket in
 // the user's runtime folder. The kernel drops the file lock when a process
-// dies, so a crashed copy leaves nothing that blocks; the socket only
-// carries the activation request.
+// dies, so a crashed copy leaves nothing that blocks; the socket carries
+// the files of a later start and its activation request.
 
 #include "SingleInstanceGuard.h"
 
@@ -22,8 +22,8 @@ public:
     ~LocalInstanceGuard() override;
 
     InstanceClaim Claim() override;
-    bool ActivateRunning() override;
-    void OnActivationRequested(std::function<void()> handler) override;
+    bool ActivateRunning(const QStringList& files) override;
+    void OnActivationRequested(std::function<void(const QStringList& files)> handler) override;
 
     QString LockPath() const { return basePath_ + QStringLiteral(".lock"); }
     QString SocketPath() const { return basePath_ + QStringLiteral(".socket"); }
@@ -35,7 +35,7 @@ private:
     QString basePath_;
     int lockFd_ = -1;
     QLocalServer server_;
-    std::function<void()> handler_;
+    std::function<void(const QStringList& files)> handler_;
 };
 
 } // namespace tessaly::platform

@@ -15,10 +15,10 @@ int main(int argc, char* argv[])
         return 2;
     tessaly::platform::LocalInstanceGuard guard(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     if (guard.Claim() == tessaly::platform::InstanceClaim::AlreadyRunning) {
-        std::puts(guard.ActivateRunning() ? "second" : "unreachable");
+        std::puts(guard.ActivateRunning({}) ? "second" : "unreachable");
         return 0;
     }
-    guard.OnActivationRequested([] {
+    guard.OnActivationRequested([](const QStringList&) {
         std::puts("activation");
         std::fflush(stdout);
     });

@@ -40,17 +40,25 @@ protected:
     QString folder;
 };
 
-TEST_F(LocalInstanceGuardTest, SecondClaimActivatesTheFirst)
+TEST_F(LocalInstanceGuardTest, SecondClaimHandsItsFilesToTheFirst)
 {
     LocalInstanceGuard first(QStringLiteral("Probe"), folder);
     ASSERT_EQ(first.Claim(), InstanceClaim::First);
-    int activations = 0;
-    first.OnActivationRequested([&activations] { ++activations; });
+    QList<QStringList> activations;
+    first.OnActivationRequested([&activations](const QStringList& files) { activations << files; });
 
+    // Names a line-based request could break: blanks, quotes, a leading
+    // dash, line breaks, percent signs, the request words themselves.
+    const QStringList files { QStringLiteral("/media/a b.mp4"), QStringLiteral("/m/\"q\" 'x'.mkv"),
+        QStringLiteral("/m/-x.avi"), QStringLiteral("/m/two\nlines\r.wav"), QStringLiteral("/m/100%25 %.mp3"),
+        QStringLiteral("/m/activate\nopen x"), QStringLiteral("/m/\u00e9t\u00e9 \u97f3.mp4") };
     LocalInstanceGuard second(QStringLiteral("Probe"), folder);
     ASSERT_EQ(second.Claim(), InstanceClaim::AlreadyRunning);
-    EXPECT_TRUE(second.ActivateRunning());
-    EXPECT_TRUE(WaitFor([&] { return activations == 1; }));
+    EXPECT_TRUE(second.ActivateRunning(files));
+    EXPECT_TRUE(second.ActivateRunning({}));
+    ASSERT_TRUE(WaitFor([&] { return activations.size() == 2; }));
+    EXPECT_EQ(activations[0], files);
+    EXPECT_EQ(activations[1], QStringList());
 
     // Another name is free.
     EXPECT_EQ(LocalInstanceGuard(QStringLiteral("Other"), folder).Claim(), InstanceClaim::First);
@@ -90,10 +98,10 @@ TEST_F(LocalInstanceGuardTest, ACrashedCopyNeverBlocksTheNextStart)
 
     ASSERT_EQ(next.Claim(), InstanceClaim::First);
     int activations = 0;
-    next.OnActivationRequested([&activations] { ++activations; });
+    next.OnActivationRequested([&activations](const QStringList&) { ++activations; });
     LocalInstanceGuard later(QStringLiteral("Probe"), folder);
     ASSERT_EQ(later.Claim(), InstanceClaim::AlreadyRunning);
-    EXPECT_TRUE(later.ActivateRunning());
+    EXPECT_TRUE(later.ActivateRunning({}));
     EXPECT_TRUE(WaitFor([&] { return activations == 1; }));
 }
 

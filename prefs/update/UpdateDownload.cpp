@@ -2,18 +2,9 @@
 
 #include <QTimer>
 
-#include <unistd.h>
-
 namespace tessaly::update {
 
 namespace fs = std::filesystem;
-
-fs::path ChooseStagingFolder(const fs::path& programFolder, const fs::path& cacheFolder)
-{
-    if (::access(programFolder.c_str(), W_OK) == 0)
-        return programFolder / "UpdateStaging";
-    return cacheFolder / "update";
-}
 
 UpdateDownload::UpdateDownload(
     platform::HttpClient& http, std::vector<OfferedFile> files, fs::path stagingFolder, Handlers handlers)

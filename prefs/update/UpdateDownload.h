@@ -38,11 +38,6 @@ struct DownloadProgress {
     qint64 totalBytes = 0;
 };
 
-// The staging folder: "UpdateStaging" in the program folder when that is
-// writable, else "update" in the per-user cache folder.
-std::filesystem::path ChooseStagingFolder(
-    const std::filesystem::path& programFolder, const std::filesystem::path& cacheFolder);
-
 class UpdateDownload : public QObject {
     Q_OBJECT
 
