@@ -12,8 +12,8 @@ namespace tessaly::cli {
 namespace {
 
 // Options other than the panel's that take a value.
-constexpr const char* kValueOptions[] = { "--info", "-p", "--profile", "-o", "--output", "-b", "--batch",
-    "--clip-start", "--clip-end", "--clip-mode", "--effect", "--effect-region" };
+constexpr const char* kValueOptions[] = { "-p", "--profile", "-o", "--output", "-b", "--batch", "--clip-start",
+    "--clip-end", "--clip-mode", "--effect", "--effect-region" };
 
 // The panel's box whose option arg is, if any.
 const panel::PanelBoxRow* PanelBoxOf(const std::string& arg)
@@ -83,6 +83,14 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             request.dryRun = true;
             continue;
         }
+        if (arg == "--info") {
+            request.action = CliAction::Info;
+            continue;
+        }
+        if (arg == "--json") {
+            request.json = true;
+            continue;
+        }
         if (arg.empty() || arg[0] != '-' || arg == "-") {
             request.sources.push_back(arg);
             continue;
@@ -98,10 +106,7 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
         const auto text = value();
         if (!text)
             return fail(arg + " needs a value");
-        if (arg == "--info") {
-            request.action = CliAction::Info;
-            request.sources = { *text };
-        } else if (arg == "-p" || arg == "--profile") {
+        if (arg == "-p" || arg == "--profile") {
             request.profile = *text;
         } else if (arg == "-o" || arg == "--output") {
             request.outputFolder = *text;
@@ -137,6 +142,10 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             request.panel.*PanelBoxOf(arg)->choice = *text;
         }
     }
+    if (request.action == CliAction::Info && request.sources.size() != 1)
+        return fail("--info takes one file");
+    if (request.json && request.action != CliAction::Info)
+        return fail("--json goes with --info");
     if (request.action == CliAction::Convert && request.sources.empty())
         return fail("no source files given");
     if (request.action == CliAction::Convert && request.profile.empty())
@@ -149,12 +158,13 @@ std::string UsageText()
     std::ostringstream text;
     text << "Usage: tessaly-convert --profile NAME|INDEX [options] [--] FILE...\n"
             "       tessaly-convert --list-profiles\n"
-            "       tessaly-convert --info FILE\n"
+            "       tessaly-convert --info FILE [--json]\n"
             "\n"
             "  -p, --profile NAME|INDEX  the output profile (see --list-profiles)\n"
             "  -o, --output FOLDER       the output folder (default: the current folder)\n"
             "  -b, --batch Auto|1..10    tasks converted at once (default: Auto)\n"
             "      --dry-run             print each task's options instead of converting\n"
+            "      --json                with --info: the facts as one JSON object\n"
             "      --clip-start TIME     convert from TIME (hh:mm:ss.mmm or seconds)\n"
             "      --clip-end TIME       convert up to TIME\n"
             "      --clip-mode Accuracy|Speed\n"

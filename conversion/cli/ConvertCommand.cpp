@@ -8,6 +8,7 @@
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
+#include "InfoJson.h"
 #include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
 #include "ProgramFolder.h"
@@ -29,6 +30,9 @@ namespace tessaly::cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Far above the libraries' own limit on streams; it only bounds the search.
+constexpr int kMaxStreamIndex = 65536;
 
 std::optional<int> ProfileIndex(const std::vector<TFormat>& catalog, const std::string& nameOrIndex)
 {
@@ -56,13 +60,44 @@ std::string ProbeFailureLine(const std::string& source, const std::string& error
     return error.starts_with(source + ": ") ? error : source + ": " + error;
 }
 
-int ShowInfo(engine::TFFDecoder& probe, const std::string& file, std::ostream& out, std::ostream& err)
+// The demuxer's name from the report, whose first two lines are
+// "File Name: <file>" and "Format Name: <name>"; the file's own name may
+// hold anything, so it is stepped over rather than searched.
+std::string FormatNameOf(const std::string& report, const std::string& file)
+{
+    const std::string head = "File Name: " + file + "\r\nFormat Name: ";
+    if (report.compare(0, head.size(), head) != 0)
+        return {};
+    const std::size_t end = report.find("\r\n", head.size());
+    return report.substr(head.size(), end == std::string::npos ? std::string::npos : end - head.size());
+}
+
+// The records of every video and audio stream, in stream order. The
+// prober looks streams up by their index and says how many of each kind
+// there are; other streams (subtitles, data) sit between them.
+ProbeFacts CollectProbeFacts(engine::TFFDecoder& probe, const std::string& file)
+{
+    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {} };
+    const std::size_t streamCount = static_cast<std::size_t>(probe.ProbeVideoCount() + probe.ProbeAudioCount());
+    for (int index = 0; facts.streams.size() < streamCount && index < kMaxStreamIndex; ++index) {
+        if (const engine::TVideoStreamInfo video = probe.ProbeVideoInfo(index); video.streamIndex == index)
+            facts.streams.emplace_back(video);
+        else if (const engine::TAudioStreamInfo audio = probe.ProbeAudioInfo(index); audio.streamIndex == index)
+            facts.streams.emplace_back(audio);
+    }
+    return facts;
+}
+
+int ShowInfo(engine::TFFDecoder& probe, const std::string& file, bool json, std::ostream& out, std::ostream& err)
 {
     if (!probe.ProbeOpen(file)) {
         err << ProbeFailureLine(file, probe.ProbeLastError()) << '\n';
         return 1;
     }
-    out << probe.ProbeReport() << '\n';
+    if (json)
+        out << ProbeFactsJson(CollectProbeFacts(probe, file)) << '\n';
+    else
+        out << probe.ProbeReport() << '\n';
     probe.ProbeClose();
     return 0;
 }
@@ -274,7 +309,9 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     // in the program's menu.
     std::vector<TFormat>& catalog = catalogResult.profiles;
     userprofiles::UserProfiles().LoadUserProfiles(catalog, profiles::CatalogCountOf(catalog),
-        settings::IniFile(settings::ProgramFolder(environment.programFolder).userIni()));
+        settings::IniFile(
+            settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders)
+                .userIni()));
     if (request.action == CliAction::ListProfiles)
         return ListProfiles(catalog, out);
 
@@ -286,7 +323,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         return 1;
     }
     if (request.action == CliAction::Info)
-        return ShowInfo(probe, request.sources.front(), out, err);
+        return ShowInfo(probe, request.sources.front(), request.json, out, err);
 
     const auto profileIndex = ProfileIndex(catalog, request.profile);
     if (!profileIndex) {
