@@ -5,6 +5,7 @@
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
+#include "notify/FreedesktopNotifier.h"
 #include "power/LogindPowerManager.h"
 #include "shell/DesktopShell.h"
 
@@ -18,6 +19,8 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     , shell_(std::make_unique<tessaly::platform::DesktopShell>())
     , batchView_(std::make_unique<MainWindowBatch>(*this))
     , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
+    , notifier_(std::make_unique<tessaly::platform::FreedesktopNotifier>(
+          QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro")))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));

@@ -29,6 +29,7 @@
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
+#include "notify/DesktopNotifier.h"
 #include "power/PowerManager.h"
 #include "sound/SoundPlayer.h"
 
@@ -73,6 +74,7 @@ public:
     void UseFolderBrowser(std::unique_ptr<FolderBrowser> browser) { FolderBrowseDlg1.Replace(std::move(browser)); }
     void UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power) { power_ = std::move(power); }
     void UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound) { sound_ = std::move(sound); }
+    void UseNotifier(std::unique_ptr<tessaly::platform::DesktopNotifier> notifier) { notifier_ = std::move(notifier); }
 
     // Engine components; they load their libraries through one process-wide
     // loader.
@@ -146,6 +148,9 @@ public:
     void RunCompletionAction();
     void OpenDestination();
     void PlayCompletionSound();
+    // A batch ended while nobody saw it (the window in the tray): a desktop
+    // notification with the counts; clicking it opens the output folder.
+    void NotifyBatchEnded(int finished, int failed);
 
     // Handlers of the window shell.
     void FormShow();
@@ -210,4 +215,5 @@ private:
     // Opened at the first sound, so that a run without sounds never opens
     // the audio device.
     std::unique_ptr<tessaly::platform::SoundPlayer> sound_;
+    std::unique_ptr<tessaly::platform::DesktopNotifier> notifier_;
 };

@@ -100,11 +100,13 @@ entry=$data_home/applications/$registration.desktop
   echo "Type=Application"
   echo "Name=HD Tessaly Pro"
   echo "Comment=Batch video and audio converter"
-  echo "Exec=$(exec_argument "$destination/TessalyPro")"
+  echo "Exec=$(exec_argument "$destination/TessalyPro") %F"
   echo "Path=$(entry_string "$destination")"
   [ -z "$icon_line" ] || echo "$icon_line"
   echo "Terminal=false"
   echo "Categories=AudioVideo;Video;AudioVideoEditing;"
+  # The file types "Open with" offers the program for, as the package's entry.
+  grep '^MimeType=' "$root/assets/desktop/hd-tessaly-pro.desktop.in"
 } > "$entry"
 
 echo "Installed HD Tessaly Pro in $destination"

@@ -5,6 +5,7 @@
 #include "TForm1.h"
 
 #include "AppWindows.h"
+#include "BatchProgress.h"
 #include "CompletionAction.h"
 #include "TForm_Convert.h"
 #include "TaskSetup.h"
@@ -202,6 +203,14 @@ void TForm1::RunCompletionAction()
     tip.setObjectName(QStringLiteral("Tip"));
     if (tip.exec() == QMessageBox::Yes)
         OpenDestination();
+}
+
+void TForm1::NotifyBatchEnded(int finished, int failed)
+{
+    const QString folder = video_name1.text();
+    notifier_->Notify(QStringLiteral("Conversion finished"),
+        QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
+        [this, folder] { shell_.Open(folder); });
 }
 
 void TForm1::PlayCompletionSound()

@@ -1,5 +1,6 @@
 #include "MainWindowBatch.h"
 
+#include "BatchRun.h"
 #include "TForm1.h"
 #include "TForm_Convert.h"
 
@@ -39,7 +40,12 @@ void MainWindowBatch::TaskFinished()
 
 void MainWindowBatch::BatchEnded()
 {
-    if (TForm_Convert* progress = form_.ProgressWindow())
+    TForm_Convert* progress = form_.ProgressWindow();
+    if (form_.MinimisedToTray || !progress || !progress->isVisible()) {
+        const tessaly::run::BatchProgress& counts = form_.Batch->Progress();
+        form_.NotifyBatchEnded(counts.FinishedCount(), counts.FailedCount());
+    }
+    if (progress)
         progress->BatchEnded();
     form_.RunCompletionAction();
 }

@@ -55,12 +55,15 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
     // target's name appeared after the batch was planned.
     if (!info.OutputFile.empty() && info.EngineTask < TaskCount())
         targetFiles_[static_cast<std::size_t>(info.EngineTask)] = info.OutputFile;
+    if (info.Failed)
+        ++failedCount_;
     if (!info.RanToEnd)
         return outcome;
     // A failed task keeps its state and names no output: only a task that
     // wrote its file is "Done".
     if (info.Failed)
         return outcome;
+    ++finishedCount_;
     const int i = info.EngineTask;
     if (i < TaskCount()) {
         TaskProgress& row = table_[static_cast<std::size_t>(i)];
@@ -73,6 +76,12 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
             task->StateText = "Done";
     outcome.taskFinished = true;
     return outcome;
+}
+
+std::string BatchEndedNoticeText(int finished, int failed)
+{
+    return std::to_string(finished) + (finished == 1 ? " task" : " tasks") + " finished, " + std::to_string(failed)
+        + " failed.";
 }
 
 void BatchProgress::Tick()

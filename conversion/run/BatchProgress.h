@@ -53,13 +53,22 @@ public:
     // (a numbered name when the planned one was taken meanwhile).
     const std::string& TargetFile(int task) const { return targetFiles_.at(static_cast<std::size_t>(task)); }
     const std::string& LastOutputFile() const { return lastOutputFile_; }
+    // Tasks of the batch that wrote their file, and that failed, so far.
+    int FinishedCount() const { return finishedCount_; }
+    int FailedCount() const { return failedCount_; }
 
 private:
     std::vector<std::int32_t> taskIdByIndex_;
     std::vector<std::string> targetFiles_;
     std::vector<TaskProgress> table_;
     std::string lastOutputFile_;
+    int finishedCount_ = 0;
+    int failedCount_ = 0;
 };
+
+// The notice of a batch that ended unseen (the window in the tray):
+// "3 tasks finished, 1 failed."
+std::string BatchEndedNoticeText(int finished, int failed);
 
 // "42 %", "99 %" past the total, "Waiting" without a total.
 std::string PercentText(const TaskProgress& progress);

@@ -101,7 +101,8 @@ TEST_F(InstallAndUninstall, InstalledCopyIsRegisteredAndRemovedCompletely)
     install();
     const std::string desktopEntry = readFile(entry);
     EXPECT_NE(desktopEntry.find("Name=HD Tessaly Pro\n"), std::string::npos);
-    EXPECT_NE(desktopEntry.find("Exec=\"" + (destination / "TessalyPro").string() + "\"\n"), std::string::npos);
+    EXPECT_NE(desktopEntry.find("Exec=\"" + (destination / "TessalyPro").string() + "\" %F\n"), std::string::npos);
+    EXPECT_NE(desktopEntry.find("\nMimeType=video/"), std::string::npos);
     EXPECT_NE(desktopEntry.find("Icon=" + icon.string() + "\n"), std::string::npos);
     EXPECT_TRUE(present(icon));
     const std::string list = readFile(destination / "Uninstall.txt");

@@ -7,6 +7,7 @@
 
 #include "MediaFixtures.h"
 #include "TForm_Convert.h"
+#include "notify/FakeDesktopNotifier.h"
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
 
@@ -37,6 +38,9 @@ protected:
         auto sound = std::make_unique<tessaly::platform::FakeSoundPlayer>();
         played = &sound->played;
         Form1().UseSoundPlayer(std::move(sound));
+        auto notifier = std::make_unique<tessaly::platform::FakeDesktopNotifier>();
+        notices = notifier.get();
+        Form1().UseNotifier(std::move(notifier));
         Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
             warnings << text;
             return MessageAnswer::Ok;
@@ -134,6 +138,7 @@ protected:
     fs::path output;
     std::vector<PowerAction>* powerRequests = nullptr;
     std::vector<std::string>* played = nullptr;
+    tessaly::platform::FakeDesktopNotifier* notices = nullptr;
     QStringList warnings;
     std::mutex framesMutex;
     std::vector<int> frames;
@@ -164,6 +169,7 @@ TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
     EXPECT_FALSE(fs::exists(OutputOf(3)));
     EXPECT_FALSE(fs::exists(OutputOf(4)));
     EXPECT_EQ(played->size(), 3u);
+    EXPECT_TRUE(notices->shown.empty()) << "a batch the user watched needs no notification";
     // "No Action" still asks, once.
     EXPECT_EQ(Named(driver.boxes, "Tip").size(), 1u);
     EXPECT_TRUE(powerRequests->empty());
@@ -348,6 +354,37 @@ TEST_F(ConversionRun, ExitClosesTheProgressWindowThenTheProgramASecondLater)
 } // namespace
 
 namespace {
+
+TEST_F(ConversionRun, ABatchEndingInTheTrayIsNotifiedAndTheNoticeOpensTheOutputFolder)
+{
+    AddSources(3, 0.5);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    fs::remove(folder.path / "source1.avi");
+    BatchDriver driver(Progress());
+    bool inTray = false;
+    driver.whileShowing = [&] {
+        if (!inTray && Form1().FFVCL.Tag() == 1) {
+            inTray = true;
+            Progress().Button2->click();
+        }
+    };
+    // Once told, the user opens the window from the tray and finishes.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!notices->shown.empty() && !Progress().isVisible())
+            Form1().OpenWindow1Click();
+    });
+    user.start(20);
+    Form1().LumoButton_RUNClick();
+
+    ASSERT_TRUE(inTray);
+    ASSERT_EQ(notices->shown.size(), 1u);
+    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished"));
+    EXPECT_EQ(notices->shown[0].body, QStringLiteral("2 tasks finished, 1 failed."));
+    shell->opened.clear();
+    notices->Click(0);
+    EXPECT_EQ(shell->opened, QStringList { QString::fromStdString(output.string()) });
+}
 
 TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
 {

@@ -25,7 +25,8 @@ TEST(PerUserFolders, SettingsAndOutputsGoToTheUsersFolders)
     folder.LinkEngine();
     folder.LinkSdl();
     folder.CopyCatalog();
-    fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "pictures", folder.path / "pictures");
+    for (const char* shipped : { "pictures", "data" })
+        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / shipped, folder.path / shipped);
     const fs::path user = folder.path / "user";
     const tessaly::settings::UserFolders userFolders { user / "config", user / "cache",
         user / "Videos" / "HD Tessaly Pro", user / "Pictures" / "HD Tessaly Pro" };
@@ -36,6 +37,11 @@ TEST(PerUserFolders, SettingsAndOutputsGoToTheUsersFolders)
     TForm1& form = *windows.Form1;
     form.UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
     form.UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
+    QStringList warnings;
+    form.SkinMessage1.SetResponder([&warnings](const QString& text, MessageKind, MessageButtons) {
+        warnings << text;
+        return MessageAnswer::Ok;
+    });
     form.show();
     EXPECT_EQ(form.video_name1.text().toStdString(), userFolders.outputs.string());
     EXPECT_EQ(windows.Form_Preferences->Edit2.text().toStdString(), userFolders.snapshots.string());
@@ -50,7 +56,7 @@ TEST(PerUserFolders, SettingsAndOutputsGoToTheUsersFolders)
     ASSERT_EQ(form.Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
     BatchDriver driver(*windows.Form_Convert);
     form.LumoButton_RUNClick();
-    EXPECT_FALSE(form.LastOutputFile.isEmpty());
+    ASSERT_FALSE(form.LastOutputFile.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(fs::path(form.LastOutputFile.toStdString()).parent_path(), userFolders.outputs);
     EXPECT_TRUE(fs::exists(form.LastOutputFile.toStdString()));
 

@@ -63,6 +63,16 @@ TEST(BatchProgress, TerminationByOutcome)
     EXPECT_TRUE(end.batchEnded);
     for (const auto& row : progress.Table())
         EXPECT_EQ(run::PercentText(row), "100 %");
+    // A stopped task neither finished nor failed; the batch's end is no task.
+    EXPECT_EQ(progress.FinishedCount(), 1);
+    EXPECT_EQ(progress.FailedCount(), 1);
+}
+
+TEST(BatchProgress, BatchEndedNoticeCountsFinishedAndFailedTasks)
+{
+    EXPECT_EQ(run::BatchEndedNoticeText(3, 1), "3 tasks finished, 1 failed.");
+    EXPECT_EQ(run::BatchEndedNoticeText(1, 0), "1 task finished, 0 failed.");
+    EXPECT_EQ(run::BatchEndedNoticeText(0, 2), "0 tasks finished, 2 failed.");
 }
 
 TEST(BatchProgress, NamesTheFileTheEngineWrote)
