@@ -13,6 +13,7 @@ packages=(
   python3 openssl
   xvfb xauth fonts-dejavu-core
   ffmpeg
+  dpkg-dev file desktop-file-utils lintian
 )
 
 if [ "$(id -u)" -eq 0 ]; then
