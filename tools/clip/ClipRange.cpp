@@ -161,6 +161,11 @@ std::optional<ClipRange> WithTypedEnd(const ClipRange& range, std::string_view t
     return ClipRange { range.startUs, *end };
 }
 
+int ClipPlayBarWidth(int sliderValue)
+{
+    return static_cast<int>(RoundHalfEven(sliderValue - sliderValue * 0.075));
+}
+
 std::array<std::string, 3> ClipRowTexts(const ClipRange& range)
 {
     return { "StartTime = " + FormatTimeText(range.startUs), "EndTime   = " + FormatTimeText(range.endUs),

@@ -88,6 +88,10 @@ std::optional<std::int64_t> ParseClipTime(std::string_view text);
 std::optional<ClipRange> WithTypedStart(const ClipRange& range, std::string_view text);
 std::optional<ClipRange> WithTypedEnd(const ClipRange& range, std::string_view text);
 
+// Width of the played bar inside the clip window's position slider:
+// value - value × 0.075, rounded to the nearest integer, halves to even.
+int ClipPlayBarWidth(int sliderValue);
+
 // The three rows under a task's "Clip" row.
 std::array<std::string, 3> ClipRowTexts(const ClipRange& range);
 

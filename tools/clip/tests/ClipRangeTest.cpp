@@ -89,8 +89,13 @@ TEST(ClipRange, DragKeepsTheHandlesOnTheTrackAndSevenPixelsApart)
     }
 }
 
-TEST(ClipRange, RangeBarAndPlayRange)
+TEST(ClipRange, RangeBarPlayBarAndPlayRange)
 {
+    EXPECT_EQ(ClipPlayBarWidth(0), 0);
+    EXPECT_EQ(ClipPlayBarWidth(406), 376); // 375.55
+    EXPECT_EQ(ClipPlayBarWidth(10), 9); // 9.25
+    EXPECT_EQ(ClipPlayBarWidth(20), 18); // 18.5 goes to the even 18
+
     EXPECT_EQ(RangeBarBetween({ 22, 421 }), (RangeBar { 28, 394 }));
     EXPECT_EQ(RangeBarBetween({ 100, 107 }), (RangeBar { 106, 2 }));
 
