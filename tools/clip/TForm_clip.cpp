@@ -5,6 +5,7 @@
 #include "tessaly/common/TimeText.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -117,6 +118,18 @@ void TForm_clip::showEvent(QShowEvent* event)
     // Activation may close the window again, which only the running modal
     // loop can take.
     QTimer::singleShot(0, this, &TForm_clip::FormActivate);
+}
+
+void TForm_clip::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in a time edit has taken the typed time (returnPressed); it
+    // must not also press the window's OK, which would close the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (Edit1.hasFocus() || Edit2.hasFocus())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm_clip::done(int result)

@@ -100,6 +100,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LayOut(const std::filesystem::path& programFolder);

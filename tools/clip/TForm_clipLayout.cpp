@@ -44,11 +44,11 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
     auto* startCaption = new QLabel(QStringLiteral("Start:"), this);
     startCaption->setGeometry(22, 400, 34, 22);
     Edit1.setGeometry(56, 400, 86, 22);
-    bsSkinButton1.setGeometry(146, 400, 30, 22);
+    bsSkinButton1.setGeometry(145, 400, 36, 22);
     auto* endCaption = new QLabel(QStringLiteral("End:"), this);
     endCaption->setGeometry(190, 400, 28, 22);
     Edit2.setGeometry(218, 400, 86, 22);
-    bsSkinButton2.setGeometry(308, 400, 30, 22);
+    bsSkinButton2.setGeometry(307, 400, 36, 22);
     bsSkinButton3.setGeometry(352, 400, 68, 22);
     auto* lengthCaption = new QLabel(QStringLiteral("Length:"), this);
     lengthCaption->setGeometry(22, 432, 44, 18);

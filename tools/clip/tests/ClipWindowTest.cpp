@@ -216,6 +216,16 @@ TEST_F(ClipWindow, TypedTimesAndTheWindowsPicture)
         EXPECT_EQ(type(clip.Edit2, clip.bsSkinButton2, "00:00:0x"), "00:00:05.500");
         EXPECT_EQ(type(clip.Edit2, clip.bsSkinButton2, "00:00:01"), "00:00:05.500");
         EXPECT_EQ(clip.Label3.text(), "00:00:03.500");
+        // Enter in an edit takes its time and leaves the window open.
+        clip.Edit1.setFocus();
+        clip.Edit1.setText(QStringLiteral("00:00:01"));
+        QTest::keyClick(&clip.Edit1, Qt::Key_Return);
+        EXPECT_TRUE(clip.isVisible());
+        EXPECT_EQ(clip.Range().startUs, 1'000'000);
+        clip.Edit1.setText(QStringLiteral("00:00:02"));
+        QTest::keyClick(&clip.Edit1, Qt::Key_Enter);
+        EXPECT_TRUE(clip.isVisible());
+        EXPECT_EQ(clip.Range().startUs, 2'000'000);
         EXPECT_EQ(clip.LumoButton_start.x(), HandleLeftAt(2'000'000, clip.DurationUs()));
         EXPECT_EQ(clip.LumoButoon_end.x(), HandleLeftAt(5'500'000, clip.DurationUs()));
         EXPECT_TRUE(clip.LumoButton_play1.isEnabled());
