@@ -3,15 +3,11 @@
 // as long as the range, in both clip modes of the preferences. Also: the
 // menu items follow the Clip button's enabling, and the preview stops.
 
-#include "BatchDriver.h"
-#include "ShellFixture.h"
+#include "ToolConversionFixture.h"
 
-#include "MediaFixtures.h"
 #include "TFFDecoder.h"
 #include "TForm_Preferences.h"
 #include "TForm_clip.h"
-#include "power/FakePowerManager.h"
-#include "sound/FakeSoundPlayer.h"
 
 #include <QAction>
 #include <QTest>
@@ -20,67 +16,31 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using tessaly::testing::FixtureSpec;
 
 constexpr int kFrameRate = 25;
 
-class ClipConversion : public StartedProgram, public ::testing::WithParamInterface<bool> {
+FixtureSpec ClipSource()
+{
+    return { "pattern", "avi", ".avi", "mpeg4", 320, 240, kFrameRate, { { "libmp3lame" } }, 8.0 };
+}
+
+class ClipConversion : public ToolConversion, public ::testing::WithParamInterface<bool> {
 protected:
     ClipConversion()
+        : ToolConversion(ClipSource())
     {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
-        output = folder.path / "out";
-        fs::create_directory(output);
-        Form1().UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
-        Form1().UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
-            warnings << text;
-            return MessageAnswer::Ok;
-        });
-        Form1().video_name1.setText(QString::fromStdString(output.string()));
-        Form1().show();
-        const auto& catalog = Form1().ProfileCatalog;
-        for (std::size_t i = 0; i < catalog.size(); ++i)
-            if (catalog[i].Name == "AVI Video (XviD)")
-                Form1().Chooser.CurrentProfile = static_cast<int>(i);
-        source = folder.path / "pattern.avi";
-        const tessaly::testing::FixtureSpec spec { "pattern", "avi", ".avi", "mpeg4", 320, 240, kFrameRate,
-            { { "libmp3lame" } }, 8.0 };
-        std::string error;
-        EXPECT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
-        EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
-        Form1().TaskList1.SelectOnly(Model().TopLevel(0));
     }
 
-    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
-    TTree& Task() { return Model().Record(Model().TopLevel(0)); }
     TForm_clip& Clip() { return *windows->Form_clip; }
 
-    // Runs open, which shows the clip window modally; once the window has
-    // the source open, script acts on it and OK closes it. False when the
-    // window never opened.
+    // The clip window is ready once it has its source open.
     bool WithClipWindow(const std::function<void()>& open, const std::function<void(TForm_clip&)>& script)
     {
-        bool shown = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!Clip().isVisible() || !Clip().LumoButton_play.isEnabled())
-                return;
-            driver.stop();
-            shown = true;
-            script(Clip());
-            Clip().Button_OK.click();
-        });
-        driver.start();
-        open();
-        return shown;
+        return WithToolWindow<TForm_clip>(
+            Clip(), [this] { return Clip().LumoButton_play.isEnabled(); }, open, script);
     }
-
-    fs::path source;
-    fs::path output;
-    QStringList warnings;
 };
 
 TEST_P(ClipConversion, OutputHoldsTheTypedRange)
@@ -102,14 +62,10 @@ TEST_P(ClipConversion, OutputHoldsTheTypedRange)
     ASSERT_EQ(Task().ClipStart, 2'000'000);
     ASSERT_EQ(Task().ClipEnd, 5'500'000);
 
-    BatchDriver driver(*windows->Form_Convert);
-    Form1().LumoButton_RUNClick();
-    ASSERT_FALSE(driver.gaveUp);
-    ASSERT_EQ(Task().StateText, "Done") << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(ConvertChecked());
 
     tessaly::engine::TFFDecoder reader;
-    const fs::path converted = output / "pattern_(new).avi";
-    ASSERT_TRUE(reader.ProbeOpen(converted.string())) << reader.ProbeLastError();
+    ASSERT_TRUE(reader.ProbeOpen(Converted().string())) << reader.ProbeLastError();
     int frames = 0;
     while (reader.ProbeDecodeFrame())
         ++frames;
@@ -130,11 +86,9 @@ TEST_P(ClipConversion, UntouchedRangeConvertsTheWholeSource)
     ASSERT_TRUE(Task().ClipOn);
     ASSERT_GE(Task().ClipEnd, Task().Duration);
 
-    BatchDriver driver(*windows->Form_Convert);
-    Form1().LumoButton_RUNClick();
-    ASSERT_EQ(Task().StateText, "Done") << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(ConvertChecked());
     tessaly::engine::TFFDecoder reader;
-    ASSERT_TRUE(reader.ProbeOpen((output / "pattern_(new).avi").string())) << reader.ProbeLastError();
+    ASSERT_TRUE(reader.ProbeOpen(Converted().string())) << reader.ProbeLastError();
     int frames = 0;
     while (reader.ProbeDecodeFrame())
         ++frames;
