@@ -2,8 +2,9 @@
 // generated test clip through the engine's player), the clip's information
 // window, the About box, the preferences dialog, the progress window (with a
 // made-up batch), the popup profile menu, the profile settings dialog and
-// the crop window (on a generated test pattern, a rectangle drawn) into PNG
-// files, on any Qt platform (the offscreen one needs no display).
+// the crop, clip and effect windows (on a generated test pattern: a
+// rectangle drawn, a range typed, Brightness raised) into PNG files, on any
+// Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
