@@ -17,8 +17,8 @@ namespace {
 constexpr char kUserFolderName[] = "hd-tessaly-pro";
 constexpr char kProgramName[] = "HD Tessaly Pro";
 
-// An XDG base folder: the variable when it holds an absolute path (the
-// specification ignores relative ones), else the fallback under home.
+// An XDG base folder: the variable when it holds an absolute path (a
+// relative one is not to be used), else the fallback under home.
 fs::path BaseFolder(const char* value, const fs::path& home, const char* fallback)
 {
     if (value && value[0] == '/')

@@ -75,7 +75,7 @@ tessaly::progress::StartRequest TForm1::CollectStartRequest() const
     tessaly::progress::StartRequest request;
     const std::string folder = video_name1.text().toStdString();
     const tessaly::run::TaskFolders folders { folder.empty() || folder.back() == '/' ? folder : folder + '/',
-        programFolder_.withSeparator() };
+        programFolder_.workFolderWithSeparator() };
     const TFormat* shown = Settings.ShownProfile();
     request.settings = tessaly::run::SettingsForChoices(shown ? *shown : TFormat {}, SettingsPanel.Choices(), folders);
     request.settings.Clip
