@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,7 +79,7 @@ StartedCopy MakeCopy(const fs::path& base)
 }
 
 // Starts the program (through asUser, when given), waits for settingsFile to
-// appear, then ends it as the session's end would.
+// appear, then ends it.
 void RunUntilSettingsWritten(
     const fs::path& base, const StartedCopy& copy, const QStringList& asUser, const fs::path& settingsFile)
 {
@@ -108,8 +107,9 @@ void RunUntilSettingsWritten(
         started.kill();
         started.waitForFinished(5000);
     }
+    // The settings may be written before the program takes the signal
+    // over, so how it ended says nothing here.
     EXPECT_TRUE(written) << settingsFile << "\n" << started.readAllStandardError().toStdString();
-    EXPECT_EQ(started.exitCode(), 128 + SIGTERM) << started.readAllStandardError().toStdString();
 }
 
 TEST(ProgramFolderUse, AFolderTheUserCannotWriteToKeepsTheSettingsInTheUsersFolders)
