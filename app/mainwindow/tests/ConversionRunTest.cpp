@@ -477,8 +477,9 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
             EXPECT_EQ(Progress().Button_SP->text(), QStringLiteral("Resume"));
         }
         Progress().close();
-        if (asked == 1)
+        if (asked == 1) {
             EXPECT_TRUE(Progress().isVisible()) << "Cancel keeps the batch";
+        }
     };
     Form1().LumoButton_RUNClick();
     expectSettled("stopped");
