@@ -5,6 +5,7 @@
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
+#include "folders/XdgUserFolders.h"
 #include "power/LogindPowerManager.h"
 #include "shell/DesktopShell.h"
 
@@ -18,6 +19,7 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     , shell_(std::make_unique<tessaly::platform::DesktopShell>())
     , batchView_(std::make_unique<MainWindowBatch>(*this))
     , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
+    , userFolders_(std::make_unique<tessaly::platform::XdgUserFolders>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));

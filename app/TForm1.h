@@ -30,6 +30,7 @@
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
 #include "power/PowerManager.h"
+#include "folders/UserFolders.h"
 #include "sound/SoundPlayer.h"
 
 #include <QFileDialog>
@@ -73,6 +74,13 @@ public:
     void UseFolderBrowser(std::unique_ptr<FolderBrowser> browser) { FolderBrowseDlg1.Replace(std::move(browser)); }
     void UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power) { power_ = std::move(power); }
     void UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound) { sound_ = std::move(sound); }
+    void UseUserFolders(std::unique_ptr<tessaly::platform::UserFolders> folders) { userFolders_ = std::move(folders); }
+
+    // Where the parts of merge groups are written: "Merge" in the program
+    // folder, or in the user's cache when the program folder is read-only.
+    std::filesystem::path MergeFolder() const;
+    // Deletes the parts left in MergeFolder(); false when one stays.
+    bool ClearMergeFolder() const;
 
     // Engine components; they load their libraries through one process-wide
     // loader.
@@ -207,6 +215,7 @@ private:
     tessaly::EngineMediaLookup media_;
     std::unique_ptr<MainWindowBatch> batchView_;
     std::unique_ptr<tessaly::platform::PowerManager> power_;
+    std::unique_ptr<tessaly::platform::UserFolders> userFolders_;
     // Opened at the first sound, so that a run without sounds never opens
     // the audio device.
     std::unique_ptr<tessaly::platform::SoundPlayer> sound_;

@@ -38,7 +38,9 @@ public:
     using RowFinder = std::function<TTree*(std::int32_t taskId)>;
 
     BatchProgress() = default;
-    BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles);
+    // In the part phase of merge groups (joining false) a group's row waits
+    // for its join when a part is done.
+    BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles, bool joining = false);
 
     // The tray picture (0 ... 10) after the event.
     int Progress(const engine::TProgressInfo& info, const RowFinder& findRow);
@@ -59,6 +61,7 @@ private:
     std::vector<std::string> targetFiles_;
     std::vector<TaskProgress> table_;
     std::string lastOutputFile_;
+    bool joining_ = false;
 };
 
 // "42 %", "99 %" past the total, "Waiting" without a total.
