@@ -121,7 +121,8 @@ QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, co
 QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state)
 {
     return BuildAll(
-        work, media, state, [](const QueuedWork& item, const TInputOptions&, TOutputOptions&, QueueResult& result) {
+        work, media, state,
+        [](const QueuedWork& item, const TInputOptions&, TOutputOptions&, QueueResult& result) {
             result.TaskIdByIndex.push_back(item.task->TaskId);
             return true;
         },
