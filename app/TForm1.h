@@ -29,8 +29,8 @@
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
-#include "power/PowerManager.h"
 #include "folders/UserFolders.h"
+#include "power/PowerManager.h"
 #include "sound/SoundPlayer.h"
 
 #include <QFileDialog>

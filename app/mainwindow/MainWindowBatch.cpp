@@ -46,8 +46,8 @@ void MainWindowBatch::BatchEnded()
 
 bool MainWindowBatch::KeepSilentSources()
 {
-    return form_.SkinMessage1.MessageDlg(tessaly::progress::SilentMergeSourcesText(), MessageKind::Warning,
-               MessageButtons::OkCancel)
+    return form_.SkinMessage1.MessageDlg(
+               tessaly::progress::SilentMergeSourcesText(), MessageKind::Warning, MessageButtons::OkCancel)
         == MessageAnswer::Ok;
 }
 

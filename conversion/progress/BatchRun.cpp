@@ -1,9 +1,9 @@
 #include "BatchRun.h"
 
 #include "EncoderLookup.h"
+#include "MergeFolder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
-#include "MergeFolder.h"
 #include "TaskListModel.h"
 
 #include <algorithm>
@@ -209,9 +209,9 @@ void BatchRun::Timer_mergeTimer()
     }
     Timer_merge.stop();
     run::EncoderTaskQueue queue(encoder_);
-    const run::QueueResult joins = run::QueueJoins(queue, queued_.merges,
-        [this](std::int32_t taskId) { return FindRow(taskId); }, request_.joinEncoders, request_.settings, media_,
-        state_);
+    const run::QueueResult joins = run::QueueJoins(
+        queue, queued_.merges, [this](std::int32_t taskId) { return FindRow(taskId); }, request_.joinEncoders,
+        request_.settings, media_, state_);
     queued_.merges = {};
     tasks_.AllRecordsChanged();
     if (!joins.ok) {

@@ -104,7 +104,6 @@ bool QueueMergeParts(TaskQueue& queue, const QueuedWork& item, const MediaLookup
             CopySourceFigures(source, group);
         if (anySilent) {
             group.HasAudio = false;
-            group.SourceBitRate = 0;
             group.SourceAudioBitRate = 0;
         }
         group.TargetWidth = width;
