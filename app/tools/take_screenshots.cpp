@@ -2,7 +2,8 @@
 // generated test clip through the engine's player), the clip's information
 // window, the About box, the preferences dialog, the progress window (with a
 // made-up batch), the popup profile menu, the profile settings dialog and
-// the crop window (on a generated test pattern, a rectangle drawn) into PNG
+// the crop window (on a generated test pattern, a rectangle drawn) and the
+// merge window (two groups) into PNG
 // files, on any Qt platform (the offscreen one needs no display).
 //
 //   take_screenshots <built program folder> <output folder>
@@ -16,9 +17,10 @@
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "TForm_Merge.h"
 #include "TForm_Preferences.h"
-#include "TForm_info.h"
 #include "TForm_crop.h"
+#include "TForm_info.h"
 #include "TForm_seting.h"
 
 #include <QApplication>
@@ -269,6 +271,23 @@ bool SaveCropWindow(TForm_crop& crop, const fs::path& scratch, const fs::path& f
 
 } // namespace
 
+// The merge window with two groups, the first one's sources shown.
+bool SaveMergeWindow(TForm_Merge& merge, const fs::path& file)
+{
+    const std::string videos = "/home/user/Videos/";
+    tessaly::merge::MergeLists lists;
+    lists.singles = { { videos + "Beach walk.mp4", 1 }, { videos + "Birthday.avi", 2 } };
+    lists.groups = { { "Holiday", 10,
+                         { { videos + "Holiday day 1.mp4", 3 }, { videos + "Holiday day 2.mp4", 4 },
+                             { videos + "Holiday day 3.mov", 5 } } },
+        { "Merged Item 1", 11, { { videos + "Trip part A.mkv", 6 }, { videos + "Trip part B.mkv", 7 } } } };
+    std::int32_t nextId = 20;
+    merge.Load(lists, [&nextId] { return nextId++; });
+    merge.ListBox2.setCurrentRow(0);
+    merge.ListBox2Click();
+    return Save(merge, file);
+}
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -301,5 +320,6 @@ int main(int argc, char* argv[])
     saved = SavePlaying(form, output) && saved;
     saved = SaveInformation(*windows.Form_info, output / "information.png") && saved;
     saved = SaveCropWindow(*windows.Form_crop, scratch, output / "crop.png") && saved;
+    saved = SaveMergeWindow(*windows.Form_Merge, output / "merge.png") && saved;
     return saved ? 0 : 1;
 }

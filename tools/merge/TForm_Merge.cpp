@@ -46,10 +46,10 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     ListBox3.setGeometry(372, 188, 300, 133);
     for (QListWidget* list : { &ListBox1, &ListBox2, &ListBox3 })
         list->setIconSize(QSize(16, 16));
-    Button_Merge.setGeometry(372, 155, 75, 25);
-    Button_Split.setGeometry(455, 155, 75, 25);
-    Button_MoveUp.setGeometry(372, 327, 75, 25);
-    Button_MoveDown.setGeometry(455, 327, 75, 25);
+    Button_Merge.setGeometry(372, 155, 85, 25);
+    Button_Split.setGeometry(465, 155, 85, 25);
+    Button_MoveUp.setGeometry(372, 327, 85, 25);
+    Button_MoveDown.setGeometry(465, 327, 85, 25);
     Button_OK.setGeometry(516, 395, 75, 25);
     Button_Cancel.setGeometry(597, 395, 75, 25);
     for (QPushButton* button : { &Button_Merge, &Button_Split, &Button_MoveUp, &Button_MoveDown })
