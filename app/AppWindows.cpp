@@ -7,6 +7,7 @@
 #include "TForm_Preferences.h"
 #include "TForm_SavePro.h"
 #include "TForm_Update.h"
+#include "TForm_clip.h"
 #include "TForm_crop.h"
 #include "TForm_effect.h"
 #include "TForm_info.h"
@@ -14,7 +15,6 @@
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
-#include "windows/TForm_clip.h"
 
 AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     : Form1(std::make_unique<TForm1>(programFolder))
@@ -26,7 +26,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     Form_effect = std::make_unique<TForm_effect>(programFolder.libAv(), Form1->OldFilmLines, Form1->FAVProbe);
     Form_Merge = std::make_unique<TForm_Merge>(programFolder.path());
     Form_SavePro = std::make_unique<TForm_SavePro>();
-    Form_clip = std::make_unique<TForm_clip>();
+    Form_clip = std::make_unique<TForm_clip>(Form1->FFPlayer, *Form1->PlayerEvents, *Form1, programFolder.path());
     Form_Preferences = std::make_unique<TForm_Preferences>(Form1->PreferencesServicesFor());
     Form_info = std::make_unique<TForm_info>(Form1->FAVProbe, Form1->DesktopShell(), [form = Form1.get()] {
         return form->Preview ? QString::fromStdString(form->Preview->PreviewFile()) : QString();

@@ -1,6 +1,7 @@
 #include "PreviewController.h"
 
 #include "PreviewRules.h"
+#include "SeekSettling.h"
 #include "Snapshot.h"
 #include "WaitCursor.h"
 #include "tessaly/common/TimeText.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include <exception>
 
@@ -19,11 +19,6 @@ namespace {
 using engine::TPlayState;
 
 const QString kSnapshotNotSaved = QStringLiteral("Can not found specified folder, picture has not been saved.");
-
-// Step 7 waits this many rounds of this long for the position label to
-// follow the last seek (about a second at most).
-constexpr int kSeekWaitRounds = 100;
-constexpr unsigned long kSeekWaitRoundMs = 10;
 
 QString TimeText(std::int64_t timeUs)
 {
@@ -201,14 +196,7 @@ void PreviewController::bsSkinSlider2MouseUp()
         return;
     const QString shownBefore = c_.Label8.text();
     SeekToSlider();
-    // The picture of the last seek position should be on show before
-    // playback goes on from there.
-    for (int round = 0; round < kSeekWaitRounds && c_.Label8.text() == shownBefore; ++round) {
-        QCoreApplication::processEvents();
-        if (c_.Label8.text() != shownBefore)
-            break;
-        QThread::msleep(kSeekWaitRoundMs);
-    }
+    WaitForNewPosition(c_.Label8, shownBefore);
     if (resumeAfterSeek_) {
         player_.Resume();
         EnableTransport(false, true, true, true);

@@ -8,10 +8,11 @@
 #   2  effects platform widgets
 #   3  profiles
 #   4  conversion
-#   5  tools preview prefs
-#   6  app uninstall
-#   7  assets
-#   8  bench fuzz
+#   5  preview
+#   6  tools prefs
+#   7  app uninstall
+#   8  assets
+#   9  bench fuzz
 #
 # A quoted include is looked up by its path among the tree's headers; it is
 # allowed when the including module has a header of that path itself, or
@@ -34,13 +35,13 @@ fi
 BEGIN {
   split("common", l0); split("engine settings task", l1)
   split("effects platform widgets", l2); split("profiles", l3)
-  split("conversion", l4); split("tools preview prefs", l5)
-  split("app uninstall", l6); split("assets", l7); split("bench fuzz", l8)
+  split("conversion", l4); split("preview", l5); split("tools prefs", l6)
+  split("app uninstall", l7); split("assets", l8); split("bench fuzz", l9)
   for (i in l0) rank[l0[i]] = 0; for (i in l1) rank[l1[i]] = 1
   for (i in l2) rank[l2[i]] = 2; for (i in l3) rank[l3[i]] = 3
   for (i in l4) rank[l4[i]] = 4; for (i in l5) rank[l5[i]] = 5
   for (i in l6) rank[l6[i]] = 6; for (i in l7) rank[l7[i]] = 7
-  for (i in l8) rank[l8[i]] = 8
+  for (i in l8) rank[l8[i]] = 8; for (i in l9) rank[l9[i]] = 9
   bad = 0
 }
 function moduleOf(path) { return substr(path, 1, index(path, "/") - 1) }

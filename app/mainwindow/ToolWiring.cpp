@@ -1,11 +1,13 @@
 #include "ToolWiring.h"
 
 #include "AppWindows.h"
+#include "ClipTool.h"
 #include "CropTool.h"
 #include "EffectTool.h"
 #include "MergeTool.h"
 #include "TForm1.h"
 #include "TForm_Merge.h"
+#include "TForm_clip.h"
 #include "TForm_crop.h"
 #include "TForm_effect.h"
 #include "tessaly/common/AssetPaths.h"
@@ -36,6 +38,20 @@ std::optional<tessaly::sources::ProbedSource> ProbeForMerge(tessaly::engine::TFF
 
 void ConnectTools(TForm1& form, AppWindows& windows)
 {
+    if (TForm_clip* clip = windows.Form_clip.get()) {
+        // The window borrows the main window's player, whose preview stops.
+        const auto open = [&form, clip] {
+            tessaly::clip::button_clipClick(form.TaskList1, *clip, [&form] { form.FFPlayer.Stop(true); });
+        };
+        QObject::connect(&form.button_clip, &QPushButton::clicked, &form, open);
+        // The menu items follow the button's enabling.
+        for (QAction* item : { form.Menu.Clip1, form.TreePopup.AddClip1 })
+            if (item)
+                QObject::connect(item, &QAction::triggered, &form, [&form, open] {
+                    if (form.button_clip.isEnabled())
+                        open();
+                });
+    }
     if (TForm_crop* crop = windows.Form_crop.get()) {
         // The menu items open the tool whether the button is enabled or not.
         // The window plays the source itself, so the main preview stops.

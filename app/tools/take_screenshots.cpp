@@ -2,9 +2,10 @@
 // generated test clip through the engine's player), the clip's information
 // window, the About box, the preferences dialog, the progress window (with a
 // made-up batch), the popup profile menu, the profile settings dialog and
-// the crop window (on a generated test pattern, a rectangle drawn) and the
-// merge window (two groups) into PNG
-// files, on any Qt platform (the offscreen one needs no display).
+// the crop, clip and effect windows (on a generated test pattern: a
+// rectangle drawn, a range typed, Brightness raised) and the merge window
+// (two groups) into PNG files, on any Qt platform (the offscreen one needs
+// no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -19,8 +20,10 @@
 #include "TForm_Convert.h"
 #include "TForm_Merge.h"
 #include "TForm_Preferences.h"
-#include "TForm_crop.h"
 #include "TForm_info.h"
+#include "TForm_clip.h"
+#include "TForm_crop.h"
+#include "TForm_effect.h"
 #include "TForm_seting.h"
 
 #include <QApplication>
@@ -269,6 +272,74 @@ bool SaveCropWindow(TForm_crop& crop, const fs::path& scratch, const fs::path& f
     return saved;
 }
 
+// The pattern a tool window plays; empty when it cannot be written.
+fs::path WritePattern(const fs::path& scratch, int seconds)
+{
+    const fs::path source = scratch / ("pattern-" + std::to_string(seconds) + "s.avi");
+    std::string error;
+    if (fs::exists(source)
+        || tessaly::testing::writeFixture(
+            { "pattern", "avi", ".avi", "mpeg4", 640, 480, 25, {}, static_cast<double>(seconds) }, source, error))
+        return source;
+    std::cerr << "cannot write " << source << ": " << error << "\n";
+    return {};
+}
+
+// The clip window on a 10 s pattern with the range 2.0 s to 5.5 s typed in,
+// once the player has the source open.
+bool SaveClipWindow(TForm_clip& clip, const fs::path& scratch, const fs::path& file)
+{
+    const fs::path source = WritePattern(scratch, 10);
+    if (source.empty())
+        return false;
+    TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
+    bool saved = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!clip.isVisible() || !clip.LumoButton_play.isEnabled())
+            return;
+        driver.stop();
+        clip.Edit1.setText(QStringLiteral("00:00:02.000"));
+        clip.bsSkinButton1.click();
+        clip.Edit2.setText(QStringLiteral("00:00:05.500"));
+        clip.bsSkinButton2.click();
+        QThread::msleep(200);
+        QApplication::processEvents();
+        saved = Save(clip, file);
+        clip.reject();
+    });
+    driver.start();
+    clip.EditTask(task);
+    return saved;
+}
+
+// The effect window on the pattern with Brightness raised, once its picture
+// shows.
+bool SaveEffectWindow(TForm_effect& effect, const fs::path& scratch, const fs::path& file)
+{
+    const fs::path source = WritePattern(scratch, 1);
+    if (source.empty())
+        return false;
+    TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
+    bool saved = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!effect.isVisible() || !effect.Image.HasPicture())
+            return;
+        driver.stop();
+        effect.Tabs[0].slider->setValue(60);
+        QThread::msleep(200);
+        QApplication::processEvents();
+        saved = Save(effect, file);
+        effect.reject();
+    });
+    driver.start();
+    effect.EditTask(task, source.string());
+    return saved;
+}
+
 } // namespace
 
 // The merge window with two groups, the first one's sources shown.
@@ -320,6 +391,8 @@ int main(int argc, char* argv[])
     saved = SavePlaying(form, output) && saved;
     saved = SaveInformation(*windows.Form_info, output / "information.png") && saved;
     saved = SaveCropWindow(*windows.Form_crop, scratch, output / "crop.png") && saved;
+    saved = SaveClipWindow(*windows.Form_clip, scratch, output / "clip.png") && saved;
+    saved = SaveEffectWindow(*windows.Form_effect, scratch, output / "effects.png") && saved;
     saved = SaveMergeWindow(*windows.Form_Merge, output / "merge.png") && saved;
     return saved ? 0 : 1;
 }

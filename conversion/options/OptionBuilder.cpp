@@ -8,6 +8,7 @@
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -271,7 +272,11 @@ void AddClipOptions(OutputWork& work)
         return;
     if (work.settings.Clip == ClipMode::Accuracy)
         work.AddOption("-ss " + SecondsText(task.ClipStart));
-    work.AddOption("-t " + SecondsText(task.ClipEnd - task.ClipStart));
+    // The clip window's untouched end lies a little past the source's end
+    // (its scale is rounded), and a typed end may lie further; the output
+    // is never asked to be longer than what the source holds.
+    const std::int64_t end = task.Duration > 0 ? std::min(task.ClipEnd, task.Duration) : task.ClipEnd;
+    work.AddOption("-t " + SecondsText(end - task.ClipStart));
 }
 
 void AddThreads(OutputWork& work)

@@ -60,11 +60,18 @@ TaskListView::TaskListView(TaskList& list, QWidget* mainWindow)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setDropIndicatorShown(false);
-    // New marker rows show their value rows.
-    connect(&list.Model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
-        if (parent.isValid())
+    // New marker rows show their value rows, each across the whole width:
+    // "EndTime   = 00:00:12.500" does not fit the File Name column.
+    connect(&list.Model(), &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex& parent, int first, int last) {
+            if (!parent.isValid())
+                return;
             expand(parent);
-    });
+            if (TaskListModel::Level(parent) + 1 != static_cast<int>(RowLevel::Value))
+                return;
+            for (int row = first; row <= last; ++row)
+                setFirstColumnSpanned(row, parent, true);
+        });
 }
 
 void TaskListView::FitColumns()

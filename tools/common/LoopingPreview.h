@@ -7,6 +7,7 @@
 #include "TFFDecoder.h"
 #include "tessaly/engine/Bitmap24.h"
 
+#include <filesystem>
 #include <string>
 
 namespace tessaly::tools {
@@ -30,7 +31,12 @@ public:
     bool Next(engine::Bitmap24& picture);
     void Close() { decoder_.ProbeClose(); }
 
-    engine::TFFDecoder& Decoder() { return decoder_; }
+    // Loads the engine from the program's LibAV folder unless the program
+    // has it loaded already; false when it cannot be loaded.
+    bool LoadEngine(const std::filesystem::path& engineFolder)
+    {
+        return decoder_.EngineLoaded() || decoder_.LoadEngine(engineFolder);
+    }
 
 private:
     engine::TFFDecoder decoder_;

@@ -29,8 +29,7 @@ TForm_crop::TForm_crop(const std::filesystem::path& engineFolder, QWidget* paren
     setFixedSize(615, 365);
     LayOut();
     ConnectHandlers();
-    tessaly::engine::TFFDecoder& decoder = preview_.Decoder();
-    if (!decoder.EngineLoaded() && !decoder.LoadEngine(engineFolder))
+    if (!preview_.LoadEngine(engineFolder))
         QMessageBox::warning(
             nullptr, QStringLiteral("Warning"), QStringLiteral("Can not find required files, please reinstall!"));
 }

@@ -2,19 +2,13 @@
 
 #include "EffectTabs.h"
 #include "TForm_effect.h"
+#include "ToolRows.h"
 
 namespace tessaly::effect {
 
 namespace {
 
 constexpr const char* kEffectCaption = "Effect";
-
-TTree RowRecord(const std::string& caption)
-{
-    TTree record;
-    record.Caption = caption;
-    return record;
-}
 
 // The file the window plays for a task: its source, or a merge group's
 // first source.
@@ -24,24 +18,6 @@ std::string PlayedSource(const tasklist::TaskListModel& model, const QModelIndex
     if (!record.IsMerge)
         return record.SourcePath;
     return model.rowCount(task) > 0 ? model.Record(model.index(0, 0, task)).SourcePath : std::string();
-}
-
-// Puts the task's "Effect" row, with its values, in place of any earlier one
-// and selects it.
-void ShowEffectRows(tasklist::TaskList& list, const QModelIndex& task)
-{
-    tasklist::TaskListModel& model = list.Model();
-    QModelIndexList earlier;
-    for (int row = 0; row < model.rowCount(task); ++row) {
-        const QModelIndex child = model.index(row, 0, task);
-        if (model.Record(child).Caption == kEffectCaption && model.Record(child).SourcePath.empty())
-            earlier << child;
-    }
-    model.RemoveRows(earlier);
-    const QModelIndex marker = model.AddChild(task, RowRecord(kEffectCaption), true, true);
-    list.SelectOnly(marker);
-    for (const std::string& text : EffectRowTexts(model.Record(task)))
-        model.AddChild(marker, RowRecord(text), false);
 }
 
 } // namespace
@@ -67,7 +43,7 @@ void button_effectClick(const EffectToolDoors& doors)
         return;
     record.StateText = "Ready";
     record.EffectOn = true;
-    ShowEffectRows(doors.list, task);
+    tools::ShowToolRows(doors.list, task, kEffectCaption, EffectRowTexts(record));
     model.RecordChanged(task);
 }
 

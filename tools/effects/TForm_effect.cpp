@@ -33,8 +33,7 @@ TForm_effect::TForm_effect(const std::filesystem::path& engineFolder, tessaly::t
     setFixedSize(615, 375);
     LayOut();
     ConnectHandlers();
-    tessaly::engine::TFFDecoder& decoder = preview_.Decoder();
-    if (!decoder.EngineLoaded() && !decoder.LoadEngine(engineFolder))
+    if (!preview_.LoadEngine(engineFolder))
         QMessageBox::warning(
             nullptr, QStringLiteral("Warning"), QStringLiteral("Can not find required files, please reinstall!"));
 }

@@ -4,21 +4,17 @@
 // where the crop puts it. Also: the menu items open the tool while the
 // button is disabled.
 
-#include "BatchDriver.h"
-#include "ShellFixture.h"
+#include "ToolConversionFixture.h"
 
-#include "MediaFixtures.h"
 #include "TFFDecoder.h"
 #include "TForm_crop.h"
-#include "power/FakePowerManager.h"
-#include "sound/FakeSoundPlayer.h"
 
 #include <QAction>
 #include <QTest>
 
 namespace {
 
-namespace fs = std::filesystem;
+using tessaly::testing::FixtureSpec;
 using tessaly::engine::Bitmap24;
 
 constexpr tessaly::testing::FixtureMarker kMarker { 400, 300, 16 };
@@ -64,62 +60,27 @@ bool IsPicture(int red, int green, int blue)
     return red + green + blue > 60;
 }
 
-class CropConversion : public StartedProgram {
+FixtureSpec CropSource()
+{
+    FixtureSpec spec { "pattern", "avi", ".avi", "mpeg4", 640, 480, 25, {}, 0.4 };
+    spec.marker = kMarker;
+    return spec;
+}
+
+class CropConversion : public ToolConversion {
 protected:
     CropConversion()
+        : ToolConversion(CropSource())
     {
-        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
-        output = folder.path / "out";
-        fs::create_directory(output);
-        Form1().UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
-        Form1().UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
-            warnings << text;
-            return MessageAnswer::Ok;
-        });
-        Form1().video_name1.setText(QString::fromStdString(output.string()));
-        Form1().show();
-        const auto& catalog = Form1().ProfileCatalog;
-        for (std::size_t i = 0; i < catalog.size(); ++i)
-            if (catalog[i].Name == "AVI Video (XviD)")
-                Form1().Chooser.CurrentProfile = static_cast<int>(i);
-        source = folder.path / "pattern.avi";
-        tessaly::testing::FixtureSpec spec { "pattern", "avi", ".avi", "mpeg4", 640, 480, 25, {}, 0.4 };
-        spec.marker = kMarker;
-        std::string error;
-        EXPECT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
-        EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
-        Form1().TaskList1.SelectOnly(Model().TopLevel(0));
     }
 
-    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
-    TTree& Task() { return Model().Record(Model().TopLevel(0)); }
     TForm_crop& Crop() { return *windows->Form_crop; }
 
-    // Runs open, which shows the crop window modally; once the window shows
-    // its picture, script acts on it and OK closes it. False when the
-    // window never showed a picture.
+    // The crop window is ready once it shows its picture.
     bool WithCropWindow(const std::function<void()>& open, const std::function<void(TForm_crop&)>& script)
     {
-        bool shown = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!Crop().isVisible() || !Crop().Image32.HasPicture())
-                return;
-            driver.stop();
-            shown = true;
-            script(Crop());
-            Crop().Button_OK.click();
-        });
-        driver.start();
-        open();
-        return shown;
+        return WithToolWindow<TForm_crop>(Crop(), [this] { return Crop().Image32.HasPicture(); }, open, script);
     }
-
-    fs::path source;
-    fs::path output;
-    QStringList warnings;
 };
 
 TEST_F(CropConversion, OutputShowsExactlyTheDrawnArea)
@@ -136,14 +97,10 @@ TEST_F(CropConversion, OutputShowsExactlyTheDrawnArea)
     ASSERT_EQ(edges, (TCropEdges { 229, 505, 138, 413 }));
     ASSERT_TRUE(Task().CropOn);
 
-    BatchDriver driver(*windows->Form_Convert);
-    Form1().LumoButton_RUNClick();
-    ASSERT_FALSE(driver.gaveUp);
-    ASSERT_EQ(Task().StateText, "Done") << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(ConvertChecked());
 
     tessaly::engine::TFFDecoder reader;
-    const fs::path converted = output / "pattern_(new).avi";
-    ASSERT_TRUE(reader.ProbeOpen(converted.string())) << reader.ProbeLastError();
+    ASSERT_TRUE(reader.ProbeOpen(Converted().string())) << reader.ProbeLastError();
     Bitmap24 picture;
     ASSERT_TRUE(reader.ProbeDecodeFrame() && reader.ProbeCopyFrame(picture)) << reader.ProbeLastError();
 

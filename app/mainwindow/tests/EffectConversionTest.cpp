@@ -4,21 +4,16 @@
 // half and leaves its right half as the plain conversion has it. Also: the
 // menu items follow the Effect button.
 
-#include "BatchDriver.h"
-#include "ShellFixture.h"
+#include "ToolConversionFixture.h"
 
-#include "MediaFixtures.h"
 #include "TFFDecoder.h"
 #include "TForm_effect.h"
-#include "power/FakePowerManager.h"
-#include "sound/FakeSoundPlayer.h"
 
 #include <QAction>
 #include <QTest>
 
 namespace {
 
-namespace fs = std::filesystem;
 using tessaly::engine::Bitmap24;
 
 // Mean luma of the columns [left, right) of a picture.
@@ -33,78 +28,34 @@ double MeanLuma(const Bitmap24& picture, int left, int right)
     return sum / (static_cast<double>(right - left) * picture.height());
 }
 
-class EffectConversion : public StartedProgram {
+class EffectConversion : public ToolConversion {
 protected:
     EffectConversion()
+        : ToolConversion({ "pattern", "avi", ".avi", "mpeg4", 1920, 1080, 25, {}, 0.2 })
     {
-        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
-        output = folder.path / "out";
-        fs::create_directory(output);
-        Form1().UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
-        Form1().UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
-            warnings << text;
-            return MessageAnswer::Ok;
-        });
-        Form1().video_name1.setText(QString::fromStdString(output.string()));
-        Form1().show();
-        const auto& catalog = Form1().ProfileCatalog;
-        for (std::size_t i = 0; i < catalog.size(); ++i)
-            if (catalog[i].Name == "AVI Video (XviD)")
-                Form1().Chooser.CurrentProfile = static_cast<int>(i);
-        source = folder.path / "pattern.avi";
-        const tessaly::testing::FixtureSpec spec { "pattern", "avi", ".avi", "mpeg4", 1920, 1080, 25, {}, 0.2 };
-        std::string error;
-        EXPECT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
-        EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
-        Form1().TaskList1.SelectOnly(Model().TopLevel(0));
     }
 
-    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
-    TTree& Task() { return Model().Record(Model().TopLevel(0)); }
     TForm_effect& Effect() { return *windows->Form_effect; }
 
-    // Runs open, which shows the effect window modally; once the window
-    // shows its picture, script acts on it and OK closes it. False when the
-    // window never showed a picture.
+    // The effect window is ready once it shows its picture.
     bool WithEffectWindow(const std::function<void()>& open, const std::function<void(TForm_effect&)>& script)
     {
-        bool shown = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!Effect().isVisible() || !Effect().Image.HasPicture())
-                return;
-            driver.stop();
-            shown = true;
-            script(Effect());
-            Effect().Button_OK.click();
-        });
-        driver.start();
-        open();
-        return shown;
+        return WithToolWindow<TForm_effect>(Effect(), [this] { return Effect().Image.HasPicture(); }, open, script);
     }
 
     // Converts the checked tasks and returns the first picture of the output.
     Bitmap24 ConvertedPicture()
     {
-        BatchDriver driver(*windows->Form_Convert);
-        Form1().LumoButton_RUNClick();
-        EXPECT_FALSE(driver.gaveUp);
-        EXPECT_EQ(Task().StateText, "Done") << warnings.join(QLatin1Char('\n')).toStdString();
-        tessaly::engine::TFFDecoder reader;
-        const fs::path converted = output / "pattern_(new).avi";
         Bitmap24 picture;
-        EXPECT_TRUE(reader.ProbeOpen(converted.string())) << reader.ProbeLastError();
+        if (!ConvertChecked())
+            return picture;
+        tessaly::engine::TFFDecoder reader;
+        EXPECT_TRUE(reader.ProbeOpen(Converted().string())) << reader.ProbeLastError();
         EXPECT_TRUE(reader.ProbeDecodeFrame() && reader.ProbeCopyFrame(picture)) << reader.ProbeLastError();
         reader.ProbeClose();
-        fs::remove(converted);
+        std::filesystem::remove(Converted());
         return picture;
     }
-
-    fs::path source;
-    fs::path output;
-    QStringList warnings;
 };
 
 TEST_F(EffectConversion, BrightnessOnTheLeftHalfLandsOnTheLeftHalfOfASmallerOutput)

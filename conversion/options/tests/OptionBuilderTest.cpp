@@ -457,6 +457,24 @@ const BuilderCase kCases[] = {
             s.Clip = ClipMode::Speed;
         },
         { "-t 60" }, { "-ss" } },
+    { "ClipEndPastTheSourceStopsAtItsEnd",
+        [](TTree& t, BuilderSettings& s) {
+            t.Duration = 60'000'000;
+            t.ClipOn = true;
+            t.ClipStart = 10'500'000;
+            t.ClipEnd = 60'000'024;
+            s.Clip = ClipMode::Accuracy;
+        },
+        { "-ss 10.5 -t 49.5" }, { "-t 49.500024" } },
+    { "ClipEndInsideTheSourceIsKept",
+        [](TTree& t, BuilderSettings& s) {
+            t.Duration = 60'000'000;
+            t.ClipOn = true;
+            t.ClipStart = 2'000'000;
+            t.ClipEnd = 5'500'000;
+            s.Clip = ClipMode::Speed;
+        },
+        { "-t 3.5" }, { "-ss" } },
     { "DivxTag", [](TTree& t, BuilderSettings&) { t.VideoEncoder = "DivX"; },
         { "-c:v mpeg4 -tag:v DIVX -vstrict unofficial" }, { "15000/1001", "libx264" } },
     { "FlashSnapsSampleRate",

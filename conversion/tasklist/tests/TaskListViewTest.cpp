@@ -92,6 +92,15 @@ TEST_F(TaskListViewTest, NamesShowInFullAsTips)
     EXPECT_FALSE(first.siblingAtColumn(TaskListModel::States).data(Qt::ToolTipRole).isValid());
 }
 
+TEST_F(TaskListViewTest, ValueRowsSpanTheWholeWidth)
+{
+    // "EndTime   = 00:00:12.500" is wider than the File Name column.
+    EXPECT_TRUE(view.isFirstColumnSpanned(valueRow.row(), valueRow.parent()));
+    EXPECT_FALSE(view.isFirstColumnSpanned(valueRow.parent().row(), first));
+    EXPECT_FALSE(view.isFirstColumnSpanned(first.row(), {}));
+    EXPECT_GT(view.visualRect(valueRow).width(), view.columnWidth(TaskListModel::FileName));
+}
+
 TEST_F(TaskListViewTest, ClickingAValueRowKeepsTheFocus)
 {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CentreOf(valueRow));

@@ -1,0 +1,89 @@
+#pragma once
+// A started program with one generated source in its task list, selected,
+// to be converted as "AVI Video (XviD)" into out/ of the test's folder;
+// power actions and the sound are fakes and every message box is answered
+// OK and kept in warnings. WithToolWindow drives a tool window that opens
+// modally; ConvertChecked runs the batch.
+
+#include "BatchDriver.h"
+#include "ShellFixture.h"
+
+#include "MediaFixtures.h"
+#include "power/FakePowerManager.h"
+#include "sound/FakeSoundPlayer.h"
+
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+class ToolConversion : public StartedProgram {
+protected:
+    explicit ToolConversion(const tessaly::testing::FixtureSpec& spec)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
+        output = folder.path / "out";
+        fs::create_directory(output);
+        Form1().UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
+        Form1().UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
+        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+            warnings << text;
+            return MessageAnswer::Ok;
+        });
+        Form1().video_name1.setText(QString::fromStdString(output.string()));
+        Form1().show();
+        const auto& catalog = Form1().ProfileCatalog;
+        for (std::size_t i = 0; i < catalog.size(); ++i)
+            if (catalog[i].Name == "AVI Video (XviD)")
+                Form1().Chooser.CurrentProfile = static_cast<int>(i);
+        source = folder.path / (spec.name + spec.extension);
+        std::string error;
+        EXPECT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+        EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
+        Form1().TaskList1.SelectOnly(Model().TopLevel(0));
+    }
+
+    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
+    TTree& Task() { return Model().Record(Model().TopLevel(0)); }
+
+    // Runs open, which shows window modally; once ready() holds, script acts
+    // on the window and its OK closes it. False when it never got ready.
+    template <typename Window>
+    bool WithToolWindow(Window& window, const std::function<bool()>& ready, const std::function<void()>& open,
+        const std::function<void(Window&)>& script)
+    {
+        bool shown = false;
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (!window.isVisible() || !ready())
+                return;
+            driver.stop();
+            shown = true;
+            script(window);
+            window.Button_OK.click();
+        });
+        driver.start();
+        open();
+        return shown;
+    }
+
+    // Converts the checked tasks through the main window's batch; true when
+    // the task ended "Done".
+    bool ConvertChecked()
+    {
+        BatchDriver driver(*windows->Form_Convert);
+        Form1().LumoButton_RUNClick();
+        EXPECT_FALSE(driver.gaveUp);
+        EXPECT_EQ(Task().StateText, "Done") << warnings.join(QLatin1Char('\n')).toStdString();
+        return !driver.gaveUp && Task().StateText == "Done";
+    }
+
+    // The task's output, as the profile names it.
+    std::filesystem::path Converted() const { return output / (source.stem().string() + "_(new).avi"); }
+
+    std::filesystem::path source;
+    std::filesystem::path output;
+    QStringList warnings;
+};
