@@ -1,5 +1,6 @@
 #include "MainWindowDesign.h"
 
+#include "GrooveSeek.h"
 #include "theme/Theme.h"
 
 #include "tessaly/common/AssetPaths.h"
@@ -60,6 +61,7 @@ void MainWindowDesign::LayOutPreview()
     SOUND_VOL.setEnabled(false);
     bsSkinSlider2.setGeometry(12, 262, 270, 21);
     bsSkinSlider2.setRange(0, 270);
+    tessaly::widgets::GrooveSeek::Install(bsSkinSlider2);
     bsSkinSlider2.setEnabled(false);
     PLAY_BAR.setGeometry(6, 9, 1, 5);
     PLAY_BAR.setScaledContents(true);

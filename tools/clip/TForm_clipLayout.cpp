@@ -2,6 +2,8 @@
 
 #include "TForm_clip.h"
 
+#include "GrooveSeek.h"
+
 #include "tessaly/common/AssetPaths.h"
 
 #include <QSignalBlocker>
@@ -31,6 +33,7 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
     SOUND_VOL.setRange(0, 128);
     bsSkinSlider2.setGeometry(17, 338, 406, 21);
     bsSkinSlider2.setRange(0, 406);
+    tessaly::widgets::GrooveSeek::Install(bsSkinSlider2);
     PLAY_BAR.setGeometry(6, 9, 1, 5);
     PLAY_BAR.setScaledContents(true);
 

@@ -11,6 +11,7 @@
 #include "tessaly/common/TimeText.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -249,6 +250,21 @@ TEST_F(PreviewWindow, DraggingTheSliderSeeksAndResumesOnlyWhatPlayed)
         Settle();
         EXPECT_EQ(slider.value(), 162);
     }
+}
+
+TEST_F(PreviewWindow, ClickingTheGrooveSeeksThereAndPlaysOn)
+{
+    PlayNew("/clips/a.mp4");
+    fake->calls.clear();
+    QSlider& slider = Form1().bsSkinSlider2;
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() * 3 / 4, slider.height() / 2));
+    Settle();
+    ASSERT_FALSE(fake->calls.empty());
+    EXPECT_EQ(fake->calls.front(), "pause");
+    EXPECT_EQ(fake->calls.back(), "resume");
+    EXPECT_EQ(Seeks(), 2u);
+    EXPECT_NEAR(slider.value(), 202, 6);
+    EXPECT_EQ(Buttons(), kPlaying);
 }
 
 TEST_F(PreviewWindow, ReleasingTheSliderWithoutMovingItDoesNotSeek)
