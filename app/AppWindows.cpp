@@ -3,6 +3,7 @@
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "TForm_Merge.h"
 #include "TForm_Preferences.h"
 #include "TForm_SavePro.h"
 #include "TForm_Update.h"
@@ -14,7 +15,6 @@
 #include "TLOGO_FLASH.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
-#include "windows/TForm_Merge.h"
 
 AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     : Form1(std::make_unique<TForm1>(programFolder))
@@ -24,7 +24,7 @@ AppWindows::AppWindows(const tessaly::settings::ProgramFolder& programFolder)
     Form_Convert = std::make_unique<TForm_Convert>();
     Form_seting = std::make_unique<TForm_seting>(Form1->SettingsPanel, Form1->ProfileCatalog, Form1->PanelUpdating);
     Form_effect = std::make_unique<TForm_effect>(programFolder.libAv(), Form1->OldFilmLines, Form1->FAVProbe);
-    Form_Merge = std::make_unique<TForm_Merge>();
+    Form_Merge = std::make_unique<TForm_Merge>(programFolder.path());
     Form_SavePro = std::make_unique<TForm_SavePro>();
     Form_clip = std::make_unique<TForm_clip>(Form1->FFPlayer, *Form1->PlayerEvents, *Form1, programFolder.path());
     Form_Preferences = std::make_unique<TForm_Preferences>(Form1->PreferencesServicesFor());

@@ -76,6 +76,12 @@ public:
     void UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound) { sound_ = std::move(sound); }
     void UseNotifier(std::unique_ptr<tessaly::platform::DesktopNotifier> notifier) { notifier_ = std::move(notifier); }
 
+    // Where the parts of merge groups are written (the program folder's
+    // choice: beside the executable, or the user's cache).
+    std::filesystem::path MergeFolder() const { return programFolder_.mergeFolder(); }
+    // Deletes the parts left in MergeFolder(); false when one stays.
+    bool ClearMergeFolder() const;
+
     // Engine components; they load their libraries through one process-wide
     // loader.
     tessaly::engine::TFFEncoder FFVCL;

@@ -70,8 +70,10 @@ public:
         return perUser_ ? user_.snapshots.string() : withSeparator() + "Snapshot";
     }
     // The folder (with its trailing separator) whose Merge folder holds the
-    // parts of merge groups while a batch runs.
+    // parts of merge groups while a batch runs; copies of the program run by
+    // different users never share it when the program folder is read-only.
     std::string workFolderWithSeparator() const { return perUser_ ? (user_.cache / "").string() : withSeparator(); }
+    std::filesystem::path mergeFolder() const { return std::filesystem::path(workFolderWithSeparator()) / "Merge"; }
     // Downloaded update files until the updater moves them into place.
     std::filesystem::path updateStaging() const
     {

@@ -7,6 +7,7 @@
 #include "AppWindows.h"
 #include "BatchProgress.h"
 #include "CompletionAction.h"
+#include "MergeFolder.h"
 #include "TForm_Convert.h"
 #include "TaskSetup.h"
 #include "mainwindow/MainWindowBatch.h"
@@ -85,7 +86,16 @@ tessaly::progress::StartRequest TForm1::CollectStartRequest() const
         request.threadPriorityIndex = preferences->ThreadPriorityIndex();
     }
     request.oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip);
+    request.mergeFolder = MergeFolder();
+    request.partExtensions = tessaly::run::PartExtensions(ProfileCatalog);
+    request.joinEncoders = { SettingsPanel.Video_Encoder.currentText().toStdString(),
+        SettingsPanel.Audio_Encoder.currentText().toStdString() };
     return request;
+}
+
+bool TForm1::ClearMergeFolder() const
+{
+    return tessaly::run::ClearMergeFolder(MergeFolder(), tessaly::run::PartExtensions(ProfileCatalog));
 }
 
 void TForm1::LumoButton_RUNClick()

@@ -50,6 +50,22 @@ void MainWindowBatch::BatchEnded()
     form_.RunCompletionAction();
 }
 
+bool MainWindowBatch::KeepSilentSources()
+{
+    return form_.SkinMessage1.MessageDlg(
+               tessaly::progress::SilentMergeSourcesText(), MessageKind::Warning, MessageButtons::OkCancel)
+        == MessageAnswer::Ok;
+}
+
+void MainWindowBatch::MergeFailed()
+{
+    form_.SkinMessage1.MessageDlg(tessaly::progress::MergeErrorText(), MessageKind::Error, MessageButtons::Ok);
+    if (TForm_Convert* progress = form_.ProgressWindow()) {
+        progress->BatchEnded();
+        progress->StopAndClose();
+    }
+}
+
 bool MainWindowBatch::Converting() const
 {
     return form_.FFVCL.Tag() == 1;

@@ -21,6 +21,8 @@ public:
     bool InTray() const override;
     void TaskFinished() override;
     void BatchEnded() override;
+    bool KeepSilentSources() override;
+    void MergeFailed() override;
 
     bool Converting() const override;
     void Pause() override;

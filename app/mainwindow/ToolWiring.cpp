@@ -4,13 +4,37 @@
 #include "ClipTool.h"
 #include "CropTool.h"
 #include "EffectTool.h"
+#include "MergeTool.h"
 #include "TForm1.h"
+#include "TForm_Merge.h"
 #include "TForm_clip.h"
 #include "TForm_crop.h"
 #include "TForm_effect.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QAction>
+
+namespace {
+
+// The merge tool's prober: the main window's, closed again at once.
+std::optional<tessaly::sources::ProbedSource> ProbeForMerge(tessaly::engine::TFFDecoder& probe, const std::string& path)
+{
+    if (!probe.ProbeOpen(path)) {
+        probe.ProbeClose();
+        return std::nullopt;
+    }
+    tessaly::sources::ProbedSource probed;
+    probed.report = probe.ProbeReport();
+    probed.file = probe.ProbeFileInfo();
+    probed.videoCount = probe.ProbeVideoCount();
+    probed.audioCount = probe.ProbeAudioCount();
+    probed.video = probe.ProbeVideoInfo(-1);
+    probed.audio = probe.ProbeAudioInfo(-1);
+    probe.ProbeClose();
+    return probed;
+}
+
+} // namespace
 
 void ConnectTools(TForm1& form, AppWindows& windows)
 {
@@ -56,5 +80,26 @@ void ConnectTools(TForm1& form, AppWindows& windows)
                     if (form.button_effect.isEnabled())
                         open();
                 });
+    }
+    if (TForm_Merge* merge = windows.Form_Merge.get()) {
+        const auto open = [&form, merge] {
+            tessaly::merge::MergeToolDoors doors {
+                { form.TaskList1, form.TaskIds,
+                    [&form](const std::string& path) { return ProbeForMerge(form.FAVProbe, path); },
+                    [&form] { form.Settings.ShowProfile(form.Chooser.CurrentProfile); } },
+                *merge, [&form] { return form.ClearMergeFolder(); },
+                [&form](const QString& text) {
+                    form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
+                }
+            };
+            tessaly::merge::button_mergeClick(doors);
+            form.TaskList1.Tree1AfterPaint();
+        };
+        QObject::connect(&form.button_merge, &QPushButton::clicked, &form, open);
+        if (QAction* item = form.Menu.Merge1)
+            QObject::connect(item, &QAction::triggered, &form, [&form, open] {
+                if (form.button_merge.isEnabled())
+                    open();
+            });
     }
 }

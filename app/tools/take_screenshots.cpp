@@ -3,8 +3,9 @@
 // window, the About box, the preferences dialog, the progress window (with a
 // made-up batch), the popup profile menu, the profile settings dialog and
 // the crop, clip and effect windows (on a generated test pattern: a
-// rectangle drawn, a range typed, Brightness raised) into PNG files, on any
-// Qt platform (the offscreen one needs no display).
+// rectangle drawn, a range typed, Brightness raised) and the merge window
+// (two groups) into PNG files, on any Qt platform (the offscreen one needs
+// no display).
 //
 //   take_screenshots <built program folder> <output folder>
 //
@@ -17,6 +18,7 @@
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "TForm_Merge.h"
 #include "TForm_Preferences.h"
 #include "TForm_info.h"
 #include "TForm_clip.h"
@@ -340,6 +342,23 @@ bool SaveEffectWindow(TForm_effect& effect, const fs::path& scratch, const fs::p
 
 } // namespace
 
+// The merge window with two groups, the first one's sources shown.
+bool SaveMergeWindow(TForm_Merge& merge, const fs::path& file)
+{
+    const std::string videos = "/home/user/Videos/";
+    tessaly::merge::MergeLists lists;
+    lists.singles = { { videos + "Beach walk.mp4", 1 }, { videos + "Birthday.avi", 2 } };
+    lists.groups = { { "Holiday", 10,
+                         { { videos + "Holiday day 1.mp4", 3 }, { videos + "Holiday day 2.mp4", 4 },
+                             { videos + "Holiday day 3.mov", 5 } } },
+        { "Merged Item 1", 11, { { videos + "Trip part A.mkv", 6 }, { videos + "Trip part B.mkv", 7 } } } };
+    std::int32_t nextId = 20;
+    merge.Load(lists, [&nextId] { return nextId++; });
+    merge.ListBox2.setCurrentRow(0);
+    merge.ListBox2Click();
+    return Save(merge, file);
+}
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -374,5 +393,6 @@ int main(int argc, char* argv[])
     saved = SaveCropWindow(*windows.Form_crop, scratch, output / "crop.png") && saved;
     saved = SaveClipWindow(*windows.Form_clip, scratch, output / "clip.png") && saved;
     saved = SaveEffectWindow(*windows.Form_effect, scratch, output / "effects.png") && saved;
+    saved = SaveMergeWindow(*windows.Form_Merge, output / "merge.png") && saved;
     return saved ? 0 : 1;
 }

@@ -24,7 +24,7 @@ struct BuilderSettings {
     std::int32_t SubtitleIndex = 0; // Subtitle: 0 "Keep original", 1 "Disable"
     std::string OutputFolder; // video_name1
     ClipMode Clip = ClipMode::Accuracy; // Clip_1 / Clip_2 of the preferences
-    std::string ProgramFolder; // parts of merge groups go to its Merge folder
+    std::string MergeFolder; // the parts of merge groups, ending in '/'
 };
 
 struct BuilderState {

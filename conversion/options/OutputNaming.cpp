@@ -81,7 +81,7 @@ std::string ChooseOutputFile(const TTree& task, const std::string& ending, const
     std::string folder;
     if (task.IsMerge) {
         base = task.SourcePath + "~" + std::to_string(task.MergeCount) + "_" + std::to_string(task.MergeIndex);
-        folder = WithTrailingSlash(settings.ProgramFolder) + "Merge/";
+        folder = WithTrailingSlash(settings.MergeFolder);
     } else {
         base = BaseNameOf(task.OutputBaseName);
         folder = WithTrailingSlash(settings.OutputFolder);

@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include "EncoderLookup.h"
+#include "MergeFolder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TaskListModel.h"
@@ -26,6 +27,19 @@ QString MissingRequiredFilesText()
     return QStringLiteral("Can not find required files, please reinstall!");
 }
 
+QString SilentMergeSourcesText()
+{
+    return QStringLiteral("There are one or more files have no audio. So, if you keep conversion, the merged video "
+                          "will not contain audio.\rYou can remove the silent file(s) and then start conversion to "
+                          "solve this problem.\rClick \"Ok\" to skip this problem and keep conversion, click "
+                          "\"Cancel\" back to main window.");
+}
+
+QString MergeErrorText()
+{
+    return QStringLiteral("          Merge Error!          ");
+}
+
 BatchRun::BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, tasklist::TaskListModel& tasks,
     BuilderState& state, const MediaLookup& media, BatchRunView& view, tools::OldFilmLineList& oldFilmLines)
     : encoder_(encoder)
@@ -37,6 +51,20 @@ BatchRun::BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, taskl
     , overlay_(probe)
     , effectEnvironment_ { oldFilmLines, random_, &overlay_, {} }
 {
+    Timer_merge.setInterval(500);
+    QObject::connect(&Timer_merge, &QTimer::timeout, [this] { Timer_mergeTimer(); });
+}
+
+std::vector<TTree*> BatchRun::MergeSourcesOf(const QModelIndex& group) const
+{
+    std::vector<TTree*> sources;
+    for (int row = 0; row < tasks_.rowCount(group); ++row) {
+        TTree& child = tasks_.Record(tasks_.index(row, 0, group));
+        // The group's effects hang below its sources as an "Effect" row.
+        if (child.Caption != "Effect")
+            sources.push_back(&child);
+    }
+    return sources;
 }
 
 QueueOutcome BatchRun::Queue(const StartRequest& request)
@@ -51,15 +79,25 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     } catch (const std::exception&) {
         return QueueOutcome::Refused;
     }
+    request_ = request;
+    request_.settings.MergeFolder = (request.mergeFolder / "").string();
     std::vector<run::QueuedWork> work;
     for (int row = 0; row < tasks_.TopLevelCount(); ++row) {
         const QModelIndex index = tasks_.TopLevel(row);
-        // Merge groups are converted by their own join, not as a task.
-        if (tasks_.IsChecked(index) && !tasks_.Record(index).IsMerge)
-            work.push_back({ &tasks_.Record(index), request.settings });
+        if (!tasks_.IsChecked(index))
+            continue;
+        TTree& task = tasks_.Record(index);
+        work.push_back({ &task, request_.settings, task.IsMerge ? MergeSourcesOf(index) : std::vector<TTree*> {} });
+        if (task.IsMerge)
+            std::filesystem::create_directories(request.mergeFolder, error);
     }
     run::EncoderTaskQueue queue(encoder_);
-    queued_ = run::QueueTasks(queue, work, media_, state_);
+    queued_ = run::QueueTasks(queue, work, media_, state_, [this] { return view_.KeepSilentSources(); });
+    if (queued_.cancelled) {
+        encoder_.ClearTasks();
+        run::EndBatch(state_);
+        return QueueOutcome::Refused;
+    }
     if (!queued_.ok) {
         view_.Warn(CannotCreateOutputText());
         return QueueOutcome::Refused;
@@ -128,6 +166,8 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         return;
     const run::TerminateOutcome outcome
         = progress_.Terminate(info, [this](std::int32_t taskId) { return FindRow(taskId); });
+    if (!state_.JoinPhase && info.EngineTask >= 0)
+        queued_.merges.PartEnded(info.EngineTask, info.RanToEnd && !info.Failed, info.OutputFile);
     tasks_.AllRecordsChanged();
     if (outcome.failed)
         view_.ConversionFailed(QString::fromStdString(run::ConversionFailedText()));
@@ -135,10 +175,61 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         view_.TaskFinished();
     if (!outcome.batchEnded)
         return;
+    // The progress window stays open while the parts are joined.
+    if (!state_.JoinPhase && !queued_.merges.Empty()) {
+        Timer_merge.start();
+        return;
+    }
+    FinishBatch();
+}
+
+void BatchRun::FinishBatch()
+{
+    Timer_merge.stop();
     run::EndBatch(state_);
+    run::ClearMergeFolder(request_.mergeFolder, request_.partExtensions);
     encoder_.SetTag(0);
     view_.TrayProgress(10, QStringLiteral("100 % Processed"));
     view_.BatchEnded();
+}
+
+void BatchRun::Timer_mergeTimer()
+{
+    // The window closed, or the batch was stopped: nothing is joined.
+    if (encoder_.Tag() == 0 || state_.JoinPhase) {
+        Timer_merge.stop();
+        if (encoder_.Tag() != 0)
+            FinishBatch();
+        return;
+    }
+    try {
+        encoder_.ClearTasks();
+    } catch (const std::exception&) {
+        return;
+    }
+    Timer_merge.stop();
+    run::EncoderTaskQueue queue(encoder_);
+    const run::QueueResult joins = run::QueueJoins(
+        queue, queued_.merges, [this](std::int32_t taskId) { return FindRow(taskId); }, request_.joinEncoders,
+        request_.settings, media_, state_);
+    queued_.merges = {};
+    tasks_.AllRecordsChanged();
+    if (!joins.ok) {
+        run::EndBatch(state_);
+        encoder_.SetTag(0);
+        view_.MergeFailed();
+        return;
+    }
+    if (joins.outputs.empty()) {
+        FinishBatch();
+        return;
+    }
+    std::vector<std::string> targets;
+    for (const auto& output : joins.outputs)
+        targets.push_back(output.TargetFile);
+    progress_ = run::BatchProgress(joins.TaskIdByIndex, targets, true);
+    encoder_.SetPreviewBitmap(false);
+    encoder_.StartTask(1);
 }
 
 void BatchRun::ResetRows()

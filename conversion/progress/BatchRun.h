@@ -9,10 +9,12 @@
 #include "BatchQueue.h"
 #include "BuilderSettings.h"
 #include "FrameEffects.h"
+#include "MergeQueue.h"
 #include "TFFDecoderOverlay.h"
 #include "TForm_Convert.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +47,11 @@ public:
     // Every task has ended: the window waits for "Finish", then the
     // completion action follows.
     virtual void BatchEnded() = 0;
+    // A merge group has a source without audio: true converts the group
+    // without audio, false cancels the batch.
+    virtual bool KeepSilentSources() = 0;
+    // A join could not be queued: the batch is over and its window closes.
+    virtual void MergeFailed() = 0;
 };
 
 // The widgets' values at the moment the batch starts.
@@ -53,6 +60,11 @@ struct StartRequest {
     int batchCountIndex = 0; // ComboBox4: 0 "Auto", 1 ... 10
     int threadPriorityIndex = 3; // grpPriority: 0 "Idle" ... 5 "Highest"
     std::filesystem::path oldFilmClip;
+    // Where the parts of merge groups are written, and the extensions of
+    // the catalog's profiles, which name the parts the batch may delete.
+    std::filesystem::path mergeFolder;
+    std::vector<std::string> partExtensions;
+    run::JoinEncoders joinEncoders;
 };
 
 enum class QueueOutcome { Queued, NothingQueued, Refused };
@@ -81,6 +93,9 @@ public:
     void FFVCLTerminate(const engine::TTerminateInfo& info);
     // Rows still "Converting" or "Waiting" once the window has closed.
     void ResetRows();
+    // The join of the merge groups, 500 ms after the part phase ended,
+    // again while the converter is still winding down.
+    void Timer_mergeTimer();
 
     // What to tell the user about checked rows the last queueing left out;
     // empty when nothing needs saying.
@@ -93,6 +108,9 @@ public:
 
 private:
     TTree* FindRow(std::int32_t taskId);
+    std::vector<TTree*> MergeSourcesOf(const QModelIndex& group) const;
+    // After the last task of the batch (parts and joins) has ended.
+    void FinishBatch();
 
     engine::TFFEncoder& encoder_;
     engine::TFFDecoder& probe_;
@@ -107,11 +125,15 @@ private:
     tools::FastRandom random_ = tools::FastRandom::SeededFromClock();
     tools::EffectEnvironment effectEnvironment_;
     int batchCountIndex_ = 0;
+    StartRequest request_;
+    QTimer Timer_merge;
 };
 
 // The warning texts of a refused start.
 QString MissingOutputFolderText();
 QString CannotCreateOutputText();
 QString MissingRequiredFilesText();
+QString SilentMergeSourcesText();
+QString MergeErrorText();
 
 } // namespace tessaly::progress

@@ -8,10 +8,12 @@
 
 namespace tessaly::run {
 
-BatchProgress::BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles)
+BatchProgress::BatchProgress(
+    std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles, bool joining)
     : taskIdByIndex_(std::move(taskIdByIndex))
     , targetFiles_(std::move(targetFiles))
     , table_(targetFiles_.size())
+    , joining_(joining)
 {
 }
 
@@ -73,7 +75,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
     }
     if (i < static_cast<int>(taskIdByIndex_.size()))
         if (TTree* task = findRow(taskIdByIndex_[static_cast<std::size_t>(i)]))
-            task->StateText = "Done";
+            task->StateText = task->IsMerge && !joining_ ? "Waiting" : "Done";
     outcome.taskFinished = true;
     return outcome;
 }

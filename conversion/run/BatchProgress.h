@@ -38,7 +38,9 @@ public:
     using RowFinder = std::function<TTree*(std::int32_t taskId)>;
 
     BatchProgress() = default;
-    BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles);
+    // In the part phase of merge groups (joining false) a group's row waits
+    // for its join when a part is done.
+    BatchProgress(std::vector<std::int32_t> taskIdByIndex, std::vector<std::string> targetFiles, bool joining = false);
 
     // The tray picture (0 ... 10) after the event.
     int Progress(const engine::TProgressInfo& info, const RowFinder& findRow);
@@ -64,6 +66,7 @@ private:
     std::string lastOutputFile_;
     int finishedCount_ = 0;
     int failedCount_ = 0;
+    bool joining_ = false;
 };
 
 // The notice of a batch that ended unseen (the window in the tray):

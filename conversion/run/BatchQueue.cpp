@@ -1,5 +1,6 @@
 #include "BatchQueue.h"
 
+#include "MergeQueue.h"
 #include "OptionBuilder.h"
 #include "TFFEncoder.h"
 #include "tessaly/common/NoticeList.h"
@@ -25,14 +26,21 @@ bool LeftOut(const TTree& task, QueueResult& result)
 
 // Builds every queued row's options, handing each to queueOne until it
 // says no.
-template <typename QueueOne>
-QueueResult BuildAll(
-    const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state, QueueOne queueOne)
+template <typename QueueOne, typename QueueGroup>
+QueueResult BuildAll(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state,
+    QueueOne queueOne, QueueGroup queueGroup)
 {
     QueueResult result;
     for (const QueuedWork& item : work) {
         if (item.task == nullptr || LeftOut(*item.task, result))
             continue;
+        if (item.task->IsMerge) {
+            if (!queueGroup(item, result)) {
+                result.ok = false;
+                return result;
+            }
+            continue;
+        }
         const TInputOptions input = BuildInputOptions(*item.task, item.settings);
         TOutputOptions output = BuildOutputOptions(*item.task, item.settings, media, state);
         if (!queueOne(item, input, output, result)) {
@@ -64,6 +72,11 @@ int EncoderTaskQueue::AddTask(const TInputOptions& input)
     return encoder_.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
 }
 
+int EncoderTaskQueue::AddInput(int task, const TInputOptions& input)
+{
+    return encoder_.AddInput(task, input.SourceFile, { input.SourceFile, input.OptionText });
+}
+
 int EncoderTaskQueue::SetOutput(int task, const TOutputOptions& output)
 {
     return encoder_.SetOutput(task, output.TargetFile, ToEngine(output));
@@ -79,10 +92,11 @@ std::string EncoderTaskQueue::FailureText() const
     return encoder_.LastFailureText();
 }
 
-QueueResult QueueTasks(
-    TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state)
+QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media,
+    BuilderState& state, const KeepSilentSources& keepSilentSources)
 {
-    return BuildAll(work, media, state,
+    return BuildAll(
+        work, media, state,
         [&](const QueuedWork& item, const TInputOptions& input, TOutputOptions& output, QueueResult& result) {
             const int index = queue.AddTask(input);
             if (index < 0) {
@@ -98,16 +112,21 @@ QueueResult QueueTasks(
             if (!state.JoinPhase)
                 result.TaskIdByIndex.push_back(item.task->TaskId);
             return true;
+        },
+        [&](const QueuedWork& item, QueueResult& result) {
+            return QueueMergeParts(queue, item, media, state, keepSilentSources, result);
         });
 }
 
 QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state)
 {
     return BuildAll(
-        work, media, state, [](const QueuedWork& item, const TInputOptions&, TOutputOptions&, QueueResult& result) {
+        work, media, state,
+        [](const QueuedWork& item, const TInputOptions&, TOutputOptions&, QueueResult& result) {
             result.TaskIdByIndex.push_back(item.task->TaskId);
             return true;
-        });
+        },
+        [](const QueuedWork&, QueueResult&) { return true; });
 }
 
 std::string SkippedTasksText(const QueueResult& result)

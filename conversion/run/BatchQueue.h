@@ -7,11 +7,13 @@
 #include "BuilderSettings.h"
 #include "EngineOptions.h"
 #include "MediaLookup.h"
+#include "MergeParts.h"
 #include "TTree.h"
 
 #include <tessaly/engine/EncoderTypes.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ class TaskQueue {
 public:
     virtual ~TaskQueue() = default;
     virtual int AddTask(const TInputOptions& input) = 0;
+    // Another input of a task whose inputs are joined; negative on failure.
+    virtual int AddInput(int task, const TInputOptions& input) = 0;
     // Negative on failure; FailureText() then says why.
     virtual int SetOutput(int task, const TOutputOptions& output) = 0;
     virtual void RemoveTask(int task) = 0;
@@ -45,6 +49,7 @@ public:
     {
     }
     int AddTask(const TInputOptions& input) override;
+    int AddInput(int task, const TInputOptions& input) override;
     int SetOutput(int task, const TOutputOptions& output) override;
     void RemoveTask(int task) override;
     std::string FailureText() const override;
@@ -53,10 +58,12 @@ private:
     engine::TFFEncoder& encoder_;
 };
 
-// One task row and the builder settings it is converted with.
+// One task row and the builder settings it is converted with. For a merge
+// group, its source rows in merge order.
 struct QueuedWork {
     TTree* task = nullptr;
     BuilderSettings settings;
+    std::vector<TTree*> mergeSources;
 };
 
 struct QueueResult {
@@ -72,7 +79,15 @@ struct QueueResult {
     // or they are "Done" already.
     std::vector<std::string> withoutProfile;
     std::vector<std::string> alreadyDone;
+    // The parts of the merge groups, to be joined when the batch ends.
+    MergeBatch merges;
+    // The user chose not to convert a merge group with a silent source.
+    bool cancelled = false;
 };
+
+// Asked once per merge group with a source without audio: true converts the
+// whole group without audio, false cancels the batch.
+using KeepSilentSources = std::function<bool()>;
 
 // What the user is told about rows a batch left out, or empty when there is
 // nothing to tell: rows without a fitting profile always, rows already done
@@ -80,12 +95,13 @@ struct QueueResult {
 std::string SkippedTasksText(const QueueResult& result);
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and
-// queues the rest in order. A failure ends the queueing; the tasks queued
-// before it stay queued.
-QueueResult QueueTasks(
-    TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state);
+// queues the rest in order, a merge group as one task per part. A failure or
+// a cancel ends the queueing; the tasks queued before it stay queued.
+QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media,
+    BuilderState& state, const KeepSilentSources& keepSilentSources = {});
 
-// Builds the options of every row that would be queued, without queueing.
+// Builds the options of every row that would be queued, without queueing;
+// merge groups are left out.
 QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state);
 
 // The preferences' batch-count index (0 "Auto", 1 ... 10) as the number of

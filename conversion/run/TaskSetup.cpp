@@ -66,7 +66,7 @@ BuilderSettings SettingsForProfile(
     settings.VideoSizeIndex = shown.Video_size.selected;
     settings.AudioEncoderIndex = shown.Audio_Encoder.selected;
     settings.OutputFolder = outputFolder;
-    settings.ProgramFolder = programFolder;
+    settings.MergeFolder = programFolder + "Merge/";
     return settings;
 }
 
@@ -93,7 +93,7 @@ BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoic
     BuilderSettings settings;
     WriteSettingsChoices(settings, shownProfile, choices);
     settings.OutputFolder = folders.output;
-    settings.ProgramFolder = folders.program;
+    settings.MergeFolder = folders.program + "Merge/";
     return settings;
 }
 

@@ -87,6 +87,7 @@ TEST(ProgramFolder, WhatTheProgramWritesGoesBesideItOrToTheUsersFolders)
     EXPECT_EQ(portable.defaultOutputFolder(), "/opt/p/Output");
     EXPECT_EQ(portable.defaultSnapshotFolder(), "/opt/p/Snapshot");
     EXPECT_EQ(portable.workFolderWithSeparator(), "/opt/p/");
+    EXPECT_EQ(portable.mergeFolder(), "/opt/p/Merge");
     EXPECT_EQ(portable.updateStaging(), "/opt/p/UpdateStaging");
 
     EXPECT_TRUE(perUser.perUser());
@@ -95,6 +96,7 @@ TEST(ProgramFolder, WhatTheProgramWritesGoesBesideItOrToTheUsersFolders)
     EXPECT_EQ(perUser.defaultOutputFolder(), "/u/Videos/HD Tessaly Pro");
     EXPECT_EQ(perUser.defaultSnapshotFolder(), "/u/Pictures/HD Tessaly Pro");
     EXPECT_EQ(perUser.workFolderWithSeparator(), "/u/cache/");
+    EXPECT_EQ(perUser.mergeFolder(), "/u/cache/Merge");
     EXPECT_EQ(perUser.updateStaging(), "/u/cache/update");
 }
 

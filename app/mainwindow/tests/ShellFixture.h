@@ -29,7 +29,14 @@ protected:
         folder.CopyCatalog();
         std::filesystem::create_directory_symlink(
             TestProgramFolder::BuiltProgramFolder() / "pictures", folder.path / "pictures");
-        windows = std::make_unique<AppWindows>(tessaly::settings::ProgramFolder(folder.path));
+        Start(tessaly::settings::ProgramFolder(folder.path));
+    }
+
+    // Ends the windows and starts them again from programFolder.
+    void Start(const tessaly::settings::ProgramFolder& programFolder)
+    {
+        windows.reset();
+        windows = std::make_unique<AppWindows>(programFolder);
         auto fakeShell = std::make_unique<tessaly::platform::FakeShell>();
         shell = fakeShell.get();
         auto fakeBrowser = std::make_unique<ScriptedFolderBrowser>();

@@ -65,7 +65,7 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         settings_.OutputFolder = folder_.string();
-        settings_.ProgramFolder = folder_.string();
+        settings_.MergeFolder = (folder_ / "Merge").string();
     }
 
     void TearDown() override { std::filesystem::remove_all(folder_); }

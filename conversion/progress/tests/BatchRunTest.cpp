@@ -29,6 +29,8 @@ public:
     bool InTray() const override { return false; }
     void TaskFinished() override { ++finished; }
     void BatchEnded() override { ++ended; }
+    bool KeepSilentSources() override { return true; }
+    void MergeFailed() override { ++mergeFailures; }
 
     QStringList warnings;
     QStringList failures;
@@ -36,6 +38,7 @@ public:
     QString trayHint;
     int finished = 0;
     int ended = 0;
+    int mergeFailures = 0;
 };
 
 TTree Row(std::int32_t id, const std::string& profile, const std::string& state)

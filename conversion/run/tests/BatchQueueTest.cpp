@@ -19,6 +19,11 @@ public:
         added.push_back(input.SourceFile);
         return static_cast<int>(added.size()) - 1;
     }
+    int AddInput(int, const TInputOptions& input) override
+    {
+        added.push_back(input.SourceFile);
+        return 0;
+    }
     int SetOutput(int, const TOutputOptions& output) override
     {
         return failTarget ? -1 : (outputs.push_back(output), 0);
