@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -243,35 +244,6 @@ bool SaveProfileDialog(TForm_seting& dialog, const fs::path& file)
     return saved;
 }
 
-// The crop window playing a generated 640 x 480 pattern, with a rectangle
-// drawn on it, once its picture shows.
-bool SaveCropWindow(TForm_crop& crop, const fs::path& scratch, const fs::path& file)
-{
-    const fs::path source = scratch / "crop-pattern.avi";
-    std::string error;
-    if (!tessaly::testing::writeFixture({ "pattern", "avi", ".avi", "mpeg4", 640, 480, 25, {}, 1.0 }, source, error)) {
-        std::cerr << "cannot write " << source << ": " << error << "\n";
-        return false;
-    }
-    TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
-    bool saved = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!crop.isVisible() || !crop.Image32.HasPicture())
-            return;
-        driver.stop();
-        crop.PREVIEW_CHECK.click();
-        crop.Image32.SetSelection({ 52, 38, 214, 160 });
-        crop.RenderCropPreview();
-        saved = Save(crop, file);
-        crop.reject();
-    });
-    driver.start();
-    crop.EditTask(task);
-    return saved;
-}
-
 // The pattern a tool window plays; empty when it cannot be written.
 fs::path WritePattern(const fs::path& scratch, int seconds)
 {
@@ -285,33 +257,63 @@ fs::path WritePattern(const fs::path& scratch, int seconds)
     return {};
 }
 
+// Runs open, which shows window modally; once ready() holds, set acts on
+// the window, which is saved a moment later and closed.
+template <typename Window>
+bool SaveToolWindow(Window& window, const std::function<bool()>& ready, const std::function<void()>& set,
+    const std::function<void()>& open, const fs::path& file)
+{
+    bool saved = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!window.isVisible() || !ready())
+            return;
+        driver.stop();
+        set();
+        QThread::msleep(200);
+        QApplication::processEvents();
+        saved = Save(window, file);
+        window.reject();
+    });
+    driver.start();
+    open();
+    return saved;
+}
+
+// The crop window on the pattern with a rectangle drawn, once its picture
+// shows.
+bool SaveCropWindow(TForm_crop& crop, const fs::path& scratch, const fs::path& file)
+{
+    const fs::path source = WritePattern(scratch, 1);
+    TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
+    return !source.empty()
+        && SaveToolWindow(
+            crop, [&] { return crop.Image32.HasPicture(); },
+            [&] {
+                crop.PREVIEW_CHECK.click();
+                crop.Image32.SetSelection({ 52, 38, 214, 160 });
+                crop.RenderCropPreview();
+            },
+            [&] { crop.EditTask(task); }, file);
+}
+
 // The clip window on a 10 s pattern with the range 2.0 s to 5.5 s typed in,
 // once the player has the source open.
 bool SaveClipWindow(TForm_clip& clip, const fs::path& scratch, const fs::path& file)
 {
     const fs::path source = WritePattern(scratch, 10);
-    if (source.empty())
-        return false;
     TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
-    bool saved = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!clip.isVisible() || !clip.LumoButton_play.isEnabled())
-            return;
-        driver.stop();
-        clip.Edit1.setText(QStringLiteral("00:00:02.000"));
-        clip.bsSkinButton1.click();
-        clip.Edit2.setText(QStringLiteral("00:00:05.500"));
-        clip.bsSkinButton2.click();
-        QThread::msleep(200);
-        QApplication::processEvents();
-        saved = Save(clip, file);
-        clip.reject();
-    });
-    driver.start();
-    clip.EditTask(task);
-    return saved;
+    return !source.empty()
+        && SaveToolWindow(
+            clip, [&] { return clip.LumoButton_play.isEnabled(); },
+            [&] {
+                clip.Edit1.setText(QStringLiteral("00:00:02.000"));
+                clip.bsSkinButton1.click();
+                clip.Edit2.setText(QStringLiteral("00:00:05.500"));
+                clip.bsSkinButton2.click();
+            },
+            [&] { clip.EditTask(task); }, file);
 }
 
 // The effect window on the pattern with Brightness raised, once its picture
@@ -319,25 +321,11 @@ bool SaveClipWindow(TForm_clip& clip, const fs::path& scratch, const fs::path& f
 bool SaveEffectWindow(TForm_effect& effect, const fs::path& scratch, const fs::path& file)
 {
     const fs::path source = WritePattern(scratch, 1);
-    if (source.empty())
-        return false;
     TTree task = tessaly::testing::ListedSourceRecord({ source.string() }, 1);
-    bool saved = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!effect.isVisible() || !effect.Image.HasPicture())
-            return;
-        driver.stop();
-        effect.Tabs[0].slider->setValue(60);
-        QThread::msleep(200);
-        QApplication::processEvents();
-        saved = Save(effect, file);
-        effect.reject();
-    });
-    driver.start();
-    effect.EditTask(task, source.string());
-    return saved;
+    return !source.empty()
+        && SaveToolWindow(
+            effect, [&] { return effect.Image.HasPicture(); }, [&] { effect.Tabs[0].slider->setValue(60); },
+            [&] { effect.EditTask(task, source.string()); }, file);
 }
 
 } // namespace

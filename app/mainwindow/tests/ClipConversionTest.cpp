@@ -3,7 +3,7 @@
 // as long as the range, in both clip modes of the preferences. Also: the
 // menu items follow the Clip button's enabling, and the preview stops.
 
-#include "ToolConversionFixture.h"
+#include "ConvertingProgram.h"
 
 #include "TFFDecoder.h"
 #include "TForm_Preferences.h"

@@ -4,7 +4,7 @@
 // where the crop puts it. Also: the menu items open the tool while the
 // button is disabled.
 
-#include "ToolConversionFixture.h"
+#include "ConvertingProgram.h"
 
 #include "TFFDecoder.h"
 #include "TForm_crop.h"

@@ -4,7 +4,7 @@
 // half and leaves its right half as the plain conversion has it. Also: the
 // menu items follow the Effect button.
 
-#include "ToolConversionFixture.h"
+#include "ConvertingProgram.h"
 
 #include "TFFDecoder.h"
 #include "TForm_effect.h"

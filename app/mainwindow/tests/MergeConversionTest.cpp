@@ -3,7 +3,7 @@
 // group are joined into its output, and the folder is empty afterwards.
 
 #include "BatchDriver.h"
-#include "ShellFixture.h"
+#include "ConvertingProgram.h"
 
 #include "MediaFixtures.h"
 #include "MergeParts.h"
@@ -23,31 +23,8 @@ const FixtureSpec kSmallAvi { "small", "avi", ".avi", "mpeg4", 160, 120, 25, { {
 const FixtureSpec kLargeMp4 { "large", "mp4", ".mp4", "libx264", 320, 240, 30, { { "aac", 1, 48000, 660 } }, 0.5, "" };
 const FixtureSpec kSilentMkv { "silent", "matroska", ".mkv", "mpeg4", 176, 144, 20, {}, 0.5, "" };
 
-class MergeConversion : public StartedProgram {
+class MergeConversion : public ConvertingProgram {
 protected:
-    MergeConversion()
-    {
-        fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
-        output = folder.path / "out";
-        fs::create_directory(output);
-        Prepare();
-    }
-
-    // The batch's answers, output folder and profile on the started windows.
-    void Prepare()
-    {
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
-            messages << text;
-            return MessageAnswer::Ok;
-        });
-        Form1().video_name1.setText(QString::fromStdString(output.string()));
-        Form1().show();
-        const auto& catalog = Form1().ProfileCatalog;
-        for (std::size_t i = 0; i < catalog.size(); ++i)
-            if (catalog[i].Name == "AVI Video (XviD)")
-                Form1().Chooser.CurrentProfile = static_cast<int>(i);
-    }
-
     // Adds the sources, then turns them into a group row named name with
     // the sources as its children, as the merge tool leaves it.
     TTree& AddGroup(const std::string& name, const std::vector<FixtureSpec>& specs)
@@ -128,11 +105,8 @@ protected:
     fs::path MergeFolder() const { return folder.path / "Merge"; }
     bool MergeFolderEmpty() const { return !fs::exists(MergeFolder()) || fs::is_empty(MergeFolder()); }
 
-    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
     TTree& Record(int row) { return Model().Record(Model().TopLevel(row)); }
 
-    fs::path output;
-    QStringList messages;
     std::vector<Shown> boxes;
 };
 
@@ -145,7 +119,7 @@ TEST_F(MergeConversion, TwoGroupsAreJoinedBesideASingleTask)
 
     ASSERT_EQ(Model().TopLevelCount(), 3);
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(Record(row).StateText, "Done") << Record(row).Caption << messages.join('\n').toStdString();
+        EXPECT_EQ(Record(row).StateText, "Done") << Record(row).Caption << warnings.join('\n').toStdString();
     struct Case {
         int row;
         const char* name;
@@ -181,8 +155,8 @@ TEST_F(MergeConversion, SilentSourceIsAskedAboutOnceAndTheOutputHasNoAudio)
     AddGroup("Quiet", { kSmallAvi, kSilentMkv, kSilentMkv });
     Run();
 
-    EXPECT_EQ(messages.filter(QStringLiteral("have no audio")).size(), 1);
-    ASSERT_EQ(Record(0).StateText, "Done") << messages.join('\n').toStdString();
+    EXPECT_EQ(warnings.filter(QStringLiteral("have no audio")).size(), 1);
+    ASSERT_EQ(Record(0).StateText, "Done") << warnings.join('\n').toStdString();
     const Converted joined = Read(output / "Quiet_(new).avi");
     EXPECT_EQ(joined.audioStreams, 0);
     EXPECT_NEAR(joined.durationUs, Us(1.8), Us(0.12));
@@ -230,7 +204,7 @@ TEST_F(MergeConversion, ReadOnlyProgramFolderWritesThePartsIntoTheUsersCache)
     Form1().LumoButton_RUNClick();
     ASSERT_FALSE(driver.gaveUp);
 
-    EXPECT_EQ(Record(0).StateText, "Done") << messages.join('\n').toStdString();
+    EXPECT_EQ(Record(0).StateText, "Done") << warnings.join('\n').toStdString();
     EXPECT_TRUE(fs::exists(output / "Cached_(new).avi"));
     EXPECT_FALSE(listed.empty());
     EXPECT_TRUE(fs::is_empty(folder.path / "cache" / "Merge"));

@@ -1,9 +1,10 @@
 #pragma once
-// A started program with one generated source in its task list, selected,
-// to be converted as "AVI Video (XviD)" into out/ of the test's folder;
-// power actions and the sound are fakes and every message box is answered
-// OK and kept in warnings. WithToolWindow drives a tool window that opens
-// modally; ConvertChecked runs the batch.
+// ConvertingProgram: a started program that converts as "AVI Video (XviD)"
+// into out/ of the test's folder; power actions and the sound are fakes and
+// every message box is answered OK and kept in warnings.
+// ToolConversion: the same with one generated source in its task list,
+// selected; WithToolWindow drives a tool window that opens modally, and
+// ConvertChecked runs the batch.
 
 #include "BatchDriver.h"
 #include "ShellFixture.h"
@@ -17,14 +18,21 @@
 #include <filesystem>
 #include <functional>
 
-class ToolConversion : public StartedProgram {
+class ConvertingProgram : public StartedProgram {
 protected:
-    explicit ToolConversion(const tessaly::testing::FixtureSpec& spec)
+    ConvertingProgram()
     {
         namespace fs = std::filesystem;
         fs::create_directory_symlink(TestProgramFolder::BuiltProgramFolder() / "data", folder.path / "data");
         output = folder.path / "out";
         fs::create_directory(output);
+        Prepare();
+    }
+
+    // The fakes, answers, output folder and profile of the started windows
+    // (again after Start).
+    void Prepare()
+    {
         Form1().UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
         Form1().UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
         Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
@@ -37,6 +45,18 @@ protected:
         for (std::size_t i = 0; i < catalog.size(); ++i)
             if (catalog[i].Name == "AVI Video (XviD)")
                 Form1().Chooser.CurrentProfile = static_cast<int>(i);
+    }
+
+    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
+
+    std::filesystem::path output;
+    QStringList warnings;
+};
+
+class ToolConversion : public ConvertingProgram {
+protected:
+    explicit ToolConversion(const tessaly::testing::FixtureSpec& spec)
+    {
         source = folder.path / (spec.name + spec.extension);
         std::string error;
         EXPECT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
@@ -44,7 +64,6 @@ protected:
         Form1().TaskList1.SelectOnly(Model().TopLevel(0));
     }
 
-    tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
     TTree& Task() { return Model().Record(Model().TopLevel(0)); }
 
     // Runs open, which shows window modally; once ready() holds, script acts
@@ -84,6 +103,4 @@ protected:
     std::filesystem::path Converted() const { return output / (source.stem().string() + "_(new).avi"); }
 
     std::filesystem::path source;
-    std::filesystem::path output;
-    QStringList warnings;
 };
