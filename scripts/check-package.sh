@@ -46,6 +46,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libavcodec libavformat libqt6widgets6 libqt6network6 libstdc++6 libsdl2-2.0-0; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wqy-microhei* ]] || fail "Recommends lacks the captions' font"
 
 # The unpacked converter works from its own folder: the catalog, the
 # engine library and the shipped clip it converts.

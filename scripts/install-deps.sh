@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 openssl
   xvfb xauth fonts-dejavu-core
+  # The effect window's captions end in a full-width colon, which DejaVu lacks.
+  fonts-wqy-microhei
   ffmpeg
   dpkg-dev file desktop-file-utils lintian
 )
