@@ -174,6 +174,46 @@ TEST_F(MergeWindow, RenameToAnExistingNameIsAcceptedAndTheNextDefaultSkipsIt)
     EXPECT_EQ(Top(1).SourcePath, "Merged Item 3");
 }
 
+TEST_F(MergeWindow, RenameKeysOpenTheEditAndEnterOrAnArrowTakesTheName)
+{
+    const struct {
+        const char* name;
+        Qt::Key open;
+        Qt::Key close;
+    } cases[] = {
+        { "F2 then Enter", Qt::Key_F2, Qt::Key_Return },
+        { "Enter then Down", Qt::Key_Return, Qt::Key_Down },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Use([&c](TForm_Merge& w) {
+            SelectSingles(w, { 0, 1 });
+            w.Button_MergeClick();
+            w.ListBox2.setFocus();
+            w.ListBox2.setCurrentRow(0);
+            QTest::keyClick(&w.ListBox2, c.open);
+            ASSERT_TRUE(w.Edit1.isVisible());
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Edit1.hasFocus(); }));
+            EXPECT_EQ(w.Edit1.text(), w.ListBox2.item(0)->text());
+            w.Edit1.selectAll();
+            QTest::keyClicks(&w.Edit1, QStringLiteral("Holiday"));
+            QTest::keyClick(&w.Edit1, c.close);
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.Edit1.isVisible(); }));
+            EXPECT_EQ(w.ListBox2.item(0)->text(), "Holiday");
+            EXPECT_TRUE(w.ListBox2.hasFocus());
+        });
+        ASSERT_EQ(list.Model().TopLevelCount(), 2);
+        EXPECT_EQ(Top(1).SourcePath, "Holiday");
+        // The group splits back for the next case.
+        Use([](TForm_Merge& w) {
+            w.ListBox2.setCurrentRow(0);
+            w.ListBox2Click();
+            w.Button_SplitClick();
+        });
+        ASSERT_EQ(list.Model().TopLevelCount(), 3);
+    }
+}
+
 TEST_F(MergeWindow, CancelLeavesTheRowsButEmptiesTheMergeFolder)
 {
     std::vector<TTree> before;
