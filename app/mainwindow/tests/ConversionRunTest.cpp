@@ -360,6 +360,8 @@ TEST_F(ConversionRun, ABatchEndingInTheTrayIsNotifiedAndTheNoticeOpensTheOutputF
     AddSources(3, 0.5);
     Preferences().ComboBox4.setCurrentIndex(1);
     fs::remove(folder.path / "source1.avi");
+    // Held back, the batch lasts until the driver has put it in the tray.
+    WatchFrames(10);
     BatchDriver driver(Progress());
     bool inTray = false;
     driver.whileShowing = [&] {
