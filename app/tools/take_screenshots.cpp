@@ -15,6 +15,7 @@
 #include "AppWindows.h"
 #include "ListedSource.h"
 #include "MediaFixtures.h"
+#include "ToolWindowDriving.h"
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
@@ -264,20 +265,16 @@ bool SaveToolWindow(Window& window, const std::function<bool()>& ready, const st
     const std::function<void()>& open, const fs::path& file)
 {
     bool saved = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!window.isVisible() || !ready())
-            return;
-        driver.stop();
-        set();
-        QThread::msleep(200);
-        QApplication::processEvents();
-        saved = Save(window, file);
-        window.reject();
-    });
-    driver.start();
-    open();
+    tessaly::tools::testing::DriveModalWindow<Window>(
+        window, ready,
+        [&](Window&) {
+            set();
+            QThread::msleep(200);
+            QApplication::processEvents();
+            saved = Save(window, file);
+            window.reject();
+        },
+        nullptr, open, -1, 20);
     return saved;
 }
 

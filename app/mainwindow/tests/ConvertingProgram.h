@@ -10,10 +10,10 @@
 #include "ShellFixture.h"
 
 #include "MediaFixtures.h"
+#include "ToolWindowDriving.h"
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
 
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -72,20 +72,7 @@ protected:
     bool WithToolWindow(Window& window, const std::function<bool()>& ready, const std::function<void()>& open,
         const std::function<void(Window&)>& script)
     {
-        bool shown = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!window.isVisible() || !ready())
-                return;
-            driver.stop();
-            shown = true;
-            script(window);
-            window.Button_OK.click();
-        });
-        driver.start();
-        open();
-        return shown;
+        return tessaly::tools::testing::DriveModalWindow<Window>(window, ready, script, &Window::Button_OK, open);
     }
 
     // Converts the checked tasks through the main window's batch; true when

@@ -10,10 +10,10 @@
 #include "ListedSource.h"
 #include "MediaFixtures.h"
 #include "ScriptedPlayer.h"
+#include "ToolWindowDriving.h"
 #include "tessaly/common/TimeText.h"
 #include "tessaly/engine/EngineApi.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,10 +61,7 @@ protected:
     TTree& Record(const QModelIndex& row) { return list.Model().Record(row); }
     std::vector<std::string> ChildCaptions(const QModelIndex& row)
     {
-        std::vector<std::string> captions;
-        for (int i = 0; i < list.Model().rowCount(row); ++i)
-            captions.push_back(list.Model().Record(list.Model().index(i, 0, row)).Caption);
-        return captions;
+        return tools::testing::ChildCaptions(list.Model(), row);
     }
 
     // Opens the tool as the main window does; once the window has the
@@ -73,21 +70,13 @@ protected:
     bool Open(
         const std::function<void(TForm_clip&)>& script, QPushButton TForm_clip::*closeWith = &TForm_clip::Button_OK)
     {
-        bool opened = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!window.isVisible() || !window.LumoButton_play.isEnabled())
-                return;
-            driver.stop();
-            opened = true;
-            EXPECT_FALSE(mainWindow.isEnabled());
-            script(window);
-            if (window.isVisible())
-                (window.*closeWith).click();
-        });
-        driver.start();
-        button_clipClick(list, window, [this] { ++previewStops; });
+        const bool opened = tools::testing::DriveModalWindow<TForm_clip>(
+            window, [this] { return window.LumoButton_play.isEnabled(); },
+            [&](TForm_clip& clip) {
+                EXPECT_FALSE(mainWindow.isEnabled());
+                script(clip);
+            },
+            closeWith, [this] { button_clipClick(list, window, [this] { ++previewStops; }); });
         EXPECT_TRUE(mainWindow.isEnabled());
         return opened;
     }

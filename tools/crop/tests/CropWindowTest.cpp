@@ -8,10 +8,10 @@
 
 #include "ListedSource.h"
 #include "MediaFixtures.h"
+#include "ToolWindowDriving.h"
 #include "tessaly/engine/EngineApi.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,24 +56,9 @@ protected:
     void Open(
         const std::function<void(TForm_crop&)>& script, QPushButton TForm_crop::*closeWith = &TForm_crop::Button_OK)
     {
-        opened = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QElapsedTimer patience;
-        patience.start();
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!window.isVisible())
-                return;
-            if (!window.Image32.HasPicture() && !patience.hasExpired(10000))
-                return;
-            driver.stop();
-            opened = true;
-            script(window);
-            if (window.isVisible())
-                (window.*closeWith).click();
-        });
-        driver.start();
-        Button_CropClick(list, window, [this] { ++previewStops; });
+        opened = tools::testing::DriveModalWindow<TForm_crop>(
+            window, [this] { return window.Image32.HasPicture(); }, script, closeWith,
+            [this] { Button_CropClick(list, window, [this] { ++previewStops; }); }, 10000);
     }
 
     static QPoint ViewPoint(double x, double y) { return { static_cast<int>(x), static_cast<int>(y) }; }
@@ -89,13 +74,7 @@ protected:
 fs::path* CropWindow::folder = nullptr;
 fs::path* CropWindow::source = nullptr;
 
-std::vector<std::string> ChildTexts(tasklist::TaskListModel& model, const QModelIndex& row)
-{
-    std::vector<std::string> texts;
-    for (int child = 0; child < model.rowCount(row); ++child)
-        texts.push_back(model.Record(model.index(child, 0, row)).Caption);
-    return texts;
-}
+using tools::testing::ChildCaptions;
 
 TEST_F(CropWindow, UntouchedOkKeepsTheWholePictureAndAddsTheCropRows)
 {
@@ -119,12 +98,12 @@ TEST_F(CropWindow, UntouchedOkKeepsTheWholePictureAndAddsTheCropRows)
     EXPECT_DOUBLE_EQ(record.CropScaleX, 640.0 / 279);
 
     auto& model = list.Model();
-    ASSERT_EQ(ChildTexts(model, task), std::vector<std::string> { "Crop" });
+    ASSERT_EQ(ChildCaptions(model, task), std::vector<std::string> { "Crop" });
     const QModelIndex marker = model.index(0, 0, task);
     EXPECT_TRUE(model.HasCheckBox(marker));
     EXPECT_TRUE(model.IsChecked(marker));
     EXPECT_EQ(list.FirstSelected(), marker);
-    EXPECT_EQ(ChildTexts(model, marker),
+    EXPECT_EQ(ChildCaptions(model, marker),
         (std::vector<std::string> {
             "Left = 0", "Right   = 640", "Top = 0", "Bottom = 480", "Cropped area size = 640 X 480" }));
 }
@@ -158,7 +137,7 @@ TEST_F(CropWindow, DrawnRectangleIsKeptAndPutBackOnTheNextOpening)
         EXPECT_EQ(crop.Image32.Selection(), (tools::ViewArea { 60, 40, 160, 120 }));
         EXPECT_EQ(crop.edit1.value(), 138);
     });
-    EXPECT_EQ(ChildTexts(list.Model(), task), std::vector<std::string> { "Crop" });
+    EXPECT_EQ(ChildCaptions(list.Model(), task), std::vector<std::string> { "Crop" });
     EXPECT_EQ(Record(task).CropEdge, (TCropEdges { 138, 367, 92, 276 }));
 }
 

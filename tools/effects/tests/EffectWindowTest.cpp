@@ -8,9 +8,9 @@
 
 #include "ListedSource.h"
 #include "MediaFixtures.h"
+#include "ToolWindowDriving.h"
 #include "tessaly/engine/EngineApi.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,25 +61,13 @@ protected:
     void Open(const std::function<void(TForm_effect&)>& script,
         QPushButton TForm_effect::*closeWith = &TForm_effect::Button_OK, const fs::path& clipFile = *clip)
     {
-        opened = false;
-        QTimer driver;
-        driver.setInterval(5);
-        QElapsedTimer patience;
-        patience.start();
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (!window.isVisible())
-                return;
-            if (!window.Image.HasPicture() && !patience.hasExpired(10000))
-                return;
-            driver.stop();
-            opened = true;
-            script(window);
-            if (window.isVisible())
-                (window.*closeWith).click();
-        });
-        driver.start();
-        button_effectClick({ list, window, overlayProbe, clipFile, [this] { ++previewStops; },
-            [this](const QString& text) { warnings << text; } });
+        opened = tools::testing::DriveModalWindow<TForm_effect>(
+            window, [this] { return window.Image.HasPicture(); }, script, closeWith,
+            [&] {
+                button_effectClick({ list, window, overlayProbe, clipFile, [this] { ++previewStops; },
+                    [this](const QString& text) { warnings << text; } });
+            },
+            10000);
     }
 
     static void SetEdit(TForm_effect& effect, std::size_t tab, int value) { effect.Tabs[tab].edit->setValue(value); }
@@ -100,13 +88,7 @@ fs::path* EffectWindow::folder = nullptr;
 fs::path* EffectWindow::source = nullptr;
 fs::path* EffectWindow::clip = nullptr;
 
-std::vector<std::string> ChildTexts(tasklist::TaskListModel& model, const QModelIndex& row)
-{
-    std::vector<std::string> texts;
-    for (int child = 0; child < model.rowCount(row); ++child)
-        texts.push_back(model.Record(model.index(child, 0, row)).Caption);
-    return texts;
-}
+using tools::testing::ChildCaptions;
 
 TEST_F(EffectWindow, UntouchedOkPassesFramesUnchangedOverTheWholePicture)
 {
@@ -136,12 +118,12 @@ TEST_F(EffectWindow, UntouchedOkPassesFramesUnchangedOverTheWholePicture)
     EXPECT_DOUBLE_EQ(record.EffectScaleX, 640.0 / 279);
 
     auto& model = list.Model();
-    ASSERT_EQ(ChildTexts(model, task), std::vector<std::string> { "Effect" });
+    ASSERT_EQ(ChildCaptions(model, task), std::vector<std::string> { "Effect" });
     const QModelIndex marker = model.index(0, 0, task);
     EXPECT_TRUE(model.HasCheckBox(marker));
     EXPECT_TRUE(model.IsChecked(marker));
     EXPECT_EQ(list.FirstSelected(), marker);
-    EXPECT_TRUE(ChildTexts(model, marker).empty());
+    EXPECT_TRUE(ChildCaptions(model, marker).empty());
     EXPECT_FALSE(overlayProbe.ProbeVideoCount() > 0) << "closing the window closes the clip";
 }
 
@@ -174,7 +156,7 @@ TEST_F(EffectWindow, ThreeEffectsBecomeValueRowsAndComeBackOnTheNextOpening)
     EXPECT_EQ(record.Mosaic, 0);
     const QModelIndex marker = list.Model().index(0, 0, task);
     EXPECT_EQ(
-        ChildTexts(list.Model(), marker), (std::vector<std::string> { "Brightness = 100", "Blur = 3", "Red = -50" }));
+        ChildCaptions(list.Model(), marker), (std::vector<std::string> { "Brightness = 100", "Blur = 3", "Red = -50" }));
 
     // Opened again, the sliders hold the kept amounts; Default and OK clear
     // them and replace the "Effect" row rather than adding a second one.
@@ -184,8 +166,8 @@ TEST_F(EffectWindow, ThreeEffectsBecomeValueRowsAndComeBackOnTheNextOpening)
         effect.Button_Default.click();
         EXPECT_EQ(effect.Amounts(), tools::EffectAmounts {});
     });
-    EXPECT_EQ(ChildTexts(list.Model(), task), std::vector<std::string> { "Effect" });
-    EXPECT_TRUE(ChildTexts(list.Model(), list.Model().index(0, 0, task)).empty());
+    EXPECT_EQ(ChildCaptions(list.Model(), task), std::vector<std::string> { "Effect" });
+    EXPECT_TRUE(ChildCaptions(list.Model(), list.Model().index(0, 0, task)).empty());
     EXPECT_EQ(Record(task).Brightness, 0);
 }
 
@@ -286,7 +268,7 @@ TEST_F(EffectWindow, MergeGroupIsEditedAsOneTaskOnItsFirstSource)
     ASSERT_TRUE(opened);
     EXPECT_TRUE(Record(task).EffectOn);
     EXPECT_EQ(Record(task).Blue, 90);
-    EXPECT_EQ(ChildTexts(list.Model(), task).back(), "Effect");
+    EXPECT_EQ(ChildCaptions(list.Model(), task).back(), "Effect");
     EXPECT_EQ(list.Model().rowCount(task), 3);
 }
 
