@@ -5,6 +5,8 @@
 // whole (the merge tool duplicates records); a new row starts with empty
 // strings and zero numbers. Paths are UTF-8.
 
+#include "TaskState.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,7 +39,8 @@ struct TTree {
     std::string SizeText;
     std::string ProfileName; // "---" while no profile is chosen
     std::string EstimatedSizeText;
-    std::string StateText; // "---", "Ready", "Converting", "Waiting", "Done"
+    TaskState State = TaskState::None; // the "States" column
+    std::string FailureReason; // why the last conversion failed, while State is Failed
     std::string OutputBaseName; // its file name less extension names the output
     std::int64_t Duration = 0; // microseconds
     std::int32_t ProfileIndex = 0; // -1 = none

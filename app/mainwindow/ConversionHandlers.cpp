@@ -207,8 +207,12 @@ void TForm1::RunCompletionAction()
         power_->Request(tessaly::platform::PowerAction::PowerOff);
     if (!steps.askToOpenFolder)
         return;
+    const tessaly::progress::BatchCounts counts = Batch->Counts();
+    const auto question = tessaly::run::OpenFolderQuestion(counts.finished, counts.total, counts.failed);
+    if (!question)
+        return;
     QMessageBox tip(QMessageBox::NoIcon, QStringLiteral("Tip"),
-        QString::fromUtf8(tessaly::run::kOpenFolderQuestion).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+        QString::fromStdString(*question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
         QMessageBox::Yes | QMessageBox::No, progress);
     tip.setObjectName(QStringLiteral("Tip"));
     if (tip.exec() == QMessageBox::Yes)

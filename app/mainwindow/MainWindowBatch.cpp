@@ -16,7 +16,13 @@ void MainWindowBatch::ConversionFailed(const QString& text)
     QMessageBox box(QMessageBox::Warning, form_.windowTitle(),
         QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok, form_.ProgressWindow());
     box.setObjectName(QStringLiteral("ConversionFailed"));
+    ++failureBoxesOpen_;
     box.exec();
+    --failureBoxesOpen_;
+    if (failureBoxesOpen_ == 0 && completionWaiting_) {
+        completionWaiting_ = false;
+        form_.RunCompletionAction();
+    }
 }
 
 void MainWindowBatch::TrayProgress(int image, const QString& hint)
@@ -42,11 +48,15 @@ void MainWindowBatch::BatchEnded()
 {
     TForm_Convert* progress = form_.ProgressWindow();
     if (form_.MinimisedToTray || !progress || !progress->isVisible()) {
-        const tessaly::run::BatchProgress& counts = form_.Batch->Progress();
-        form_.NotifyBatchEnded(counts.FinishedCount(), counts.FailedCount());
+        const tessaly::progress::BatchCounts counts = form_.Batch->Counts();
+        form_.NotifyBatchEnded(counts.finished, counts.failed);
     }
     if (progress)
         progress->BatchEnded();
+    if (failureBoxesOpen_ > 0) {
+        completionWaiting_ = true;
+        return;
+    }
     form_.RunCompletionAction();
 }
 

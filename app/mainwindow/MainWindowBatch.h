@@ -31,4 +31,9 @@ public:
 
 private:
     TForm1& form_;
+    // Failure boxes still open (each waits in a loop of its own, so later
+    // events of the batch arrive while it shows), and a batch end that
+    // waits for them: the completion never covers a failure box.
+    int failureBoxesOpen_ = 0;
+    bool completionWaiting_ = false;
 };

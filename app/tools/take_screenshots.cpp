@@ -15,17 +15,17 @@
 #include "AppWindows.h"
 #include "ListedSource.h"
 #include "MediaFixtures.h"
-#include "ToolWindowDriving.h"
 #include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Merge.h"
 #include "TForm_Preferences.h"
-#include "TForm_info.h"
 #include "TForm_clip.h"
 #include "TForm_crop.h"
 #include "TForm_effect.h"
+#include "TForm_info.h"
 #include "TForm_seting.h"
+#include "ToolWindowDriving.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,7 +121,7 @@ void AddPictureTasks(TForm1& form)
         form.Settings.ShowProfile(useAudioProfile ? static_cast<int>(audioProfile - form.ProfileCatalog.begin())
                                                   : form.Chooser.CurrentProfile);
     }
-    list.Model().Record(list.Model().TopLevel(1)).StateText = "Done";
+    list.Model().Record(list.Model().TopLevel(1)).State = TaskState::Done;
     form.MAIN_LOGO.hide();
     list.SelectOnly(list.Model().TopLevel(2));
 }

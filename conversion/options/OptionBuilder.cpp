@@ -310,7 +310,7 @@ TInputOptions BuildInputOptions(const TTree& task, const BuilderSettings& settin
 TOutputOptions BuildOutputOptions(
     TTree& task, const BuilderSettings& settings, const MediaLookup& media, BuilderState& state)
 {
-    if (task.ProfileName == "---" || task.StateText == "Done")
+    if (task.ProfileName == "---" || task.State == TaskState::Done)
         return {};
 
     NormaliseBeforeBuilding(task);

@@ -2,12 +2,14 @@
 
 #include "EncoderLookup.h"
 #include "MergeFolder.h"
+#include "OutputFolderCheck.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TaskListModel.h"
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace tessaly::progress {
 
@@ -20,6 +22,11 @@ QString CannotCreateOutputText()
 {
     return QStringLiteral("Can not creating output file. \rPlease check disk space or operating authority, and "
                           "select a new output folder.");
+}
+
+QString CannotCreateOutputText(const std::string& folder, const std::string& reason)
+{
+    return CannotCreateOutputText() + QStringLiteral("\r\r") + QString::fromStdString(folder + ": " + reason);
 }
 
 QString MissingRequiredFilesText()
@@ -61,10 +68,47 @@ std::vector<TTree*> BatchRun::MergeSourcesOf(const QModelIndex& group) const
     for (int row = 0; row < tasks_.rowCount(group); ++row) {
         TTree& child = tasks_.Record(tasks_.index(row, 0, group));
         // The group's effects hang below its sources as an "Effect" row.
-        if (child.Caption != "Effect")
+        if (!child.SourcePath.empty())
             sources.push_back(&child);
     }
     return sources;
+}
+
+// A row the batch would convert: checked, with a profile, not done.
+bool BatchRun::WouldConvert(const QModelIndex& index) const
+{
+    const TTree& task = tasks_.Record(index);
+    return tasks_.IsChecked(index) && task.ProfileName != "---" && task.State != TaskState::Done;
+}
+
+bool BatchRun::MarkGoneSources()
+{
+    bool anyLeft = false;
+    for (int row = 0; row < tasks_.TopLevelCount(); ++row) {
+        const QModelIndex index = tasks_.TopLevel(row);
+        if (!WouldConvert(index))
+            continue;
+        TTree& task = tasks_.Record(index);
+        std::optional<std::string> gone;
+        std::string goneCaption = task.Caption;
+        if (task.IsMerge) {
+            for (const TTree* source : MergeSourcesOf(index))
+                if (!gone && (gone = run::SourceGone(source->SourcePath)))
+                    goneCaption = source->Caption;
+        } else {
+            gone = run::SourceGone(task.SourcePath);
+        }
+        if (!gone) {
+            anyLeft = true;
+            continue;
+        }
+        task.State = TaskState::Failed;
+        task.FailureReason = goneCaption + ": " + *gone;
+        batchTaskIds_.push_back(task.TaskId);
+        tasks_.RecordChanged(index);
+        view_.ConversionFailed(QString::fromStdString(run::ConversionFailedText(goneCaption, *gone)));
+    }
+    return anyLeft;
 }
 
 QueueOutcome BatchRun::Queue(const StartRequest& request)
@@ -74,6 +118,23 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         view_.Warn(MissingOutputFolderText());
         return QueueOutcome::Refused;
     }
+    batchTaskIds_.clear();
+    std::vector<std::uint64_t> estimates;
+    for (int row = 0; row < tasks_.TopLevelCount(); ++row)
+        if (WouldConvert(tasks_.TopLevel(row)))
+            estimates.push_back(run::EstimatedOutputBytes(tasks_.Record(tasks_.TopLevel(row))));
+    // Told before anything is queued: a batch that cannot write fails every
+    // task, each with a box.
+    const run::FolderCheck folder = run::CheckOutputFolder(request.settings.OutputFolder, estimates);
+    if (folder.problem != run::FolderProblem::None) {
+        std::string shown = request.settings.OutputFolder;
+        while (shown.size() > 1 && shown.back() == '/')
+            shown.pop_back();
+        view_.Warn(CannotCreateOutputText(shown, folder.reason));
+        return QueueOutcome::Refused;
+    }
+    if (!estimates.empty() && !MarkGoneSources())
+        return QueueOutcome::Refused;
     try {
         encoder_.ClearTasks();
     } catch (const std::exception&) {
@@ -87,6 +148,9 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         if (!tasks_.IsChecked(index))
             continue;
         TTree& task = tasks_.Record(index);
+        // Its source went since it was added; told above.
+        if (std::find(batchTaskIds_.begin(), batchTaskIds_.end(), task.TaskId) != batchTaskIds_.end())
+            continue;
         work.push_back({ &task, request_.settings, task.IsMerge ? MergeSourcesOf(index) : std::vector<TTree*> {} });
         if (task.IsMerge)
             std::filesystem::create_directories(request.mergeFolder, error);
@@ -110,6 +174,9 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     }
     if (encoder_.QueuedTaskCount() == 0)
         return QueueOutcome::NothingQueued;
+    for (const std::int32_t taskId : queued_.TaskIdByIndex)
+        if (std::find(batchTaskIds_.begin(), batchTaskIds_.end(), taskId) == batchTaskIds_.end())
+            batchTaskIds_.push_back(taskId);
     std::vector<std::string> targets;
     for (const auto& output : queued_.outputs)
         targets.push_back(output.TargetFile);
@@ -119,6 +186,20 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     view_.TrayProgress(0, QStringLiteral("Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
     return QueueOutcome::Queued;
+}
+
+BatchCounts BatchRun::Counts()
+{
+    BatchCounts counts;
+    for (const std::int32_t taskId : batchTaskIds_) {
+        const TTree* task = FindRow(taskId);
+        if (task == nullptr)
+            continue;
+        ++counts.total;
+        counts.finished += task->State == TaskState::Done ? 1 : 0;
+        counts.failed += task->State == TaskState::Failed ? 1 : 0;
+    }
+    return counts;
 }
 
 void BatchRun::Start()
@@ -170,7 +251,8 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         queued_.merges.PartEnded(info.EngineTask, info.RanToEnd && !info.Failed, info.OutputFile);
     tasks_.AllRecordsChanged();
     if (outcome.failed)
-        view_.ConversionFailed(QString::fromStdString(run::ConversionFailedText()));
+        view_.ConversionFailed(
+            QString::fromStdString(run::ConversionFailedText(outcome.failedCaption, outcome.failureReason)));
     if (outcome.taskFinished)
         view_.TaskFinished();
     if (!outcome.batchEnded)
@@ -236,8 +318,8 @@ void BatchRun::ResetRows()
 {
     for (int row = 0; row < tasks_.TopLevelCount(); ++row) {
         TTree& record = tasks_.Record(tasks_.TopLevel(row));
-        if (record.StateText == "Converting" || record.StateText == "Waiting")
-            record.StateText = "Ready";
+        if (record.State == TaskState::Converting || record.State == TaskState::Waiting)
+            record.State = TaskState::Ready;
     }
     tasks_.AllRecordsChanged();
 }

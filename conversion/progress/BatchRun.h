@@ -69,6 +69,14 @@ struct StartRequest {
 
 enum class QueueOutcome { Queued, NothingQueued, Refused };
 
+// The rows of the last batch by how they ended (the rows whose source had
+// gone before it started among them).
+struct BatchCounts {
+    int total = 0;
+    int finished = 0;
+    int failed = 0;
+};
+
 class BatchRun final : public BatchControl {
 public:
     // probe is the main window's prober: the batch opens the old-film clip
@@ -102,6 +110,7 @@ public:
     std::string LeftOutText() const { return run::SkippedTasksText(queued_); }
 
     const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }
+    BatchCounts Counts();
     // On a worker thread, one call at a time: the effects of the frame's
     // row, as they were when the batch was queued.
     void FFVCLVideoOutputHook(engine::THookInfo& info);
@@ -109,6 +118,11 @@ public:
 private:
     TTree* FindRow(std::int32_t taskId);
     std::vector<TTree*> MergeSourcesOf(const QModelIndex& group) const;
+    bool WouldConvert(const QModelIndex& index) const;
+    // Rows the batch would convert whose source (or a merge source) cannot
+    // be read any more are "Failed", each with its box; false when no row
+    // is left to convert.
+    bool MarkGoneSources();
     // After the last task of the batch (parts and joins) has ended.
     void FinishBatch();
 
@@ -119,6 +133,8 @@ private:
     const MediaLookup& media_;
     BatchRunView& view_;
     run::QueueResult queued_;
+    // The rows of the batch, queued or found gone before it.
+    std::vector<std::int32_t> batchTaskIds_;
     run::BatchProgress progress_;
     run::BatchFrameEffects frameEffects_;
     tools::TFFDecoderOverlay overlay_;
@@ -132,6 +148,8 @@ private:
 // The warning texts of a refused start.
 QString MissingOutputFolderText();
 QString CannotCreateOutputText();
+// The same with a last line naming the folder and the system's reason.
+QString CannotCreateOutputText(const std::string& folder, const std::string& reason);
 QString MissingRequiredFilesText();
 QString SilentMergeSourcesText();
 QString MergeErrorText();

@@ -1,5 +1,7 @@
 #include "ProgressListPainter.h"
 
+#include "StateColours.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -48,8 +50,12 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
         painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
             metrics.elidedText(target.fileName(), Qt::ElideRight, nameBox.width()));
         painter.drawText(QRect(248, y, 55, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, target.suffix().toUpper());
+        const QPen textPen = painter.pen();
+        if (state.failed)
+            painter.setPen(tasklist::FailureColour());
         painter.drawText(
             QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
+        painter.setPen(textPen);
         if (state.positionUs > 0)
             painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromStdString(run::RemainingText(state)));

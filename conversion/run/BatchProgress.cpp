@@ -35,7 +35,7 @@ int BatchProgress::Progress(const engine::TProgressInfo& info, const RowFinder& 
     }
     if (i >= 0 && i < static_cast<int>(taskIdByIndex_.size()))
         if (TTree* task = findRow(taskIdByIndex_[static_cast<std::size_t>(i)]))
-            task->StateText = "Converting";
+            task->State = TaskState::Converting;
     const int count = std::max(TaskCount(), 1);
     const double p = PercentOf(info.CurrentTime, info.TotalTime);
     const long overall = std::lround(100.0 / count * i + p / count);
@@ -50,32 +50,48 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
     if (info.EngineTask < 0) {
         outcome.batchEnded = true;
         for (TaskProgress& row : table_)
-            row = { 100, 100, row.elapsedUs };
+            if (!row.failed)
+                row = { 100, 100, row.elapsedUs };
         return outcome;
     }
     // The engine writes under the next numbered name when a file of the
     // target's name appeared after the batch was planned.
     if (!info.OutputFile.empty() && info.EngineTask < TaskCount())
         targetFiles_[static_cast<std::size_t>(info.EngineTask)] = info.OutputFile;
-    if (info.Failed)
+    const int i = info.EngineTask;
+    TTree* task
+        = i < static_cast<int>(taskIdByIndex_.size()) ? findRow(taskIdByIndex_[static_cast<std::size_t>(i)]) : nullptr;
+    // A failed task names no output: only a task that wrote its file is
+    // "Done".
+    if (info.Failed) {
         ++failedCount_;
+        if (i < TaskCount())
+            table_[static_cast<std::size_t>(i)].failed = true;
+        std::vector<std::string> paths;
+        if (i < TaskCount())
+            paths.push_back(targetFiles_[static_cast<std::size_t>(i)]);
+        if (task != nullptr) {
+            paths.push_back(task->SourcePath);
+            outcome.failedCaption = task->Caption;
+        }
+        outcome.failureReason = FailureReason(info.FailureText, paths);
+        if (task != nullptr) {
+            task->State = TaskState::Failed;
+            task->FailureReason = outcome.failureReason;
+        }
+        return outcome;
+    }
     if (!info.RanToEnd)
         return outcome;
-    // A failed task keeps its state and names no output: only a task that
-    // wrote its file is "Done".
-    if (info.Failed)
-        return outcome;
     ++finishedCount_;
-    const int i = info.EngineTask;
     if (i < TaskCount()) {
         TaskProgress& row = table_[static_cast<std::size_t>(i)];
         row.positionUs = 100;
         row.totalUs = 100;
         lastOutputFile_ = targetFiles_[static_cast<std::size_t>(i)];
     }
-    if (i < static_cast<int>(taskIdByIndex_.size()))
-        if (TTree* task = findRow(taskIdByIndex_[static_cast<std::size_t>(i)]))
-            task->StateText = task->IsMerge && !joining_ ? "Waiting" : "Done";
+    if (task != nullptr)
+        task->State = task->IsMerge && !joining_ ? TaskState::Waiting : TaskState::Done;
     outcome.taskFinished = true;
     return outcome;
 }
@@ -95,6 +111,8 @@ void BatchProgress::Tick()
 
 std::string PercentText(const TaskProgress& progress)
 {
+    if (progress.failed)
+        return "Failed";
     if (progress.totalUs <= 0)
         return "Waiting";
     const int p = PercentOf(progress.positionUs, progress.totalUs);
@@ -103,7 +121,7 @@ std::string PercentText(const TaskProgress& progress)
 
 std::string RemainingText(const TaskProgress& progress)
 {
-    if (progress.positionUs <= 0)
+    if (progress.positionUs <= 0 || progress.failed)
         return {};
     const double left = static_cast<double>(progress.totalUs - progress.positionUs)
         / static_cast<double>(progress.positionUs) * static_cast<double>(progress.elapsedUs);
@@ -114,10 +132,21 @@ std::string RemainingText(const TaskProgress& progress)
     return text;
 }
 
-std::string ConversionFailedText()
+std::string ConversionFailedText(const std::string& fileName, const std::string& reason)
 {
     return "Conversion failed!\r\rBecause the Encoder(video and audio)\xEF\xBC\x8C"
-           "Frame Rate or other parameters does not match!\rPlease back to main window to reset parameter.";
+           "Frame Rate or other parameters does not match!\rPlease back to main window to reset parameter.\r\r"
+        + fileName + ": " + (reason.empty() ? std::string("the conversion ended with an error.") : reason);
+}
+
+std::string FailureReason(const std::string& failureText, const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        const std::string prefix = path + ": ";
+        if (!path.empty() && failureText.rfind(prefix, 0) == 0)
+            return failureText.substr(prefix.size());
+    }
+    return failureText;
 }
 
 } // namespace tessaly::run

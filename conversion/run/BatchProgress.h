@@ -19,6 +19,8 @@ struct TaskProgress {
     std::int64_t positionUs = 0;
     std::int64_t totalUs = 0;
     std::int64_t elapsedUs = 0;
+    // The engine failed the task: its row reads "Failed", not a percentage.
+    bool failed = false;
 };
 
 // What a termination event asks of the caller.
@@ -30,6 +32,10 @@ struct TerminateOutcome {
     // The engine's failure text when the task failed, for the failure box.
     bool failed = false;
     std::string failureText;
+    // For the failure box: the failed row's caption, and the engine's text
+    // without the path it may begin with.
+    std::string failedCaption;
+    std::string failureReason;
 };
 
 class BatchProgress {
@@ -73,7 +79,7 @@ private:
 // "3 tasks finished, 1 failed."
 std::string BatchEndedNoticeText(int finished, int failed);
 
-// "42 %", "99 %" past the total, "Waiting" without a total.
+// "42 %", "99 %" past the total, "Waiting" without a total, "Failed".
 std::string PercentText(const TaskProgress& progress);
 // The estimated time left, "%.2d : %.2d : %.2d"; empty before the first
 // progress.
@@ -81,7 +87,12 @@ std::string RemainingText(const TaskProgress& progress);
 // Percentage of a task, 0 without a total.
 int PercentOf(std::int64_t currentUs, std::int64_t totalUs);
 
-// The plain warning text for a task the engine failed.
-std::string ConversionFailedText();
+// The plain warning text for a task the engine failed, with a last line
+// naming the file and the reason ("clip.avi: Read-only file system").
+std::string ConversionFailedText(const std::string& fileName, const std::string& reason);
+
+// The engine's failure text as a reason: without a leading "<path>: " of
+// one of the task's files.
+std::string FailureReason(const std::string& failureText, const std::vector<std::string>& paths);
 
 } // namespace tessaly::run

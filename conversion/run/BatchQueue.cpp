@@ -17,7 +17,7 @@ bool LeftOut(const TTree& task, QueueResult& result)
         result.withoutProfile.push_back(task.Caption);
         return true;
     }
-    if (task.StateText == "Done") {
+    if (task.State == TaskState::Done) {
         result.alreadyDone.push_back(task.Caption);
         return true;
     }

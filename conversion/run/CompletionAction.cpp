@@ -37,4 +37,14 @@ Destination DestinationToOpen(const std::string& lastOutputFile, const std::stri
     return { lastOutputFile, true };
 }
 
+std::optional<std::string> OpenFolderQuestion(int finished, int total, int failed)
+{
+    if (finished <= 0)
+        return std::nullopt;
+    if (failed <= 0)
+        return kOpenFolderQuestion;
+    return std::to_string(finished) + " of " + std::to_string(total) + (total == 1 ? " task" : " tasks") + " finished, "
+        + std::to_string(failed) + " failed.\rDo you want to open output folder?";
+}
+
 } // namespace tessaly::run

@@ -33,4 +33,9 @@ Destination DestinationToOpen(const std::string& lastOutputFile, const std::stri
 // The "Tip" question's text.
 inline constexpr const char* kOpenFolderQuestion = "Task has been finished.\rDo you want to open output folder?";
 
+// The question after a batch of total tasks: asked only when at least one
+// finished (nullopt otherwise); with failures it counts them,
+// "2 of 3 tasks finished, 1 failed.".
+std::optional<std::string> OpenFolderQuestion(int finished, int total, int failed);
+
 } // namespace tessaly::run

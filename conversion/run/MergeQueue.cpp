@@ -65,7 +65,7 @@ TTree JoinRecord(const TTree& group, const JoinEncoders& encoders)
     join.SourceAudioBitRate = group.SourceAudioBitRate;
     join.SourceChannels = group.SourceChannels;
     join.HasAudio = group.HasAudio;
-    join.StateText = "Ready";
+    join.State = TaskState::Ready;
     if (group.SourceHeight != 0)
         join.AspectText
             = FormatDecimal(static_cast<double>(group.SourceWidth) / static_cast<double>(group.SourceHeight));
@@ -139,7 +139,10 @@ QueueResult QueueJoins(TaskQueue& queue, const MergeBatch& merges, const BatchPr
         if (group == nullptr)
             continue;
         if (const auto missing = MissingPart(parts)) {
-            group->StateText = MergePartFailedText(*missing);
+            // A part the engine failed has told its reason already.
+            if (group->State != TaskState::Failed)
+                group->FailureReason = MergePartFailedText(*missing);
+            group->State = TaskState::Failed;
             continue;
         }
         int index = -1;

@@ -18,7 +18,7 @@ std::optional<TTree> ProbeSourceTask(
     task.OutputBaseName = path;
     task.TaskId = taskId;
     task.ProfileName = "---";
-    task.StateText = "---";
+    task.State = TaskState::None;
     task.Duration = info.durationUs;
     task.HasVideo = probe.ProbeVideoCount() > 0;
     task.HasAudio = probe.ProbeAudioCount() > 0;

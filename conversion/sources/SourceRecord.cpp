@@ -37,7 +37,7 @@ TTree NewSourceRecord(
 
     task.ProfileName = "---";
     task.EstimatedSizeText = "---";
-    task.StateText = "---";
+    task.State = TaskState::None;
     task.ProfileIndex = -1;
     task.Volume = -1;
     return task;

@@ -183,7 +183,7 @@ void TaskList::LumoButton_removeClick()
     if (!first.isValid())
         return;
     const QModelIndex firstTask = TaskListModel::TopLevelOf(first);
-    model_.Record(firstTask).StateText = "Ready";
+    model_.Record(firstTask).State = TaskState::Ready;
     model_.RecordChanged(firstTask);
 
     // Value rows go only with their marker.

@@ -1,7 +1,9 @@
 #include "TaskListModel.h"
 
+#include "StateColours.h"
 #include "TaskListRules.h"
 
+#include <QBrush>
 #include <QMimeData>
 #include <QUrl>
 
@@ -44,7 +46,13 @@ constexpr std::array<ColumnDesign, TaskListModel::ColumnCount> kColumns { {
     { "States", Qt::AlignHCenter },
 } };
 
-QString ColumnText(const TTree& record, int column)
+// Marker and value rows below a task carry no state of their own.
+bool HasState(const TTree& record, int level)
+{
+    return level == 0 || !record.SourcePath.empty();
+}
+
+QString ColumnText(const TTree& record, int column, int level)
 {
     switch (column) {
     case TaskListModel::FileName:
@@ -58,7 +66,7 @@ QString ColumnText(const TTree& record, int column)
     case TaskListModel::EstimatedSize:
         return QString::fromStdString(record.EstimatedSizeText);
     case TaskListModel::States:
-        return QString::fromStdString(record.StateText);
+        return HasState(record, level) ? QString::fromUtf8(TaskStateText(record.State)) : QString();
     default:
         return {};
     }
@@ -292,11 +300,17 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
     const Node* node = NodeOf(index);
     switch (role) {
     case Qt::DisplayRole:
-        return ColumnText(node->record, index.column());
+        return ColumnText(node->record, index.column(), Level(index));
     case Qt::ToolTipRole:
         // Names are shortened in the middle where the column is too narrow.
         if (index.column() == FileName || index.column() == Profile)
-            return ColumnText(node->record, index.column());
+            return ColumnText(node->record, index.column(), Level(index));
+        if (index.column() == States && node->record.State == TaskState::Failed)
+            return QString::fromStdString(node->record.FailureReason);
+        return {};
+    case Qt::ForegroundRole:
+        if (index.column() == States && node->record.State == TaskState::Failed)
+            return QBrush(FailureColour());
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(kColumns[index.column()].alignment | Qt::AlignVCenter);

@@ -150,7 +150,7 @@ std::vector<std::string> WriteChoices(TTree& task, const PanelChoices& choices)
             break;
         }
     }
-    task.StateText = "Ready";
+    task.State = TaskState::Ready;
     task.EstimatedSizeText = EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);
     return problems;
 }

@@ -248,7 +248,7 @@ bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex
     task.Formate = profile.Formate;
     task.NormIndex = profile.Norm;
     task.EstimatedSizeText = EstimatedSizeText(task, profile.Video_Bitrate, profile.Audio_Bitrate);
-    task.StateText = "Ready";
+    task.State = TaskState::Ready;
     return true;
 }
 

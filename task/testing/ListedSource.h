@@ -41,7 +41,8 @@ inline TTree ListedSourceRecord(const ListedSource& source, std::int32_t taskId)
     record.SourceAudioBitRate = 192'000;
     record.SourceChannels = 2;
     record.ProfileIndex = -1;
-    record.ProfileName = record.EstimatedSizeText = record.StateText = "---";
+    record.ProfileName = record.EstimatedSizeText = "---";
+    record.State = TaskState::None;
     record.Volume = -1;
     return record;
 }

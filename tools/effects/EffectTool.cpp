@@ -41,7 +41,7 @@ void button_effectClick(const EffectToolDoors& doors)
     TTree& record = model.Record(task);
     if (!doors.window.EditTask(record, PlayedSource(model, task)))
         return;
-    record.StateText = "Ready";
+    record.State = TaskState::Ready;
     record.EffectOn = true;
     tools::ShowToolRows(doors.list, task, kEffectCaption, EffectRowTexts(record));
     model.RecordChanged(task);

@@ -51,11 +51,12 @@ void AddGroup(const ListedGroup& listed, const MergeOpening& opening, RebuildDoo
     const bool existed = saved != opening.savedGroups.end();
     if (existed) {
         group = *saved;
-        group.StateText = "Ready";
+        group.State = TaskState::Ready;
     } else {
         group.TaskId = listed.taskId;
         group.IsMerge = true;
-        group.ProfileName = group.EstimatedSizeText = group.StateText = "---";
+        group.ProfileName = group.EstimatedSizeText = "---";
+        group.State = TaskState::None;
         group.ProfileIndex = -1;
         group.Volume = -1;
     }

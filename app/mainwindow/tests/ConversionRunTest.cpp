@@ -5,6 +5,9 @@
 #include "BatchDriver.h"
 #include "ShellFixture.h"
 
+#include "BatchProgress.h"
+#include "CompletionAction.h"
+#include "FolderLimits.h"
 #include "MediaFixtures.h"
 #include "TForm_Convert.h"
 #include "notify/FakeDesktopNotifier.h"
@@ -81,11 +84,11 @@ protected:
     }
 
     fs::path OutputOf(int row) const { return output / ("source" + std::to_string(row) + "_(new).avi"); }
-    std::vector<std::string> States()
+    std::vector<TaskState> States()
     {
-        std::vector<std::string> states;
+        std::vector<TaskState> states;
         for (int row = 0; row < Model().TopLevelCount(); ++row)
-            states.push_back(Record(row).StateText);
+            states.push_back(Record(row).State);
         return states;
     }
 
@@ -148,7 +151,7 @@ TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
 {
     AddSources(5);
     Record(3).ProfileName = "---";
-    Record(4).StateText = "Done";
+    Record(4).State = TaskState::Done;
     Preferences().Sound_complete.setChecked(true);
     // Slow enough that a task cannot end before the others have started.
     WatchFrames(10);
@@ -161,11 +164,11 @@ TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
         EXPECT_LT(FirstFrameOf(order, task), LastFrameOf(order, 0)) << "task " << task;
     EXPECT_EQ(*std::max_element(order.begin(), order.end()), 2);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(Record(row).StateText, "Done") << row;
+        EXPECT_EQ(Record(row).State, TaskState::Done) << row;
         EXPECT_TRUE(fs::exists(OutputOf(row))) << row;
     }
-    EXPECT_EQ(Record(3).StateText, "Ready");
-    EXPECT_EQ(Record(4).StateText, "Done");
+    EXPECT_EQ(Record(3).State, TaskState::Ready);
+    EXPECT_EQ(Record(4).State, TaskState::Done);
     EXPECT_FALSE(fs::exists(OutputOf(3)));
     EXPECT_FALSE(fs::exists(OutputOf(4)));
     EXPECT_EQ(played->size(), 3u);
@@ -216,11 +219,13 @@ TEST_F(ConversionRun, BatchOfOneRunsInOrderAndTheShutdownBoxShutsDown)
     EXPECT_EQ(Preferences().AfterDoneIndex(), 0);
 }
 
-TEST_F(ConversionRun, AFailingTaskShowsTheFailureBoxAndTheOthersFinish)
+TEST_F(ConversionRun, AFailedTaskIsToldWithItsReasonReadsFailedAndIsRetried)
 {
     AddSources(3, 0.5);
     Preferences().Sound_complete.setChecked(true);
-    fs::remove(folder.path / "source1.avi");
+    const fs::path damaged = folder.path / "source1.avi";
+    fs::copy_file(damaged, folder.path / "kept.avi");
+    std::ofstream(damaged, std::ios::trunc) << "no longer a video";
     BatchDriver driver(Progress());
     Form1().LumoButton_RUNClick();
 
@@ -229,11 +234,92 @@ TEST_F(ConversionRun, AFailingTaskShowsTheFailureBoxAndTheOthersFinish)
     EXPECT_TRUE(
         failures.front().startsWith(QStringLiteral("Conversion failed!\n\nBecause the Encoder(video and "
                                                    "audio)\uFF0CFrame Rate or other parameters does not match!")));
+    const QString reason = QString::fromStdString(Record(1).FailureReason);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(failures.front().endsWith(QStringLiteral("\n\nsource1.avi: ") + reason))
+        << failures.front().toStdString();
     EXPECT_EQ(driver.boxes.front().caption, Form1().windowTitle());
-    EXPECT_EQ(Record(0).StateText, "Done");
-    EXPECT_NE(Record(1).StateText, "Done");
-    EXPECT_EQ(Record(2).StateText, "Done");
+    EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Done, TaskState::Failed, TaskState::Done }));
+    const auto& model = Model();
+    EXPECT_EQ(model.data(model.index(1, tessaly::tasklist::TaskListModel::States), Qt::DisplayRole).toString(),
+        QStringLiteral("Failed"));
+    EXPECT_EQ(model.data(model.index(1, tessaly::tasklist::TaskListModel::States), Qt::ToolTipRole).toString(), reason);
+    EXPECT_EQ(tessaly::run::PercentText(Form1().Batch->Progress().Table().at(1)), "Failed");
     EXPECT_EQ(played->size(), 2u);
+    // The question comes after the failure box and counts it.
+    const auto tip
+        = std::find_if(driver.boxes.begin(), driver.boxes.end(), [](const Shown& b) { return b.name == "Tip"; });
+    ASSERT_NE(tip, driver.boxes.end());
+    EXPECT_GT(tip - driver.boxes.begin(), 0);
+    EXPECT_TRUE(tip->text.startsWith(QStringLiteral("2 of 3 tasks finished, 1 failed.\n"))) << tip->text.toStdString();
+
+    // Convert takes the failed row again, and only it.
+    fs::remove(damaged);
+    fs::copy_file(folder.path / "kept.avi", damaged);
+    driver.boxes.clear();
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Done, TaskState::Done, TaskState::Done }));
+    EXPECT_EQ(driver.listed.back().size(), 1u);
+    EXPECT_EQ(Named(driver.boxes, "Tip"),
+        std::vector<QString> { QString::fromUtf8(tessaly::run::kOpenFolderQuestion).replace('\r', '\n') });
+}
+
+// A batch that cannot write never starts; a source gone since it was added
+// is found before the batch and left out, told with its reason.
+TEST_F(ConversionRun, UnwritableFoldersAndGoneSourcesAreFoundBeforeTheBatch)
+{
+    AddSources(2, 0.5);
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> arrange;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "read-only folder", [this] { return std::make_shared<tessaly::testing::ReadOnlyFolder>(output); },
+            QStringLiteral("Permission denied") },
+        // The estimates are some 20 kB each.
+        { "full folder", [] { return std::make_shared<tessaly::testing::FileSizeLimit>(4096); },
+            QStringLiteral("File too large") },
+    };
+    for (const Case& c : cases) {
+        BatchDriver driver(Progress());
+        warnings.clear();
+        {
+            const auto arranged = c.arrange();
+            Form1().LumoButton_RUNClick();
+        }
+        EXPECT_TRUE(driver.listed.empty()) << c.what << ": no progress window";
+        ASSERT_EQ(warnings.size(), 1) << c.what;
+        EXPECT_EQ(warnings[0],
+            QStringLiteral("Can not creating output file. \rPlease check disk space or operating authority, and select "
+                           "a new output folder.\r\r")
+                + QString::fromStdString(output.string()) + QStringLiteral(": ") + c.reason)
+            << c.what;
+        EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Ready, TaskState::Ready })) << c.what;
+        EXPECT_TRUE(fs::is_empty(output)) << c.what;
+        EXPECT_TRUE(Form1().isVisible()) << c.what;
+    }
+
+    fs::remove(folder.path / "source0.avi");
+    BatchDriver driver(Progress());
+    Form1().LumoButton_RUNClick();
+    const auto failures = Named(driver.boxes, "ConversionFailed");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures.front().endsWith(QStringLiteral("\n\nsource0.avi: No such file or directory")));
+    EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Failed, TaskState::Done }));
+    EXPECT_EQ(Record(0).FailureReason, "source0.avi: No such file or directory");
+    ASSERT_EQ(driver.listed.size(), 1u);
+    EXPECT_EQ(driver.listed[0].size(), 1u) << "only the source still there is converted";
+    EXPECT_TRUE(Named(driver.boxes, "Tip").front().startsWith(QStringLiteral("1 of 2 tasks finished, 1 failed.")));
+
+    // With every source gone nothing starts.
+    fs::remove(folder.path / "source1.avi");
+    Record(1).State = TaskState::Ready;
+    driver.boxes.clear();
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(Named(driver.boxes, "ConversionFailed").size(), 2u);
+    EXPECT_EQ(driver.listed.size(), 1u);
+    EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Failed, TaskState::Failed }));
 }
 
 // Nothing disappears without a word: an unreadable file, a row no profile
@@ -257,7 +343,7 @@ TEST_F(ConversionRun, LeftOutFilesAndTasksAreNamedWithoutStoppingTheUser)
     BatchDriver driver(Progress());
     Form1().LumoButton_RUNClick();
     EXPECT_EQ(driver.listed.size(), 1u);
-    EXPECT_EQ(Record(0).StateText, "Done");
+    EXPECT_EQ(Record(0).State, TaskState::Done);
     notice = Form1().Notice.Shown();
     ASSERT_NE(notice, nullptr) << "told once the batch window has closed";
     EXPECT_TRUE(notice->text().endsWith("profile for them:\n    source1.avi")) << notice->text().toStdString();
@@ -287,7 +373,7 @@ TEST_F(ConversionRun, RefusedStartsSayWhyAndShowNoProgress)
         QStringList({ QStringLiteral("The current output folder does not exist, please reselect an output folder."),
             QStringLiteral("Can not find required files, please reinstall!") }));
     EXPECT_TRUE(driver.boxes.empty());
-    EXPECT_EQ(Record(0).StateText, "Ready");
+    EXPECT_EQ(Record(0).State, TaskState::Ready);
     EXPECT_EQ(Form1().FFVCL.Tag(), 0);
     EXPECT_TRUE(Form1().isVisible());
 }
@@ -305,7 +391,7 @@ TEST_F(ConversionRun, ClosingMidRunAsksAndOnlyOkStopsKeepingTheOutputs)
         if (asked >= 2)
             return;
         for (int row = 0; row < 3 && stoppedRow < 0; ++row)
-            if (Record(row).StateText == "Converting")
+            if (Record(row).State == TaskState::Converting)
                 stoppedRow = row;
         if (stoppedRow < 0)
             return;
@@ -324,7 +410,7 @@ TEST_F(ConversionRun, ClosingMidRunAsksAndOnlyOkStopsKeepingTheOutputs)
     // with what it wrote kept; none after it started.
     for (int row = 0; row < 3; ++row) {
         const fs::path written = OutputOf(row);
-        EXPECT_EQ(Record(row).StateText, row < stoppedRow ? "Done" : "Ready") << row;
+        EXPECT_EQ(Record(row).State, row < stoppedRow ? TaskState::Done : TaskState::Ready) << row;
         EXPECT_EQ(fs::exists(written), row <= stoppedRow) << row;
     }
     EXPECT_TRUE(Named(driver.boxes, "Tip").empty());
@@ -430,7 +516,7 @@ TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
     EXPECT_FALSE(Progress().isVisible());
     EXPECT_FALSE(Form1().isVisible());
     EXPECT_EQ(Form1().FFVCL.Tag(), -1);
-    EXPECT_EQ(Record(1).StateText, "Ready");
+    EXPECT_EQ(Record(1).State, TaskState::Ready);
 }
 
 } // namespace
@@ -455,14 +541,15 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     AddSources(2, 0.5);
     Form1().LumoButton_RUNClick();
     expectSettled("first");
-    EXPECT_EQ(States(), std::vector<std::string>({ "Done", "Done" }));
+    EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Done, TaskState::Done }));
 
     // 2: one more source, and one whose file is gone by the time it runs.
     AddSources(2, 0.5, 2);
     fs::remove(folder.path / "source3.avi");
     Form1().LumoButton_RUNClick();
     expectSettled("second");
-    EXPECT_EQ(States(), std::vector<std::string>({ "Done", "Done", "Done", "Ready" }));
+    EXPECT_EQ(
+        States(), std::vector<TaskState>({ TaskState::Done, TaskState::Done, TaskState::Done, TaskState::Failed }));
     EXPECT_EQ(Named(driver.boxes, "ConversionFailed").size(), 1u);
     Model().SetChecked(Model().TopLevel(3), false);
 
@@ -472,7 +559,7 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     int asked = 0;
     Progress().ConfirmStop = [&asked] { return ++asked == 2; };
     driver.whileShowing = [&] {
-        if (asked >= 2 || Record(4).StateText != "Converting")
+        if (asked >= 2 || Record(4).State != TaskState::Converting)
             return;
         if (asked == 0) {
             Progress().Button_SP->click();
@@ -486,15 +573,17 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     Form1().LumoButton_RUNClick();
     expectSettled("stopped");
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(Record(4).StateText, "Ready");
-    EXPECT_EQ(Record(5).StateText, "Ready");
+    EXPECT_EQ(Record(4).State, TaskState::Ready);
+    EXPECT_EQ(Record(5).State, TaskState::Ready);
 
     // 4: the stopped rows again, to the end.
     driver.whileShowing = nullptr;
     WatchFrames();
     Form1().LumoButton_RUNClick();
     expectSettled("after the stop");
-    EXPECT_EQ(States(), std::vector<std::string>({ "Done", "Done", "Done", "Ready", "Done", "Done" }));
+    EXPECT_EQ(States(),
+        std::vector<TaskState>({ TaskState::Done, TaskState::Done, TaskState::Done, TaskState::Failed, TaskState::Done,
+            TaskState::Done }));
 
     // 5: in the tray, "Exit" refused: the batch goes on to its end.
     AddSources(1, 2.0, 6);
@@ -516,14 +605,14 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     Form1().LumoButton_RUNClick();
     expectSettled("tray exit refused");
     ASSERT_TRUE(refused);
-    EXPECT_EQ(Record(6).StateText, "Done");
+    EXPECT_EQ(Record(6).State, TaskState::Done);
 
     // 6: a last batch after all that.
     driver.whileShowing = nullptr;
     AddSources(1, 0.5, 7);
     Form1().LumoButton_RUNClick();
     expectSettled("last");
-    EXPECT_EQ(Record(7).StateText, "Done");
+    EXPECT_EQ(Record(7).State, TaskState::Done);
 
     EXPECT_FALSE(driver.gaveUp) << "a progress window never finished";
     // The outputs of the stopped batch keep their names, so the next one
@@ -535,8 +624,8 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
             sources.back().push_back(fs::path(file).filename().string().substr(0, 7));
     }
     EXPECT_EQ(sources,
-        std::vector<std::vector<std::string>>({ { "source0", "source1" }, { "source2", "source3" },
-            { "source4", "source5" }, { "source4", "source5" }, { "source6" }, { "source7" } }));
+        std::vector<std::vector<std::string>>({ { "source0", "source1" }, { "source2" }, { "source4", "source5" },
+            { "source4", "source5" }, { "source6" }, { "source7" } }));
     ASSERT_EQ(driver.listed.size(), 6u);
     for (std::size_t showing : { 0u, 3u, 4u, 5u })
         for (const std::string& file : driver.listed[showing])

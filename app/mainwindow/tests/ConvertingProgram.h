@@ -14,7 +14,6 @@
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
 
-
 #include <filesystem>
 #include <functional>
 
@@ -82,8 +81,8 @@ protected:
         BatchDriver driver(*windows->Form_Convert);
         Form1().LumoButton_RUNClick();
         EXPECT_FALSE(driver.gaveUp);
-        EXPECT_EQ(Task().StateText, "Done") << warnings.join(QLatin1Char('\n')).toStdString();
-        return !driver.gaveUp && Task().StateText == "Done";
+        EXPECT_EQ(Task().State, TaskState::Done) << warnings.join(QLatin1Char('\n')).toStdString();
+        return !driver.gaveUp && Task().State == TaskState::Done;
     }
 
     // The task's output, as the profile names it.

@@ -119,7 +119,7 @@ TEST_F(MergeConversion, TwoGroupsAreJoinedBesideASingleTask)
 
     ASSERT_EQ(Model().TopLevelCount(), 3);
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(Record(row).StateText, "Done") << Record(row).Caption << warnings.join('\n').toStdString();
+        EXPECT_EQ(Record(row).State, TaskState::Done) << Record(row).Caption << warnings.join('\n').toStdString();
     struct Case {
         int row;
         const char* name;
@@ -156,7 +156,7 @@ TEST_F(MergeConversion, SilentSourceIsAskedAboutOnceAndTheOutputHasNoAudio)
     Run();
 
     EXPECT_EQ(warnings.filter(QStringLiteral("have no audio")).size(), 1);
-    ASSERT_EQ(Record(0).StateText, "Done") << warnings.join('\n').toStdString();
+    ASSERT_EQ(Record(0).State, TaskState::Done) << warnings.join('\n').toStdString();
     const Converted joined = Read(output / "Quiet_(new).avi");
     EXPECT_EQ(joined.audioStreams, 0);
     EXPECT_NEAR(joined.durationUs, Us(1.8), Us(0.12));
@@ -167,15 +167,16 @@ TEST_F(MergeConversion, GroupWithAFailedPartIsNotJoinedAndTheOtherGroupIs)
 {
     AddGroup("Broken", { kSmallAvi, kSmallAvi });
     AddGroup("Whole", { kSmallAvi, kLargeMp4 });
-    // The second source of the first group goes after it was added.
-    const TTree& gone = Model().Record(Model().index(1, 0, Model().TopLevel(0)));
-    const std::string goneCaption = gone.Caption;
-    fs::remove(gone.SourcePath);
+    // The second source of the first group is damaged after it was added.
+    const TTree& damaged = Model().Record(Model().index(1, 0, Model().TopLevel(0)));
+    const std::string damagedCaption = damaged.Caption;
+    std::ofstream(damaged.SourcePath, std::ios::trunc) << "no longer a video";
     Run();
 
-    EXPECT_EQ(Record(0).StateText, tessaly::run::MergePartFailedText(goneCaption));
+    EXPECT_EQ(Record(0).State, TaskState::Failed);
+    EXPECT_NE(Record(0).FailureReason.find(damagedCaption), std::string::npos) << Record(0).FailureReason;
     EXPECT_FALSE(fs::exists(output / "Broken_(new).avi"));
-    EXPECT_EQ(Record(1).StateText, "Done");
+    EXPECT_EQ(Record(1).State, TaskState::Done);
     EXPECT_TRUE(fs::exists(output / "Whole_(new).avi"));
     EXPECT_TRUE(MergeFolderEmpty());
 }
@@ -204,7 +205,7 @@ TEST_F(MergeConversion, ReadOnlyProgramFolderWritesThePartsIntoTheUsersCache)
     Form1().LumoButton_RUNClick();
     ASSERT_FALSE(driver.gaveUp);
 
-    EXPECT_EQ(Record(0).StateText, "Done") << warnings.join('\n').toStdString();
+    EXPECT_EQ(Record(0).State, TaskState::Done) << warnings.join('\n').toStdString();
     EXPECT_TRUE(fs::exists(output / "Cached_(new).avi"));
     EXPECT_FALSE(listed.empty());
     EXPECT_TRUE(fs::is_empty(folder.path / "cache" / "Merge"));

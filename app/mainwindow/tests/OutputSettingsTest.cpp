@@ -49,7 +49,7 @@ TTree Source(const std::string& caption, bool hasVideo)
     task.SourceFrameRate = 30;
     task.ProfileIndex = -1;
     task.ProfileName = "---";
-    task.StateText = "---";
+    task.State = TaskState::None;
     return task;
 }
 
@@ -161,7 +161,7 @@ TEST_F(OutputSettingsTest, FrameRateChangeRewritesTheCommonValuesOfEverySelected
     Record(b).TargetWidth = 640;
     Record(b).TargetHeight = 480;
     Record(c).VideoBitRate = 512000;
-    Record(c).StateText = "Done";
+    Record(c).State = TaskState::Done;
     Select({ a, b, c });
     panel.AspectRatio.setCurrentText("16:9");
     panel.Audio_Volume.setCurrentText("200");
@@ -177,7 +177,7 @@ TEST_F(OutputSettingsTest, FrameRateChangeRewritesTheCommonValuesOfEverySelected
         EXPECT_EQ(task.NormIndex, 1);
         EXPECT_EQ(task.SampleRate, 44100);
         EXPECT_EQ(task.Channels, 2);
-        EXPECT_EQ(task.StateText, "Ready");
+        EXPECT_EQ(task.State, TaskState::Ready);
         EXPECT_EQ(task.TargetWidth, kept[i].first);
         EXPECT_EQ(task.VideoBitRate, kept[i].second);
         ++i;

@@ -121,7 +121,7 @@ TEST_F(SourceAdderTest, ThreeFilesAreSelectedInTurnAndTakeTheProfile)
     EXPECT_EQ(first.SourceAudioCodec, "aac");
     EXPECT_DOUBLE_EQ(first.SourceFrameRate, 25.0);
     EXPECT_EQ(first.ProfileName, "MP4 Video");
-    EXPECT_EQ(first.StateText, "Ready");
+    EXPECT_EQ(first.State, TaskState::Ready);
     EXPECT_EQ(first.TargetWidth, 320);
 
     // The audio file cannot take a video profile.
@@ -129,7 +129,7 @@ TEST_F(SourceAdderTest, ThreeFilesAreSelectedInTurnAndTakeTheProfile)
     EXPECT_FALSE(third.HasVideo);
     EXPECT_EQ(third.SourceWidth, -1);
     EXPECT_EQ(third.ProfileName, "---");
-    EXPECT_EQ(third.StateText, "---");
+    EXPECT_EQ(third.State, TaskState::None);
     // The panel shows the selected third row: no profile, so empty boxes
     // (applying the profile still ends with the Advanced button enabled).
     EXPECT_EQ(panelBoxes.Video_size.count(), 0);

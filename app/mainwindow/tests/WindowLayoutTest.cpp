@@ -95,7 +95,7 @@ TEST_F(ShownProgram, TaskListColumnsShowTheirHeadersAndUsualTextsWithEveryColumn
         AddTask({ "Evening song.flac", "00:04:12", "28.73 GB", false }),
     };
     TaskListModel& model = form.TaskList1.Model();
-    model.Record(rows[0]).StateText = "Converting";
+    model.Record(rows[0]).State = TaskState::Converting;
     model.Record(rows[1]).EstimatedSizeText = "1307.49 MB";
     model.Record(rows[2]).ProfileName = "MP4 Video (H.264)";
     model.AllRecordsChanged();

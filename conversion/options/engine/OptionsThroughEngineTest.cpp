@@ -52,7 +52,7 @@ fs::path SourceFile(Source source)
 void ApplyBaseProfile(TTree& task)
 {
     task.ProfileName = "Test profile";
-    task.StateText = "Ready";
+    task.State = TaskState::Ready;
     task.OutputExt = ".mp4";
     task.TargetWidth = task.TargetHeight = -1;
     task.VideoBitRate = 300000;

@@ -23,7 +23,7 @@ inline TTree WorkedExampleTask()
     task.OutputBaseName = task.SourcePath;
     task.TaskId = 7;
     task.ProfileName = "MP4 - HD 720p";
-    task.StateText = "Ready";
+    task.State = TaskState::Ready;
     task.HasAudio = task.HasVideo = true;
     task.SourceWidth = 640;
     task.SourceHeight = 480;

@@ -42,7 +42,7 @@ public:
         t.OutputBaseName = t.SourcePath;
         t.TaskId = Int(0, 1000);
         t.ProfileName = Chance(0.05) ? "---" : "Profile";
-        t.StateText = Chance(0.05) ? "Done" : "Ready";
+        t.State = Chance(0.05) ? TaskState::Done : TaskState::Ready;
         const bool video = Chance(0.85);
         t.HasVideo = video;
         t.SourceWidth = video ? Size() : -1;

@@ -78,10 +78,11 @@ TEST_F(WorkedExample, NormalisesTheRecordOnceAndForAll)
 
 TEST_F(WorkedExample, SkipsTasksWithoutProfileOrDone)
 {
-    for (const auto& [profile, state] : { std::pair { "---", "Ready" }, std::pair { "MP4", "Done" } }) {
+    for (const auto& [profile, state] :
+        { std::pair { "---", TaskState::Ready }, std::pair { "MP4", TaskState::Done } }) {
         TTree task = WorkedExampleTask();
         task.ProfileName = profile;
-        task.StateText = state;
+        task.State = state;
         task.TargetWidth = -1;
         const TTree before = task;
         BuilderState builder;

@@ -41,12 +41,12 @@ public:
     int mergeFailures = 0;
 };
 
-TTree Row(std::int32_t id, const std::string& profile, const std::string& state)
+TTree Row(std::int32_t id, const std::string& profile, TaskState state)
 {
     TTree row;
     row.TaskId = id;
     row.ProfileName = profile;
-    row.StateText = state;
+    row.State = state;
     return row;
 }
 
@@ -78,8 +78,8 @@ struct RunFixture : ::testing::Test {
 
 TEST_F(RunFixture, RefusedStartsSayWhyAndQueueNothing)
 {
-    tasks.AddTask(Row(1, "---", "---"));
-    tasks.AddTask(Row(2, "MP4", "Done"));
+    tasks.AddTask(Row(1, "---", TaskState::None));
+    tasks.AddTask(Row(2, "MP4", TaskState::Done));
     EXPECT_EQ(run.Queue(Request(temp / "no-such-folder", temp / "x")), progress::QueueOutcome::Refused);
     EXPECT_EQ(view.warnings, QStringList { progress::MissingOutputFolderText() });
 
@@ -91,8 +91,8 @@ TEST_F(RunFixture, RefusedStartsSayWhyAndQueueNothing)
 
 TEST_F(RunFixture, EventsMoveRowsAndAFailureLetsTheBatchGoOn)
 {
-    tasks.AddTask(Row(7, "MP4", "Ready"));
-    tasks.AddTask(Row(8, "MP4", "Ready"));
+    tasks.AddTask(Row(7, "MP4", TaskState::Ready));
+    tasks.AddTask(Row(8, "MP4", TaskState::Ready));
     // Without a running batch the events change nothing.
     run.FFVCLTerminate({ -1, false, false, {} });
     EXPECT_EQ(view.ended, 0);
@@ -108,11 +108,11 @@ TEST_F(RunFixture, EventsMoveRowsAndAFailureLetsTheBatchGoOn)
     EXPECT_EQ(view.trayImage, 10);
     EXPECT_EQ(view.trayHint, QStringLiteral("100 % Processed"));
 
-    tasks.Record(tasks.TopLevel(0)).StateText = "Converting";
-    tasks.Record(tasks.TopLevel(1)).StateText = "Done";
+    tasks.Record(tasks.TopLevel(0)).State = TaskState::Converting;
+    tasks.Record(tasks.TopLevel(1)).State = TaskState::Done;
     run.ResetRows();
-    EXPECT_EQ(tasks.Record(tasks.TopLevel(0)).StateText, "Ready");
-    EXPECT_EQ(tasks.Record(tasks.TopLevel(1)).StateText, "Done");
+    EXPECT_EQ(tasks.Record(tasks.TopLevel(0)).State, TaskState::Ready);
+    EXPECT_EQ(tasks.Record(tasks.TopLevel(1)).State, TaskState::Done);
 }
 
 } // namespace

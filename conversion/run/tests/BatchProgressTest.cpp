@@ -24,11 +24,12 @@ struct Rows {
 
 TEST(BatchProgress, ProgressMarksConvertingAndGivesTrayStep)
 {
-    Rows rows { { TTree { .TaskId = 3, .StateText = "Ready" }, TTree { .TaskId = 8, .StateText = "Ready" } } };
+    Rows rows { { TTree { .TaskId = 3, .State = TaskState::Ready },
+        TTree { .TaskId = 8, .State = TaskState::Ready } } };
     run::BatchProgress progress({ 3, 8 }, { "/o/a.mp4", "/o/b.mp4" });
     EXPECT_EQ(progress.Progress({ 1, 5'000'000, 10'000'000 }, rows.finder()), 7); // 50 + 25 %
-    EXPECT_EQ(rows.rows[1].StateText, "Converting");
-    EXPECT_EQ(rows.rows[0].StateText, "Ready");
+    EXPECT_EQ(rows.rows[1].State, TaskState::Converting);
+    EXPECT_EQ(rows.rows[0].State, TaskState::Ready);
     EXPECT_EQ(run::PercentText(progress.Table()[1]), "50 %");
     EXPECT_EQ(run::PercentText(progress.Table()[0]), "Waiting");
 
@@ -39,30 +40,40 @@ TEST(BatchProgress, ProgressMarksConvertingAndGivesTrayStep)
 
 TEST(BatchProgress, TerminationByOutcome)
 {
-    Rows rows { { TTree { .TaskId = 1, .StateText = "Converting" }, TTree { .TaskId = 2, .StateText = "Converting" },
-        TTree { .TaskId = 3, .StateText = "Converting" } } };
+    Rows rows { { TTree { .TaskId = 1, .State = TaskState::Converting },
+        TTree { .TaskId = 2, .State = TaskState::Converting },
+        TTree { .TaskId = 3, .State = TaskState::Converting } } };
     run::BatchProgress progress({ 1, 2, 3 }, { "/o/a", "/o/b", "/o/c" });
 
     auto done = progress.Terminate({ 0, true, false, {} }, rows.finder());
     EXPECT_TRUE(done.taskFinished);
-    EXPECT_EQ(rows.rows[0].StateText, "Done");
+    EXPECT_EQ(rows.rows[0].State, TaskState::Done);
     EXPECT_EQ(progress.LastOutputFile(), "/o/a");
 
-    auto failed = progress.Terminate({ 1, true, true, "Cannot open the encoder" }, rows.finder());
+    rows.rows[1].Caption = "b.avi";
+    auto failed = progress.Terminate({ 1, true, true, "/o/b: Read-only file system" }, rows.finder());
     EXPECT_TRUE(failed.failed);
     EXPECT_FALSE(failed.taskFinished);
-    EXPECT_EQ(failed.failureText, "Cannot open the encoder");
-    EXPECT_EQ(rows.rows[1].StateText, "Converting");
+    EXPECT_EQ(failed.failureText, "/o/b: Read-only file system");
+    EXPECT_EQ(failed.failedCaption, "b.avi");
+    EXPECT_EQ(failed.failureReason, "Read-only file system");
+    EXPECT_EQ(rows.rows[1].State, TaskState::Failed);
+    EXPECT_EQ(rows.rows[1].FailureReason, "Read-only file system");
+    EXPECT_EQ(run::PercentText(progress.Table()[1]), "Failed");
     EXPECT_EQ(progress.LastOutputFile(), "/o/a");
 
     auto stopped = progress.Terminate({ 2, false, false, {} }, rows.finder());
     EXPECT_FALSE(stopped.taskFinished);
-    EXPECT_EQ(rows.rows[2].StateText, "Converting");
+    EXPECT_EQ(rows.rows[2].State, TaskState::Converting);
 
     auto end = progress.Terminate({ -1, true, false, {} }, rows.finder());
     EXPECT_TRUE(end.batchEnded);
+    // The failed task still reads "Failed" once the batch is over.
+    std::vector<std::string> shown;
     for (const auto& row : progress.Table())
-        EXPECT_EQ(run::PercentText(row), "100 %");
+        shown.push_back(run::PercentText(row));
+    EXPECT_EQ(shown, std::vector<std::string>({ "100 %", "Failed", "100 %" }));
+    EXPECT_EQ(run::RemainingText(progress.Table()[1]), "");
     // A stopped task neither finished nor failed; the batch's end is no task.
     EXPECT_EQ(progress.FinishedCount(), 1);
     EXPECT_EQ(progress.FailedCount(), 1);
@@ -108,13 +119,32 @@ TEST(BatchProgress, RemainingTimeFromElapsed)
     EXPECT_EQ(run::PercentText({ 150, 100, 0 }), "99 %");
 }
 
-TEST(BatchProgress, FailureTextCarriesTheFullWidthComma)
+TEST(BatchProgress, FailureTextCarriesTheFullWidthCommaAndNamesFileAndReason)
 {
-    const std::string text = run::ConversionFailedText();
+    const std::string text = run::ConversionFailedText("clip.avi", "No space left on device");
     EXPECT_NE(text.find("(video and audio)\xEF\xBC\x8C"
                         "Frame Rate"),
         std::string::npos);
     EXPECT_EQ(text.rfind("Conversion failed!\r\r", 0), 0u);
+    const std::string lastLine = "\r\rclip.avi: No space left on device";
+    EXPECT_EQ(text.substr(text.size() - lastLine.size()), lastLine);
+}
+
+TEST(BatchProgress, FailureReasonLosesTheLeadingPathOfTheTasksFiles)
+{
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "/src/a.avi: Invalid data found when processing input", "Invalid data found when processing input" },
+        { "/out/a_(new).mp4: Read-only file system", "Read-only file system" },
+        { "/elsewhere/a.avi: gone", "/elsewhere/a.avi: gone" },
+        { "Cannot open the encoder", "Cannot open the encoder" },
+        { "", "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run::FailureReason(c.text, { "/out/a_(new).mp4", "/src/a.avi" }), c.reason) << c.text;
 }
 
 } // namespace

@@ -37,14 +37,14 @@ public:
     std::vector<int> removed;
 };
 
-TTree ReadyTask(std::int32_t id, const std::string& profile, const std::string& state)
+TTree ReadyTask(std::int32_t id, const std::string& profile, TaskState state)
 {
     TTree task;
     task.TaskId = id;
     task.SourcePath = "/src/clip" + std::to_string(id) + ".avi";
     task.OutputBaseName = task.SourcePath;
     task.ProfileName = profile;
-    task.StateText = state;
+    task.State = state;
     task.OutputExt = ".mp3";
     task.HasAudio = true;
     task.SourceWidth = task.SourceHeight = -1;
@@ -57,8 +57,8 @@ TTree ReadyTask(std::int32_t id, const std::string& profile, const std::string& 
 
 TEST(BatchQueue, SkipsRowsWithoutProfileAndDoneRows)
 {
-    std::vector<TTree> rows = { ReadyTask(4, "MP3", "Ready"), ReadyTask(5, "---", "---"), ReadyTask(6, "MP3", "Done"),
-        ReadyTask(9, "MP3", "Ready") };
+    std::vector<TTree> rows = { ReadyTask(4, "MP3", TaskState::Ready), ReadyTask(5, "---", TaskState::None),
+        ReadyTask(6, "MP3", TaskState::Done), ReadyTask(9, "MP3", TaskState::Ready) };
     std::vector<run::QueuedWork> work;
     for (auto& row : rows)
         work.push_back({ &row, BuilderSettings { .OutputFolder = "/out/" } });
@@ -74,7 +74,7 @@ TEST(BatchQueue, SkipsRowsWithoutProfileAndDoneRows)
 
 TEST(BatchQueue, LeftOutRowsAreNamedToTheUser)
 {
-    const auto queued = [](std::vector<std::pair<std::string, std::string>> profileAndState) {
+    const auto queued = [](std::vector<std::pair<std::string, TaskState>> profileAndState) {
         std::vector<TTree> rows;
         for (const auto& [profile, state] : profileAndState) {
             rows.push_back(ReadyTask(static_cast<std::int32_t>(rows.size()), profile, state));
@@ -88,25 +88,25 @@ TEST(BatchQueue, LeftOutRowsAreNamedToTheUser)
         return run::SkippedTasksText(run::QueueTasks(queue, work, FakeMediaLookup(false, 2), state));
     };
     // Rows left out beside queued ones: only those without a profile matter.
-    EXPECT_EQ(queued({ { "MP3", "Ready" }, { "MP3", "Done" } }), "");
-    EXPECT_EQ(queued({ { "MP3", "Ready" }, { "---", "---" } }),
+    EXPECT_EQ(queued({ { "MP3", TaskState::Ready }, { "MP3", TaskState::Done } }), "");
+    EXPECT_EQ(queued({ { "MP3", TaskState::Ready }, { "---", TaskState::None } }),
         "Not converted: no output profile fits the source of these tasks (profile \"---\"). Choose another profile "
         "for them:\n    clip1.avi");
     // Nothing queued: the done rows are named too, so Convert never does
     // nothing without a word.
-    const std::string nothing = queued({ { "---", "---" }, { "MP3", "Done" } });
+    const std::string nothing = queued({ { "---", TaskState::None }, { "MP3", TaskState::Done } });
     EXPECT_NE(nothing.find("clip0.avi\n\nNot converted again: these tasks are done already."), std::string::npos);
     EXPECT_NE(nothing.find("again:\n    clip1.avi"), std::string::npos);
     EXPECT_EQ(queued({}), "Nothing to convert: check the tasks to convert in the task list.");
     // A long list is cut short.
-    const std::string many = queued(std::vector<std::pair<std::string, std::string>>(13, { "---", "---" }));
+    const std::string many = queued(std::vector<std::pair<std::string, TaskState>>(13, { "---", TaskState::None }));
     EXPECT_NE(many.find("clip9.avi\n    ... and 3 more"), std::string::npos);
     EXPECT_EQ(many.find("clip10.avi"), std::string::npos);
 }
 
 TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
 {
-    std::vector<TTree> rows = { ReadyTask(1, "MP3", "Ready"), ReadyTask(2, "MP3", "Ready") };
+    std::vector<TTree> rows = { ReadyTask(1, "MP3", TaskState::Ready), ReadyTask(2, "MP3", TaskState::Ready) };
     std::vector<run::QueuedWork> work
         = { { &rows[0], { .OutputFolder = "/out/" } }, { &rows[1], { .OutputFolder = "/out/" } } };
     RecordingQueue queue;

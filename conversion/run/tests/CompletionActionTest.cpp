@@ -42,4 +42,21 @@ TEST(CompletionAction, OpenSelectsTheLastFileOnlyWhileItExists)
     EXPECT_TRUE(there.selectFile);
 }
 
+TEST(CompletionAction, TheQuestionCountsFailuresAndNeedsAFinishedTask)
+{
+    struct Case {
+        int finished, total, failed;
+        std::optional<std::string> question;
+    };
+    const Case cases[] = {
+        { 3, 3, 0, kOpenFolderQuestion },
+        { 2, 3, 1, "2 of 3 tasks finished, 1 failed.\rDo you want to open output folder?" },
+        { 1, 4, 2, "1 of 4 tasks finished, 2 failed.\rDo you want to open output folder?" }, // one stopped
+        { 0, 2, 2, std::nullopt }, { 0, 1, 0, std::nullopt }, // stopped before it finished
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenFolderQuestion(c.finished, c.total, c.failed), c.question)
+            << c.finished << " of " << c.total << ", " << c.failed << " failed";
+}
+
 } // namespace

@@ -71,7 +71,7 @@ TTree Group(std::int32_t id, const std::string& name)
     group.IsMerge = true;
     group.SourcePath = group.Caption = group.OutputBaseName = name;
     group.ProfileName = "MP4";
-    group.StateText = "Ready";
+    group.State = TaskState::Ready;
     group.OutputExt = ".mp4";
     group.TargetWidth = group.TargetHeight = -1;
     group.VideoBitRate = 800000;
@@ -264,8 +264,10 @@ TEST(MergeJoin, CompleteGroupsAreJoinedAndAGroupWithAMissingPartIsNamed)
     EXPECT_TRUE(joinQueue.outputs[0].JoinInputs);
     EXPECT_FALSE(joinQueue.outputs[0].HookVideoOutput);
     EXPECT_EQ(joinQueue.outputs[0].TargetFile, "/out/Holiday_(new).mp4");
-    EXPECT_EQ(second.group.StateText, "Conversion failed! (part3.avi)");
-    EXPECT_EQ(third.group.StateText, "Conversion failed! (part7.avi)");
+    EXPECT_EQ(second.group.State, TaskState::Failed);
+    EXPECT_EQ(second.group.FailureReason, "Conversion failed! (part3.avi)");
+    EXPECT_EQ(third.group.State, TaskState::Failed);
+    EXPECT_EQ(third.group.FailureReason, "Conversion failed! (part7.avi)");
     // The joined group keeps what the join left to its parts.
     EXPECT_EQ(first.group.VideoBitRate, 0);
     EXPECT_EQ(first.group.FrameRate, 25.0);

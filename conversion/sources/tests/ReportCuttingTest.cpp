@@ -108,7 +108,7 @@ TEST(ReportCutting, NewRecordFromProbeFacts)
     EXPECT_EQ(task.Volume, -1);
     EXPECT_EQ(task.ProfileName, "---");
     EXPECT_EQ(task.EstimatedSizeText, "---");
-    EXPECT_EQ(task.StateText, "---");
+    EXPECT_EQ(task.State, TaskState::None);
 
     probed.file.durationUs = -1;
     EXPECT_EQ(NewSourceRecord("/a", "a", 0, probed).ClipEnd, -1);

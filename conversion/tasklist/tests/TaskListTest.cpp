@@ -14,7 +14,7 @@ TTree Task(const std::string& caption, bool hasVideo = true)
     task.SourcePath = "/media/" + caption;
     task.Caption = caption;
     task.HasVideo = hasVideo;
-    task.StateText = "---";
+    task.State = TaskState::None;
     return task;
 }
 
@@ -99,7 +99,7 @@ TEST_F(TaskListTest, RemovingAMarkerRowSwitchesTheToolOffAndKeepsTheTask)
     ASSERT_EQ(list.Model().TopLevelCount(), 2);
     const TTree& record = list.Model().Record(list.Model().TopLevel(0));
     EXPECT_FALSE(record.ClipOn);
-    EXPECT_EQ(record.StateText, "Ready");
+    EXPECT_EQ(record.State, TaskState::Ready);
     EXPECT_EQ(list.Model().rowCount(list.Model().TopLevel(0)), 0) << "the marker went with its value rows";
     EXPECT_EQ(list.FirstSelected(), list.Model().TopLevel(1)) << "the last task is selected afterwards";
     EXPECT_EQ(timeLabels, "00:00:00.000");
@@ -116,7 +116,7 @@ TEST_F(TaskListTest, ValueRowsGoOnlyWithTheirMarker)
     list.LumoButton_removeClick();
     EXPECT_EQ(list.Model().rowCount(marker), 2) << "a value row alone is deselected, not removed";
     EXPECT_TRUE(list.Model().Record(task).ClipOn);
-    EXPECT_EQ(list.Model().Record(task).StateText, "Ready");
+    EXPECT_EQ(list.Model().Record(task).State, TaskState::Ready);
 
     Select({ value, marker });
     list.LumoButton_removeClick();
@@ -145,7 +145,7 @@ TEST_F(TaskListTest, MergeGroupsKeepAtLeastTwoSources)
         list.Selection().select(picked, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list.LumoButton_removeClick();
         EXPECT_EQ(list.Model().rowCount(list.Model().TopLevel(0)), c.left) << c.sources << " sources";
-        EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).StateText, "Ready");
+        EXPECT_EQ(list.Model().Record(list.Model().TopLevel(0)).State, TaskState::Ready);
     }
 
     // A group removed as a whole takes its two sources along.

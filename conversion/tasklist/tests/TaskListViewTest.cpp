@@ -85,7 +85,7 @@ TEST_F(TaskListViewTest, NamesShowInFullAsTips)
 {
     TTree& record = list.Model().Record(first);
     record.ProfileName = "Nokia 5800 XpressMusic (MPEG-4, 640×360)";
-    record.StateText = "Ready";
+    record.State = TaskState::Ready;
     EXPECT_EQ(first.data(Qt::ToolTipRole).toString(), "a.avi");
     EXPECT_EQ(first.siblingAtColumn(TaskListModel::Profile).data(Qt::ToolTipRole).toString(),
         QString::fromUtf8("Nokia 5800 XpressMusic (MPEG-4, 640×360)"));

@@ -139,7 +139,7 @@ TTree Source(bool hasVideo)
     task.SourceFrameRate = 25;
     task.SourceSampleRate = 48000;
     task.SourceChannels = 2;
-    task.StateText = "---";
+    task.State = TaskState::None;
     return task;
 }
 
@@ -150,7 +150,7 @@ TEST(PanelRules, ApplyProfile)
     EXPECT_EQ(video.ProfileIndex, 3);
     EXPECT_EQ(video.OutputExt, ".mp3");
     EXPECT_EQ(video.TargetWidth, 0);
-    EXPECT_EQ(video.StateText, "Ready");
+    EXPECT_EQ(video.State, TaskState::Ready);
     EXPECT_EQ(video.EstimatedSizeText, "8.46 MB");
 
     TTree audio = Source(false);
@@ -222,7 +222,7 @@ TEST(PanelBoxes, WritingTheChoicesIntoATask)
     EXPECT_EQ(task.Channels, 1);
     EXPECT_EQ(task.SampleRate, 22050);
     EXPECT_EQ(task.Volume, -1);
-    EXPECT_EQ(task.StateText, "Ready");
+    EXPECT_EQ(task.State, TaskState::Ready);
     EXPECT_EQ(task.EstimatedSizeText, "8.46 MB");
 
     const struct {

@@ -112,7 +112,7 @@ TEST_F(EffectWindow, UntouchedOkPassesFramesUnchangedOverTheWholePicture)
     const TTree& record = Record(task);
     EXPECT_TRUE(record.EffectOn);
     EXPECT_TRUE(record.EffectWholeFrame);
-    EXPECT_EQ(record.StateText, "Ready");
+    EXPECT_EQ(record.State, TaskState::Ready);
     EXPECT_EQ(record.EffectRect, (TRect { 0, 0, 640, 480 }));
     EXPECT_EQ(record.EffectViewRect, (TRect { 0, 0, 280, 209 }));
     EXPECT_DOUBLE_EQ(record.EffectScaleX, 640.0 / 279);
@@ -155,8 +155,8 @@ TEST_F(EffectWindow, ThreeEffectsBecomeValueRowsAndComeBackOnTheNextOpening)
     EXPECT_EQ(record.Red, -50);
     EXPECT_EQ(record.Mosaic, 0);
     const QModelIndex marker = list.Model().index(0, 0, task);
-    EXPECT_EQ(
-        ChildCaptions(list.Model(), marker), (std::vector<std::string> { "Brightness = 100", "Blur = 3", "Red = -50" }));
+    EXPECT_EQ(ChildCaptions(list.Model(), marker),
+        (std::vector<std::string> { "Brightness = 100", "Blur = 3", "Red = -50" }));
 
     // Opened again, the sliders hold the kept amounts; Default and OK clear
     // them and replace the "Effect" row rather than adding a second one.

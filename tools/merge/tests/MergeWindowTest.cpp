@@ -258,7 +258,7 @@ TEST_F(MergeWindow, ExistingGroupKeepsItsRecordAndEffectRow)
     EXPECT_EQ(again.SourcePath, "Holiday");
     EXPECT_EQ(again.ProfileName, "MKV");
     EXPECT_EQ(again.VideoBitRate, 1'000'000);
-    EXPECT_EQ(again.StateText, "Ready");
+    EXPECT_EQ(again.State, TaskState::Ready);
     EXPECT_EQ(again.EstimatedSizeText, "0.62 MB"); // 5 s at 1000 kbit/s
     ASSERT_EQ(Children(1), 3);
     EXPECT_EQ(Child(1, 2).Caption, "Effect");
