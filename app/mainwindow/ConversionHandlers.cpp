@@ -8,6 +8,7 @@
 #include "BatchProgress.h"
 #include "CompletionAction.h"
 #include "MergeFolder.h"
+#include "PowerCountdown.h"
 #include "TForm_Convert.h"
 #include "TaskSetup.h"
 #include "mainwindow/MainWindowBatch.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kNoActionIndex = 0;
 constexpr int kShutDownIndex = 5;
+constexpr int kPowerCountdownSeconds = 30;
 
 } // namespace
 
@@ -152,7 +154,7 @@ void TForm1::Pause1Click()
     TForm_Convert* progress = ProgressWindow();
     if (progress == nullptr)
         return;
-    if (TrayMenu.Pause1->text() == QStringLiteral("Pause"))
+    if (progress->State() == tessaly::progress::ConvertState::Running)
         progress->PauseFromTray();
     else
         progress->ResumeFromTray();
@@ -201,10 +203,19 @@ void TForm1::RunCompletionAction()
         OpenDestination();
     if (steps.startCloseTimer)
         Timer_close.start();
-    if (steps.power == tessaly::run::PowerStep::Restart)
-        power_->Request(tessaly::platform::PowerAction::Restart);
-    else if (steps.power == tessaly::run::PowerStep::PowerOff)
-        power_->Request(tessaly::platform::PowerAction::PowerOff);
+    if (steps.power != tessaly::run::PowerStep::None) {
+        // The user may still be there: the machine goes down only once the
+        // countdown ran out; Cancel keeps it on and disarms the action.
+        const bool restart = steps.power == tessaly::run::PowerStep::Restart;
+        tessaly::progress::PowerCountdown countdown(
+            restart ? tessaly::progress::PowerKind::Restart : tessaly::progress::PowerKind::ShutDown,
+            kPowerCountdownSeconds, progress);
+        if (countdown.exec() == QDialog::Accepted)
+            power_->Request(
+                restart ? tessaly::platform::PowerAction::Restart : tessaly::platform::PowerAction::PowerOff);
+        else
+            AfterDoneClick(kNoActionIndex);
+    }
     if (!steps.askToOpenFolder)
         return;
     const tessaly::progress::BatchCounts counts = Batch->Counts();

@@ -32,6 +32,21 @@ bool AskToStop(QWidget* parent)
 
 } // namespace
 
+QString tessaly::progress::ButtonCaption(ConvertState state)
+{
+    switch (state) {
+    case ConvertState::Start:
+        return QStringLiteral("Start");
+    case ConvertState::Running:
+        return QStringLiteral("Pause");
+    case ConvertState::Paused:
+        return QStringLiteral("Resume");
+    case ConvertState::Finished:
+        return QStringLiteral("Finish");
+    }
+    return QStringLiteral("Start");
+}
+
 TForm_Convert::TForm_Convert(QWidget* parent)
     : QDialog(parent)
 {
@@ -69,6 +84,13 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
+    // The shutdown box comes last and never by default: the buttons take
+    // the focus, so no stray key arms the power action.
+    Shut_Down1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Button_SP, Button_cancel);
+    setTabOrder(Button_cancel, Shut_Down1);
+    Button_SP->setDefault(true);
+
     connect(Button_SP, &QPushButton::clicked, this, [this] { Button_SPClick(); });
     connect(Button_cancel, &QPushButton::clicked, this, [this] { close(); });
     connect(Button2, &QPushButton::clicked, this, [this] { emit ToTrayRequested(); });
@@ -85,7 +107,7 @@ void TForm_Convert::BeginShowing(BatchControl& batch)
 {
     batch_ = &batch;
     stopAgreed_ = false;
-    Button_SP->setText(QStringLiteral("Start"));
+    SetState(ConvertState::Start);
     Button_cancel->setEnabled(false);
     Button2->setEnabled(false);
     ScrollBox1->verticalScrollBar()->setValue(0);
@@ -112,40 +134,51 @@ void TForm_Convert::FormActivate()
     RepaintList();
     Button_SPClick();
     Button_cancel->setEnabled(true);
+    Button_SP->setFocus();
+}
+
+void TForm_Convert::SetState(ConvertState state)
+{
+    state_ = state;
+    Button_SP->setText(ButtonCaption(state));
 }
 
 void TForm_Convert::SetRunning(bool running)
 {
-    Button_SP->setText(running ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    SetState(running ? ConvertState::Running : ConvertState::Paused);
     if (running)
         Timer1->start();
     else
         Timer1->stop();
-    emit PauseCaptionChanged(running ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    emit PauseCaptionChanged(Button_SP->text());
 }
 
 void TForm_Convert::Button_SPClick()
 {
     if (batch_ == nullptr)
         return;
-    const QString caption = Button_SP->text();
     try {
-        if (caption == QStringLiteral("Start")) {
-            Button_SP->setText(QStringLiteral("Pause"));
+        switch (state_) {
+        case ConvertState::Start:
+            SetState(ConvertState::Running);
             batch_->Start();
             Button2->setEnabled(true);
             Timer1->start();
             emit PauseEnabledChanged(true);
-            emit PauseCaptionChanged(QStringLiteral("Pause"));
-        } else if (caption == QStringLiteral("Pause")) {
+            emit PauseCaptionChanged(Button_SP->text());
+            break;
+        case ConvertState::Running:
             batch_->Pause();
             SetRunning(false);
-        } else if (caption == QStringLiteral("Resume")) {
+            break;
+        case ConvertState::Paused:
             batch_->Resume();
             SetRunning(true);
-        } else if (caption == QStringLiteral("Finish")) {
+            break;
+        case ConvertState::Finished:
             Timer1->stop();
             close();
+            break;
         }
     } catch (const std::exception&) {
         Timer1->stop();
@@ -154,13 +187,13 @@ void TForm_Convert::Button_SPClick()
 
 void TForm_Convert::PauseFromTray()
 {
-    if (Button_SP->text() == QStringLiteral("Pause"))
+    if (state_ == ConvertState::Running)
         Button_SPClick();
 }
 
 void TForm_Convert::ResumeFromTray()
 {
-    if (Button_SP->text() == QStringLiteral("Resume"))
+    if (state_ == ConvertState::Paused)
         Button_SPClick();
 }
 
@@ -173,7 +206,7 @@ void TForm_Convert::StopAndClose()
 
 void TForm_Convert::BatchEnded()
 {
-    Button_SP->setText(QStringLiteral("Finish"));
+    SetState(ConvertState::Finished);
     Button_cancel->setEnabled(false);
     Timer1->stop();
     Button2->setEnabled(false);
@@ -210,9 +243,7 @@ void TForm_Convert::RepaintList()
 bool TForm_Convert::FormCloseQuery()
 {
     Button2->setEnabled(false);
-    const QString caption = Button_SP->text();
-    if (batch_ == nullptr || batch_->InTray() || caption == QStringLiteral("Finish")
-        || caption == QStringLiteral("Start")) {
+    if (batch_ == nullptr || batch_->InTray() || state_ == ConvertState::Finished || state_ == ConvertState::Start) {
         Timer1->stop();
         return true;
     }
@@ -229,7 +260,7 @@ bool TForm_Convert::FormCloseQuery()
 void TForm_Convert::FormClose()
 {
     StartPending = false;
-    Button_SP->setText(QStringLiteral("Start"));
+    SetState(ConvertState::Start);
     emit PauseEnabledChanged(false);
     emit Closed();
     batch_ = nullptr;

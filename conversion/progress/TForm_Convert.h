@@ -36,6 +36,12 @@ public:
     virtual void Tick() = 0;
 };
 
+// Where the window's batch stands; Button_SP's caption says what a press
+// does next: "Start", "Pause", "Resume", "Finish".
+enum class ConvertState { Start, Running, Paused, Finished };
+
+QString ButtonCaption(ConvertState state);
+
 } // namespace tessaly::progress
 
 class TForm_Convert : public QDialog {
@@ -61,6 +67,7 @@ public:
     std::function<bool()> ConfirmStop;
 
     bool StartPending = false;
+    tessaly::progress::ConvertState State() const { return state_; }
 
     // The batch-end event: the window waits for "Finish".
     void BatchEnded();
@@ -104,8 +111,10 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void SetRunning(bool running);
+    void SetState(tessaly::progress::ConvertState state);
 
     tessaly::progress::BatchControl* batch_ = nullptr;
+    tessaly::progress::ConvertState state_ = tessaly::progress::ConvertState::Start;
     bool stopAgreed_ = false;
     QImage listBackground_;
 };

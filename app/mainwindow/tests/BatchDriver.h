@@ -3,10 +3,12 @@
 // answers the boxes the batch opens and presses "Finish" once the batch has
 // ended, so that the start handler returns.
 
+#include "PowerCountdown.h"
 #include "TForm_Convert.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +42,8 @@ public:
     // Run on every tick while the progress window shows.
     std::function<void()> whileShowing;
     bool pressFinish = true;
+    // The restart or shutdown countdown runs out at once, unless cancelled.
+    bool cancelPowerCountdown = false;
     // The output files the window's list showed when it started its batch,
     // one entry per showing.
     std::vector<std::vector<std::string>> listed;
@@ -51,6 +55,16 @@ public:
 private:
     void Tick()
     {
+        if (auto* countdown = qobject_cast<tessaly::progress::PowerCountdown*>(QApplication::activeModalWidget());
+            countdown && countdown->isVisible()) {
+            boxes.push_back({ countdown->objectName(), countdown->windowTitle(), countdown->Label->text() });
+            if (cancelPowerCountdown)
+                countdown->Button_cancel->click();
+            else
+                while (countdown->isVisible())
+                    countdown->Tick();
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
             boxes.push_back({ box->objectName(), box->windowTitle(), box->text() });
             box->done(QMessageBox::No);

@@ -8,6 +8,7 @@
 #include "BatchProgress.h"
 #include "CompletionAction.h"
 #include "FolderLimits.h"
+#include "MainMenu.h"
 #include "MediaFixtures.h"
 #include "TForm_Convert.h"
 #include "notify/FakeDesktopNotifier.h"
@@ -199,12 +200,19 @@ TEST_F(ConversionRun, BatchOfOneRunsInOrderAndTheShutdownBoxShutsDown)
     Preferences().ComboBox4.setCurrentIndex(1);
     WatchFrames();
     BatchDriver driver(Progress());
-    driver.whileShowing = [this] {
+    bool boxHadFocus = false;
+    driver.whileShowing = [&] {
+        boxHadFocus = boxHadFocus || Progress().focusWidget() == Progress().Shut_Down1;
         if (!Progress().Shut_Down1->isChecked())
             Progress().Shut_Down1->click();
+        Progress().Button_SP->setFocus();
     };
     Form1().LumoButton_RUNClick();
 
+    EXPECT_FALSE(boxHadFocus) << "the shutdown box never holds the focus while the batch runs";
+    // The countdown came first and ran out.
+    const auto countdowns = Named(driver.boxes, "PowerCountdown");
+    EXPECT_EQ(countdowns, std::vector<QString> { QStringLiteral("The computer will shut down in 30 s.") });
     const std::vector<int> order = Frames();
     ASSERT_FALSE(order.empty());
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
@@ -320,6 +328,54 @@ TEST_F(ConversionRun, UnwritableFoldersAndGoneSourcesAreFoundBeforeTheBatch)
     EXPECT_EQ(Named(driver.boxes, "ConversionFailed").size(), 2u);
     EXPECT_EQ(driver.listed.size(), 1u);
     EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Failed, TaskState::Failed }));
+}
+
+// Restart or shut down waits for a countdown the user can cancel; the
+// shutdown box is never where the focus starts.
+TEST_F(ConversionRun, PowerActionsCountDownAndCancelKeepsTheMachineOn)
+{
+    struct Case {
+        const char* what;
+        QAction* (*item)(MainMenuActions&);
+        bool cancel;
+        QString shown;
+        std::vector<PowerAction> requests;
+    };
+    const Case cases[] = {
+        { "shut down, run out", [](MainMenuActions& m) { return m.ShutDown1; }, false,
+            QStringLiteral("The computer will shut down in 30 s."), { PowerAction::PowerOff } },
+        { "shut down, cancelled", [](MainMenuActions& m) { return m.ShutDown1; }, true,
+            QStringLiteral("The computer will shut down in 30 s."), {} },
+        { "restart, cancelled", [](MainMenuActions& m) { return m.RestartComputer1; }, true,
+            QStringLiteral("The computer will restart in 30 s."), {} },
+    };
+    int source = 0;
+    for (const Case& c : cases) {
+        AddSources(1, 0.5, source++);
+        powerRequests->clear();
+        c.item(Form1().Menu)->trigger();
+        BatchDriver driver(Progress());
+        driver.cancelPowerCountdown = c.cancel;
+        QWidget* firstFocus = nullptr;
+        driver.whileShowing = [&] {
+            if (firstFocus == nullptr)
+                firstFocus = Progress().focusWidget();
+        };
+        Form1().LumoButton_RUNClick();
+
+        EXPECT_EQ(firstFocus, Progress().Button_SP) << c.what << ": the focus starts on the button";
+        EXPECT_EQ(Named(driver.boxes, "PowerCountdown"), std::vector<QString> { c.shown }) << c.what;
+        EXPECT_EQ(*powerRequests, c.requests) << c.what;
+        if (c.cancel) {
+            EXPECT_EQ(Preferences().AfterDoneIndex(), 0) << c.what;
+            EXPECT_FALSE(Progress().Shut_Down1->isChecked()) << c.what;
+        }
+        // The question still follows, after the countdown.
+        ASSERT_FALSE(driver.boxes.empty()) << c.what;
+        EXPECT_EQ(driver.boxes.back().name, QStringLiteral("Tip")) << c.what;
+    }
+    // Tab order: the buttons, then the box.
+    EXPECT_EQ(Progress().Button_SP->nextInFocusChain(), Progress().Button_cancel);
 }
 
 // Nothing disappears without a word: an unreadable file, a row no profile
