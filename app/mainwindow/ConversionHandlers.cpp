@@ -136,8 +136,8 @@ void TForm1::LumoButton_RUNClick()
 
 void TForm1::ProgressWindowClosed()
 {
-    if (FFVCL.Tag() != -1)
-        FFVCL.SetTag(0);
+    if (FFVCL.Tag() != tessaly::engine::TFFEncoder::RunMark::WindowClosed)
+        FFVCL.SetTag(tessaly::engine::TFFEncoder::RunMark::Idle);
     BuildState.JoinPhase = false;
     setEnabled(true);
     show();

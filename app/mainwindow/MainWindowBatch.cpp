@@ -78,7 +78,7 @@ void MainWindowBatch::MergeFailed()
 
 bool MainWindowBatch::Converting() const
 {
-    return form_.FFVCL.Tag() == 1;
+    return form_.FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::Running;
 }
 
 void MainWindowBatch::Pause()

@@ -31,13 +31,16 @@ public:
     // itself.
     void FreeChooserBitmap() override { }
     void MutePlayer() override { form_.FFPlayer.SetAudioVolume(0); }
-    bool EnginesShutDown() const override { return form_.FFVCL.Tag() == -1; }
+    bool EnginesShutDown() const override
+    {
+        return form_.FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
+    }
     void DetachEncoder() override
     {
         form_.FFVCL.OnVideoOutputHook = nullptr;
         form_.FFVCL.OnProgress = nullptr;
         form_.FFVCL.OnTerminate = nullptr;
-        form_.FFVCL.SetTag(-1);
+        form_.FFVCL.SetTag(tessaly::engine::TFFEncoder::RunMark::WindowClosed);
     }
     void StopEngines() override
     {

@@ -14,47 +14,134 @@ namespace {
 
 using tessaly::tasklist::EnablingSteps;
 
-// Every control the task list's rules enable or disable, by its name.
-std::map<std::string, std::function<void(bool)>> EnablingTargets(TForm1& form)
+using tessaly::tasklist::Control;
+
+void SetEnabled(QAction* item, bool on)
 {
-    std::map<std::string, std::function<void(bool)>> targets;
-    const auto widget
-        = [&](const char* name, QWidget& control) { targets[name] = [&control](bool on) { control.setEnabled(on); }; };
-    const auto action = [&](const char* name, QAction* item) {
-        targets[name] = [item](bool on) {
-            if (item)
-                item->setEnabled(on);
-        };
-    };
-    widget("LumoButton_play", form.LumoButton_play);
-    widget("LumoButton_pause", form.LumoButton_pause);
-    widget("LumoButton_stop", form.LumoButton_stop);
-    widget("LumoButton_shot", form.LumoButton_shot);
-    widget("bsSkinSlider2", form.bsSkinSlider2);
-    widget("SOUND_VOL", form.SOUND_VOL);
-    widget("LumoButton_remove", form.LumoButton_remove);
-    widget("LumoButton_RUN", form.LumoButton_RUN);
-    widget("Button_profile", form.Button_profile);
-    widget("Button_set", form.Button_set);
-    widget("button_effect", form.button_effect);
-    widget("button_merge", form.button_merge);
-    widget("button_clip", form.button_clip);
-    widget("Button_Crop", form.Button_Crop);
+    if (item)
+        item->setEnabled(on);
+}
+
+// The control of each value of Control. A switch without a default: a
+// control added to the rules and not here is a compiler warning, never a
+// step skipped in silence.
+void EnableControl(TForm1& form, Control control, bool on)
+{
     const MainMenuActions& m = form.Menu;
-    for (const auto& [name, item] :
-        std::initializer_list<std::pair<const char*, QAction*>> { { "Information1", m.Information1 },
-            { "Saveprofileas1", m.Saveprofileas1 }, { "Remove2", m.Remove2 }, { "Clear1", m.Clear1 },
-            { "SelectAll1", m.SelectAll1 }, { "ProfileSettings1", m.ProfileSettings1 }, { "CheckAll1", m.CheckAll1 },
-            { "UncheckAll1", m.UncheckAll1 }, { "casdf1", m.casdf1 }, { "Merge1", m.Merge1 }, { "Clip1", m.Clip1 },
-            { "Crop1", m.Crop1 }, { "Effects1", m.Effects1 }, { "StartConversion1", m.StartConversion1 } })
-        action(name, item);
     const TreePopupActions& p = form.TreePopup;
-    for (const auto& [name, item] : std::initializer_list<std::pair<const char*, QAction*>> {
-             { "ChangeProfile1", p.ChangeProfile1 }, { "Effect1", p.Effect1 }, { "AddClip1", p.AddClip1 },
-             { "AddCrop1", p.AddCrop1 }, { "Remove1", p.Remove1 }, { "Clear2", p.Clear2 }, { "CheckAll2", p.CheckAll2 },
-             { "UncheckAll2", p.UncheckAll2 }, { "INFO1", p.INFO1 } })
-        action(name, item);
-    return targets;
+    switch (control) {
+    case Control::LumoButton_play:
+        form.LumoButton_play.setEnabled(on);
+        return;
+    case Control::LumoButton_pause:
+        form.LumoButton_pause.setEnabled(on);
+        return;
+    case Control::LumoButton_stop:
+        form.LumoButton_stop.setEnabled(on);
+        return;
+    case Control::LumoButton_shot:
+        form.LumoButton_shot.setEnabled(on);
+        return;
+    case Control::bsSkinSlider2:
+        form.bsSkinSlider2.setEnabled(on);
+        return;
+    case Control::SOUND_VOL:
+        form.SOUND_VOL.setEnabled(on);
+        return;
+    case Control::LumoButton_remove:
+        form.LumoButton_remove.setEnabled(on);
+        return;
+    case Control::LumoButton_RUN:
+        form.LumoButton_RUN.setEnabled(on);
+        return;
+    case Control::Button_profile:
+        form.Button_profile.setEnabled(on);
+        return;
+    case Control::Button_set:
+        form.Button_set.setEnabled(on);
+        return;
+    case Control::button_effect:
+        form.button_effect.setEnabled(on);
+        return;
+    case Control::button_merge:
+        form.button_merge.setEnabled(on);
+        return;
+    case Control::button_clip:
+        form.button_clip.setEnabled(on);
+        return;
+    case Control::Button_Crop:
+        form.Button_Crop.setEnabled(on);
+        return;
+    case Control::Information1:
+        SetEnabled(m.Information1, on);
+        return;
+    case Control::Saveprofileas1:
+        SetEnabled(m.Saveprofileas1, on);
+        return;
+    case Control::Remove2:
+        SetEnabled(m.Remove2, on);
+        return;
+    case Control::Clear1:
+        SetEnabled(m.Clear1, on);
+        return;
+    case Control::SelectAll1:
+        SetEnabled(m.SelectAll1, on);
+        return;
+    case Control::ProfileSettings1:
+        SetEnabled(m.ProfileSettings1, on);
+        return;
+    case Control::CheckAll1:
+        SetEnabled(m.CheckAll1, on);
+        return;
+    case Control::UncheckAll1:
+        SetEnabled(m.UncheckAll1, on);
+        return;
+    case Control::casdf1:
+        SetEnabled(m.casdf1, on);
+        return;
+    case Control::Merge1:
+        SetEnabled(m.Merge1, on);
+        return;
+    case Control::Clip1:
+        SetEnabled(m.Clip1, on);
+        return;
+    case Control::Crop1:
+        SetEnabled(m.Crop1, on);
+        return;
+    case Control::Effects1:
+        SetEnabled(m.Effects1, on);
+        return;
+    case Control::StartConversion1:
+        SetEnabled(m.StartConversion1, on);
+        return;
+    case Control::ChangeProfile1:
+        SetEnabled(p.ChangeProfile1, on);
+        return;
+    case Control::Effect1:
+        SetEnabled(p.Effect1, on);
+        return;
+    case Control::AddClip1:
+        SetEnabled(p.AddClip1, on);
+        return;
+    case Control::AddCrop1:
+        SetEnabled(p.AddCrop1, on);
+        return;
+    case Control::Remove1:
+        SetEnabled(p.Remove1, on);
+        return;
+    case Control::Clear2:
+        SetEnabled(p.Clear2, on);
+        return;
+    case Control::CheckAll2:
+        SetEnabled(p.CheckAll2, on);
+        return;
+    case Control::UncheckAll2:
+        SetEnabled(p.UncheckAll2, on);
+        return;
+    case Control::INFO1:
+        SetEnabled(p.INFO1, on);
+        return;
+    }
 }
 
 QString SkippedFilesText(const QStringList& skipped)
@@ -75,12 +162,9 @@ void ConnectTriggered(QAction* item, QObject* context, const std::function<void(
 
 void ConnectTaskList(TForm1& form)
 {
-    auto targets = std::make_shared<std::map<std::string, std::function<void(bool)>>>(EnablingTargets(form));
-    const auto apply = [targets](const EnablingSteps& steps) {
-        for (const auto& [name, on] : steps) {
-            if (const auto found = targets->find(std::string(name)); found != targets->end())
-                found->second(on);
-        }
+    const auto apply = [&form](const EnablingSteps& steps) {
+        for (const auto& [control, on] : steps)
+            EnableControl(form, control, on);
     };
 
     form.Tree1.LoadPictures(form.ProgramDir().withSeparator());

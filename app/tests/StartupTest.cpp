@@ -177,7 +177,8 @@ TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
     const auto ending = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&closedFirst] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* form = dynamic_cast<TForm1*>(widget))
-                closedFirst = !form->isVisible() && form->FFVCL.Tag() == -1;
+                closedFirst
+                    = !form->isVisible() && form->FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
     });
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
     QObject::disconnect(ending);

@@ -172,10 +172,10 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
             encoder.StopTasks(false);
         },
         engine::TemporaryOutputsCleanup());
-    encoder.SetTag(1);
+    encoder.SetTag(tessaly::engine::TFFEncoder::RunMark::Running);
     encoder.StartTask(atOnce);
     loop.RunUntil(ended);
-    encoder.SetTag(0);
+    encoder.SetTag(tessaly::engine::TFFEncoder::RunMark::Idle);
     if (end.stopSignal != 0)
         display.Stopped(progress);
     return end;

@@ -13,6 +13,8 @@
 
 namespace tessaly::progress {
 
+using RunMark = engine::TFFEncoder::RunMark;
+
 QString MissingOutputFolderText()
 {
     return QStringLiteral("The current output folder does not exist, please reselect an output folder.");
@@ -204,7 +206,7 @@ BatchCounts BatchRun::Counts()
 
 void BatchRun::Start()
 {
-    encoder_.SetTag(1);
+    encoder_.SetTag(RunMark::Running);
     encoder_.StartTask(
         run::BatchSize(batchCountIndex_, state_.ThreadDemand, engine::ProcessorCount(), encoder_.QueuedTaskCount()));
 }
@@ -234,7 +236,7 @@ TTree* BatchRun::FindRow(std::int32_t taskId)
 
 void BatchRun::FFVCLProgress(const engine::TProgressInfo& info)
 {
-    if (encoder_.Tag() == 0)
+    if (encoder_.Tag() == RunMark::Idle)
         return;
     const int image = progress_.Progress(info, [this](std::int32_t taskId) { return FindRow(taskId); });
     tasks_.AllRecordsChanged();
@@ -243,7 +245,7 @@ void BatchRun::FFVCLProgress(const engine::TProgressInfo& info)
 
 void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
 {
-    if (encoder_.Tag() == 0)
+    if (encoder_.Tag() == RunMark::Idle)
         return;
     const run::TerminateOutcome outcome
         = progress_.Terminate(info, [this](std::int32_t taskId) { return FindRow(taskId); });
@@ -270,7 +272,7 @@ void BatchRun::FinishBatch()
     Timer_merge.stop();
     run::EndBatch(state_);
     run::ClearMergeFolder(request_.mergeFolder, request_.partExtensions);
-    encoder_.SetTag(0);
+    encoder_.SetTag(RunMark::Idle);
     view_.TrayProgress(10, QStringLiteral("100 % Processed"));
     view_.BatchEnded();
 }
@@ -278,9 +280,9 @@ void BatchRun::FinishBatch()
 void BatchRun::Timer_mergeTimer()
 {
     // The window closed, or the batch was stopped: nothing is joined.
-    if (encoder_.Tag() == 0 || state_.JoinPhase) {
+    if (encoder_.Tag() == RunMark::Idle || state_.JoinPhase) {
         Timer_merge.stop();
-        if (encoder_.Tag() != 0)
+        if (encoder_.Tag() != RunMark::Idle)
             FinishBatch();
         return;
     }
@@ -298,7 +300,7 @@ void BatchRun::Timer_mergeTimer()
     tasks_.AllRecordsChanged();
     if (!joins.ok) {
         run::EndBatch(state_);
-        encoder_.SetTag(0);
+        encoder_.SetTag(RunMark::Idle);
         view_.MergeFailed();
         return;
     }
@@ -326,7 +328,7 @@ void BatchRun::ResetRows()
 
 void BatchRun::FFVCLVideoOutputHook(engine::THookInfo& info)
 {
-    if (encoder_.Tag() == 0)
+    if (encoder_.Tag() == RunMark::Idle)
         return;
     frameEffects_.Apply(info, effectEnvironment_);
 }

@@ -6,13 +6,60 @@ namespace tessaly::tasklist {
 
 namespace {
 
-void Set(EnablingSteps& steps, std::initializer_list<std::string_view> controls, bool enabled)
+void Set(EnablingSteps& steps, std::initializer_list<Control> controls, bool enabled)
 {
-    for (std::string_view control : controls)
+    for (const Control control : controls)
         steps.emplace_back(control, enabled);
 }
 
+constexpr std::array<std::string_view, kControlCount> kControlNames { {
+    "LumoButton_play",
+    "LumoButton_pause",
+    "LumoButton_stop",
+    "LumoButton_shot",
+    "bsSkinSlider2",
+    "SOUND_VOL",
+    "LumoButton_remove",
+    "LumoButton_RUN",
+    "Button_profile",
+    "Button_set",
+    "button_effect",
+    "button_merge",
+    "button_clip",
+    "Button_Crop",
+    "Information1",
+    "Saveprofileas1",
+    "Remove2",
+    "Clear1",
+    "SelectAll1",
+    "ProfileSettings1",
+    "CheckAll1",
+    "UncheckAll1",
+    "casdf1",
+    "Merge1",
+    "Clip1",
+    "Crop1",
+    "Effects1",
+    "StartConversion1",
+    "ChangeProfile1",
+    "Effect1",
+    "AddClip1",
+    "AddCrop1",
+    "Remove1",
+    "Clear2",
+    "CheckAll2",
+    "UncheckAll2",
+    "INFO1",
+} };
+
+using C = Control;
+
 } // namespace
+
+std::string_view ControlName(Control control)
+{
+    return kControlNames.at(static_cast<std::size_t>(control));
+}
 
 RowPicture PictureFor(int level, const TTree& record)
 {
@@ -37,28 +84,28 @@ RowPicture PictureFor(int level, const TTree& record)
 EnablingSteps EnablingAfterChange(const TaskListFacts& facts)
 {
     EnablingSteps steps;
-    Set(steps, { "Clear1", "SelectAll1", "CheckAll1", "CheckAll2", "UncheckAll1", "UncheckAll2" },
+    Set(steps, { C::Clear1, C::SelectAll1, C::CheckAll1, C::CheckAll2, C::UncheckAll1, C::UncheckAll2 },
         facts.topLevelCount > 0);
     if (facts.selectedCount == 0) {
         Set(steps,
-            { "LumoButton_play", "LumoButton_pause", "LumoButton_stop", "LumoButton_shot", "bsSkinSlider2", "SOUND_VOL",
-                "LumoButton_remove", "Button_profile", "button_effect", "button_clip", "Button_Crop", "Information1",
-                "Saveprofileas1", "Remove2", "casdf1", "Effects1", "Clip1", "Crop1" },
+            { C::LumoButton_play, C::LumoButton_pause, C::LumoButton_stop, C::LumoButton_shot, C::bsSkinSlider2,
+                C::SOUND_VOL, C::LumoButton_remove, C::Button_profile, C::button_effect, C::button_clip, C::Button_Crop,
+                C::Information1, C::Saveprofileas1, C::Remove2, C::casdf1, C::Effects1, C::Clip1, C::Crop1 },
             false);
     } else {
         // "Save profile as..." goes with the Advanced button: on only while
         // the selected task has a profile to derive from.
         Set(steps,
-            { "LumoButton_remove", "Button_profile", "button_effect", "button_merge", "button_clip", "Button_Crop",
-                "Information1", "Remove2", "casdf1", "Effects1", "Merge1", "Clip1", "Crop1" },
+            { C::LumoButton_remove, C::Button_profile, C::button_effect, C::button_merge, C::button_clip,
+                C::Button_Crop, C::Information1, C::Remove2, C::casdf1, C::Effects1, C::Merge1, C::Clip1, C::Crop1 },
             true);
-        Set(steps, { "button_effect", "Effects1", "Crop1", "Button_Crop" }, facts.firstHasVideo);
+        Set(steps, { C::button_effect, C::Effects1, C::Crop1, C::Button_Crop }, facts.firstHasVideo);
         if (facts.firstIsMerge)
-            Set(steps, { "button_clip", "Clip1", "button_effect", "Effects1", "Button_Crop", "Crop1" }, false);
+            Set(steps, { C::button_clip, C::Clip1, C::button_effect, C::Effects1, C::Button_Crop, C::Crop1 }, false);
         else
-            Set(steps, { "button_clip", "Clip1" }, true);
+            Set(steps, { C::button_clip, C::Clip1 }, true);
     }
-    Set(steps, { "LumoButton_RUN", "StartConversion1" }, facts.anyTaskChecked);
+    Set(steps, { C::LumoButton_RUN, C::StartConversion1 }, facts.anyTaskChecked);
     return steps;
 }
 
@@ -66,9 +113,9 @@ EnablingSteps EnablingOnClick(const TaskListFacts& facts)
 {
     EnablingSteps steps;
     if (facts.selectedCount == 0)
-        Set(steps, { "LumoButton_remove", "Remove2", "Button_profile", "button_clip" }, false);
+        Set(steps, { C::LumoButton_remove, C::Remove2, C::Button_profile, C::button_clip }, false);
     else
-        Set(steps, { "LumoButton_remove", "Remove2", "Button_profile", "button_merge" }, true);
+        Set(steps, { C::LumoButton_remove, C::Remove2, C::Button_profile, C::button_merge }, true);
     return steps;
 }
 
@@ -76,24 +123,25 @@ EnablingSteps EnablingAfterRemove(const TaskListFacts& facts)
 {
     EnablingSteps steps;
     if (facts.selectedCount == 0) {
-        Set(steps, { "LumoButton_remove", "Remove2", "Button_profile", "button_effect", "button_clip" }, false);
-        Set(steps, { "Button_set", "ProfileSettings1" }, false);
+        Set(steps, { C::LumoButton_remove, C::Remove2, C::Button_profile, C::button_effect, C::button_clip }, false);
+        Set(steps, { C::Button_set, C::ProfileSettings1 }, false);
     }
     if (facts.topLevelCount == 0)
-        Set(steps, { "button_merge", "Merge1" }, false);
+        Set(steps, { C::button_merge, C::Merge1 }, false);
     return steps;
 }
 
 EnablingSteps EnablingOfPopup(const PopupFacts& facts)
 {
     EnablingSteps steps;
-    Set(steps, { "ChangeProfile1", "Effect1", "AddClip1", "AddCrop1", "Remove1", "INFO1" }, facts.overSelectedRow);
-    Set(steps, { "Clear2", "CheckAll2", "UncheckAll2" }, true);
+    Set(steps, { C::ChangeProfile1, C::Effect1, C::AddClip1, C::AddCrop1, C::Remove1, C::INFO1 },
+        facts.overSelectedRow);
+    Set(steps, { C::Clear2, C::CheckAll2, C::UncheckAll2 }, true);
     if (facts.overSelectedRow) {
         if (facts.isMerge)
-            Set(steps, { "AddClip1", "AddCrop1", "INFO1" }, false);
+            Set(steps, { C::AddClip1, C::AddCrop1, C::INFO1 }, false);
         if (!facts.hasVideo)
-            Set(steps, { "Effect1", "AddCrop1" }, false);
+            Set(steps, { C::Effect1, C::AddCrop1 }, false);
     }
     return steps;
 }
@@ -102,7 +150,7 @@ std::map<std::string, bool> FinalStates(const EnablingSteps& steps)
 {
     std::map<std::string, bool> states;
     for (const auto& [control, enabled] : steps)
-        states[std::string(control)] = enabled;
+        states[std::string(ControlName(control))] = enabled;
     return states;
 }
 

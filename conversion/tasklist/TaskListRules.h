@@ -1,9 +1,9 @@
 #pragma once
 // The task list's decisions as plain values: which picture a row shows and
-// which controls of the main window its state enables. Controls are named as
-// on the main window (buttons and menu items alike); the window looks the
-// names up and applies the steps in order, so a later step overrides an
-// earlier one exactly as the rules are written.
+// which controls of the main window its state enables. Controls are the
+// values of Control, named as on the main window (buttons and menu items
+// alike); the window applies the steps in order, so a later step overrides
+// an earlier one exactly as the rules are written.
 
 #include "TTree.h"
 
@@ -35,7 +35,54 @@ struct TaskListFacts {
     bool firstIsMerge = false;
 };
 
-using EnablingSteps = std::vector<std::pair<std::string_view, bool>>;
+// Every control the rules enable or disable: the main window's buttons,
+// its menu items and the list's context menu.
+enum class Control {
+    LumoButton_play,
+    LumoButton_pause,
+    LumoButton_stop,
+    LumoButton_shot,
+    bsSkinSlider2,
+    SOUND_VOL,
+    LumoButton_remove,
+    LumoButton_RUN,
+    Button_profile,
+    Button_set,
+    button_effect,
+    button_merge,
+    button_clip,
+    Button_Crop,
+    Information1,
+    Saveprofileas1,
+    Remove2,
+    Clear1,
+    SelectAll1,
+    ProfileSettings1,
+    CheckAll1,
+    UncheckAll1,
+    casdf1,
+    Merge1,
+    Clip1,
+    Crop1,
+    Effects1,
+    StartConversion1,
+    ChangeProfile1,
+    Effect1,
+    AddClip1,
+    AddCrop1,
+    Remove1,
+    Clear2,
+    CheckAll2,
+    UncheckAll2,
+    INFO1,
+};
+
+inline constexpr int kControlCount = 37;
+
+// The control's name on the main window ("LumoButton_RUN").
+std::string_view ControlName(Control control);
+
+using EnablingSteps = std::vector<std::pair<Control, bool>>;
 
 // The rules run after every change of rows, selection or check state.
 EnablingSteps EnablingAfterChange(const TaskListFacts& facts);
@@ -53,7 +100,7 @@ struct PopupFacts {
 };
 EnablingSteps EnablingOfPopup(const PopupFacts& facts);
 
-// The state each named control ends in after the steps.
+// The state each control ends in after the steps, by the control's name.
 std::map<std::string, bool> FinalStates(const EnablingSteps& steps);
 
 } // namespace tessaly::tasklist

@@ -63,8 +63,13 @@ public:
     void SetPreviewBitmap(bool on) { previewBitmap_ = on; }
     // The program's running mark; the engine does not read it. The frame
     // hook reads it on worker threads.
-    int Tag() const { return tag_.load(); }
-    void SetTag(int tag) { tag_.store(tag); }
+    enum class RunMark : int {
+        Idle = 0, // no batch, or it has ended: events are ignored
+        Running = 1,
+        WindowClosed = -1, // the main window has closed: never again
+    };
+    RunMark Tag() const { return tag_.load(); }
+    void SetTag(RunMark tag) { tag_.store(tag); }
 
 private:
     Encoder* engine();
@@ -73,7 +78,7 @@ private:
     int progressIntervalMs_ = 500;
     bool triggerEventInMainThread_ = true;
     bool previewBitmap_ = true;
-    std::atomic<int> tag_ = 0;
+    std::atomic<RunMark> tag_ = RunMark::Idle;
     EventDispatcher dispatcher_;
     std::string failureText_;
     // Declared last: destroyed first, so no worker outlives the handlers.

@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using RunMark = tessaly::engine::TFFEncoder::RunMark;
 using tessaly::platform::PowerAction;
 
 class ConversionRun : public StartedProgram {
@@ -182,7 +183,7 @@ TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
     EXPECT_TRUE(Form1().isVisible());
     EXPECT_TRUE(Form1().isEnabled());
     EXPECT_TRUE(Form1().LumoButton_RUN.isEnabled());
-    EXPECT_EQ(Form1().FFVCL.Tag(), 0);
+    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Idle);
 
     // "Open" selects the last output while it exists, else opens the folder.
     const QString last = Form1().LastOutputFile;
@@ -430,7 +431,7 @@ TEST_F(ConversionRun, RefusedStartsSayWhyAndShowNoProgress)
             QStringLiteral("Can not find required files, please reinstall!") }));
     EXPECT_TRUE(driver.boxes.empty());
     EXPECT_EQ(Record(0).State, TaskState::Ready);
-    EXPECT_EQ(Form1().FFVCL.Tag(), 0);
+    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Idle);
     EXPECT_TRUE(Form1().isVisible());
 }
 
@@ -454,7 +455,7 @@ TEST_F(ConversionRun, ClosingMidRunAsksAndOnlyOkStopsKeepingTheOutputs)
         Progress().close();
         if (asked == 1) {
             EXPECT_TRUE(Progress().isVisible()) << "Cancel keeps the batch";
-            EXPECT_EQ(Form1().FFVCL.Tag(), 1);
+            EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Running);
         }
     };
     Form1().LumoButton_RUNClick();
@@ -490,7 +491,7 @@ TEST_F(ConversionRun, ExitClosesTheProgressWindowThenTheProgramASecondLater)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(Form1().isVisible());
     EXPECT_GE(clock.elapsed(), 500);
-    EXPECT_EQ(Form1().FFVCL.Tag(), -1);
+    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::WindowClosed);
 }
 
 } // namespace
@@ -507,7 +508,7 @@ TEST_F(ConversionRun, ABatchEndingInTheTrayIsNotifiedAndTheNoticeOpensTheOutputF
     BatchDriver driver(Progress());
     bool inTray = false;
     driver.whileShowing = [&] {
-        if (!inTray && Form1().FFVCL.Tag() == 1) {
+        if (!inTray && Form1().FFVCL.Tag() == RunMark::Running) {
             inTray = true;
             Progress().Button2->click();
         }
@@ -538,7 +539,7 @@ TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
     BatchDriver driver(Progress());
     bool visited = false;
     driver.whileShowing = [&] {
-        if (visited || Form1().FFVCL.Tag() != 1)
+        if (visited || Form1().FFVCL.Tag() != RunMark::Running)
             return;
         visited = true;
         Progress().Button2->click();
@@ -571,7 +572,7 @@ TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
     EXPECT_TRUE(warnings.value(0).startsWith(QStringLiteral("Are you sure to stop converting?")));
     EXPECT_FALSE(Progress().isVisible());
     EXPECT_FALSE(Form1().isVisible());
-    EXPECT_EQ(Form1().FFVCL.Tag(), -1);
+    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::WindowClosed);
     EXPECT_EQ(Record(1).State, TaskState::Ready);
 }
 
@@ -590,7 +591,7 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
         EXPECT_FALSE(Progress().isVisible()) << batch;
         EXPECT_TRUE(Form1().isVisible()) << batch;
         EXPECT_TRUE(Form1().isEnabled()) << batch;
-        EXPECT_EQ(Form1().FFVCL.Tag(), 0) << batch;
+        EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Idle) << batch;
     };
 
     // 1: two sources to the end.
@@ -650,7 +651,7 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     });
     bool refused = false;
     driver.whileShowing = [&] {
-        if (refused || Form1().FFVCL.Tag() != 1)
+        if (refused || Form1().FFVCL.Tag() != RunMark::Running)
             return;
         refused = true;
         Progress().Button2->click();

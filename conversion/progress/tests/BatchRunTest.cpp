@@ -97,14 +97,14 @@ TEST_F(RunFixture, EventsMoveRowsAndAFailureLetsTheBatchGoOn)
     run.FFVCLTerminate({ -1, false, false, {} });
     EXPECT_EQ(view.ended, 0);
 
-    encoder.SetTag(1);
+    encoder.SetTag(tessaly::engine::TFFEncoder::RunMark::Running);
     run.FFVCLTerminate({ 0, false, true, "broken" });
     EXPECT_EQ(view.failures.size(), 1);
     EXPECT_TRUE(view.failures.front().startsWith(QStringLiteral("Conversion failed!")));
     EXPECT_EQ(view.ended, 0);
     run.FFVCLTerminate({ -1, false, false, {} });
     EXPECT_EQ(view.ended, 1);
-    EXPECT_EQ(encoder.Tag(), 0);
+    EXPECT_EQ(encoder.Tag(), tessaly::engine::TFFEncoder::RunMark::Idle);
     EXPECT_EQ(view.trayImage, 10);
     EXPECT_EQ(view.trayHint, QStringLiteral("100 % Processed"));
 

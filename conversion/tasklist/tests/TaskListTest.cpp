@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace tessaly::tasklist {
 namespace {
 
@@ -391,3 +393,21 @@ TEST_F(TaskListTest, FindTaskRecordFollowsRemovalsAndClearing)
 
 } // namespace
 } // namespace tessaly::tasklist
+
+namespace {
+
+// The enabling rules name controls by value; each value has its own name,
+// which the tests and the window's wiring read.
+TEST(TaskListRules, EveryControlHasItsOwnName)
+{
+    std::set<std::string_view> names;
+    for (int i = 0; i < tessaly::tasklist::kControlCount; ++i) {
+        const std::string_view name = tessaly::tasklist::ControlName(static_cast<tessaly::tasklist::Control>(i));
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(tessaly::tasklist::ControlName(tessaly::tasklist::Control::INFO1), "INFO1");
+    EXPECT_EQ(tessaly::tasklist::ControlName(tessaly::tasklist::Control::LumoButton_play), "LumoButton_play");
+}
+
+} // namespace
