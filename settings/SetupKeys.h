@@ -25,6 +25,13 @@ inline constexpr const char* kDefault = "Default";
 // Recent_1 ... Recent_16; RecentKey(n) builds the name.
 inline constexpr int kRecentSlots = 16;
 
+// [Dialogs]: the folder each file dialog last opened in, and Add Folder's
+// "Include subfolders".
+inline constexpr const char* kDialogs = "Dialogs";
+inline constexpr const char* kAddFilesFolder = "AddFiles";
+inline constexpr const char* kAddFolderFolder = "AddFolder";
+inline constexpr const char* kIncludeSubfolders = "IncludeSubfolders";
+
 inline constexpr const char* kRoot = "Root";
 inline constexpr const char* kSubitem = "Subitem";
 

@@ -4,7 +4,11 @@
 #include "TForm_Convert.h"
 #include "tessaly/common/NoticeList.h"
 
+#include "IniFile.h"
+#include "SetupKeys.h"
+
 #include <QAction>
+#include <QStandardPaths>
 
 #include <map>
 #include <string>
@@ -203,10 +207,29 @@ void ConnectTaskList(TForm1& form)
         .setTotalTime = [&form](const QString& text) { form.Label7.setText(text); },
         .appendLog = [&form](const QString& line) { form.mmoLog << line; },
         .reportSkipped = [&form](const QStringList& skipped) { form.Notice.Show(SkippedFilesText(skipped)); },
+        .reportNothingFound =
+            [&form](const QString& folder) {
+                form.Notice.Show(QStringLiteral("No video or audio files were found in %1.").arg(folder));
+            },
         .applyCurrentProfile = [&form] { form.Settings.ShowProfile(form.Chooser.CurrentProfile); },
         .selectionChanged = [&form](const QModelIndex& row) { form.Settings.Tree1Change(row); },
         .focusList = [&form] { form.Tree1.setFocus(); },
     });
+
+    const std::filesystem::path setupIni = form.ProgramDir().setupIni();
+    form.Adder.UsePicker(std::make_unique<tessaly::sources::DialogSourcePicker>(tessaly::sources::DialogMemory {
+        .read =
+            [setupIni](const char* key) {
+                return tessaly::settings::IniFile(setupIni).ReadString(tessaly::settings::setup::kDialogs, key, "");
+            },
+        .write =
+            [setupIni](const char* key, const std::string& value) {
+                tessaly::settings::IniFile(setupIni).WriteString(tessaly::settings::setup::kDialogs, key, value);
+            },
+        .firstFolder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
+    }));
+    // Drops on the start picture land on the empty list under it.
+    form.MAIN_LOGO.setAttribute(Qt::WA_TransparentForMouseEvents);
 
     tessaly::tasklist::TaskList& list = form.TaskList1;
     QObject::connect(

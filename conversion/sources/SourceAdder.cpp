@@ -80,8 +80,8 @@ void SourceAdder::N34531Click(QWidget* parent)
 {
     if (busy_)
         return;
-    if (const std::optional<QString> folder = picker_->PickFolder(parent))
-        AddFolder(*folder);
+    if (const std::optional<PickedFolder> picked = picker_->PickFolder(parent))
+        AddFolder(picked->folder, picked->includeSubfolders ? FolderScan::WithSubfolders : FolderScan::Flat);
 }
 
 QModelIndex SourceAdder::AddSource(const QString& path)
@@ -144,11 +144,11 @@ int SourceAdder::AddFiles(const QStringList& files)
     return added;
 }
 
-int SourceAdder::AddFolder(const QString& folder)
+int SourceAdder::AddFolder(const QString& folder, FolderScan scan)
 {
     if (busy_)
         return 0;
-    const int added = AddEachInFolder(folder);
+    const int added = AddEachInFolder(folder, scan);
     ReportSkipped();
     return added;
 }
@@ -180,7 +180,7 @@ int SourceAdder::AddEachFile(const QStringList& files)
     return added;
 }
 
-int SourceAdder::AddEachInFolder(const QString& folder)
+int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
 {
     BusyFlag busy(busy_);
     LetEventsRun();
@@ -189,7 +189,10 @@ int SourceAdder::AddEachInFolder(const QString& folder)
     {
         WaitCursor wait;
         const HeldFlag::Hold adding = panelUpdating_.Set();
-        for (const std::filesystem::path& file : ScanFolderSources(folder.toStdString())) {
+        const std::vector<std::filesystem::path> files = ScanFolderSources(folder.toStdString(), scan);
+        if (files.empty() && hooks_.reportNothingFound)
+            hooks_.reportNothingFound(folder);
+        for (const std::filesystem::path& file : files) {
             LetEventsRun();
             if (const QModelIndex row = AddSource(QString::fromStdString(file.string())); row.isValid()) {
                 lastRow = row;
@@ -215,7 +218,7 @@ int SourceAdder::AddDropped(const QStringList& paths)
         return 0;
     int added = AddEachFile(files);
     for (const QString& folder : folders)
-        added += AddEachInFolder(folder);
+        added += AddEachInFolder(folder, FolderScan::Flat);
     ReportSkipped();
     return added;
 }

@@ -6,6 +6,7 @@
 // keeps the window painting; the prober itself bounds the time one file may
 // take.
 
+#include "SourceFilters.h"
 #include "SourcePicker.h"
 #include "TFFDecoder.h"
 #include "TaskIdSource.h"
@@ -31,6 +32,8 @@ struct SourceAdderHooks {
     std::function<void(const QString& line)> appendLog;
     // Once per add that skipped files: "<file name>: <why>" for each.
     std::function<void(const QStringList& skipped)> reportSkipped;
+    // A folder held no file the program takes.
+    std::function<void(const QString& folder)> reportNothingFound;
     // ShowProfile with the profile bar's current profile, on the selected row.
     std::function<void()> applyCurrentProfile;
     // The selection-change handler (Tree1Change) for a row.
@@ -56,7 +59,7 @@ public:
     // The work behind them, for paths already chosen (UTF-8 file system
     // paths). Return how many rows were added.
     int AddFiles(const QStringList& files);
-    int AddFolder(const QString& folder);
+    int AddFolder(const QString& folder, FolderScan scan = FolderScan::Flat);
     // Dropped paths: files as with Add Files, each folder as with Add Folder.
     int AddDropped(const QStringList& paths);
 
@@ -68,7 +71,7 @@ private:
     // Probes one file and adds its row; invalid when the file was skipped.
     QModelIndex AddSource(const QString& path);
     int AddEachFile(const QStringList& files);
-    int AddEachInFolder(const QString& folder);
+    int AddEachInFolder(const QString& folder, FolderScan scan);
     void Skipped(const QString& path, const QString& why);
     void ReportSkipped();
 

@@ -2,6 +2,7 @@
 
 #include "tessaly/common/TextCase.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace tessaly::sources {
@@ -30,23 +31,57 @@ bool FolderScanTakes(std::string_view fileName)
     return kFolderScanExtensions.find(extension) != std::string_view::npos;
 }
 
-std::vector<std::filesystem::path> ScanFolderSources(const std::filesystem::path& folder)
+namespace {
+
+// Names in the order a reader expects, without regard to case.
+bool NameBefore(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    std::vector<std::filesystem::path> taken;
+    const std::string x = AsciiLower(a.filename().string());
+    const std::string y = AsciiLower(b.filename().string());
+    return x != y ? x < y : a.filename() < b.filename();
+}
+
+// Deep enough for any real collection, short of a runaway tree.
+constexpr int kMaxDepth = 32;
+
+void ScanInto(
+    const std::filesystem::path& folder, FolderScan scan, int depth, std::vector<std::filesystem::path>& taken)
+{
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error)
-        return taken;
+        return;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> subfolders;
     for (const std::filesystem::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name.front() == '.')
             continue;
         std::error_code kindError;
-        if (entry.is_directory(kindError))
+        if (entry.is_directory(kindError)) {
+            // A link to a folder is not followed: it may lead back up.
+            if (scan == FolderScan::WithSubfolders && !entry.is_symlink(kindError))
+                subfolders.push_back(entry.path());
             continue;
+        }
         if (FolderScanTakes(name))
-            taken.push_back(entry.path());
+            files.push_back(entry.path());
     }
+    std::sort(files.begin(), files.end(), NameBefore);
+    taken.insert(taken.end(), files.begin(), files.end());
+    if (depth >= kMaxDepth)
+        return;
+    std::sort(subfolders.begin(), subfolders.end(), NameBefore);
+    for (const std::filesystem::path& subfolder : subfolders)
+        ScanInto(subfolder, scan, depth + 1, taken);
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> ScanFolderSources(const std::filesystem::path& folder, FolderScan scan)
+{
+    std::vector<std::filesystem::path> taken;
+    ScanInto(folder, scan, 0, taken);
     return taken;
 }
 

@@ -21,7 +21,8 @@ inline constexpr std::string_view kVideoPatterns = "*.AVI;*.AVM;*.ASF;*.WMV;*.AV
                                                    "*.MPG;*.MPEG;*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;"
                                                    "*.M2TS;*.MTS";
 
-// The open-file dialog's entries in order; the dialog opens on the last one.
+// The open-file dialog's entries in order, after its first entry "Video and
+// audio files", on which it opens.
 inline constexpr std::array<OpenFilterEntry, 13> kOpenFilters { {
     { "AVI *.avi;*.avm;*.avs", "*.avi;*.avm;*.avs" },
     { "MPEG *.mpg;*.mpeg;*.m1v;*.mp2;*.DAT", "*.mpg;*.mpeg;*.m1v;*.mp2;*.DAT" },
@@ -42,7 +43,6 @@ inline constexpr std::array<OpenFilterEntry, 13> kOpenFilters { {
     { "All Supported Audio/Video Files", "" }, // kVideoPatterns then kAudioPatterns, see OpenFilterPatterns
     { "All Files *.*", "*.*" },
 } };
-inline constexpr int kInitialOpenFilter = 12; // zero-based: "All Files *.*"
 
 // The pattern list of entry i, with entry 12 joined from the video and audio
 // lists.
@@ -53,8 +53,13 @@ std::string OpenFilterPatterns(std::size_t index);
 // text (so a partial extension such as ".mp" is taken; no extension is not).
 bool FolderScanTakes(std::string_view fileName);
 
-// The folder's own entries that the scan takes, in the order the file system
-// lists them; subfolders are not entered. Unreadable folders give none.
-std::vector<std::filesystem::path> ScanFolderSources(const std::filesystem::path& folder);
+enum class FolderScan { Flat, WithSubfolders };
+
+// The entries of the folder that the scan takes, sorted by name without
+// regard to case; with subfolders, each folder's files come before its
+// subfolders' (in name order, links to folders not followed, hidden ones
+// left out). Unreadable folders give none.
+std::vector<std::filesystem::path> ScanFolderSources(
+    const std::filesystem::path& folder, FolderScan scan = FolderScan::Flat);
 
 } // namespace tessaly::sources

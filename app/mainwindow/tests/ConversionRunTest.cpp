@@ -8,6 +8,7 @@
 #include "BatchProgress.h"
 #include "CompletionAction.h"
 #include "FolderLimits.h"
+#include "IniFile.h"
 #include "MainMenu.h"
 #include "MediaFixtures.h"
 #include "TForm_Convert.h"
@@ -15,9 +16,15 @@
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
 
+#include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTest>
+#include <QUrl>
 
 #include <chrono>
 #include <fstream>
@@ -687,6 +694,67 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     for (std::size_t showing : { 0u, 3u, 4u, 5u })
         for (const std::string& file : driver.listed[showing])
             EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+} // namespace
+
+namespace {
+
+// Where a new user starts: a file dropped on the start picture reaches the
+// list, and Add Files opens where it was last used, on every source.
+TEST_F(ConversionRun, DropsOnTheStartPictureAndTheOpenDialogRemembersItsFolder)
+{
+    ASSERT_TRUE(Form1().MAIN_LOGO.isVisible());
+    const QPoint onPicture = Form1().MAIN_LOGO.geometry().center();
+    QWidget* target = Form1().childAt(onPicture);
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target, &Form1().MAIN_LOGO) << "the start picture lets drops through";
+    EXPECT_EQ(target, Form1().Tree1.viewport());
+
+    tessaly::testing::FixtureSpec spec { "clip", "avi", ".avi", "mpeg4", 160, 120, 25,
+        { { "libmp3lame", 2, 44100, 440 } }, 0.5, "" };
+    const fs::path sources = folder.path / "sources";
+    fs::create_directory(sources);
+    std::string error;
+    ASSERT_TRUE(tessaly::testing::writeFixture(spec, sources / "dropped.avi", error)) << error;
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(QString::fromStdString((sources / "dropped.avi").string())) });
+    const QPoint inViewport = target->mapFrom(&Form1(), onPicture);
+    QDragEnterEvent enter(inViewport, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(inViewport, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_COMPARE(Model().TopLevelCount(), 1);
+
+    // The open dialog: first on the videos folder, then where it was left.
+    QStringList openedIn;
+    QStringList firstFilters;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        openedIn << dialog->directory().absolutePath();
+        firstFilters << dialog->selectedNameFilter();
+        // Typed as a user would, in the dialog's own name box.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString((sources / "dropped.avi").string()));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        if (dialog->isVisible())
+            dialog->reject(); // never hang the test
+    });
+    answer.start(20);
+    Form1().Adder.LumoButton_addClick(&Form1());
+    Form1().Adder.LumoButton_addClick(&Form1());
+    answer.stop();
+    ASSERT_EQ(openedIn.size(), 2);
+    EXPECT_EQ(openedIn[1], QString::fromStdString(sources.string()));
+    EXPECT_TRUE(firstFilters[0].startsWith(QStringLiteral("Video and audio files (")));
+    EXPECT_EQ(
+        tessaly::settings::IniFile(folder.path / "Setup.ini").ReadString("Dialogs", "AddFiles", ""), sources.string());
+    EXPECT_EQ(Model().TopLevelCount(), 3);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ public:
         ++filesAsked_;
         return std::nullopt;
     }
-    std::optional<QString> PickFolder(QWidget*) override { return std::nullopt; }
+    std::optional<tessaly::sources::PickedFolder> PickFolder(QWidget*) override { return std::nullopt; }
 
 private:
     int& filesAsked_;

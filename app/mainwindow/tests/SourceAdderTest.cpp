@@ -8,6 +8,7 @@
 #include "EngineLibrary.h"
 #include "MediaFixtures.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ protected:
             .setTotalTime = [this](const QString& text) { totalTime = text; },
             .appendLog = [this](const QString& line) { log << line; },
             .reportSkipped = [this](const QStringList& skipped) { reports.push_back(skipped); },
+            .reportNothingFound = [this](const QString& folder) { nothingFound << folder; },
             .applyCurrentProfile = [this] { settings.ShowProfile(0); },
             .selectionChanged = [this](const QModelIndex& row) { settings.Tree1Change(row); },
             .focusList = [this] { ++focusRequests; },
@@ -96,6 +98,7 @@ protected:
     QString totalTime;
     QStringList log;
     std::vector<QStringList> reports;
+    QStringList nothingFound;
     int focusRequests = 0;
     std::vector<int> selectedInTurn;
 };
@@ -196,13 +199,64 @@ TEST_F(SourceAdderTest, CancelledDialogsAddNothing)
 {
     struct Cancelling : SourcePicker {
         std::optional<QStringList> PickFiles(QWidget*) override { return std::nullopt; }
-        std::optional<QString> PickFolder(QWidget*) override { return std::nullopt; }
+        std::optional<PickedFolder> PickFolder(QWidget*) override { return std::nullopt; }
     };
     adder.UsePicker(std::make_unique<Cancelling>());
     adder.LumoButton_addClick(&window);
     adder.N34531Click(&window);
     EXPECT_EQ(list.Model().TopLevelCount(), 0);
     EXPECT_TRUE(addButtonsEnabled.empty());
+}
+
+// Add Folder as the dialog answers it: sorted by name, subfolders when the
+// box is ticked, and a word when there is nothing to add.
+TEST_F(SourceAdderTest, AddFolderSortsTakesSubfoldersAndSaysWhenNothingIsThere)
+{
+    struct Picking : SourcePicker {
+        PickedFolder picked;
+        std::optional<QStringList> PickFiles(QWidget*) override { return std::nullopt; }
+        std::optional<PickedFolder> PickFolder(QWidget*) override { return picked; }
+    };
+    const std::filesystem::path folder = testing::freshTestFolder("source-adder-folder");
+    std::filesystem::create_directories(folder / "more");
+    std::filesystem::create_directories(folder / "empty");
+    std::filesystem::copy_file(FixtureFolder() / "wav.wav", folder / "b.wav");
+    std::filesystem::copy_file(FixtureFolder() / "mp4.mp4", folder / "A.mp4");
+    std::filesystem::copy_file(FixtureFolder() / "wav.wav", folder / "more" / "c.wav");
+    auto picker = std::make_unique<Picking>();
+    Picking& answers = *picker;
+    adder.UsePicker(std::move(picker));
+    const auto captions = [this] {
+        std::vector<std::string> names;
+        for (int row = 0; row < list.Model().TopLevelCount(); ++row)
+            names.push_back(list.Model().Record(list.Model().TopLevel(row)).Caption);
+        return names;
+    };
+
+    answers.picked = { QString::fromStdString(folder.string()), false };
+    adder.N34531Click(&window);
+    EXPECT_EQ(captions(), (std::vector<std::string> { "A.mp4", "b.wav" }));
+    list.Model().Clear();
+    answers.picked.includeSubfolders = true;
+    adder.N34531Click(&window);
+    EXPECT_EQ(captions(), (std::vector<std::string> { "A.mp4", "b.wav", "c.wav" }));
+    EXPECT_TRUE(nothingFound.isEmpty());
+
+    answers.picked = { QString::fromStdString((folder / "empty").string()), true };
+    adder.N34531Click(&window);
+    EXPECT_EQ(nothingFound, QStringList { answers.picked.folder });
+    EXPECT_EQ(list.Model().TopLevelCount(), 3);
+}
+
+TEST(SourcePicker, DialogsStartInTheRememberedFolderElseTheFirstOne)
+{
+    const std::filesystem::path folder = testing::freshTestFolder("source-picker-start");
+    const QString there = QString::fromStdString(folder.string());
+    const QString gone = QString::fromStdString((folder / "gone").string());
+    EXPECT_EQ(StartFolder(there, gone), there);
+    EXPECT_EQ(StartFolder(gone, there), there) << "a remembered folder that went is forgotten";
+    EXPECT_EQ(StartFolder({}, there), there);
+    EXPECT_EQ(StartFolder({}, gone), QDir::homePath());
 }
 
 } // namespace

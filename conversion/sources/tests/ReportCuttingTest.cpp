@@ -117,10 +117,14 @@ TEST(ReportCutting, NewRecordFromProbeFacts)
 TEST(SourceFilters, OpenDialogEntries)
 {
     const QStringList filters = OpenDialogFilters();
-    ASSERT_EQ(filters.size(), 13);
-    EXPECT_EQ(filters[kInitialOpenFilter], "All Files *.* (*.*)");
-    EXPECT_EQ(filters[0], "AVI *.avi;*.avm;*.avs (*.avi *.avm *.avs)");
-    EXPECT_TRUE(filters[9].startsWith("All Supported Audio Files  *.MP3;"));
+    ASSERT_EQ(filters.size(), 14);
+    // The dialog opens on the first entry: every source, in both cases.
+    EXPECT_TRUE(filters[0].startsWith("Video and audio files (*.avi *.avm ")) << filters[0].toStdString();
+    EXPECT_TRUE(filters[0].contains(" *.dts *.AVI *.AVM ")) << filters[0].toStdString();
+    EXPECT_TRUE(filters[0].endsWith(" *.DTS)"));
+    EXPECT_EQ(filters[13], "All Files *.* (*.*)");
+    EXPECT_EQ(filters[1], "AVI *.avi;*.avm;*.avs (*.avi *.avm *.avs)");
+    EXPECT_TRUE(filters[10].startsWith("All Supported Audio Files  *.MP3;"));
     EXPECT_EQ(OpenFilterPatterns(11), std::string(kVideoPatterns) + ";" + std::string(kAudioPatterns));
     EXPECT_TRUE(QString::fromStdString(OpenFilterPatterns(11)).startsWith("*.AVI;"));
     EXPECT_TRUE(QString::fromStdString(OpenFilterPatterns(11)).endsWith(";*.DTS"));
@@ -155,11 +159,24 @@ TEST(SourceFilters, FolderScanSkipsSubfoldersAndDotEntries)
     std::filesystem::create_directories(folder / "sub.avi");
     std::ofstream(folder / "sub.avi" / "inner.avi") << "x";
 
-    std::vector<std::string> names;
-    for (const auto& path : ScanFolderSources(folder))
-        names.push_back(path.filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "a.MP4", "c.wav" }));
+    std::ofstream(folder / "B.mkv") << "x";
+    std::filesystem::create_directories(folder / "Album" / "Disc 2");
+    std::ofstream(folder / "Album" / "z.mp3") << "x";
+    std::ofstream(folder / "Album" / "Disc 2" / "a.mp3") << "x";
+    std::filesystem::create_directory_symlink(folder, folder / "Album" / "back");
+
+    const auto scanned = [&](FolderScan scan) {
+        std::vector<std::string> names;
+        for (const auto& path : ScanFolderSources(folder, scan))
+            names.push_back(path.lexically_relative(folder).string());
+        return names;
+    };
+    // By name without regard to case; subfolders only when asked, each
+    // folder's files first, and a link back up is not followed.
+    EXPECT_EQ(scanned(FolderScan::Flat), (std::vector<std::string> { "a.MP4", "B.mkv", "c.wav" }));
+    EXPECT_EQ(scanned(FolderScan::WithSubfolders),
+        (std::vector<std::string> {
+            "a.MP4", "B.mkv", "c.wav", "Album/z.mp3", "Album/Disc 2/a.mp3", "sub.avi/inner.avi" }));
     EXPECT_TRUE(ScanFolderSources(folder / "missing").empty());
 }
 
