@@ -5,6 +5,7 @@
 
 #include "AppWindows.h"
 #include "IniFile.h"
+#include "PanelRules.h"
 #include "TForm_SavePro.h"
 #include "TForm_seting.h"
 
@@ -19,9 +20,14 @@ void TForm1::SaveProfileAs()
     if (!first.isValid() || !windows_ || !windows_->Form_SavePro)
         return;
     // A copy: the name dialog runs an event loop of its own.
-    const TTree task = TaskList1.Model().Record(first);
+    TTree task = TaskList1.Model().Record(first);
     if (UserProfiles.ShippedBaseOf(task.ProfileIndex) < 0)
         return;
+    // "Smart Fit" is saved as such (-1), not as this source's size, so the
+    // profile keeps the size of every later source.
+    if (task.ProfileIndex < static_cast<std::int32_t>(ProfileCatalog.size())
+        && tessaly::panel::ShowsSmartFit(ProfileCatalog[static_cast<std::size_t>(task.ProfileIndex)], task))
+        task.TargetWidth = task.TargetHeight = -1;
     const std::optional<QString> name = windows_->Form_SavePro->AskName(QString::fromStdString(task.ProfileName));
     if (!name)
         return;

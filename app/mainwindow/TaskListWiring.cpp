@@ -5,6 +5,7 @@
 #include "tessaly/common/NoticeList.h"
 
 #include "IniFile.h"
+#include "PanelRules.h"
 #include "SetupKeys.h"
 
 #include <QAction>
@@ -187,6 +188,12 @@ void ConnectTaskList(TForm1& form)
             [&form] {
                 const TForm_Convert* progress = form.ProgressWindow();
                 return form.MinimisedToTray || (progress && progress->isVisible());
+            },
+        .refreshEstimate =
+            [](TTree& task) {
+                if (task.ProfileIndex >= 0)
+                    task.EstimatedSizeText
+                        = tessaly::panel::EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);
             },
     });
     form.Settings.SetHooks({

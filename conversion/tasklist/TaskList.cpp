@@ -200,6 +200,8 @@ void TaskList::LumoButton_removeClick()
         const QModelIndex task = row.parent();
         if (bool* toolOn = MarkerSwitch(model_.Record(task), model_.Record(row).Caption)) {
             *toolOn = false;
+            if (hooks_.refreshEstimate)
+                hooks_.refreshEstimate(model_.Record(task));
             model_.RecordChanged(task);
         }
     }

@@ -16,7 +16,7 @@
 namespace tessaly::tasklist {
 
 struct TaskListHooks {
-    // Enables or disables controls of the main window by name.
+    // Enables or disables controls of the main window.
     std::function<void(const EnablingSteps&)> applyEnabling;
     // Stops the preview player, waiting for it when asked.
     std::function<void(bool wait)> stopPreview;
@@ -31,6 +31,9 @@ struct TaskListHooks {
     std::function<void()> clearPanel;
     // While the progress window shows, the enabling rules are left alone.
     std::function<bool()> progressShowing;
+    // A tool's settings left the task (its marker row was removed): its
+    // estimated size is made anew.
+    std::function<void(TTree& task)> refreshEstimate;
 };
 
 class TaskList : public QObject {

@@ -58,6 +58,8 @@ void ProfileMenu::BuildProfileMenu(
 
 void ProfileMenu::Popup(QPoint screenPoint)
 {
+    // The chooser records its choices too: the recent group is read afresh.
+    RebuildRecentGroup();
     MarkLastClick();
     PROMenu.popup(screenPoint);
 }

@@ -212,7 +212,10 @@ std::string EstimatedSizeText(const TTree& task, std::int64_t videoBitRateBps, s
         video = task.SourceBitRate;
     if (audio == -1)
         audio = task.SourceAudioBitRate;
-    const double megabytes = static_cast<double>(task.Duration) / 1000000.0
+    // A clipped task writes only its range.
+    const std::int64_t lengthUs
+        = task.ClipOn && task.ClipEnd > task.ClipStart ? task.ClipEnd - task.ClipStart : task.Duration;
+    const double megabytes = static_cast<double>(lengthUs) / 1000000.0
         * (static_cast<double>(audio) / 1000.0 / 8.0 + static_cast<double>(video) / 1000.0 / 8.0) / 1000.0;
     // Shown to the user only, so the system's decimal separator is right.
     char text[64];
@@ -252,6 +255,13 @@ bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex
     return true;
 }
 
+bool ShowsSmartFit(const TFormat& profile, const TTree& task)
+{
+    const std::vector<std::string> entries = SplitProfileList(profile.Resolutions);
+    return profile.Width != 0 && task.TargetWidth == task.SourceWidth && task.TargetHeight == task.SourceHeight
+        && !entries.empty() && entries.front() == kSmartFit;
+}
+
 PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolution)
 {
     PanelFill fill;
@@ -260,8 +270,7 @@ PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolutio
         if (resolution == ResolutionShown::ProfileSize) {
             fill.Video_size.selected
                 = FindEntry(fill.Video_size.entries, ResolutionEntryText(profile.Width, profile.Height));
-        } else if (task.TargetWidth == task.SourceWidth && task.TargetHeight == task.SourceHeight
-            && !fill.Video_size.entries.empty() && fill.Video_size.entries.front() == kSmartFit) {
+        } else if (ShowsSmartFit(profile, task)) {
             fill.Video_size.selected = 0;
         } else {
             fill.Video_size.selected

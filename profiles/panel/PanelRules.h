@@ -64,7 +64,8 @@ bool WriteResolution(TTree& task, std::string_view text);
 
 // The "Estimated Size" text for the task with these output rates (bit/s,
 // -1 for the source's): megabytes of 1 000 000 bytes with two decimals, then
-// " MB". Only the low 32 bits of each rate count.
+// " MB", over the clip's length when the task is clipped. Only the low 32
+// bits of each rate count.
 std::string EstimatedSizeText(const TTree& task, std::int64_t videoBitRateBps, std::int64_t audioBitRateBps);
 
 // Gives the task the profile when it suits it (the task has video or the
@@ -98,5 +99,8 @@ enum class ResolutionShown {
 // An empty encoder list offers "Smart Fit"; the profile keeps that from then
 // on, so the profile is updated here.
 PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolution);
+// Whether the resolution box shows "Smart Fit" for the task: the profile
+// offers it first and the task keeps the source's size.
+bool ShowsSmartFit(const TFormat& profile, const TTree& task);
 
 } // namespace tessaly::panel

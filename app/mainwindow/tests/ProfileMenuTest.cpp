@@ -96,6 +96,29 @@ TEST_F(ProfileWindows, ASavedProfileIsListedInItsGroupAtOnceAndAfterARestart)
     EXPECT_EQ(Form1().ProfileCatalog.back().Frame_Rate, 29.97);
 }
 
+// A profile chosen in the chooser is recent in the menu too; "Smart Fit" is
+// saved as the source's size, whatever that source is.
+TEST_F(ProfileWindows, TheChoosersChoicesAreRecentInTheMenuAndSmartFitIsSavedAsSuch)
+{
+    const QModelIndex task = AddTask("/videos/a.mkv");
+    ASSERT_TRUE(EntryNames(0).isEmpty());
+    Form1().Chooser.RecordChoice(kAvi, "Video", 0);
+    Form1().ProfilesPopup.Popup(QPoint(0, 0));
+    EXPECT_TRUE(Form1().ProfilesPopup.Group(0).menuAction()->isEnabled());
+    EXPECT_EQ(EntryNames(0), QStringList { QStringLiteral("H%1 AVI Video").arg(kAvi) });
+    Form1().ProfilesPopup.PROMenu.hide();
+
+    Entry(1, QStringLiteral("P0"))->trigger();
+    // The user picks "Smart Fit": the task keeps this source's 1280 x 720.
+    Form1().SettingsPanel.Video_size.setCurrentIndex(0);
+    ASSERT_EQ(Form1().SettingsPanel.Video_size.currentText(), QStringLiteral("Smart Fit"));
+    ASSERT_EQ(Record(task).TargetWidth, Record(task).SourceWidth);
+    SaveProfileAs(QStringLiteral("Fits"));
+    EXPECT_EQ(UserIni().ReadInteger("Save_1", "Width", 0), -1);
+    EXPECT_EQ(UserIni().ReadInteger("Save_1", "Height", 0), -1);
+    EXPECT_EQ(Form1().ProfileCatalog.back().Width, -1);
+}
+
 TEST_F(ProfileWindows, CancellingTheNameChangesNothing)
 {
     AddTask("/videos/a.mkv");

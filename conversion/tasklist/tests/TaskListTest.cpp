@@ -44,6 +44,8 @@ protected:
             .showStartPicture = [this] { startPictureShown = true; },
             .clearPanel = [this] { ++panelClears; },
             .progressShowing = [this] { return progressShowing; },
+            .refreshEstimate
+            = [this](TTree& task) { estimatesRefreshed.push_back(task.Caption + (task.ClipOn ? " clipped" : "")); },
         });
     }
 
@@ -82,6 +84,7 @@ protected:
 
     TaskList list;
     std::map<std::string, bool> enabled;
+    std::vector<std::string> estimatesRefreshed;
     std::vector<bool> previewStops;
     int previewResets = 0;
     QString timeLabels;
@@ -102,6 +105,7 @@ TEST_F(TaskListTest, RemovingAMarkerRowSwitchesTheToolOffAndKeepsTheTask)
     const TTree& record = list.Model().Record(list.Model().TopLevel(0));
     EXPECT_FALSE(record.ClipOn);
     EXPECT_EQ(record.State, TaskState::Ready);
+    EXPECT_EQ(estimatesRefreshed, std::vector<std::string> { "a.avi" }) << "the estimate is made without the clip";
     EXPECT_EQ(list.Model().rowCount(list.Model().TopLevel(0)), 0) << "the marker went with its value rows";
     EXPECT_EQ(list.FirstSelected(), list.Model().TopLevel(1)) << "the last task is selected afterwards";
     EXPECT_EQ(timeLabels, "00:00:00.000");

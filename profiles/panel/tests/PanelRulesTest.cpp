@@ -99,6 +99,14 @@ TEST(PanelRules, EstimatedSize)
     EXPECT_EQ(EstimatedSizeText(task, -1, -1), "2.66 MB");
     // Only the low 32 bits of a rate count.
     EXPECT_EQ(EstimatedSizeText(task, (std::int64_t { 1 } << 32) + 2000000, 128000), "2.66 MB");
+    // Clipped to 4 s of the 10: the range only, and the whole again once
+    // the clip is off.
+    task.ClipStart = 2'000'000;
+    task.ClipEnd = 6'000'000;
+    task.ClipOn = true;
+    EXPECT_EQ(EstimatedSizeText(task, -1, -1), "1.06 MB");
+    task.ClipOn = false;
+    EXPECT_EQ(EstimatedSizeText(task, -1, -1), "2.66 MB");
 }
 
 TFormat Profile(int width, int height)
