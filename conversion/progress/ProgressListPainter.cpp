@@ -64,6 +64,24 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
     return picture;
 }
 
+std::vector<ColumnHeader> ProgressColumnHeaders()
+{
+    return {
+        { QStringLiteral("File"), 5, 215, Qt::AlignLeft },
+        { QStringLiteral("Format"), 248, 55, Qt::AlignLeft },
+        { QStringLiteral("Progress"), 305, 88, Qt::AlignHCenter },
+        { QStringLiteral("Time left"), 465, kListWidth - 465, Qt::AlignLeft },
+    };
+}
+
+QString OverallProgressText(const run::BatchProgress& progress)
+{
+    QString text = QStringLiteral("Overall %1 %").arg(progress.OverallPercent());
+    if (const std::string left = run::BatchRemainingText(progress); !left.empty())
+        text += QStringLiteral(", time left ") + QString::fromStdString(left);
+    return text;
+}
+
 QString OutputFolderText(const QString& folder)
 {
     return QStringLiteral("   Output Folder: ") + folder;

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace tessaly::progress {
@@ -38,6 +40,19 @@ ScrollExtent ScrollExtentFor(int taskCount);
 // on a dark background and black on a light one, and returns the folder of
 // the last task drawn, empty when none.
 QImage PaintTaskList(const QImage& background, const run::BatchProgress& progress, int panelTop, QString& lastFolder);
+
+// The list's columns as the rows are drawn: "File", "Format", "Progress",
+// "Time left".
+struct ColumnHeader {
+    QString text;
+    int left = 0;
+    int width = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+std::vector<ColumnHeader> ProgressColumnHeaders();
+
+// "Overall 42 %, time left 00 : 01 : 20" (the time once it can be told).
+QString OverallProgressText(const run::BatchProgress& progress);
 
 // "   Output Folder: " and the folder, for the strip under the list.
 QString OutputFolderText(const QString& folder);

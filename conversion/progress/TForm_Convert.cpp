@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -70,6 +71,27 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RepaintList(); });
     PaintBox2 = new QLabel(this);
     PaintBox2->setGeometry(kListLeft, kListTop + 256, kListWidth, 17);
+
+    OverallBar = new QProgressBar(this);
+    OverallBar->setObjectName(QStringLiteral("OverallBar"));
+    OverallBar->setGeometry(kListLeft, 4, 300, 14);
+    OverallBar->setRange(0, 100);
+    OverallBar->setTextVisible(false);
+    OverallText = new QLabel(this);
+    OverallText->setObjectName(QStringLiteral("OverallText"));
+    OverallText->setGeometry(kListLeft + 310, 2, kListWidth - 310, 18);
+    ListHeader = new QWidget(this);
+    ListHeader->setObjectName(QStringLiteral("ListHeader"));
+    ListHeader->setGeometry(kListLeft, 21, kListWidth, 18);
+    // The columns the list is drawn in.
+    for (const ColumnHeader& column : ProgressColumnHeaders()) {
+        auto* label = new QLabel(column.text, ListHeader);
+        label->setGeometry(column.left, 0, column.width, 18);
+        label->setAlignment(column.alignment | Qt::AlignVCenter);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
 
     Shut_Down1 = new QCheckBox(QStringLiteral("After the conversion is complete, shutdown."), this);
     Shut_Down1->setGeometry(kListLeft, 322, 300, 22);
@@ -234,6 +256,8 @@ void TForm_Convert::RepaintList()
     QString folder;
     PaintBox1->setPixmap(QPixmap::fromImage(PaintTaskList(listBackground_, progress, panelTop, folder)));
     PaintBox2->setPixmap(QPixmap::fromImage(PaintOutputFolderStrip(folder, PaintBox2->width(), PaintBox2->height())));
+    OverallBar->setValue(progress.OverallPercent());
+    OverallText->setText(OverallProgressText(progress));
     // The whole folder, where the strip had to shorten it.
     PaintBox2->setToolTip(OutputFolderText(folder));
 }

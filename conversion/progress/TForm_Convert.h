@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -88,6 +89,11 @@ public:
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* Panel_temp = nullptr;
     QLabel* PaintBox2 = nullptr;
+    // Above the list: the whole batch's progress and time left, and the
+    // list's column headers.
+    QProgressBar* OverallBar = nullptr;
+    QLabel* OverallText = nullptr;
+    QWidget* ListHeader = nullptr;
     QTimer* Timer1 = nullptr;
 
 signals:

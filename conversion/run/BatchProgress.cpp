@@ -102,8 +102,23 @@ std::string BatchEndedNoticeText(int finished, int failed)
         + " failed.";
 }
 
+int BatchProgress::OverallPercent() const
+{
+    if (table_.empty())
+        return 0;
+    double done = 0.0;
+    for (const TaskProgress& row : table_) {
+        if (row.failed)
+            done += 1.0;
+        else if (row.totalUs > 0)
+            done += std::clamp(static_cast<double>(row.positionUs) / static_cast<double>(row.totalUs), 0.0, 1.0);
+    }
+    return static_cast<int>(std::lround(done / static_cast<double>(table_.size()) * 100.0));
+}
+
 void BatchProgress::Tick()
 {
+    elapsedUs_ += 1000000;
     for (TaskProgress& row : table_)
         if (row.positionUs > 0 && row.positionUs < row.totalUs)
             row.elapsedUs += 1000000;
@@ -130,6 +145,27 @@ std::string RemainingText(const TaskProgress& progress)
     std::snprintf(text, sizeof text, "%.2d : %.2d : %.2d", static_cast<int>(seconds / 3600),
         static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return text;
+}
+
+namespace {
+
+std::string ClockText(std::int64_t microseconds)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(microseconds, 0) / 1000000;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2d : %.2d : %.2d", static_cast<int>(seconds / 3600),
+        static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+} // namespace
+
+std::string BatchRemainingText(const BatchProgress& progress)
+{
+    const int percent = progress.OverallPercent();
+    if (percent <= 0 || progress.ElapsedUs() <= 0)
+        return {};
+    return ClockText(std::llround(static_cast<double>(progress.ElapsedUs()) * (100 - percent) / percent));
 }
 
 std::string ConversionFailedText(const std::string& fileName, const std::string& reason)

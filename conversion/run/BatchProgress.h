@@ -61,6 +61,10 @@ public:
     // (a numbered name when the planned one was taken meanwhile).
     const std::string& TargetFile(int task) const { return targetFiles_.at(static_cast<std::size_t>(task)); }
     const std::string& LastOutputFile() const { return lastOutputFile_; }
+    // The whole batch: how much of it is done (0 ... 100; an ended task, done
+    // or failed, counts whole) and the time it has run.
+    int OverallPercent() const;
+    std::int64_t ElapsedUs() const { return elapsedUs_; }
     // Tasks of the batch that wrote their file, and that failed, so far.
     int FinishedCount() const { return finishedCount_; }
     int FailedCount() const { return failedCount_; }
@@ -70,6 +74,7 @@ private:
     std::vector<std::string> targetFiles_;
     std::vector<TaskProgress> table_;
     std::string lastOutputFile_;
+    std::int64_t elapsedUs_ = 0;
     int finishedCount_ = 0;
     int failedCount_ = 0;
     bool joining_ = false;
@@ -84,6 +89,9 @@ std::string PercentText(const TaskProgress& progress);
 // The estimated time left, "%.2d : %.2d : %.2d"; empty before the first
 // progress.
 std::string RemainingText(const TaskProgress& progress);
+// The whole batch's time left at the pace it kept so far, in the same form;
+// empty before anything is done.
+std::string BatchRemainingText(const BatchProgress& progress);
 // Percentage of a task, 0 without a total.
 int PercentOf(std::int64_t currentUs, std::int64_t totalUs);
 

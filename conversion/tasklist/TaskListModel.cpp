@@ -46,6 +46,12 @@ constexpr std::array<ColumnDesign, TaskListModel::ColumnCount> kColumns { {
     { "States", Qt::AlignHCenter },
 } };
 
+// A sound-only source that the chosen video profile could not take.
+bool LacksFittingProfile(const TTree& record)
+{
+    return record.ProfileIndex < 0 && !record.HasVideo && !record.IsMerge && record.HasAudio;
+}
+
 // Marker and value rows below a task carry no state of their own.
 bool HasState(const TTree& record, int level)
 {
@@ -62,6 +68,8 @@ QString ColumnText(const TTree& record, int column, int level)
     case TaskListModel::Size:
         return QString::fromStdString(record.SizeText);
     case TaskListModel::Profile:
+        if (level == 0 && LacksFittingProfile(record))
+            return QStringLiteral("No fitting profile");
         return QString::fromStdString(record.ProfileName);
     case TaskListModel::EstimatedSize:
         return QString::fromStdString(record.EstimatedSizeText);
@@ -303,6 +311,9 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
         return ColumnText(node->record, index.column(), Level(index));
     case Qt::ToolTipRole:
         // Names are shortened in the middle where the column is too narrow.
+        if (index.column() == Profile && Level(index) == 0 && LacksFittingProfile(node->record))
+            return QStringLiteral("This is a sound-only file and the chosen profile makes video. Choose an audio "
+                                  "profile (such as MP3) for it; until then Convert leaves it out.");
         if (index.column() == FileName || index.column() == Profile)
             return ColumnText(node->record, index.column(), Level(index));
         if (index.column() == States && node->record.State == TaskState::Failed)

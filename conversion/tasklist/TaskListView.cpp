@@ -30,7 +30,7 @@ struct UsualTexts {
 const UsualTexts kUsualTexts[] = {
     { TaskListModel::Duration, { "00:00:00" } },
     { TaskListModel::Size, { "1023.99 MB", "99.99 GB" } },
-    { TaskListModel::Profile, { "MP4 Video (H.264)", "AVI Video (XviD)" } },
+    { TaskListModel::Profile, { "MP4 Video (H.264)", "AVI Video (XviD)", "No fitting profile" } },
     { TaskListModel::EstimatedSize, { "9999.99 MB" } },
     { TaskListModel::States, { "Converting", "Waiting" } },
 };
@@ -62,8 +62,8 @@ TaskListView::TaskListView(TaskList& list, QWidget* mainWindow)
     setDropIndicatorShown(false);
     // New marker rows show their value rows, each across the whole width:
     // "EndTime   = 00:00:12.500" does not fit the File Name column.
-    connect(&list.Model(), &QAbstractItemModel::rowsInserted, this,
-        [this](const QModelIndex& parent, int first, int last) {
+    connect(
+        &list.Model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
             if (!parent.isValid())
                 return;
             expand(parent);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -137,6 +138,24 @@ TEST(ProgressWindow, ClosingARunningBatchAsksAndStopsOnlyOnOk)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(shown.batch.calls, std::vector<std::string>({ "start", "stop" }));
     EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Start"));
+}
+
+TEST(ProgressWindow, HeadersNameTheColumnsAndTheOverallBarFollowsTheBatch)
+{
+    ShownWindow shown;
+    QStringList headers;
+    for (const QLabel* label : shown.window.ListHeader->findChildren<QLabel*>())
+        headers << label->text();
+    EXPECT_EQ(headers, QStringList({ "File", "Format", "Progress", "Time left" }));
+    shown.window.RepaintList();
+    EXPECT_EQ(shown.window.OverallBar->value(), 0);
+    EXPECT_EQ(shown.window.OverallText->text(), QStringLiteral("Overall 0 %"));
+
+    shown.batch.progress.Progress({ 0, 2'000'000, 8'000'000 }, [](std::int32_t) { return nullptr; });
+    shown.batch.progress.Tick();
+    shown.window.RepaintList();
+    EXPECT_EQ(shown.window.OverallBar->value(), 25);
+    EXPECT_EQ(shown.window.OverallText->text(), QStringLiteral("Overall 25 %, time left 00 : 00 : 03"));
 }
 
 TEST(ProgressWindow, TimerGrowsElapsedAndRepaints)

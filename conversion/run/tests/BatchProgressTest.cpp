@@ -119,6 +119,23 @@ TEST(BatchProgress, RemainingTimeFromElapsed)
     EXPECT_EQ(run::PercentText({ 150, 100, 0 }), "99 %");
 }
 
+TEST(BatchProgress, OverallProgressAndTimeLeftOfTheWholeBatch)
+{
+    Rows rows { { TTree { .TaskId = 1 }, TTree { .TaskId = 2 }, TTree { .TaskId = 3 }, TTree { .TaskId = 4 } } };
+    run::BatchProgress progress({ 1, 2, 3, 4 }, { "/o/a", "/o/b", "/o/c", "/o/d" });
+    EXPECT_EQ(progress.OverallPercent(), 0);
+    EXPECT_EQ(run::BatchRemainingText(progress), "");
+    progress.Terminate({ 0, true, false, {} }, rows.finder()); // done: whole
+    progress.Terminate({ 1, true, true, "broken" }, rows.finder()); // failed: ended, whole
+    progress.Progress({ 2, 5'000'000, 10'000'000 }, rows.finder()); // half
+    EXPECT_EQ(progress.OverallPercent(), 63); // (1 + 1 + 0.5 + 0) / 4
+    for (int second = 0; second < 25; ++second)
+        progress.Tick();
+    EXPECT_EQ(progress.ElapsedUs(), 25'000'000);
+    // 63 % in 25 s: some 15 s to go.
+    EXPECT_EQ(run::BatchRemainingText(progress), "00 : 00 : 14");
+}
+
 TEST(BatchProgress, FailureTextCarriesTheFullWidthCommaAndNamesFileAndReason)
 {
     const std::string text = run::ConversionFailedText("clip.avi", "No space left on device");

@@ -415,3 +415,58 @@ TEST(TaskListRules, EveryControlHasItsOwnName)
 }
 
 } // namespace
+
+namespace {
+
+// The texts a row shows for its profile and state, and the tips that say
+// why.
+TEST(TaskListModelTexts, ProfileAndStateColumnsExplainThemselves)
+{
+    using tessaly::tasklist::TaskListModel;
+    struct Case {
+        const char* what;
+        bool hasVideo;
+        std::int32_t profileIndex;
+        TaskState state;
+        const char* profile;
+        const char* stateText;
+        bool profileTipNamesAudio;
+    };
+    const Case cases[] = {
+        { "sound under a video profile", false, -1, TaskState::None, "No fitting profile", "---", true },
+        { "video before a profile", true, -1, TaskState::None, "---", "---", false },
+        { "sound with its profile", false, 2, TaskState::Ready, "MP3 Audio", "Ready", false },
+        { "failed", true, 0, TaskState::Failed, "MP4 Video", "Failed", false },
+    };
+    for (const Case& c : cases) {
+        TaskListModel model;
+        TTree task;
+        task.Caption = "a";
+        task.HasAudio = true;
+        task.HasVideo = c.hasVideo;
+        task.ProfileIndex = c.profileIndex;
+        task.ProfileName = c.profileIndex < 0 ? "---" : c.hasVideo ? "MP4 Video" : "MP3 Audio";
+        task.State = c.state;
+        task.FailureReason = "Read-only file system";
+        model.AddTask(task);
+        const QModelIndex profile = model.index(0, TaskListModel::Profile);
+        const QModelIndex state = model.index(0, TaskListModel::States);
+        EXPECT_EQ(model.data(profile, Qt::DisplayRole).toString(), QString::fromUtf8(c.profile)) << c.what;
+        EXPECT_EQ(model.data(profile, Qt::ToolTipRole).toString().contains("audio profile"), c.profileTipNamesAudio)
+            << c.what;
+        EXPECT_EQ(model.data(state, Qt::DisplayRole).toString(), QString::fromUtf8(c.stateText)) << c.what;
+        EXPECT_EQ(model.data(state, Qt::ToolTipRole).toString(),
+            c.state == TaskState::Failed ? QStringLiteral("Read-only file system") : QString())
+            << c.what;
+        EXPECT_EQ(model.data(state, Qt::ForegroundRole).isValid(), c.state == TaskState::Failed) << c.what;
+        // A marker row below shows no state of its own.
+        TTree marker;
+        marker.Caption = "Clip";
+        model.AddChild(model.index(0, 0), marker, true);
+        EXPECT_EQ(
+            model.data(model.index(0, TaskListModel::States, model.index(0, 0)), Qt::DisplayRole).toString(), QString())
+            << c.what;
+    }
+}
+
+} // namespace
