@@ -2,9 +2,12 @@
 
 #include "ReportCutting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace tessaly::info {
 
@@ -25,12 +28,15 @@ std::string Known(std::int64_t value, const char* unit)
     return value < 0 ? std::string() : std::to_string(value) + unit;
 }
 
-// The fewest digits that read back as the same number: 128, 127.999.
-std::string ShortestText(double value)
+// The report's "1362 kb/s" as a rate, or nothing when it names none
+// ("N/A").
+std::optional<std::int64_t> ReportedBitRateBps(const std::string& text)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    std::int64_t kilobits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), kilobits);
+    if (error != std::errc() || std::string_view(end, text.data() + text.size() - end) != " kb/s")
+        return std::nullopt;
+    return kilobits * 1000;
 }
 
 } // namespace
@@ -49,6 +55,14 @@ std::string FrameRateText(int numerator, int denominator)
     return text == "-0" ? "0" : text;
 }
 
+std::string BitRateText(std::int64_t bitRateBps)
+{
+    std::string digits = std::to_string((std::max<std::int64_t>(bitRateBps, 0) + 500) / 1000);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits + " kbit/s";
+}
+
 SourceDescription DescribeSource(const SourceFacts& facts)
 {
     SourceDescription d;
@@ -60,7 +74,9 @@ SourceDescription DescribeSource(const SourceFacts& facts)
     d.duration = sources::CutField(facts.report, "Duration: ", kValueWindow, ",\r");
     d.bitRate = sources::CutField(facts.report, "bitrate: ", kValueWindow, ",\r");
     if (facts.video.bitRateBps > 1000 && facts.video.bitRateBps < 5000000)
-        d.bitRate = std::to_string(facts.video.bitRateBps / 1000) + " kbps";
+        d.bitRate = BitRateText(facts.video.bitRateBps);
+    else if (const auto reported = ReportedBitRateBps(d.bitRate))
+        d.bitRate = BitRateText(*reported);
     d.fileSize = sources::CutField(facts.report, "File Size: ", kValueWindow, ",\r");
     d.created = facts.created;
 
@@ -72,7 +88,7 @@ SourceDescription DescribeSource(const SourceFacts& facts)
 
     d.audioEncoder = CodecName(facts.report, "Audio: ");
     if (facts.audio.bitRateBps >= 0)
-        d.audioBitRate = ShortestText(static_cast<double>(facts.audio.bitRateBps) / 1000) + " kbps";
+        d.audioBitRate = BitRateText(facts.audio.bitRateBps);
     d.sampleRate = Known(facts.audio.sampleRate, " Hz");
     d.channels = Known(facts.audio.channels, "");
     return d;

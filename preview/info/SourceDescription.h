@@ -35,6 +35,10 @@ struct SourceDescription {
 // Name and location come from the path itself (a comma in a file name is
 // part of it); the other basic values are cut out of the report. A file
 // without video or audio leaves that group's boxes empty.
+// A bit rate as the window writes every one: whole kilobits with thousands
+// separated, "1,362 kbit/s".
+std::string BitRateText(std::int64_t bitRateBps);
+
 SourceDescription DescribeSource(const SourceFacts& facts);
 
 // "#.##": at most two decimals, no trailing zeros ("25", "29.97").

@@ -77,7 +77,7 @@ TEST_F(InfoWindow, AudioOnlyLeavesTheVideoBoxesEmptyAndShowingAgainRefills)
     EXPECT_EQ(window.edit8.text(), QString());
     EXPECT_EQ(window.edit9.text(), QString());
     EXPECT_EQ(window.edit10.text(), QStringLiteral("mp3"));
-    EXPECT_EQ(window.edit11.text(), QStringLiteral("128 kbps"));
+    EXPECT_EQ(window.edit11.text(), QStringLiteral("128 kbit/s"));
     window.Button_cancel.click();
 
     Show(folder / "holiday, day 2.mp4");

@@ -1,7 +1,7 @@
 // The information window's texts from a report and the stream records.
 
-#include "FileTimes.h"
 #include "SourceDescription.h"
+#include "FileTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -48,21 +48,33 @@ TEST(SourceDescription, BitRateBoxTakesAPlausibleVideoRateElseTheReports)
     } cases[] = {
         { "N/A", 800, "N/A" },
         { "N/A", 1000, "N/A" },
-        { "1500 kb/s", 1001, "1 kbps" },
-        { "1500 kb/s", 4999999, "4999 kbps" },
-        { "1500 kb/s", 5000000, "1500 kb/s" },
-        { "1500 kb/s", -1, "1500 kb/s" },
+        { "1500 kb/s", 1001, "1 kbit/s" },
+        { "1500 kb/s", 4999999, "5,000 kbit/s" },
+        { "1500 kb/s", 5000000, "1,500 kbit/s" },
+        { "1500 kb/s", -1, "1,500 kbit/s" },
+        { "12 kb/s", -1, "12 kbit/s" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DescribeSource({ "/clips/a.mp4", Report(c.report), Video(c.video), Audio(128000), "" }).bitRate,
-            c.shown)
+        EXPECT_EQ(
+            DescribeSource({ "/clips/a.mp4", Report(c.report), Video(c.video), Audio(128000), "" }).bitRate, c.shown)
             << c.report << " / " << c.video;
+}
+
+TEST(SourceDescription, BitRatesAreWrittenOneWay)
+{
+    const struct {
+        std::int64_t bps;
+        const char* text;
+    } cases[] = { { 69'687, "70 kbit/s" }, { 1'362'000, "1,362 kbit/s" }, { 999'499, "999 kbit/s" },
+        { 12'345'678'000, "12,345,678 kbit/s" }, { 0, "0 kbit/s" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(BitRateText(c.bps), c.text) << c.bps;
 }
 
 TEST(SourceDescription, FillsEveryBoxOfAFileWithVideoAndAudio)
 {
-    const SourceDescription d = DescribeSource(
-        { "/clips/a, b.mp4", Report("1500 kb/s"), Video(-1), Audio(128000), "2010-05-06,14:03:09" });
+    const SourceDescription d
+        = DescribeSource({ "/clips/a, b.mp4", Report("1500 kb/s"), Video(-1), Audio(128000), "2010-05-06,14:03:09" });
     EXPECT_EQ(d.name, "a, b.mp4");
     EXPECT_EQ(d.location, "/clips/");
     EXPECT_EQ(d.duration, "00:00:30.000");
@@ -72,7 +84,7 @@ TEST(SourceDescription, FillsEveryBoxOfAFileWithVideoAndAudio)
     EXPECT_EQ(d.resolution, "640 X 480 pixels");
     EXPECT_EQ(d.frameRate, "29.97 fps");
     EXPECT_EQ(d.audioEncoder, "aac");
-    EXPECT_EQ(d.audioBitRate, "128 kbps");
+    EXPECT_EQ(d.audioBitRate, "128 kbit/s");
     EXPECT_EQ(d.sampleRate, "44100 Hz");
     EXPECT_EQ(d.channels, "2");
 }
@@ -86,7 +98,7 @@ TEST(SourceDescription, AMissingStreamLeavesItsGroupEmpty)
     EXPECT_EQ(noVideo.resolution, "");
     EXPECT_EQ(noVideo.frameRate, "");
     EXPECT_EQ(noVideo.audioEncoder, "mp3");
-    EXPECT_EQ(noVideo.audioBitRate, "127.999 kbps");
+    EXPECT_EQ(noVideo.audioBitRate, "128 kbit/s") << "whole numbers";
 
     const SourceDescription noAudio = DescribeSource({ "/a.mp4", Report("N/A"), Video(-1), {}, "" });
     for (const std::string* box : { &noAudio.audioBitRate, &noAudio.sampleRate, &noAudio.channels })
