@@ -211,6 +211,7 @@ private:
     void RunAutomaticUpdateCheck();
 
     tessaly::settings::ProgramFolder programFolder_;
+    QTimer snapshotNoteTimer_;
     bool terminateRequested_ = false;
     AppWindows* windows_ = nullptr;
     RoutedShell shell_;

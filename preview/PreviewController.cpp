@@ -263,6 +263,8 @@ void PreviewController::LumoButton_shotClick()
         return;
     }
     services_.setSnapshotCounter(settings.counter + 1);
+    if (services_.snapshotSaved)
+        services_.snapshotSaved(QString::fromStdString(path));
 }
 
 void PreviewController::LumoButton_openClick()

@@ -58,6 +58,8 @@ struct PreviewServices {
     std::function<void(int counter)> setSnapshotCounter;
     // A warning box with an OK button.
     std::function<void(const QString& text)> warn;
+    // A snapshot was written to this file: told for a moment, no box.
+    std::function<void(const QString& path)> snapshotSaved;
     platform::Shell& shell;
 };
 

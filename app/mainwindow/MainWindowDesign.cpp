@@ -42,6 +42,10 @@ void MainWindowDesign::LayOutPreview()
 {
     Panel1.setGeometry(7, 29, 280, 209);
     Panel1.setObjectName(QStringLiteral("Panel1"));
+    SnapshotNote.setObjectName(QStringLiteral("SnapshotNote"));
+    SnapshotNote.setGeometry(7, 222, 280, 16);
+    SnapshotNote.setAutoFillBackground(true);
+    SnapshotNote.hide();
     Label8.setText(QStringLiteral("00:00:00.000"));
     Label8.move(24, 245);
     Label9.move(90, 245);

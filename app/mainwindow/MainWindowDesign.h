@@ -64,6 +64,8 @@ public:
     tessaly::tasklist::TaskList TaskList1;
     tessaly::tasklist::TaskListView Tree1 { TaskList1, this };
     QLabel MAIN_LOGO { this };
+    // Under the preview: the file a snapshot went to, for three seconds.
+    QLabel SnapshotNote { this };
     TLumoButton LumoButton_ADD1 { this };
     TLumoButton LumoButton_remove { this };
     QPushButton button_merge { QStringLiteral("Merge"), this };

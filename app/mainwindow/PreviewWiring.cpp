@@ -7,6 +7,8 @@
 #include "AppWindows.h"
 #include "TForm_Preferences.h"
 
+#include <QFileInfo>
+
 void TForm1::ConnectPreview()
 {
     tessaly::preview::PreviewServices services {
@@ -25,8 +27,18 @@ void TForm1::ConnectPreview()
             },
         .warn
         = [this](const QString& text) { SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok); },
+        .snapshotSaved =
+            [this](const QString& path) {
+                SnapshotNote.setText(QStringLiteral(" Snapshot saved: ") + QFileInfo(path).fileName());
+                SnapshotNote.setToolTip(path);
+                SnapshotNote.show();
+                SnapshotNote.raise();
+                snapshotNoteTimer_.start(3000);
+            },
         .shell = shell_,
     };
+    snapshotNoteTimer_.setSingleShot(true);
+    connect(&snapshotNoteTimer_, &QTimer::timeout, &SnapshotNote, &QWidget::hide, Qt::UniqueConnection);
     Preview = std::make_unique<tessaly::preview::PreviewController>(FFPlayer, FAVProbe,
         tessaly::preview::PreviewControls { *this, Panel1, Label7, Label8, bsSkinSlider2, PLAY_BAR, SOUND_ON, SOUND_OFF,
             SOUND_VOL, LumoButton_play, LumoButton_pause, LumoButton_stop, LumoButton_shot, LumoButton_open },

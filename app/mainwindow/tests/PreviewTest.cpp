@@ -313,6 +313,10 @@ TEST_F(PreviewWindow, SnapshotsCountAcrossSourcesAndZeroStartsOver)
 {
     PlayNew("/clips/a.mp4");
     Click(Form1().LumoButton_shot);
+    // The file is told under the preview, for a few seconds.
+    EXPECT_FALSE(Form1().SnapshotNote.isHidden());
+    EXPECT_EQ(Form1().SnapshotNote.text(), QStringLiteral(" Snapshot saved: a_1.PNG"));
+    QTRY_VERIFY_WITH_TIMEOUT(Form1().SnapshotNote.isHidden(), 5000);
     Click(Form1().LumoButton_shot);
     PlayNew("/clips/b.mkv");
     Click(Form1().LumoButton_shot);
