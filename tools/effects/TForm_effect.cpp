@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTabBar>
 
 using tessaly::effect::kEffectTabs;
 using tessaly::tools::ViewArea;
@@ -47,7 +48,11 @@ void TForm_effect::LayOut()
     PREVIEW_CHECK.setGeometry(100, 227, 120, 22);
     PREVIEW_CHECK.setChecked(true);
 
-    PageControl1.setGeometry(12, 256, 591, 76);
+    constexpr int kTabsPerRow = 6;
+    constexpr int kTabButtonWidth = 591 / kTabsPerRow;
+    TabRows.setGeometry(12, 254, 591, 44);
+    PageControl1.setGeometry(12, 298, 591, 40);
+    PageControl1.tabBar()->hide();
     for (std::size_t i = 0; i < kEffectTabs.size(); ++i) {
         const tessaly::effect::EffectTab& tab = kEffectTabs[i];
         auto* page = new QWidget(&PageControl1);
@@ -65,7 +70,14 @@ void TForm_effect::LayOut()
         controls.restore = new QPushButton(QStringLiteral("Restore"), page);
         controls.restore->setGeometry(490, 11, 75, 24);
         PageControl1.addTab(page, QString::fromLatin1(tab.caption));
+        auto* button = new QPushButton(QString::fromLatin1(tab.caption), &TabRows);
+        const int place = static_cast<int>(i);
+        button->setGeometry(place % kTabsPerRow * kTabButtonWidth, place / kTabsPerRow * 22, kTabButtonWidth, 22);
+        button->setCheckable(true);
+        button->setChecked(i == 0);
+        TabButtons.addButton(button, place);
     }
+    TabButtons.setExclusive(true);
 
     Button_Default.setGeometry(12, 342, 75, 25);
     Button_OK.setGeometry(444, 342, 75, 25);
@@ -77,6 +89,11 @@ void TForm_effect::LayOut()
 void TForm_effect::ConnectHandlers()
 {
     connect(&Timer1, &QTimer::timeout, this, &TForm_effect::Timer1Timer);
+    connect(&TabButtons, &QButtonGroup::idClicked, &PageControl1, &QTabWidget::setCurrentIndex);
+    connect(&PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (QAbstractButton* button = TabButtons.button(index))
+            button->setChecked(true);
+    });
     connect(&Image32, &tessaly::tools::RubberBandView::SelectionMoved, this, &TForm_effect::Image32SelectionMoved);
     connect(&Button_Restore, &QPushButton::clicked, this, &TForm_effect::Button_RestoreClick);
     connect(&PREVIEW_CHECK, &QCheckBox::clicked, this, &TForm_effect::PREVIEW_CHECKClick);

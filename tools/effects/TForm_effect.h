@@ -10,6 +10,7 @@
 #include "TFFDecoderOverlay.h"
 #include "TTree.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -55,6 +56,10 @@ public:
     QCheckBox PREVIEW_CHECK { QStringLiteral("Preview"), this };
     QTabWidget PageControl1 { this };
     std::array<EffectTabControls, 12> Tabs;
+    // The page control's tabs as two rows of buttons, so all twelve show
+    // at once (its own tab bar would hide some behind scroll arrows).
+    QWidget TabRows { this };
+    QButtonGroup TabButtons { this };
     QPushButton Button_Default { QStringLiteral("Default"), this };
     QPushButton Button_OK { QStringLiteral("OK"), this };
     QPushButton Button_Cancel { QStringLiteral("Cancel"), this };

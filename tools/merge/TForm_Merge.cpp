@@ -38,12 +38,18 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     ListBox1.setObjectName(QStringLiteral("ListBox1"));
     ListBox2.setObjectName(QStringLiteral("ListBox2"));
     ListBox3.setObjectName(QStringLiteral("ListBox3"));
-    ListBox1.setGeometry(16, 16, 300, 305);
+    Label_sources.setGeometry(16, 4, 300, 16);
+    Label_groups.setGeometry(372, 4, 300, 16);
+    Label_parts.setGeometry(372, 184, 300, 16);
+    Label_sources.setBuddy(&ListBox1);
+    Label_groups.setBuddy(&ListBox2);
+    Label_parts.setBuddy(&ListBox3);
+    ListBox1.setGeometry(16, 22, 300, 299);
     ListBox1.setSelectionMode(QAbstractItemView::ExtendedSelection);
     LumoButton_1.move(324, 130);
     LumoButton2.move(324, 190);
-    ListBox2.setGeometry(372, 16, 300, 133);
-    ListBox3.setGeometry(372, 188, 300, 133);
+    ListBox2.setGeometry(372, 22, 300, 127);
+    ListBox3.setGeometry(372, 202, 300, 119);
     for (QListWidget* list : { &ListBox1, &ListBox2, &ListBox3 })
         list->setIconSize(QSize(16, 16));
     Button_Merge.setGeometry(372, 155, 85, 25);

@@ -8,6 +8,7 @@
 #include "TLumoButton.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,10 @@ public:
     QListWidget ListBox1 { this };
     QListWidget ListBox2 { this };
     QListWidget ListBox3 { this };
+    // What each list holds.
+    QLabel Label_sources { QStringLiteral("Files in the task list:"), this };
+    QLabel Label_groups { QStringLiteral("Merged files (each becomes one output):"), this };
+    QLabel Label_parts { QStringLiteral("Files of the selected merged file, in order:"), this };
     TLumoButton LumoButton_1 { this };
     TLumoButton LumoButton2 { this };
     QPushButton Button_Merge { QStringLiteral("Merge"), this };

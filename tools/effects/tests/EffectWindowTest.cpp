@@ -11,6 +11,7 @@
 #include "ToolWindowDriving.h"
 #include "tessaly/engine/EngineApi.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,19 @@ TEST_F(EffectWindow, UntouchedOkPassesFramesUnchangedOverTheWholePicture)
         EXPECT_EQ(effect.Timer1.interval(), 50);
         ASSERT_EQ(effect.PageControl1.count(), 12);
         EXPECT_EQ(effect.PageControl1.tabText(8), QStringLiteral("Old Film"));
+        // Every tab shows in full: two rows of six, each caption fitting.
+        ASSERT_EQ(effect.TabButtons.buttons().size(), 12);
+        for (int i = 0; i < 12; ++i) {
+            QAbstractButton* button = effect.TabButtons.button(i);
+            EXPECT_EQ(button->text(), effect.PageControl1.tabText(i));
+            EXPECT_TRUE(button->isVisible()) << i;
+            EXPECT_TRUE(effect.TabRows.rect().contains(button->geometry())) << i;
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        }
+        effect.TabButtons.button(10)->click();
+        EXPECT_EQ(effect.PageControl1.currentIndex(), 10);
+        effect.PageControl1.setCurrentIndex(2);
+        EXPECT_TRUE(effect.TabButtons.button(2)->isChecked());
         EXPECT_EQ(effect.Tabs[8].label->text(), QString::fromUtf8("Old Film\xEF\xBC\x9A"));
         EXPECT_EQ(effect.Tabs[3].slider->maximum(), 30);
         EXPECT_EQ(effect.Tabs[0].edit->minimum(), -255);

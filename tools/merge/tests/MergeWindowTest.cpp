@@ -85,6 +85,30 @@ protected:
     QStringList warnings;
 };
 
+TEST_F(MergeWindow, EachListIsLabelledJustAboveIt)
+{
+    Use([](TForm_Merge& w) {
+        const struct {
+            const QLabel& label;
+            const QListWidget& list;
+            const char* text;
+        } cases[] = {
+            { w.Label_sources, w.ListBox1, "Files in the task list:" },
+            { w.Label_groups, w.ListBox2, "Merged files (each becomes one output):" },
+            { w.Label_parts, w.ListBox3, "Files of the selected merged file, in order:" },
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(c.label.text(), QString::fromUtf8(c.text));
+            EXPECT_TRUE(c.label.isVisible()) << c.text;
+            EXPECT_EQ(c.label.buddy(), &c.list) << c.text;
+            EXPECT_EQ(c.label.geometry().left(), c.list.geometry().left()) << c.text;
+            EXPECT_LE(c.label.geometry().bottom(), c.list.geometry().top()) << c.text;
+            EXPECT_GE(c.label.geometry().bottom(), c.list.geometry().top() - 6) << c.text;
+            EXPECT_LE(c.label.sizeHint().width(), c.label.width()) << c.text << " fits";
+        }
+    });
+}
+
 TEST_F(MergeWindow, TwoOfThreeMergedLeaveTheThirdFirst)
 {
     Use([](TForm_Merge& w) {
