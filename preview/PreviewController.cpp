@@ -94,12 +94,14 @@ bool PreviewController::LoadPreviewSource(const tasklist::TaskListModel& model, 
         {
             const WaitCursor hourglass;
             if (source != previewFile_) {
-                if (!probe_.ProbeOpen(source))
+                const bool opened = probe_.ProbeOpen(source);
+                if (!opened)
                     probe_.ProbeClose();
                 c_.Label7.setText(QString::fromStdString(PreviewTotalTimeText(probe_.ProbeReport())));
                 previewFile_ = source;
                 player_.Stop(false);
                 EnableTransport(true, false, false, false);
+                ShowFirstPicture(opened);
             }
         }
         c_.Panel1.show();
@@ -107,6 +109,19 @@ bool PreviewController::LoadPreviewSource(const tasklist::TaskListModel& model, 
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The selected source's first picture, so the preview is not black until
+// Play; a sound-only or unreadable source leaves it black.
+void PreviewController::ShowFirstPicture(bool probeOpen)
+{
+    engine::Bitmap24 picture;
+    if (probeOpen && probe_.ProbeVideoCount() > 0 && probe_.ProbeDecodeFrame() && probe_.ProbeCopyFrame(picture)
+        && picture.width() > 0) {
+        c_.Panel1.Presenter()(std::make_shared<const engine::Bitmap24>(std::move(picture)));
+        return;
+    }
+    c_.Panel1.Erase();
 }
 
 void PreviewController::ResetPreview()

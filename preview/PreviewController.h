@@ -103,6 +103,7 @@ private:
     void EnableTransport(bool play, bool pause, bool stop, bool shot);
     void SetPlayBarWidth(int width);
     void SeekToSlider();
+    void ShowFirstPicture(bool probeOpen);
 
     engine::TFFPlayer& player_;
     engine::TFFDecoder& probe_;

@@ -758,3 +758,19 @@ TEST_F(ConversionRun, DropsOnTheStartPictureAndTheOpenDialogRemembersItsFolder)
 }
 
 } // namespace
+
+namespace {
+
+// A selected source shows its first picture before Play.
+TEST_F(ConversionRun, SelectingASourceShowsItsFirstPicture)
+{
+    EXPECT_EQ(Form1().Panel1.Latest(), nullptr);
+    AddSources(1, 0.5);
+    Form1().TaskList1.SelectOnly(Model().TopLevel(0));
+    Form1().Settings.Tree1Change(Model().TopLevel(0));
+    QTRY_VERIFY(Form1().Panel1.Latest() != nullptr);
+    EXPECT_EQ(Form1().Panel1.Latest()->width(), 160);
+    EXPECT_EQ(Form1().Panel1.Latest()->height(), 120);
+}
+
+} // namespace
