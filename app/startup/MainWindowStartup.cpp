@@ -81,6 +81,7 @@ void BuildChooser(TForm1& form, const ChoiceSteps& steps)
         = [&form](const QString& text) { form.SkinMessage1.MessageDlg(text, MessageKind::Error, MessageButtons::Ok); };
     hooks.applyProfile = steps.apply;
     hooks.finishChoice = steps.finish;
+    hooks.closed = [&form] { form.Panel1.repaint(); };
     form.Chooser.SetHooks(std::move(hooks));
     form.Chooser.BuildChooserPages(form.ProfileCatalog);
 }

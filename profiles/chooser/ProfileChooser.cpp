@@ -241,6 +241,8 @@ void ProfileChooser::HidePanel()
     Ani.stop();
     PointerInChooser = false;
     dismissal_.Disarm();
+    if (hooks_.closed)
+        hooks_.closed();
 }
 
 void ProfileChooser::ChooseProfile(int N)

@@ -35,6 +35,9 @@ struct ChooserHooks {
     // Repaints the task list, clears PanelUpdating and enables the
     // "Advanced" button and the "Profile Settings" item.
     std::function<void()> finishChoice;
+    // The panel went away: what it covered is painted afresh (the preview
+    // keeps no stale pixels of it).
+    std::function<void()> closed;
 };
 
 class ProfileChooser : public QObject {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TSpriteEngine::TSpriteEngine(QImage* target, QPoint namePlace)
     : target_(target)
     , namePlace_(namePlace)
@@ -34,6 +36,12 @@ void TSpriteEngine::Step()
     }
 }
 
+QRect HoveredNameLine(QPoint place, QSize targetSize, int lineHeight)
+{
+    const int top = std::max(0, std::min(place.y(), targetSize.height() - lineHeight));
+    return QRect(place.x(), top, targetSize.width() - place.x(), lineHeight);
+}
+
 void TSpriteEngine::DrawAll(QPainter& onTarget) const
 {
     const TPlayer* hovered = nullptr;
@@ -45,7 +53,8 @@ void TSpriteEngine::DrawAll(QPainter& onTarget) const
     // Written last: a picture that reaches the name's line would otherwise
     // cover it.
     if (hovered != nullptr) {
-        const QRect line(namePlace_.x(), namePlace_.y(), onTarget.device()->width(), onTarget.fontMetrics().height());
+        const QRect line = HoveredNameLine(namePlace_, QSize(onTarget.device()->width(), onTarget.device()->height()),
+            onTarget.fontMetrics().height());
         onTarget.drawText(line, Qt::AlignLeft | Qt::AlignTop, hovered->Name);
     }
 }

@@ -25,6 +25,10 @@ private:
     Items items_;
 };
 
+// Where the hovered picture's name is written: at place, moved up as far as
+// a line of lineHeight needs to stay whole inside a target of targetSize.
+QRect HoveredNameLine(QPoint place, QSize targetSize, int lineHeight);
+
 class TSpriteEngine {
 public:
     // Where the hovered sprite's name is written unless the engine is told

@@ -117,9 +117,11 @@ TEST_F(ChooserClosingTest, StartingAConversionClosesTheChooserOnlyWhenThePointer
     chooser->CloseWithoutChoice();
     EXPECT_TRUE(IsOpen()) << "the pointer never reached the canvas";
     SendMouse(chooser->Menu_Canvas, QEvent::MouseMove, QPoint(400, 250));
+    EXPECT_EQ(closings, 0);
     chooser->CloseWithoutChoice();
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(chooser->Ani.isActive());
+    EXPECT_EQ(closings, 1) << "what the panel covered is painted afresh";
 }
 
 } // namespace

@@ -92,6 +92,7 @@ protected:
         hooks.showError = [this](const QString& text) { messages.push_back(text); };
         hooks.applyProfile = [this](int profile) { applied.push_back(profile); };
         hooks.finishChoice = [this] { ++finished; };
+        hooks.closed = [this] { ++closings; };
         chooser->SetHooks(std::move(hooks));
         chooser->BuildChooserPages(catalog);
     }
@@ -151,6 +152,7 @@ protected:
     std::vector<QString> messages;
     std::vector<int> applied;
     int finished = 0;
+    int closings = 0;
 };
 
 } // namespace chooser_test

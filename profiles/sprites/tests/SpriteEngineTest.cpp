@@ -192,3 +192,24 @@ TEST(SpriteDrawing, GrowingPicturesAreSqueezedAndTheHoveredOneIsEnlargedWithItsN
 }
 
 } // namespace
+
+namespace {
+
+// The hovered name stays whole inside the canvas whatever the font.
+TEST(SpriteEngineNameLine, MovesUpToFitTheCanvas)
+{
+    const struct {
+        int lineHeight;
+        int top;
+    } cases[] = { { 12, 400 }, { 16, 400 }, { 17, 399 }, { 24, 392 }, { 500, 0 } };
+    for (const auto& c : cases) {
+        const QRect line = HoveredNameLine(QPoint(5, 400), QSize(780, 416), c.lineHeight);
+        EXPECT_EQ(line.top(), c.top) << c.lineHeight;
+        EXPECT_EQ(line.left(), 5);
+        EXPECT_EQ(line.right(), 779);
+        if (c.lineHeight <= 416)
+            EXPECT_LE(line.bottom(), 415) << c.lineHeight;
+    }
+}
+
+} // namespace
