@@ -16,7 +16,7 @@ TEST(CliArguments, ConvertWithPanelTextsAndClip)
     ASSERT_TRUE(parsed.request) << parsed.error;
     const auto& request = *parsed.request;
     EXPECT_EQ(request.profile, "MP4 Video");
-    EXPECT_EQ(request.outputFolder, "/out");
+    EXPECT_EQ(request.output, "/out");
     EXPECT_EQ(request.batchCountIndex, 3);
     EXPECT_EQ(request.panel.resolution, "Smart Fit");
     EXPECT_EQ(request.panel.videoBitRate, "1000 kbps");

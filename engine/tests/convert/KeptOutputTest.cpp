@@ -246,8 +246,8 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
     {
         convert::ClaimedName keptClaim;
         convert::ClaimedName unfinishedClaim;
-        ASSERT_TRUE(keptClaim.claim(kept, error)) << error;
-        ASSERT_TRUE(unfinishedClaim.claim(unfinished, error)) << error;
+        ASSERT_TRUE(keptClaim.claim(kept, false, error)) << error;
+        ASSERT_TRUE(unfinishedClaim.claim(unfinished, false, error)) << error;
         std::ofstream(keptClaim.writePath()) << "media";
         std::ofstream(unfinishedClaim.writePath()) << "half";
         ASSERT_TRUE(keptClaim.keep(error)) << error;
@@ -259,7 +259,7 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
     // A claim discarded by its task leaves the table too: a name someone
     // else takes afterwards is not removed by a later abrupt end.
     convert::ClaimedName given;
-    ASSERT_TRUE(given.claim(unfinished, error)) << error;
+    ASSERT_TRUE(given.claim(unfinished, false, error)) << error;
     given.discard();
     std::ofstream(unfinished) << "another program's file";
     convert::temporary_outputs::discardAll();
