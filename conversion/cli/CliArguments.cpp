@@ -175,12 +175,14 @@ std::string UsageText()
             text << std::string(kHelpColumn + 2, ' ')
                  << Wrapped("values: " + ValuesText(option.values), kHelpColumn + 2);
     }
-    text << "      --                      every argument after it is a file, even one named \"-x.avi\"\n"
+    text << "      --                      every argument after it is a file, even one named\n"
+            "                              \"-x.avi\"\n"
             "\n"
             "  e.g. --resolution 1280*720 or \"Smart Fit\", --video-bitrate \"1000 kbps\",\n"
             "       --frame-rate \"25 fps\", --channels \"2 Channels Stereo\", --vbr Highest\n"
             "\n"
-            "Exit status: 0 every task done, 1 a task failed, 2 bad arguments, 130 interrupted.\n";
+            "Exit status: 0 every task done, 1 a task failed, 2 bad arguments,\n"
+            "             130 interrupted.\n";
     return text.str();
 }
 

@@ -10,7 +10,7 @@
 
 namespace tessaly::cli {
 
-enum class CliAction { Convert, ListProfiles, ListValues, Info, Help, Version };
+enum class CliAction { Convert, ListProfiles, ListValues, ListOptions, Info, Help, Version };
 
 // How a running batch is shown: bars redrawn on a terminal, one line per
 // event for logs and scripts, or one JSON object per event.

@@ -174,6 +174,9 @@ std::vector<CliOption> BuildOptions()
                 r.listValuesOf = v;
                 return SetAction(r, CliAction::ListValues);
             } },
+        { '\0', "--list-options", "", "list every option with the kind of value it takes (for shell completion)",
+            CliValueKind::None, {}, nullptr,
+            [](CliRequest& r, const std::string&) { return SetAction(r, CliAction::ListOptions); } },
         { '\0', "--info", "", "describe FILE: its format and streams", CliValueKind::None, {}, nullptr,
             [](CliRequest& r, const std::string&) { return SetAction(r, CliAction::Info); } },
         { '\0', "--json", "", "with --info or --list-profiles: JSON instead of text", CliValueKind::None, {}, nullptr,
@@ -213,6 +216,38 @@ std::vector<std::string> FixedBoxValues(panel::PanelBox box)
     default:
         return {};
     }
+}
+
+std::string_view KindName(CliValueKind kind)
+{
+    switch (kind) {
+    case CliValueKind::None:
+        return "flag";
+    case CliValueKind::Text:
+        return "text";
+    case CliValueKind::Listed:
+        return "listed";
+    case CliValueKind::Profile:
+        return "profile";
+    case CliValueKind::File:
+        return "file";
+    case CliValueKind::Folder:
+        return "folder";
+    case CliValueKind::FileOrFolder:
+        return "path";
+    }
+    return "text";
+}
+
+std::string OptionListText()
+{
+    std::string text;
+    for (const CliOption& option : CliOptions()) {
+        if (option.shortName)
+            text += std::string("-") + option.shortName + ' ' + std::string(KindName(option.kind)) + '\n';
+        text += std::string(option.longName) + ' ' + std::string(KindName(option.kind)) + '\n';
+    }
+    return text;
 }
 
 const std::vector<CliOption>& CliOptions()

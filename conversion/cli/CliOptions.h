@@ -47,6 +47,11 @@ const std::vector<CliOption>& CliOptions();
 const CliOption* FindLongOption(std::string_view name);
 const CliOption* FindShortOption(char name);
 
+// What --list-options prints: "OPTION KIND" a line, KIND being flag, text,
+// listed (--list-values OPTION tells the values), profile, file, folder or
+// path; the shell completion reads it.
+std::string OptionListText();
+
 // The box's entries for --list-values when the box has fixed ones.
 std::vector<std::string> FixedBoxValues(panel::PanelBox box);
 

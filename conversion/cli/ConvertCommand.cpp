@@ -334,8 +334,19 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
         err << "Can not find required files, please reinstall!\n";
         return 1;
     }
-    ProgressDisplay display(out, err, queued.outputs, environment.terminal);
+    std::vector<double> frameRates;
+    for (const std::int32_t taskId : queued.TaskIdByIndex) {
+        const auto task = std::find_if(
+            batch.tasks.begin(), batch.tasks.end(), [taskId](const TTree& each) { return each.TaskId == taskId; });
+        frameRates.push_back(task == batch.tasks.end() || task->TargetWidth == 0 ? 0.0
+                : task->FrameRate > 0                                            ? task->FrameRate
+                                      : std::max(task->SourceFrameRate, 0.0));
+    }
+    ProgressDisplay display(out, err, queued.outputs,
+        ResolveProgressStyle(request.progress, environment.errTerminal, environment.terminalColumns),
+        std::move(frameRates));
     const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects);
+    display.Summary();
     run::EndBatch(state);
     if (end.stopSignal != 0)
         return platform::StopSignals::ExitStatus(end.stopSignal);
@@ -402,6 +413,10 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     }
     if (request.action == CliAction::Version) {
         out << VersionText();
+        return 0;
+    }
+    if (request.action == CliAction::ListOptions) {
+        out << OptionListText();
         return 0;
     }
     auto catalogResult = profiles::LoadCatalog(environment.programFolder / std::string(assets::kCatalogFile));
