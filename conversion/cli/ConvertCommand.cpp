@@ -361,13 +361,19 @@ struct OutputTarget {
     std::string namePattern;
 };
 
+// A name that is no folder, does not end in "/" and has an extension.
+bool LooksLikeFile(const std::string& output)
+{
+    const fs::path given(output);
+    std::error_code error;
+    return !output.ends_with('/') && !fs::is_directory(given, error) && given.has_extension()
+        && given.filename() != ".." && given.filename() != ".";
+}
+
 OutputTarget OutputTargetOf(const CliRequest& request)
 {
     const fs::path given(request.output);
-    std::error_code error;
-    const bool namesFile = request.outputGiven && request.sources.size() == 1 && !request.output.ends_with('/')
-        && !fs::is_directory(given, error) && given.has_extension() && given.filename() != ".."
-        && given.filename() != ".";
+    const bool namesFile = request.outputGiven && request.sources.size() == 1 && LooksLikeFile(request.output);
     if (!namesFile)
         return { given, request.namePattern };
     return { given.has_parent_path() ? given.parent_path() : fs::path("."), given.filename().string() };
@@ -450,6 +456,11 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     if (!profileIndex) {
         err << "No profile \"" << request.profile << "\" (--list-profiles shows them)\n";
         return 1;
+    }
+    if (request.outputGiven && request.sources.size() > 1 && LooksLikeFile(request.output)) {
+        err << "--output " << request.output << " names a file, and " << request.sources.size()
+            << " sources are given: name a folder (a name ending in \"/\" always is one)\n";
+        return 2;
     }
     const OutputTarget target = OutputTargetOf(request);
     if (!request.dryRun) {

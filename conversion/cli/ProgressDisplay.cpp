@@ -39,6 +39,7 @@ ProgressDisplay::ProgressDisplay(std::ostream& out, std::ostream& err, const std
     , frameRates_(std::move(frameRates))
     , endings_(outputs.size())
     , started_(outputs.size())
+    , printed_(outputs.size(), false)
 {
     for (const auto& output : outputs)
         names_.push_back(std::filesystem::path(output.TargetFile).filename().string());
@@ -92,14 +93,27 @@ void ProgressDisplay::JsonEvent(int task, const run::BatchProgress& progress, co
     out_ << JsonText(event) << std::endl; // a reader sees each event as it happens
 }
 
+// The running tasks form a block at the bottom, redrawn in place; a task
+// that has ended leaves the block as a line of its own above it, so the
+// block never outgrows the batch size however many tasks there are.
 void ProgressDisplay::Redraw(const run::BatchProgress& progress)
 {
-    if (drawn_)
-        err_ << "\x1b[" << names_.size() << 'F';
+    if (liveLines_ > 0)
+        err_ << "\x1b[" << liveLines_ << 'F';
     for (int i = 0; i < static_cast<int>(names_.size()); ++i)
-        err_ << "\x1b[2K" << BarLine(i, progress) << '\n';
+        if (!endings_[Index(i)].empty() && !printed_[Index(i)]) {
+            err_ << "\x1b[2K" << BarLine(i, progress) << '\n';
+            printed_[Index(i)] = true;
+        }
+    liveLines_ = 0;
+    for (int i = 0; i < static_cast<int>(names_.size()); ++i)
+        if (endings_[Index(i)].empty() && started_[Index(i)]) {
+            err_ << "\x1b[2K" << BarLine(i, progress) << '\n';
+            ++liveLines_;
+        }
+    // Rows the block no longer takes are cleared.
+    err_ << "\x1b[J";
     err_.flush();
-    drawn_ = true;
 }
 
 void ProgressDisplay::Report(int task, const run::BatchProgress& progress, const std::string& failure)

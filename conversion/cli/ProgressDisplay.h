@@ -57,8 +57,9 @@ private:
     std::vector<double> frameRates_;
     std::vector<std::string> endings_; // "" while running, "done", "failed" or "stopped"
     std::vector<std::optional<Clock::time_point>> started_;
+    std::vector<bool> printed_; // the ended task's line is above the block
     Clock::time_point batchStart_ = Clock::now();
-    bool drawn_ = false;
+    int liveLines_ = 0; // the rows of the block drawn last
 };
 
 } // namespace tessaly::cli

@@ -139,6 +139,13 @@ TEST_F(Conventions, WhereOutputsGo)
         EXPECT_EQ(run.status, 0);
         EXPECT_GT(fs::file_size(folder / c.expected), 0u);
     }
+    // A file name is for one source; a name ending in "/" is always a folder.
+    const Outcome two = Convert(folder, { "-p0", "-o", "both.mp4", "clip.mp4", "clip.mp4" });
+    EXPECT_EQ(two.status, 2);
+    EXPECT_NE(two.err.find("--output both.mp4 names a file, and 2 sources are given"), std::string::npos) << two.err;
+    EXPECT_FALSE(fs::exists(folder / "both.mp4"));
+    EXPECT_EQ(Convert(folder, { "-p0", "-o", "dotted.d/", "clip.mp4", "clip.mp4" }).status, 0);
+    EXPECT_EQ(Files(folder / "dotted.d"), (std::vector<std::string> { "clip_(new).mp4", "clip_(new_1).mp4" }));
     // A folder that cannot be made is named with the cause.
     std::ofstream(folder / "plain") << "a file, not a folder";
     const Outcome blocked = Convert(folder, { "-p0", "-o", "plain/sub", "clip.mp4" });

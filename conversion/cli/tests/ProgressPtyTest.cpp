@@ -1,13 +1,15 @@
 // The progress bars on a terminal of 60 columns, with names longer than
-// the terminal: a pseudo-terminal of the test's own stands in for it. No
-// line may reach the last column (the terminal would wrap it and the
-// redraw would leave fragments), and every redrawn line clears its row.
+// the terminal: a pseudo-terminal of the test's own stands in for it, and
+// what it received is played on a model of the screen. No line may reach
+// the last column (the terminal would wrap it and the redraw would leave
+// fragments), and no text may be written over old text without clearing it.
 
 #include "MediaFixtures.h"
 #include "ProgressLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -68,35 +70,80 @@ Screen RunOnTerminal(const std::vector<std::string>& arguments)
     return screen;
 }
 
-// The text of each line the terminal was sent, without the control
-// sequences; whether the line began by clearing its row.
-struct SentLine {
-    std::string text;
-    bool cleared = false;
-};
+// What a terminal of kColumns columns shows after the bytes: the control
+// sequences the converter sends (cursor up to the line start, clear the
+// line, clear to the end of the screen) are played; a character written
+// past the last column counts as a wrap.
+struct Terminal {
+    std::vector<std::string> rows { std::string() };
+    std::size_t row = 0;
+    std::size_t column = 0;
+    int wraps = 0;
+    int uncleared = 0; // lines written over old text without clearing it
 
-std::vector<SentLine> SentLines(const std::string& bytes)
-{
-    std::vector<SentLine> lines(1);
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const char c = bytes[at];
-        if (c == '\x1b' && at + 1 < bytes.size() && bytes[at + 1] == '[') {
-            std::size_t end = at + 2;
-            while (end < bytes.size() && !std::isalpha(static_cast<unsigned char>(bytes[end])))
-                ++end;
-            if (end < bytes.size() && bytes[end] == 'K' && lines.back().text.empty())
-                lines.back().cleared = true;
-            at = end;
-        } else if (c == '\n') {
-            lines.emplace_back();
-        } else if (c != '\r') {
-            lines.back().text += c;
+    void Play(const std::string& bytes)
+    {
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            const char c = bytes[at];
+            if (c == '\x1b' && at + 1 < bytes.size() && bytes[at + 1] == '[') {
+                std::size_t end = at + 2;
+                while (end < bytes.size() && !std::isalpha(static_cast<unsigned char>(bytes[end])))
+                    ++end;
+                const std::string number = bytes.substr(at + 2, end - at - 2);
+                Control(end < bytes.size() ? bytes[end] : '?', number.empty() ? 1 : std::stoi(number));
+                at = end;
+            } else if (c == '\n') {
+                ++row;
+                column = 0;
+                if (row == rows.size())
+                    rows.emplace_back();
+            } else if (c == '\r') {
+                column = 0;
+            } else {
+                if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) {
+                    rows[row] += c; // the rest of a character already placed
+                    continue;
+                }
+                if (column == kColumns) {
+                    ++wraps;
+                    continue;
+                }
+                if (column == 0 && !rows[row].empty())
+                    ++uncleared;
+                rows[row] += c;
+                ++column;
+            }
         }
     }
-    if (lines.back().text.empty())
-        lines.pop_back();
-    return lines;
-}
+
+    void Control(char command, int count)
+    {
+        switch (command) {
+        case 'F':
+            row = static_cast<std::size_t>(std::max<long>(0, static_cast<long>(row) - count));
+            column = 0;
+            break;
+        case 'K':
+            rows[row].clear();
+            break;
+        case 'J': // from the cursor, at a line's start here, to the end
+            rows[row].clear();
+            rows.resize(row + 1);
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const std::string& text : rows)
+            if (!text.empty())
+                shown.push_back(text);
+        return shown;
+    }
+};
 
 TEST(ProgressOnATerminal, LinesFitSixtyColumnsWithNinetyCharacterNames)
 {
@@ -117,29 +164,36 @@ TEST(ProgressOnATerminal, LinesFitSixtyColumnsWithNinetyCharacterNames)
     }
     const Screen screen = RunOnTerminal(arguments);
     ASSERT_EQ(screen.status, 0) << screen.bytes;
-    const auto lines = SentLines(screen.bytes);
-    ASSERT_GE(lines.size(), 3u) << screen.bytes;
+    Terminal terminal;
     bool sawRates = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const SentLine& line = lines[i];
-        SCOPED_TRACE(line.text);
-        EXPECT_LT(tessaly::cli::ColumnsOf(line.text), kColumns);
-        EXPECT_EQ(line.text.find("%%"), std::string::npos);
-        const bool summary = i + 1 == lines.size();
-        if (!summary) {
-            EXPECT_TRUE(line.cleared);
-            EXPECT_TRUE(line.text.starts_with("first_") || line.text.starts_with("second_"));
-            EXPECT_NE(line.text.find("..."), std::string::npos);
-            EXPECT_NE(line.text.find("_(new).mp4 "), std::string::npos);
+    // Played event by event, so every drawing on the way is looked at.
+    for (std::size_t at = 0; at < screen.bytes.size();) {
+        const std::size_t next = screen.bytes.find("\x1b[J", at);
+        const std::size_t end = next == std::string::npos ? screen.bytes.size() : next + 3;
+        terminal.Play(screen.bytes.substr(at, end - at));
+        at = end;
+        for (const std::string& text : terminal.Shown()) {
+            SCOPED_TRACE(text);
+            EXPECT_LT(tessaly::cli::ColumnsOf(text), kColumns);
+            EXPECT_EQ(text.find("%%"), std::string::npos);
+            sawRates
+                = sawRates || (text.find(" fps  ") != std::string::npos && text.find("x  ETA ") != std::string::npos);
         }
-        sawRates = sawRates
-            || (line.text.find(" fps  ") != std::string::npos && line.text.find("x  ETA ") != std::string::npos);
     }
+    EXPECT_EQ(terminal.wraps, 0) << screen.bytes;
+    EXPECT_EQ(terminal.uncleared, 0) << screen.bytes;
     EXPECT_TRUE(sawRates) << screen.bytes;
-    EXPECT_NE(lines.back().text.find("2 done, 0 failed in "), std::string::npos) << lines.back().text;
-    // The last drawing shows both tasks done.
-    EXPECT_NE(lines[lines.size() - 3].text.find(" done"), std::string::npos);
-    EXPECT_NE(lines[lines.size() - 2].text.find(" done"), std::string::npos);
+    // At the end: each task's line, shortened in the middle, then the summary.
+    const auto shown = terminal.Shown();
+    ASSERT_EQ(shown.size(), 3u) << screen.bytes;
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(shown[i]);
+        EXPECT_TRUE(shown[i].starts_with("first_") || shown[i].starts_with("second_"));
+        EXPECT_NE(shown[i].find("..."), std::string::npos);
+        EXPECT_NE(shown[i].find("_(new).mp4 "), std::string::npos);
+        EXPECT_TRUE(shown[i].ends_with(" done"));
+    }
+    EXPECT_TRUE(shown[2].starts_with("2 done, 0 failed in ")) << shown[2];
 }
 
 } // namespace
