@@ -54,6 +54,8 @@ bool saveScalableIcon(const QString& path)
     svg.setFileName(path);
     svg.setSize(QSize(kSize, kSize));
     svg.setViewBox(QRect(0, 0, kSize, kSize));
+    // The size in pixels at the desktop's usual 96 dots per inch.
+    svg.setResolution(96);
     svg.setTitle(QStringLiteral("HD Tessaly Pro"));
     svg.setDescription(QStringLiteral("The icon of HD Tessaly Pro"));
     QPainter painter;
