@@ -231,8 +231,6 @@ std::string_view KindName(CliValueKind kind)
         return "profile";
     case CliValueKind::File:
         return "file";
-    case CliValueKind::Folder:
-        return "folder";
     case CliValueKind::FileOrFolder:
         return "path";
     }

@@ -22,7 +22,6 @@ enum class CliValueKind {
     Listed, // one of the values of the row, or of --list-values
     Profile, // a profile's name
     File,
-    Folder,
     FileOrFolder,
 };
 
@@ -48,8 +47,8 @@ const CliOption* FindLongOption(std::string_view name);
 const CliOption* FindShortOption(char name);
 
 // What --list-options prints: "OPTION KIND" a line, KIND being flag, text,
-// listed (--list-values OPTION tells the values), profile, file, folder or
-// path; the shell completion reads it.
+// listed (--list-values OPTION tells the values), profile, file or path;
+// the shell completion reads it.
 std::string OptionListText();
 
 // The box's entries for --list-values when the box has fixed ones.

@@ -353,9 +353,8 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     return end.anyFailed ? 1 : failed;
 }
 
-// Where -o and --name-pattern send the outputs: -o names a file when one
-// source is given and it is no folder, does not end in "/" and has an
-// extension; anything else is the folder.
+// Where -o and --name-pattern send the outputs: with one source, -o may
+// name the file itself (LooksLikeFile); otherwise it is the folder.
 struct OutputTarget {
     fs::path folder;
     std::string namePattern;
@@ -389,9 +388,11 @@ std::string TodayText()
     return text;
 }
 
-// The fields that are the same for every task of the batch.
-std::string FillBatchFields(const std::string& pattern, const std::string& profileName, const std::string& date)
+// The fields that are the same for every task of the batch. A profile the
+// user named may hold "/", which must not lead into another folder.
+std::string FillBatchFields(const std::string& pattern, std::string profileName, const std::string& date)
 {
+    std::replace(profileName.begin(), profileName.end(), '/', '-');
     std::string result = pattern;
     for (const auto& [field, value] : { std::pair<std::string, std::string> { "{profile}", profileName },
              std::pair<std::string, std::string> { "{date}", date } })

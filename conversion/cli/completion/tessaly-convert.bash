@@ -73,11 +73,6 @@ _tessaly_convert() {
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return 0
         ;;
-    folder)
-        compopt -o filenames 2>/dev/null
-        mapfile -t COMPREPLY < <(compgen -d -- "$cur")
-        return 0
-        ;;
     text)
         return 0
         ;;
