@@ -266,6 +266,41 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
     EXPECT_EQ(namesIn(folder), (std::set<std::string> { "kept_(new).mp4", "unfinished_(new).mp4" }));
 }
 
+// A claim that replaces leaves the file of its name as it is until the
+// output is kept, and never removes it: not when the task gives up, not when
+// the program ends at once.
+TEST(KeptOutput, AReplacingClaimTouchesTheOldFileOnlyToReplaceIt)
+{
+    const auto folder = testFolder("replacing-claim");
+    const std::string target = (folder / "clip.mp4").string();
+    const auto contentOf = [](const std::string& file) {
+        std::string text;
+        std::getline(std::ifstream(file), text);
+        return text;
+    };
+    std::string error;
+    for (const bool abrupt : { false, true }) {
+        std::ofstream(target) << "old";
+        convert::ClaimedName claim;
+        ASSERT_TRUE(claim.claim(target, true, error)) << error;
+        EXPECT_EQ(claim.finalPath(), target);
+        EXPECT_EQ(claim.writePath(), target + ".part");
+        std::ofstream(claim.writePath()) << "half";
+        if (abrupt)
+            convert::temporary_outputs::discardAll();
+        else
+            claim.discard();
+        EXPECT_EQ(namesIn(folder), std::set<std::string> { "clip.mp4" });
+        EXPECT_EQ(contentOf(target), "old");
+    }
+    convert::ClaimedName claim;
+    ASSERT_TRUE(claim.claim(target, true, error)) << error;
+    std::ofstream(claim.writePath()) << "new";
+    ASSERT_TRUE(claim.keep(error)) << error;
+    EXPECT_EQ(namesIn(folder), std::set<std::string> { "clip.mp4" });
+    EXPECT_EQ(contentOf(target), "new");
+}
+
 TEST(KeptOutput, NumberedNamesFitAFileName)
 {
     struct Case {
