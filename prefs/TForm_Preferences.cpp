@@ -98,6 +98,21 @@ void TForm_Preferences::BuildControls()
     ComboBox3.setGeometry(262, 346, 120, 22);
     AddItems(ComboBox3, kUpdateIntervalItems);
 
+    // What a screen reader reads with each box: its label; the picture
+    // buttons and the sound file's box have none on screen.
+    Label1.setBuddy(&ComboBox1);
+    Label2.setBuddy(&ComboBox4);
+    Label3.setBuddy(&Edit2);
+    Label4.setBuddy(&ComboBox2);
+    Label5.setBuddy(&Edit4);
+    Edit3.setAccessibleName(QStringLiteral("Sound file"));
+    LumoButton1.setAccessibleName(QStringLiteral("Choose snapshot folder"));
+    LumoButton1.setToolTip(LumoButton1.accessibleName());
+    LumoButton2.setAccessibleName(QStringLiteral("Choose sound file"));
+    LumoButton2.setToolTip(LumoButton2.accessibleName());
+    ComboBox3.setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3.setAccessibleName(update_check.text());
+
     Button_now.setGeometry(18, 390, 100, 26);
     DefaultButton.setGeometry(180, 390, 86, 26);
     Button_OK.setGeometry(272, 390, 86, 26);

@@ -1,5 +1,8 @@
 #include "TLumoButton.h"
 
+#include "LumoAccessible.h"
+
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +17,7 @@ using tessaly::widgets::FadeDrawing;
 TLumoButton::TLumoButton(QWidget* parent)
     : QWidget(parent)
 {
+    tessaly::widgets::InstallLumoAccessibility();
     resize(105, 105);
     fadeTimer_.setInterval(ButtonFade::kTickMs);
     connect(&fadeTimer_, &QTimer::timeout, this, &TLumoButton::FadeStep);
@@ -131,18 +135,39 @@ void TLumoButton::leaveEvent(QEvent* event)
     MouseLeave();
 }
 
+void TLumoButton::Press()
+{
+    if (isEnabled())
+        emit OnClick();
+}
+
+void TLumoButton::SetPressed(bool pressed)
+{
+    if (pressed == pressed_)
+        return;
+    pressed_ = pressed;
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TLumoButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         Apply(fade_.LeftButtonDown());
+        SetPressed(true);
+    }
     emit OnMouseDown(event->button(), event->position().toPoint());
 }
 
 void TLumoButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool left = event->button() == Qt::LeftButton;
-    if (left)
+    if (left) {
         Apply(fade_.LeftButtonUp());
+        SetPressed(false);
+    }
     emit OnMouseUp(event->button(), event->position().toPoint());
     if (left && rect().contains(event->position().toPoint()))
         emit OnClick();
@@ -161,7 +186,7 @@ void TLumoButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        emit OnClick();
+        Press();
 }
 
 void TLumoButton::focusInEvent(QFocusEvent* event)

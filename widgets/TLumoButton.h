@@ -40,6 +40,11 @@ public:
     // The frame shown, or -1 while a blend is shown.
     int ShownFrame() const { return shownFrame_; }
     const tessaly::widgets::ButtonFade& Fade() const { return fade_; }
+    // Whether the left mouse button holds the button down (frame 2 shown).
+    bool Pressed() const { return pressed_; }
+    // A press from the keyboard or assistive technology: clicks an enabled
+    // button.
+    void Press();
 
     // The mouse handling, callable without a real pointer.
     void MouseEnter();
@@ -74,6 +79,7 @@ private:
     void DrawFrame(int frame);
     void DrawRestingFrame();
     void SyncTimer();
+    void SetPressed(bool pressed);
 
     QImage picture_;
     bool ani_ = false;
@@ -84,4 +90,5 @@ private:
     tessaly::widgets::ButtonFade fade_;
     tessaly::widgets::BlendTable blendTable_;
     QTimer fadeTimer_;
+    bool pressed_ = false;
 };

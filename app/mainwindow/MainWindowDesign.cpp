@@ -28,6 +28,8 @@ MainWindowDesign::MainWindowDesign(const tessaly::settings::ProgramFolder& progr
     LayOutTaskList();
     LayOutProfileAndOutput();
     LoadPictures();
+    NameControls();
+    WireKeys();
 }
 
 QLabel* MainWindowDesign::AddLabel(const QString& text, int left, int top)
@@ -105,7 +107,7 @@ void MainWindowDesign::LayOutProfileAndOutput()
     Button_profile.setGeometry(507, 440, 68, 25);
     Button_profile.hide();
 
-    AddLabel(QStringLiteral("Output Folder:"), 21, 496);
+    AddLabel(QStringLiteral("Output Folder:"), 21, 496)->setBuddy(&video_name1);
     video_name1.setGeometry(94, 492, 465, 18);
     video_name1.setReadOnly(true);
     LumoButton5.setGeometry(562, 492, 23, 20);

@@ -1,5 +1,7 @@
 #include "OutputSettingsPanel.h"
 
+#include "BoxNames.h"
+
 #include <QHBoxLayout>
 #include <QStringList>
 
@@ -87,7 +89,13 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
         box.setParent(mainWindow);
         box.setObjectName(QString::fromUtf8(place.name));
         box.setGeometry(kColumnLefts[place.column], kBoxTops[place.row], kBoxWidth, kBoxHeight);
+        // The label stands for the box with assistive technology: on Linux a
+        // drop-down box is read as its value and its label, so the label
+        // carries the name that tells the two encoder boxes apart.
+        box.setAccessibleName(QString::fromUtf8(AccessibleBoxName(place.which).data()));
         auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), mainWindow);
+        label->setBuddy(&box);
+        label->setAccessibleName(box.accessibleName());
         if (&box == &video_quality) {
             vbrRowLayout->addWidget(label.get());
         } else {
@@ -109,6 +117,7 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
 
     Vbr_value.setParent(mainWindow);
     Vbr_value.setObjectName(QStringLiteral("Vbr_value"));
+    Vbr_value.setAccessibleName(QString::fromUtf8(AccessibleBoxName(PanelBox::VbrLevel).data()));
     Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
     Vbr_value.addItems(ToStrings(kVbrEntries));
     Vbr_value.hide();
