@@ -1,6 +1,7 @@
 #include "TForm_Preferences.h"
 
 #include "PreferenceChoices.h"
+#include "ScaledPicture.h"
 #include "SetupKeys.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -66,8 +67,8 @@ void TForm_Preferences::BuildControls()
     Edit2.setReadOnly(true);
     const std::string buttons = programFolder_.withSeparator();
     LumoButton1.setGeometry(366, 146, 23, 20);
-    LumoButton1.SetDesignPicture(
-        QImage(FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton1"))));
+    LumoButton1.SetDesignPicture(tessaly::widgets::LoadScaledPicture(
+        FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton1"))));
     bsSkinButton4.setGeometry(396, 144, 56, 24);
 
     Label4.setGeometry(18, 182, 90, 16);
@@ -85,8 +86,8 @@ void TForm_Preferences::BuildControls()
     Edit3.setGeometry(38, 276, 324, 20);
     Edit3.setReadOnly(true);
     LumoButton2.setGeometry(366, 276, 23, 20);
-    LumoButton2.SetDesignPicture(
-        QImage(FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton2"))));
+    LumoButton2.SetDesignPicture(tessaly::widgets::LoadScaledPicture(
+        FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton2"))));
 
     Label6.setGeometry(18, 314, 90, 16);
     Clip_1.setGeometry(112, 312, 90, 20);

@@ -44,13 +44,15 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- bash -s "$work" "$out" "$here" <<'INNER'
 set -u
 work=$1 out=$2 here=$3
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+sleep 2
 (cd "$work/app" && exec ./TessalyPro "$work/clip.mp4" >"$work/program.log" 2>&1) &
 app=$!
 sleep "${A11Y_WAIT:-10}"
 status=0
 check() {
   local name=$1 rc=0
-  /usr/bin/python3 "$here/atspi_unnamed.py" TessalyPro "$out/atspi-$name.txt" >"$out/unnamed-$name.txt" 2>&1 || rc=$?
+  /usr/bin/python3 "$here/atspi_unnamed.py" "HD Tessaly Pro" "$out/atspi-$name.txt" >"$out/unnamed-$name.txt" 2>&1 || rc=$?
   sed "s/^/$name: /" "$out/unnamed-$name.txt"
   [ "$rc" -eq 0 ] || status=1
 }
@@ -59,12 +61,16 @@ check main
 for window in "preferences:alt+f p" "clip:alt+t l" "crop:alt+t r" "effects:alt+t e" "about:alt+h a" \
               "information:alt+f i" "profile-settings:alt+e s"; do
   name=${window%%:*}
+  # No window manager runs: the keys go to the main window once it has
+  # the input focus.
+  xdotool search --onlyvisible --name '^HD Tessaly Pro$' windowfocus --sync 2>/dev/null || true
   xdotool key ${window#*:}
   sleep 3
   check "$name"
   xdotool key Escape
   sleep 2
 done
+cp "$work/program.log" "$out/program.log" 2>/dev/null
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
 exit $status

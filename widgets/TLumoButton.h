@@ -24,7 +24,8 @@ public:
     void SetDesignPicture(const QImage& strip);
     const QImage& Picture() const { return picture_; }
     // Frame width is the strip's width div 4; any columns left over are never
-    // shown.
+    // shown. In the button's own pixels: a strip drawn for a screen scaled
+    // by 2 (device pixel ratio 2) has twice as many.
     QSize FrameSize() const;
 
     bool Ani() const { return ani_; }

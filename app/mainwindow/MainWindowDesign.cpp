@@ -1,6 +1,7 @@
 #include "MainWindowDesign.h"
 
 #include "GrooveSeek.h"
+#include "ScaledPicture.h"
 #include "theme/Theme.h"
 
 #include "tessaly/common/AssetPaths.h"
@@ -120,7 +121,9 @@ void MainWindowDesign::LayOutProfileAndOutput()
 
 void MainWindowDesign::LoadPictures()
 {
-    const auto picture = [this](const std::string& path) { return QImage(QString::fromStdString(folder_ + path)); };
+    const auto picture = [this](const std::string& path) {
+        return tessaly::widgets::LoadScaledPicture(QString::fromStdString(folder_ + path));
+    };
     const auto strip = [&](const char* control) { return picture(assets::buttonStripPath("TForm1", control)); };
 
     Image1.setPixmap(QPixmap::fromImage(picture(assets::windowBackgroundPath("TForm1"))));
@@ -130,7 +133,11 @@ void MainWindowDesign::LoadPictures()
     PLAY_BAR.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("PLAY_BAR"))));
     MAIN_LOGO.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("MAIN_LOGO"))));
     // The normal strip, the top half of the profile bar picture.
-    profile_bar.setPixmap(QPixmap::fromImage(picture(assets::profileBarStripsPath()).copy(0, 0, 489, 21)));
+    const QImage barStrips = picture(assets::profileBarStripsPath());
+    const qreal barRatio = barStrips.devicePixelRatio();
+    QImage normalStrip = barStrips.copy(0, 0, qRound(489 * barRatio), qRound(21 * barRatio));
+    normalStrip.setDevicePixelRatio(barRatio);
+    profile_bar.setPixmap(QPixmap::fromImage(normalStrip));
 
     const struct {
         TLumoButton* button;

@@ -4,6 +4,7 @@
 
 #include "GrooveSeek.h"
 
+#include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QSignalBlocker>
@@ -90,8 +91,9 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
 
 void TForm_clip::LoadPictures(const std::filesystem::path& programFolder)
 {
-    const auto picture
-        = [&](const std::string& path) { return QImage(QString::fromStdString((programFolder / path).string())); };
+    const auto picture = [&](const std::string& path) {
+        return tessaly::widgets::LoadScaledPicture(QString::fromStdString((programFolder / path).string()));
+    };
     SOUND_ON.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_ON"))));
     SOUND_OFF.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_OFF"))));
     PLAY_BAR.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("PLAY_BAR"))));

@@ -1,5 +1,6 @@
 #include "TForm_Merge.h"
 
+#include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QKeyEvent>
@@ -28,8 +29,9 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     setWindowTitle(QStringLiteral("Merge"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(688, 436);
-    const auto picture
-        = [&](const std::string& relative) { return QImage(FromStd((programFolder / relative).string())); };
+    const auto picture = [&](const std::string& relative) {
+        return tessaly::widgets::LoadScaledPicture(FromStd((programFolder / relative).string()));
+    };
     sourceIcon_ = QIcon(QPixmap::fromImage(picture("pictures/tasklist/normal-0.png")));
     groupIcon_ = QIcon(QPixmap::fromImage(picture("pictures/tasklist/state-2.png")));
     LumoButton_1.SetPicture(picture(tessaly::assets::buttonStripPath("TForm_Merge", "LumoButton_1")));
