@@ -153,7 +153,7 @@ void ProfileChooser::PaintCanvas()
     const TSpriteEngine* engine = Pages[static_cast<std::size_t>(CurrentPage)].Engine.get();
     if (engine == nullptr)
         return;
-    PaintChooser(ChooserBitmap, Menu_Canvas.size(), Pages, *engine);
+    PaintChooser(ChooserBitmap, Menu_Canvas.size(), Pages, *engine, Menu_Canvas.devicePixelRatioF());
     Menu_Canvas.update();
 }
 
