@@ -46,7 +46,7 @@ void ChooserCanvas::mouseReleaseEvent(QMouseEvent*)
 
 void ChooserCanvas::keyPressEvent(QKeyEvent* event)
 {
-    if (OnKey && OnKey(event->key(), event->modifiers()))
+    if (OnKey && OnKey(event->key()))
         return;
     QWidget::keyPressEvent(event);
 }

@@ -36,7 +36,7 @@ public:
     std::function<void(int x, int y)> OnMouseDown;
     std::function<void()> OnMouseUp;
     // A key pressed while the canvas has the focus; true when it was used.
-    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKey;
+    std::function<bool(int key)> OnKey;
     // The tabs, then the shown page's profiles, as they are now.
     std::function<std::vector<ChooserItem>()> Items;
 

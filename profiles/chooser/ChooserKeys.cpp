@@ -10,7 +10,7 @@
 
 #include "ChooserAccessible.h"
 
-#include <QKeyEvent>
+#include <algorithm>
 
 namespace chooser = tessaly::chooser;
 
@@ -30,7 +30,7 @@ bool IsPressKey(int key)
 void ProfileChooser::WireKeys()
 {
     Menu_Canvas.setAccessibleName(QStringLiteral("Profile chooser"));
-    Menu_Canvas.OnKey = [this](int key, Qt::KeyboardModifiers) { return Menu_CanvasKey(key); };
+    Menu_Canvas.OnKey = [this](int key) { return Menu_CanvasKey(key); };
     Menu_Canvas.Items = [this] { return CanvasItems(); };
 }
 

@@ -31,8 +31,8 @@ QFont ChooserFont()
     return font;
 }
 
-void PaintChooser(QImage& bitmap, QSize canvas, const ChooserPageArray& pages, const TSpriteEngine& current,
-    qreal devicePixelRatio)
+void PaintChooser(
+    QImage& bitmap, QSize canvas, const ChooserPageArray& pages, const TSpriteEngine& current, qreal devicePixelRatio)
 {
     const QSize devicePixels = canvas * devicePixelRatio;
     if (bitmap.size() != devicePixels || bitmap.format() != QImage::Format_ARGB32_Premultiplied

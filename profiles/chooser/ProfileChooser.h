@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <algorithm>
-
 #include <filesystem>
 #include <functional>
 #include <string>
