@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a private X display with its own session and
 # accessibility bus, opens the main window and each tool window from the
-# keyboard (with a generated clip on the command line, so the tools have a
-# task), and asks the bus, as a screen reader would, for every control
+# keyboard (with two generated clips on the command line, so the tools
+# have tasks), and asks the bus, as a screen reader would, for every control
 # without a name (scripts/atspi_unnamed.py). Writes one dump per window.
 #
 #   scripts/check-accessibility.sh <built program folder> <display number> <output folder>
@@ -34,6 +34,7 @@ cp -a "$program" "$work/app"
 mkdir -p "$work/run" && chmod 700 "$work/run"
 ffmpeg -loglevel error -f lavfi -i testsrc=size=320x240:rate=25:duration=3 \
   -f lavfi -i sine=frequency=440:duration=3 -c:v mpeg4 -c:a aac "$work/clip.mp4"
+cp "$work/clip.mp4" "$work/second.mp4"
 
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
@@ -46,7 +47,7 @@ set -u
 work=$1 out=$2 here=$3
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 2
-(cd "$work/app" && exec ./TessalyPro "$work/clip.mp4" >"$work/program.log" 2>&1) &
+(cd "$work/app" && exec ./TessalyPro "$work/clip.mp4" "$work/second.mp4" >"$work/program.log" 2>&1) &
 app=$!
 sleep "${A11Y_WAIT:-10}"
 status=0
@@ -58,7 +59,7 @@ check() {
 }
 # Each tool window from its menu's mnemonics, then closed with Esc.
 check main
-for window in "preferences:alt+f p" "clip:alt+t l" "crop:alt+t r" "effects:alt+t e" "about:alt+h a" \
+for window in "preferences:alt+f p" "clip:alt+t l" "crop:alt+t r" "effects:alt+t e" "about:alt+h a" "merge:alt+t m" \
               "information:alt+f i" "profile-settings:alt+e s"; do
   name=${window%%:*}
   # No window manager runs: the keys go to the main window once it has

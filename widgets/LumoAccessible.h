@@ -5,10 +5,8 @@
 //
 // Each is a push button named by its accessible name, else its tool tip
 // (else, for a picture with text, that text), with the states disabled,
-// focusable and pressed, and the press action, which clicks it as the
-// mouse does.
-
-class QWidget;
+// focusable and (for a button held down by the mouse) pressed, and the
+// press action, which clicks it as the mouse does.
 
 namespace tessaly::widgets {
 
