@@ -2,6 +2,7 @@
 
 #include "BoxNames.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStringList>
 
@@ -75,11 +76,10 @@ void ShowBox(QComboBox& box, const BoxFill& fill)
 
 OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
 {
-    // A layout places "VBR" after the label's text in whatever font the
-    // skin gives them.
+    // "VBR" follows the video bit rate's label in whatever font the skin
+    // gives it (PlaceVbrRow); the label stays beside its box, where a screen
+    // reader looks for the label of a box.
     vbrRow_.setParent(mainWindow);
-    vbrRow_.setGeometry(
-        kColumnLefts[2], kLabelTops[0] - 2, kColumnLefts[3] - kColumnLefts[2] - kVbrSpacing, kVbrRowHeight);
     auto* vbrRowLayout = new QHBoxLayout(&vbrRow_);
     vbrRowLayout->setContentsMargins(0, 0, 0, 0);
     vbrRowLayout->setSpacing(kVbrSpacing);
@@ -96,11 +96,11 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
         auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), mainWindow);
         label->setBuddy(&box);
         label->setAccessibleName(box.accessibleName());
+        label->move(kColumnLefts[place.column], kLabelTops[place.row]);
+        label->adjustSize();
         if (&box == &video_quality) {
-            vbrRowLayout->addWidget(label.get());
-        } else {
-            label->move(kColumnLefts[place.column], kLabelTops[place.row]);
-            label->adjustSize();
+            vbrLabel_ = label.get();
+            vbrLabel_->installEventFilter(this);
         }
         labels_.push_back(std::move(label));
         connect(&box, &QComboBox::currentIndexChanged, this, [this, which = place.which] { emit boxChanged(which); });
@@ -112,6 +112,7 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     VBR_CHECK.setFont(underlined);
     vbrRowLayout->addWidget(&VBR_CHECK);
     vbrRowLayout->addStretch();
+    PlaceVbrRow();
     QWidget::setTabOrder(&video_quality, &VBR_CHECK);
     connect(&VBR_CHECK, &QCheckBox::clicked, this, &OutputSettingsPanel::vbrClicked);
 
@@ -130,7 +131,27 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     Subtitle.addItems(ToStrings(kSubtitleEntries));
 }
 
-OutputSettingsPanel::~OutputSettingsPanel() = default;
+OutputSettingsPanel::~OutputSettingsPanel()
+{
+    if (vbrLabel_ != nullptr)
+        vbrLabel_->removeEventFilter(this);
+}
+
+void OutputSettingsPanel::PlaceVbrRow()
+{
+    vbrLabel_->adjustSize();
+    const int left = vbrLabel_->x() + vbrLabel_->fontMetrics().horizontalAdvance(vbrLabel_->text()) + kVbrSpacing;
+    vbrRow_.setGeometry(left, kLabelTops[0] - 2, kColumnLefts[3] - kVbrSpacing - left, kVbrRowHeight);
+}
+
+bool OutputSettingsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vbrLabel_
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::Polish))
+        PlaceVbrRow();
+    return QObject::eventFilter(watched, event);
+}
 
 std::array<QComboBox*, 8> OutputSettingsPanel::ProfileBoxes()
 {

@@ -106,14 +106,11 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
         ASSERT_NE(window, nullptr) << title;
         std::vector<std::string> unnamed;
         CollectUnnamed(Face(*window), *window, unnamed);
-        // Two boxes whose caption is not a plain sibling label (the video
-        // bit rate's shares a row widget with "VBR"; the update interval's
-        // is the check box before it) have their accessible name but no
-        // label relation, so a screen reader on Linux reads their value
-        // only. Known; any other unnamed control is a fault.
-        std::erase_if(unnamed, [](const std::string& entry) {
-            return entry.starts_with("video_quality (QComboBox") || entry.starts_with("ComboBox3 (QComboBox");
-        });
+        // The update interval's box has the check box before it as its
+        // caption, not a label: it has its accessible name but no label
+        // relation, so a screen reader on Linux reads its value with the
+        // check box before it. Known; any other unnamed control is a fault.
+        std::erase_if(unnamed, [](const std::string& entry) { return entry.starts_with("ComboBox3 (QComboBox"); });
         EXPECT_EQ(unnamed, std::vector<std::string>()) << "in the " << title << " window";
     }
 }
@@ -140,6 +137,7 @@ TEST_F(Accessibility, MainWindowControlsSayWhatTheyAre)
         { &form.SettingsPanel.Video_size, QAccessible::ComboBox, "Resolution" },
         { &form.SettingsPanel.Video_Encoder, QAccessible::ComboBox, "Video encoder" },
         { &form.SettingsPanel.Audio_Encoder, QAccessible::ComboBox, "Audio encoder" },
+        { &form.SettingsPanel.video_quality, QAccessible::ComboBox, "Video bit rate" },
         { &form.SettingsPanel.audio_quality, QAccessible::ComboBox, "Audio bit rate" },
         { &form.SOUND_VOL, QAccessible::Slider, "Volume" },
         { &form.bsSkinSlider2, QAccessible::Slider, "Position" },
