@@ -1,7 +1,8 @@
 // The main window without a mouse: the preview and its buttons and the
 // profile bar take the focus with Tab, Space plays or pauses the focused
-// preview, and Ctrl+Shift+S takes a snapshot from anywhere in the window.
-// The menus' keys are set with the menus (MainMenu.cpp).
+// preview, Ctrl+Shift+S takes a snapshot from anywhere in the window and
+// F10 opens the first menu, as on the other desktop programs. The menus'
+// own keys are set with the menus (MainMenu.cpp).
 
 #include "MainWindowDesign.h"
 
@@ -29,4 +30,9 @@ void MainWindowDesign::WireKeys()
     });
     auto* snapshot = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
     connect(snapshot, &QShortcut::activated, this, [this] { LumoButton_shot.Press(); });
+    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, this, [this] {
+        if (!bsSkinMainMenu1.actions().isEmpty())
+            bsSkinMainMenu1.setActiveAction(bsSkinMainMenu1.actions().first());
+    });
 }

@@ -167,6 +167,16 @@ TEST_F(DesignKeys, SpaceOnTheFocusedPreviewPlaysOrPausesAndCtrlShiftSTakesASnaps
     EXPECT_EQ(shot.count(), 1);
 }
 
+TEST_F(DesignKeys, F10OpensTheFileMenu)
+{
+    design.Tree1.setFocus();
+    QTest::keyClick(&design.Tree1, Qt::Key_F10);
+    const QMenu* file = design.bsSkinMainMenu1.actions().first()->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 1000));
+    EXPECT_EQ(design.bsSkinMainMenu1.activeAction(), design.bsSkinMainMenu1.actions().first());
+}
+
 TEST_F(DesignKeys, TabVisitsThePreviewItsButtonsAndTheProfileBarInOrder)
 {
     for (TLumoButton* button :
