@@ -1,6 +1,7 @@
 #include "TForm_Preferences.h"
 
 #include "PreferenceChoices.h"
+#include "ScaledPicture.h"
 #include "SetupKeys.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -68,8 +69,8 @@ void TForm_Preferences::BuildControls()
     Edit2.setReadOnly(true);
     const std::string buttons = programFolder_.withSeparator();
     LumoButton1.setGeometry(366, 146, 23, 20);
-    LumoButton1.SetDesignPicture(
-        QImage(FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton1"))));
+    LumoButton1.SetDesignPicture(tessaly::widgets::LoadScaledPicture(
+        FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton1"))));
     bsSkinButton4.setGeometry(396, 144, 56, 24);
 
     Label4.setGeometry(18, 182, 90, 16);
@@ -87,8 +88,8 @@ void TForm_Preferences::BuildControls()
     Edit3.setGeometry(38, 276, 324, 20);
     Edit3.setReadOnly(true);
     LumoButton2.setGeometry(366, 276, 23, 20);
-    LumoButton2.SetDesignPicture(
-        QImage(FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton2"))));
+    LumoButton2.SetDesignPicture(tessaly::widgets::LoadScaledPicture(
+        FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton2"))));
 
     Label6.setGeometry(18, 314, 90, 16);
     Clip_1.setGeometry(112, 312, 90, 20);
@@ -99,6 +100,21 @@ void TForm_Preferences::BuildControls()
     update_check.setGeometry(18, 348, 240, 20);
     ComboBox3.setGeometry(262, 346, 120, 22);
     AddItems(ComboBox3, kUpdateIntervalItems);
+
+    // What a screen reader reads with each box: its label; the picture
+    // buttons and the sound file's box have none on screen.
+    Label1.setBuddy(&ComboBox1);
+    Label2.setBuddy(&ComboBox4);
+    Label3.setBuddy(&Edit2);
+    Label4.setBuddy(&ComboBox2);
+    Label5.setBuddy(&Edit4);
+    Edit3.setAccessibleName(QStringLiteral("Sound file"));
+    LumoButton1.setAccessibleName(QStringLiteral("Choose snapshot folder"));
+    LumoButton1.setToolTip(LumoButton1.accessibleName());
+    LumoButton2.setAccessibleName(QStringLiteral("Choose sound file"));
+    LumoButton2.setToolTip(LumoButton2.accessibleName());
+    ComboBox3.setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3.setAccessibleName(update_check.text());
 
     Button_now.setGeometry(18, 390, 100, 26);
     DefaultButton.setGeometry(180, 390, 86, 26);

@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 openssl
   xvfb xauth fonts-dejavu-core
+  # scripts/check-accessibility.sh: the accessibility bus and its Python client.
+  xdotool dbus at-spi2-core python3-pyatspi
   # The effect window's captions end in a full-width colon, which DejaVu lacks.
   fonts-wqy-microhei
   ffmpeg

@@ -10,9 +10,21 @@
 
 namespace tessaly::assets::style {
 
+namespace {
+// The generator is one short-lived program drawing each set of pictures in
+// turn; the scale is its setting for the set being drawn.
+int drawingScale = 1;
+} // namespace
+
+void setDrawingScale(int scale)
+{
+    drawingScale = scale;
+}
+
 QImage newImage(int width, int height, const QColor& fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * drawingScale, height * drawingScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(drawingScale);
     image.fill(fill);
     return image;
 }

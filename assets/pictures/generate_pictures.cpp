@@ -1,8 +1,11 @@
 // Build tool: draws every picture the program ships into the program folder
-// (paths from tessaly/common/AssetPaths.h) and a contact sheet of the profile
-// pictures for looking them over. Runs on the offscreen platform.
+// (paths from tessaly/common/AssetPaths.h), each also at twice the pixels
+// beside it as "<name>@2x.png" for screens scaled by 2 (Qt's own lookup
+// finds it there), and a contact sheet of the profile pictures for looking
+// them over. Runs on the offscreen platform.
 
 #include "InterfacePictures.h"
+#include "PictureStyle.h"
 #include "ProfilePictures.h"
 #include "tessaly/common/AssetPaths.h"
 #include "tessaly/common/ProfilePictureNames.h"
@@ -17,6 +20,15 @@
 #include <iostream>
 
 namespace {
+
+// name.png, or name@2x.png for the pictures drawn at scale 2.
+QString scaledPath(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
 
 bool save(const QImage& image, const QString& path)
 {
@@ -80,12 +92,16 @@ int main(int argc, char** argv)
         return 1;
     const QString programDir = QString::fromLocal8Bit(argv[1]) + "/";
     bool ok = true;
-    for (const auto& design : tessaly::assets::profilePictureDesigns()) {
-        const QString path = programDir + QString::fromStdString(tessaly::assets::profilePicturePath(design.name));
-        ok = save(tessaly::assets::drawProfilePicture(design), path) && ok;
+    for (const int scale : { 1, 2 }) {
+        tessaly::assets::style::setDrawingScale(scale);
+        for (const auto& design : tessaly::assets::profilePictureDesigns()) {
+            const QString path = programDir + QString::fromStdString(tessaly::assets::profilePicturePath(design.name));
+            ok = save(tessaly::assets::drawProfilePicture(design), scaledPath(path, scale)) && ok;
+        }
+        for (const auto& [relativePath, image] : tessaly::assets::interfacePictures())
+            ok = save(image, scaledPath(programDir + QString::fromStdString(relativePath), scale)) && ok;
     }
-    for (const auto& [relativePath, image] : tessaly::assets::interfacePictures())
-        ok = save(image, programDir + QString::fromStdString(relativePath)) && ok;
+    tessaly::assets::style::setDrawingScale(1);
     ok = saveScalableIcon(programDir + QString::fromStdString(tessaly::assets::scalableIconPath())) && ok;
     ok = save(tessaly::assets::drawContactSheet(tessaly::assets::profilePictureDesigns()),
              QString::fromLocal8Bit(argv[2]))

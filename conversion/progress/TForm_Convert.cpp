@@ -1,6 +1,7 @@
 #include "TForm_Convert.h"
 
 #include "ProgressListPainter.h"
+#include "ProgressListText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ TForm_Convert::TForm_Convert(QWidget* parent)
 
     PaintBox1 = new QLabel(this);
     PaintBox1->setGeometry(kListLeft, kListTop, kListWidth, 254);
+    PaintBox1->setAccessibleName(QStringLiteral("Conversion progress"));
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setGeometry(kListLeft + kListWidth, kListTop, 17, 254);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -200,6 +202,7 @@ void TForm_Convert::RepaintList()
     const int panelTop = -ScrollBox1->verticalScrollBar()->value();
     QString folder;
     PaintBox1->setPixmap(QPixmap::fromImage(PaintTaskList(listBackground_, progress, panelTop, folder)));
+    PaintBox1->setAccessibleDescription(ProgressListText(progress));
     PaintBox2->setPixmap(QPixmap::fromImage(PaintOutputFolderStrip(folder, PaintBox2->width(), PaintBox2->height())));
     // The whole folder, where the strip had to shorten it.
     PaintBox2->setToolTip(OutputFolderText(folder));

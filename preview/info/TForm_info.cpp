@@ -14,6 +14,9 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
     , shell_(shell)
     , previewFile_(std::move(previewFile))
 {
+    static constexpr const char* kValueNames[] = { "Name", "Duration", "Bit rate", "Location", "File size", "Created",
+        "Video encoder", "Resolution", "Frame rate", "Audio encoder", "Audio bit rate", "Sample rate", "Channels" };
+    static_assert(std::size(kValueNames) == std::tuple_size_v<decltype(Boxes())>);
     setWindowTitle(QStringLiteral("Information"));
     setFixedSize(482, 550);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -22,6 +25,9 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
         const int width = boxes[row] == &edit4 ? 280 : 346;
         boxes[row]->setGeometry(tessaly::assets::kInfoValueLeft, tessaly::assets::kInfoValueRowTops[row], width, 20);
         boxes[row]->setReadOnly(true);
+        // The captions are part of the background picture; a screen reader
+        // needs them as names.
+        boxes[row]->setAccessibleName(QString::fromLatin1(kValueNames[row]));
     }
     bsSkinButton1.setGeometry(396, tessaly::assets::kInfoValueRowTops[3] - 2, 60, 24);
     Button_OK.setGeometry(290, 506, 80, 28);
@@ -55,8 +61,7 @@ void TForm_info::FormActivate()
     facts.created = tessaly::info::CreatedText(path);
     const tessaly::info::SourceDescription d = tessaly::info::DescribeSource(facts);
     const std::string* texts[] = { &d.name, &d.duration, &d.bitRate, &d.location, &d.fileSize, &d.created,
-        &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate,
-        &d.channels };
+        &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate, &d.channels };
     const auto boxes = Boxes();
     for (std::size_t row = 0; row < boxes.size(); ++row) {
         boxes[row]->setText(QString::fromStdString(*texts[row]));

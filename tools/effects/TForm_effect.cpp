@@ -62,6 +62,10 @@ void TForm_effect::LayOut()
         controls.slider->setGeometry(176, 12, 300, 22);
         controls.slider->setRange(tab.range.minimum, tab.range.maximum);
         controls.slider->setValue(0);
+        // The label names the number box for a screen reader; the slider
+        // beside it sets the same amount.
+        controls.label->setBuddy(controls.edit);
+        controls.slider->setAccessibleName(QString::fromLatin1(tab.caption));
         controls.restore = new QPushButton(QStringLiteral("Restore"), page);
         controls.restore->setGeometry(490, 11, 75, 24);
         PageControl1.addTab(page, QString::fromLatin1(tab.caption));

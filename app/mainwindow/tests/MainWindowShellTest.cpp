@@ -45,6 +45,12 @@ TEST_F(StartedProgram, MainWindowHasItsDesignedSizeAndPlaces)
     EXPECT_FALSE(form.TrayIcon1.isVisible());
 }
 
+// An item's text as shown, without the mnemonic's marker.
+QString Caption(const QAction& item)
+{
+    return QString(item.text()).remove(QLatin1Char('&'));
+}
+
 TEST_F(StartedProgram, MenuItemsStartAsDesigned)
 {
     struct Item {
@@ -89,7 +95,7 @@ TEST_F(StartedProgram, MenuItemsStartAsDesigned)
     for (const Item& item : items) {
         const auto* action = Form1().findChild<QAction*>(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(Caption(*action), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_EQ(action->isVisible(), item.visible) << item.name;
         // A hidden action always counts as disabled.
         if (item.visible) {
@@ -99,18 +105,18 @@ TEST_F(StartedProgram, MenuItemsStartAsDesigned)
     EXPECT_TRUE(Form1().Menu.NoActions1->isChecked());
     QStringList menus;
     for (const QAction* menu : Form1().bsSkinMainMenu1.actions())
-        menus << menu->text();
+        menus << Caption(*menu);
     EXPECT_EQ(menus, QStringList({ "File", "Edit", "Tools", "Actions", "Help" }));
 
     QStringList popup;
     for (const QAction* item : Form1().TreePopupMenu.actions())
-        popup << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        popup << (item->isSeparator() ? QStringLiteral("-") : Caption(*item));
     EXPECT_EQ(popup,
         QStringList({ "Change Profile", "Add Effect", "Add Clip", "Add Crop", "-", "Remove", "Clear", "Check All",
             "Uncheck All", "-", "Information" }));
     QStringList tray;
     for (const QAction* item : Form1().TrayPopupMenu2.actions())
-        tray << item->text();
+        tray << Caption(*item);
     EXPECT_EQ(tray, QStringList({ "Open Window", "Pause", "Exit" }));
 }
 
