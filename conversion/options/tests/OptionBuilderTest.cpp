@@ -32,7 +32,7 @@ TEST_F(WorkedExample, WithoutLibfaac)
     const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), state);
     EXPECT_EQ(out.OptionText,
         " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a aac -astrict experimental -c:v libx264"
-        " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
+        " -aspect 1.77777777777778 -pix_fmt yuv420p -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
     EXPECT_EQ(out.TargetFile, InFolder("clip_(new).mp4"));
     EXPECT_EQ(state.ThreadDemand, 7);
     EXPECT_EQ(out.OwnerTag, 7);
@@ -49,7 +49,7 @@ TEST_F(WorkedExample, WithLibfaac)
     const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(true, 4), state);
     EXPECT_EQ(out.OptionText,
         " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a libfaac -c:v libx264"
-        " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
+        " -aspect 1.77777777777778 -pix_fmt yuv420p -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
     EXPECT_EQ(state.ThreadDemand, 4);
 }
 

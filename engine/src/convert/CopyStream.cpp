@@ -1,5 +1,7 @@
 #include "CopyStream.h"
 
+#include <cstring>
+
 namespace tessaly::engine::convert {
 
 namespace {
@@ -47,6 +49,22 @@ bool CopyStream::setUp(std::string& errorText)
     stream_->sample_aspect_ratio = input_->sample_aspect_ratio;
     stream_->avg_frame_rate = input_->avg_frame_rate;
     stream_->r_frame_rate = input_->r_frame_rate;
+    return copySideData(errorText);
+}
+
+// As the ffmpeg program: a copied stream keeps what its container said
+// about it, the display matrix of a turned phone video first of all.
+bool CopyStream::copySideData(std::string& errorText)
+{
+    for (int i = 0; i < input_->nb_side_data; ++i) {
+        const AVPacketSideData& data = input_->side_data[i];
+        std::uint8_t* copy = av_stream_new_side_data(stream_, data.type, data.size);
+        if (!copy) {
+            errorText = av::errorText(AVERROR(ENOMEM));
+            return false;
+        }
+        std::memcpy(copy, data.data, data.size);
+    }
     return true;
 }
 
