@@ -28,8 +28,16 @@ int uprightTurnDegrees(const std::int32_t* displayMatrix)
 
 int uprightTurnDegrees(const AVStream& stream)
 {
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 30, 100)
+    const AVCodecParameters& codec = *stream.codecpar;
+    const AVPacketSideData* side
+        = av_packet_side_data_get(codec.coded_side_data, codec.nb_coded_side_data, AV_PKT_DATA_DISPLAYMATRIX);
+    const std::uint8_t* data = side ? side->data : nullptr;
+    const std::size_t size = side ? side->size : 0;
+#else
     std::size_t size = 0;
     const std::uint8_t* data = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+#endif
     if (!data || size < 9 * sizeof(std::int32_t))
         return 0;
     std::int32_t matrix[9];

@@ -56,6 +56,11 @@ bool CopyStream::setUp(std::string& errorText)
 // about it, the display matrix of a turned phone video first of all.
 bool CopyStream::copySideData(std::string& errorText)
 {
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 30, 100)
+    // The stream's parameters carry it, and were copied with them.
+    (void)errorText;
+    return true;
+#else
     for (int i = 0; i < input_->nb_side_data; ++i) {
         const AVPacketSideData& data = input_->side_data[i];
         std::uint8_t* copy = av_stream_new_side_data(stream_, data.type, data.size);
@@ -66,6 +71,7 @@ bool CopyStream::copySideData(std::string& errorText)
         std::memcpy(copy, data.data, data.size);
     }
     return true;
+#endif
 }
 
 bool CopyStream::switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText)
