@@ -108,6 +108,9 @@ struct TTree {
     std::int32_t SourceSarNum = 0;
     std::int32_t SourceSarDen = 0;
     SourceScan SourceScanType = SourceScan::Unknown;
+    // Its display matrix asks for a turn that is no quarter turn; the
+    // picture is converted as stored.
+    bool SourceTilted = false;
 
     bool operator==(const TTree&) const = default;
 };

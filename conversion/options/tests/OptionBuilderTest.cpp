@@ -710,5 +710,12 @@ TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
     EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn -ss 10.5");
 }
 
+TEST(BuildInputOptions, ATiltedSourceIsTakenAsStored)
+{
+    TTree task = WorkedExampleTask();
+    task.SourceTilted = true;
+    EXPECT_EQ(BuildInputOptions(task, BuilderSettings {}).OptionText, " -noautorotate");
+}
+
 } // namespace
 } // namespace tessaly

@@ -62,12 +62,13 @@ template <typename Settings> struct OptionRow {
     Apply<Settings> apply;
 };
 
-const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
+const std::array<OptionRow<InputSettings>, 5> kInputOptions { {
     { "-ss", true,
         [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
     { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
+    { "-noautorotate", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAutorotate = true; } },
 } };
 
 bool setCodec(std::string& codec, const std::string& value)

@@ -21,6 +21,8 @@ struct InputSettings {
     bool noVideo = false;
     bool noAudio = false;
     std::string format;
+    // -noautorotate: pictures as stored, whatever the display matrix says.
+    bool noAutorotate = false;
 };
 
 // How pictures are timed onto the output (-fps_mode): Auto lets the
