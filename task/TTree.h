@@ -74,7 +74,7 @@ struct TTree {
     std::string VideoEncoder;
     std::int32_t NormIndex = 0; // 0 Auto, 1 Pal, 2 Ntsc
     std::int32_t Volume = 0; // -1 = unchanged, else 0..255
-    std::int32_t Formate = 0;
+    std::int32_t Formate = 0; // the picture format the profile names (see conversion/options/PictureFormats.h)
     bool EffectOn = false;
     bool EffectWholeFrame = false;
     double EffectScaleX = 0.0;

@@ -22,7 +22,6 @@ enum class PictureFormat : std::int32_t {
     H264High30 = 12,
     H264High31 = 13,
     H264High40 = 14,
-    H264High41 = 15,
 };
 
 struct PictureFormatRow {
