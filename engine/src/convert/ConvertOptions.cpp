@@ -161,7 +161,7 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 38> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 39> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -179,6 +179,7 @@ const std::array<OptionRow<OutputSettings>, 38> kOutputOptions { {
     { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
     { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
     { "-vf", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoFilter = v).empty(); } },
+    { "-af", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.audioFilter = v).empty(); } },
     { "-aspect", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setAspect(s.aspect, v); } },
     { "-an", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-vn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },

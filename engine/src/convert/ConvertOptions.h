@@ -40,6 +40,8 @@ struct OutputSettings {
     int channels = 0;
     int sampleRate = 0;
     std::string videoFilter;
+    // -af: the user's audio filters, after the volume.
+    std::string audioFilter;
     std::optional<Rational> aspect;
     bool noVideo = false;
     bool noAudio = false;
