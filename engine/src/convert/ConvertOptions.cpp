@@ -62,12 +62,13 @@ template <typename Settings> struct OptionRow {
     Apply<Settings> apply;
 };
 
-const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
+const std::array<OptionRow<InputSettings>, 5> kInputOptions { {
     { "-ss", true,
         [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
     { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
+    { "-noautorotate", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAutorotate = true; } },
 } };
 
 bool setCodec(std::string& codec, const std::string& value)
@@ -83,6 +84,23 @@ bool setRate(std::optional<Rational>& rate, const std::string& value)
         return false;
     rate = Rational { parsed.num, parsed.den };
     return true;
+}
+
+bool setFpsMode(FpsMode& mode, const std::string& value)
+{
+    static constexpr std::array<std::pair<std::string_view, FpsMode>, 4> kModes { {
+        { "auto", FpsMode::Auto },
+        { "passthrough", FpsMode::Passthrough },
+        { "cfr", FpsMode::Cfr },
+        { "vfr", FpsMode::Vfr },
+    } };
+    for (const auto& [name, entry] : kModes) {
+        if (value == name) {
+            mode = entry;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool setAspect(std::optional<Rational>& aspect, const std::string& value)
@@ -143,7 +161,7 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 39> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -157,9 +175,11 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-ab", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
     { "-r", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setRate(s.frameRate, v); } },
+    { "-fps_mode", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setFpsMode(s.fpsMode, v); } },
     { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
     { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
     { "-vf", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoFilter = v).empty(); } },
+    { "-af", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.audioFilter = v).empty(); } },
     { "-aspect", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setAspect(s.aspect, v); } },
     { "-an", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-vn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
@@ -199,6 +219,14 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-scodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
     { "-target", true,
         [](OutputSettings& s, const std::string& v, DiscNorm norm) { return applyDiscTarget(v, norm, s); } },
+    // The H.264 profile and level a device plays, as names the encoder
+    // checks when it opens ("main", "3.1").
+    { "-profile:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["profile"] = v).empty(); } },
+    { "-level:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
+    { "-level", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
     { "-g", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             int gop = 0;

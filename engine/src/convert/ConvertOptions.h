@@ -21,7 +21,13 @@ struct InputSettings {
     bool noVideo = false;
     bool noAudio = false;
     std::string format;
+    // -noautorotate: pictures as stored, whatever the display matrix says.
+    bool noAutorotate = false;
 };
+
+// How pictures are timed onto the output (-fps_mode): Auto lets the
+// container decide, as the ffmpeg program does.
+enum class FpsMode { Auto, Passthrough, Cfr, Vfr };
 
 struct OutputSettings {
     // Empty: the container's default encoder; "copy": stream copy.
@@ -30,9 +36,12 @@ struct OutputSettings {
     std::optional<std::int64_t> videoBitRate;
     std::optional<std::int64_t> audioBitRate;
     std::optional<Rational> frameRate;
+    FpsMode fpsMode = FpsMode::Auto;
     int channels = 0;
     int sampleRate = 0;
     std::string videoFilter;
+    // -af: the user's audio filters, after the volume.
+    std::string audioFilter;
     std::optional<Rational> aspect;
     bool noVideo = false;
     bool noAudio = false;
