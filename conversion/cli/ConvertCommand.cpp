@@ -4,7 +4,6 @@
 #include "BatchQueue.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
-#include "EncoderLookup.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
@@ -254,6 +253,8 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
 
     const EngineMediaLookup media;
     BuilderState state;
+    const run::BatchShape shape = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
+    state.EncoderThreads = shape.encoderThreads;
     if (request.dryRun) {
         PrintPlan(run::PlanTasks(work, media, state), out);
         return failed;
@@ -268,8 +269,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     }
     if (queued.outputs.empty())
         return failed;
-    const int atOnce = run::BatchSize(
-        request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
+    const int atOnce = std::min(shape.tasksAtOnce, encoder.QueuedTaskCount());
     EffectRun effects;
     if (!PrepareEffects(effects, request, environment, batch.tasks)) {
         err << "Can not find required files, please reinstall!\n";

@@ -37,6 +37,10 @@ struct BuilderState {
     // before any of them writes, so two sources of the same name would
     // otherwise get the same free name; the run clears this when a batch ends.
     std::vector<std::string> ClaimedTargets;
+    // The threads each task's encoder gets, the batch's share of the
+    // processors per task at once; 0 gives a task every usable processor
+    // (a task that runs alone, such as a merge join).
+    std::int32_t EncoderThreads = 0;
 };
 
 } // namespace tessaly

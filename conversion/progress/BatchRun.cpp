@@ -1,6 +1,5 @@
 #include "BatchRun.h"
 
-#include "EncoderLookup.h"
 #include "MergeFolder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
@@ -91,6 +90,8 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         if (task.IsMerge)
             std::filesystem::create_directories(request.mergeFolder, error);
     }
+    shape_ = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media_.ProcessorCount());
+    state_.EncoderThreads = shape_.encoderThreads;
     run::EncoderTaskQueue queue(encoder_);
     queued_ = run::QueueTasks(queue, work, media_, state_, [this] { return view_.KeepSilentSources(); });
     if (queued_.cancelled) {
@@ -115,7 +116,6 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(queued_.TaskIdByIndex, targets);
     frameEffects_ = run::BatchFrameEffects(queued_, [this](std::int32_t taskId) { return FindRow(taskId); });
-    batchCountIndex_ = request.batchCountIndex;
     view_.TrayProgress(0, QStringLiteral("Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
     return QueueOutcome::Queued;
@@ -124,8 +124,7 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
 void BatchRun::Start()
 {
     encoder_.SetTag(1);
-    encoder_.StartTask(
-        run::BatchSize(batchCountIndex_, state_.ThreadDemand, engine::ProcessorCount(), encoder_.QueuedTaskCount()));
+    encoder_.StartTask(std::min(shape_.tasksAtOnce, encoder_.QueuedTaskCount()));
 }
 
 void BatchRun::Pause()
@@ -208,6 +207,8 @@ void BatchRun::Timer_mergeTimer()
         return;
     }
     Timer_merge.stop();
+    // A join runs alone and gets the whole machine.
+    state_.EncoderThreads = 0;
     run::EncoderTaskQueue queue(encoder_);
     const run::QueueResult joins = run::QueueJoins(
         queue, queued_.merges, [this](std::int32_t taskId) { return FindRow(taskId); }, request_.joinEncoders,

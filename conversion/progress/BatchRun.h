@@ -124,7 +124,7 @@ private:
     tools::TFFDecoderOverlay overlay_;
     tools::FastRandom random_ = tools::FastRandom::SeededFromClock();
     tools::EffectEnvironment effectEnvironment_;
-    int batchCountIndex_ = 0;
+    run::BatchShape shape_;
     StartRequest request_;
     QTimer Timer_merge;
 };

@@ -120,19 +120,79 @@ TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
     EXPECT_TRUE(result.TaskIdByIndex.empty());
 }
 
-TEST(BatchQueue, BatchSizeRule)
+TEST(BatchShape, KeepsTheSetSizeAndSharesTheProcessors)
 {
+    using enum run::TaskLoad;
+    const std::vector<run::TaskLoad> eightLarge(8, LargeVideo);
     struct Case {
-        int index, demand, processors, queued, expected;
+        int index;
+        std::vector<run::TaskLoad> loads;
+        int processors, atOnce, threads;
     };
     const Case cases[] = {
-        { 0, 2, 2, 3, 3 }, // Auto runs every queued task up to ten
-        { 0, 2, 2, 30, 10 }, { 1, 2, 2, 3, 1 }, { 0, 5, 2, 8, 2 }, // more threads wanted than twice the processors
-        { 4, 5, 2, 8, 2 }, { 1, 5, 2, 8, 1 }, { 4, 4, 2, 8, 4 }, // exactly twice is not more
+        { 4, eightLarge, 5, 4, 1 }, // the set size, whatever the threads
+        { 8, eightLarge, 5, 8, 1 }, // more tasks than processors: 1 thread each
+        { 2, eightLarge, 16, 2, 8 },
+        { 4, { LargeVideo, LargeVideo }, 8, 2, 4 }, // never more than queued
+        { 1, eightLarge, 15, 1, 15 },
+        { 0, eightLarge, 5, 2, 2 }, // Auto: a large picture per two processors
+        { 0, eightLarge, 15, 7, 2 },
+        { 0, { SmallVideo, SmallVideo, SmallVideo }, 8, 3, 2 },
+        { 0, std::vector<run::TaskLoad>(12, AudioOnly), 4, 4, 1 },
+        { 0, std::vector<run::TaskLoad>(30, AudioOnly), 32, 10, 3 }, // the box's largest
+        { 0, { AudioOnly, LargeVideo, AudioOnly, AudioOnly }, 4, 2, 2 }, // the heaviest decides
+        { 0, {}, 4, 1, 4 },
+        { 0, eightLarge, 1, 1, 1 },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(run::BatchSize(c.index, c.demand, c.processors, c.queued), c.expected)
-            << c.index << " " << c.demand << " " << c.queued;
+    for (const Case& c : cases) {
+        const run::BatchShape shape = run::ShapeBatch(c.index, c.loads, c.processors);
+        EXPECT_EQ(shape.tasksAtOnce, c.atOnce) << c.index << " " << c.loads.size() << " " << c.processors;
+        EXPECT_EQ(shape.encoderThreads, c.threads) << c.index << " " << c.loads.size() << " " << c.processors;
+        EXPECT_LE(shape.tasksAtOnce * shape.encoderThreads, std::max(c.processors, shape.tasksAtOnce));
+    }
+}
+
+// Eight 720p H.264 rows as the run queues them: the set size runs, and the
+// option texts ask for threads that fit the machine.
+TEST(BatchShape, OptionTextsAskForTheShare)
+{
+    std::vector<TTree> rows;
+    for (std::int32_t id = 1; id <= 8; ++id) {
+        TTree task = ReadyTask(id, "MP4", "Ready");
+        task.OutputExt = ".mp4";
+        task.HasVideo = true;
+        task.SourceWidth = 1920;
+        task.SourceHeight = 1080;
+        task.TargetWidth = 1280;
+        task.TargetHeight = 720;
+        task.VideoBitRate = 2'000'000;
+        task.FrameRate = 25;
+        rows.push_back(task);
+    }
+    rows.push_back(ReadyTask(9, "MP3", "Done"));
+    std::vector<run::QueuedWork> work;
+    for (TTree& row : rows)
+        work.push_back({ &row, { .OutputFolder = "/out/" } });
+    ASSERT_EQ(run::TaskLoads(work), std::vector<run::TaskLoad>(8, run::TaskLoad::LargeVideo));
+    for (const int batchCountIndex : { 0, 1, 2, 4, 8 }) {
+        const int processors = 5;
+        const run::BatchShape shape = run::ShapeBatch(batchCountIndex, run::TaskLoads(work), processors);
+        if (batchCountIndex > 0) {
+            EXPECT_EQ(shape.tasksAtOnce, batchCountIndex);
+        }
+        BuilderState state;
+        state.EncoderThreads = shape.encoderThreads;
+        RecordingQueue queue;
+        const auto result = run::QueueTasks(queue, work, FakeMediaLookup(false, processors), state);
+        ASSERT_EQ(queue.outputs.size(), 8u);
+        for (const auto& output : queue.outputs) {
+            const std::size_t at = output.OptionText.find(" -threads ");
+            ASSERT_NE(at, std::string::npos) << output.OptionText;
+            const int threads = std::stoi(output.OptionText.substr(at + 10));
+            EXPECT_EQ(threads, shape.encoderThreads);
+            EXPECT_LE(threads * shape.tasksAtOnce, std::max(processors, shape.tasksAtOnce)) << batchCountIndex;
+        }
+    }
 }
 
 TEST(BatchQueue, EndBatchClearsPerBatchState)
