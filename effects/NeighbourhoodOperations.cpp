@@ -108,6 +108,11 @@ static_assert(weightedSumFitsShort(kSharpenWeights) && weightedSumFitsShort(kEmb
 
 void Mosaic(Bitmap24& bitmap, int blockSize)
 {
+    Mosaic(bitmap, blockSize, RowSpan { 0, bitmap.height() });
+}
+
+void Mosaic(Bitmap24& bitmap, int blockSize, RowSpan rows)
+{
     if (blockSize < 1)
         return;
     const int width = bitmap.width();
@@ -118,7 +123,7 @@ void Mosaic(Bitmap24& bitmap, int blockSize)
     // block size 1 the sample lies outside the block, one row up (untouched
     // yet) or, on the top row, to the right in the same row, so all samples
     // are original colours.
-    for (int firstRow = 0; firstRow < height; firstRow += blockSize) {
+    for (int firstRow = rows.first; firstRow < std::min(rows.end, height); firstRow += blockSize) {
         const std::uint8_t* sampleRow = bitmap.storageRow(std::min(firstRow + offset, height - 1));
         for (int firstColumn = 0; firstColumn < width; firstColumn += blockSize) {
             const std::uint8_t* sample = sampleRow + std::min(firstColumn + offset, width - 1) * 3;

@@ -4,6 +4,8 @@
 // storage rows (row 0 is the bottom of the picture; "row r - d" lies below
 // row r).
 
+#include "BandPool.h"
+
 #include <tessaly/engine/Bitmap24.h>
 
 namespace tessaly::tools {
@@ -13,7 +15,10 @@ using Bitmap24 = engine::Bitmap24;
 // Blocks of blockSize x blockSize pixels from column 0 and storage row 0;
 // each block takes the colour of the pixel ceil(blockSize / 2) columns right
 // of and rows above its first pixel, held inside the picture. Block sizes
-// below 1 change nothing.
+// below 1 change nothing. The rows variant does the blocks that start in
+// rows (rows.first a multiple of blockSize); with block size 1 a block reads
+// the row above it, so a band must not be done before the one above it.
+void Mosaic(Bitmap24& bitmap, int blockSize, RowSpan rows);
 void Mosaic(Bitmap24& bitmap, int blockSize);
 
 // Passes with distance 1, 2, ..., passes; each pixel becomes the mean of the

@@ -79,17 +79,18 @@ void LineColumnsSnapshot::Speckle(Bitmap24& bitmap, RandomSource& random) const
 }
 
 void OldFilmComposite(Bitmap24& region, OldFilmLineList& lines, OverlayDecoder& decoder, RandomSource& random,
-    const std::function<void()>& pumpMessages)
+    const std::function<void()>& pumpMessages, BandPool* pool, Bitmap24* overlayBuffer)
 {
     if (region.empty())
         return;
-    Bitmap24 overlay;
+    Bitmap24 ownOverlay;
+    Bitmap24& overlay = overlayBuffer != nullptr ? *overlayBuffer : ownOverlay;
     if (!NextOverlayFrame(decoder, pumpMessages, overlay))
         return;
     const LineColumnsSnapshot snapshot(region, lines);
     DrawOldFilmLines(lines, region, random);
     snapshot.Speckle(region, random);
-    MultiplyByOverlay(region, overlay);
+    MultiplyByOverlay(region, overlay, pool);
 }
 
 } // namespace tessaly::tools

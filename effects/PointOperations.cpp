@@ -64,8 +64,14 @@ ChannelTable ContrastTable(int amount)
 
 void ApplyChannelTables(Bitmap24& bitmap, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red)
 {
+    ApplyChannelTables(bitmap, blue, green, red, RowSpan { 0, bitmap.height() });
+}
+
+void ApplyChannelTables(
+    Bitmap24& bitmap, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red, RowSpan rows)
+{
     const int width = bitmap.width();
-    for (int row = 0; row < bitmap.height(); ++row) {
+    for (int row = rows.first; row < rows.end; ++row) {
         std::uint8_t* pixel = bitmap.storageRow(row);
         for (int x = 0; x < width; ++x, pixel += 3) {
             pixel[0] = blue[pixel[0]];
@@ -88,26 +94,33 @@ void Contrast(Bitmap24& bitmap, int amount)
 
 void Saturation(Bitmap24& bitmap, int factor)
 {
+    SaturationTable(factor).Apply(bitmap, RowSpan { 0, bitmap.height() });
+}
+
+SaturationTable::SaturationTable(int factor)
+    : results_(256 * 256)
+{
     const int a = std::max(factor, 0);
     // A pixel's result depends on its grey level s = (b + g + r) / 3 + 1 and
     // the channel value only, so one table row per grey level holds the
     // clamped results for every channel value.
-    std::array<std::uint8_t, 766> greyOfSum {};
     for (int sum = 0; sum <= 765; ++sum)
-        greyOfSum[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(sum / 3);
-    std::vector<std::uint8_t> results(256 * 256);
+        greyOfSum_[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(sum / 3);
     for (int s = 1; s <= 256; ++s) {
         const int greyPart = s - ((a * s) >> 8);
-        std::uint8_t* row = results.data() + (s - 1) * 256;
+        std::uint8_t* row = results_.data() + (s - 1) * 256;
         for (int c = 0; c <= 255; ++c)
             row[c] = clampByte(greyPart + ((a * (c + 1)) >> 8));
     }
+}
 
+void SaturationTable::Apply(Bitmap24& bitmap, RowSpan rows) const
+{
     const int width = bitmap.width();
-    for (int r = 0; r < bitmap.height(); ++r) {
+    for (int r = rows.first; r < rows.end; ++r) {
         std::uint8_t* pixel = bitmap.storageRow(r);
         for (int x = 0; x < width; ++x, pixel += 3) {
-            const std::uint8_t* result = results.data() + greyOfSum[pixel[0] + pixel[1] + pixel[2]] * 256;
+            const std::uint8_t* result = results_.data() + greyOfSum_[pixel[0] + pixel[1] + pixel[2]] * 256;
             pixel[0] = result[pixel[0]];
             pixel[1] = result[pixel[1]];
             pixel[2] = result[pixel[2]];

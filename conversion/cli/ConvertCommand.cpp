@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <ostream>
 
 namespace tessaly::cli {
@@ -162,6 +163,11 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
     run::BatchFrameEffects frameEffects(queued, findRow);
     tools::EffectEnvironment environment { effects.lines, effects.random, effects.overlay ? &*effects.overlay : nullptr,
         {} };
+    std::unique_ptr<tools::BandPool> bands;
+    if (frameEffects.Any()) {
+        bands = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
+        environment.bands = bands.get();
+    }
     // On the task's worker thread, one call at a time.
     encoder.OnVideoOutputHook = [&](engine::THookInfo& info) { frameEffects.Apply(info, environment); };
     const platform::StopSignals stopSignals(

@@ -116,6 +116,10 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(queued_.TaskIdByIndex, targets);
     frameEffects_ = run::BatchFrameEffects(queued_, [this](std::int32_t taskId) { return FindRow(taskId); });
+    if (frameEffects_.Any() && !effectBands_) {
+        effectBands_ = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
+        effectEnvironment_.bands = effectBands_.get();
+    }
     view_.TrayProgress(0, QStringLiteral("Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
     return QueueOutcome::Queued;
