@@ -31,8 +31,8 @@ template <typename Apply> void InBands(Bitmap24& region, BandPool* pool, int ali
     pool->Run(bands, [&](int band) { apply(BandRows(height, band, bands, align)); });
 }
 
-void ChannelTables(Bitmap24& region, BandPool* pool, const ChannelTable& blue, const ChannelTable& green,
-    const ChannelTable& red)
+void ChannelTables(
+    Bitmap24& region, BandPool* pool, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red)
 {
     InBands(region, pool, 1, [&](RowSpan rows) { ApplyChannelTables(region, blue, green, red, rows); });
 }

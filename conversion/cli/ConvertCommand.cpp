@@ -259,7 +259,8 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
 
     const EngineMediaLookup media;
     BuilderState state;
-    const run::BatchShape shape = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
+    const run::BatchShape shape
+        = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
     state.EncoderThreads = shape.encoderThreads;
     if (request.dryRun) {
         PrintPlan(run::PlanTasks(work, media, state), out);
