@@ -78,8 +78,8 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
         SaturationInBands(region, pool, a.Saturation + 256);
     // These passes work in place and each row reads rows the pass has just
     // written, a chain through the whole picture; split over threads they
-    // would need a hand-over per row, which costs more than they take. The
-    // noise draws follow one another in pixel order. All stay on this thread.
+    // would need a hand-over per row, which costs more than they take. They
+    // stay on this thread.
     if (a.Blur != 0)
         Blur(region, a.Blur);
     if (a.Sharpen != 0)
@@ -87,7 +87,7 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
     if (a.Emboss != 0)
         Emboss(region, a.Emboss);
     if (a.Noise != 0)
-        Noise(region, a.Noise, environment.random);
+        Noise(region, a.Noise, environment.random, pool, &environment.noiseDraws);
     if (a.OldFilm != 0)
         SaturationInBands(region, pool, std::max(0, 128 - 4 * a.OldFilm));
     // Red, Green and Blue each touch only their own channel, so one pass

@@ -10,7 +10,9 @@
 
 #include <tessaly/engine/Bitmap24.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tessaly::tools {
 
@@ -36,6 +38,7 @@ struct EffectEnvironment {
     // (and the kernel zeroes) no fresh memory.
     Bitmap24 regionBuffer;
     Bitmap24 overlayBuffer;
+    std::vector<std::uint8_t> noiseDraws;
 };
 
 // A pool for the effect pipeline: the usable processors, at most a few (the

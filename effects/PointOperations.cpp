@@ -128,17 +128,68 @@ void SaturationTable::Apply(Bitmap24& bitmap, RowSpan rows) const
     }
 }
 
-void Noise(Bitmap24& bitmap, int amount, RandomSource& random)
+namespace {
+
+void AddNoise(std::uint8_t* bytes, const std::uint8_t* draws, std::size_t count, int half)
 {
-    if (amount < 1)
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = clampByte(bytes[i] + draws[i] - half);
+}
+
+// The noise of a FastRandom run in bands. Each band assumes that the bands
+// before it took one word per draw; where one of them redrew, the bands
+// after it are drawn again from the right place (rare: at most one draw in
+// 2^24 is redrawn for amounts up to 255).
+void NoiseInBands(Bitmap24& bitmap, int amount, FastRandom& random, BandPool& pool, std::vector<std::uint8_t>& draws)
+{
+    const int height = bitmap.height();
+    const auto rowBytes = static_cast<std::size_t>(bitmap.width()) * 3;
+    draws.resize(rowBytes * static_cast<std::size_t>(height));
+    const int bands = std::min(pool.Threads(), height);
+    const FastRandom start = random;
+    std::vector<std::uint64_t> words(static_cast<std::size_t>(bands));
+    auto drawBand = [&](int band, std::uint64_t redrawn) {
+        const RowSpan rows = BandRows(height, band, bands);
+        const std::size_t first = static_cast<std::size_t>(rows.first) * rowBytes;
+        FastRandom from = start.Ahead(first + redrawn);
+        words[static_cast<std::size_t>(band)]
+            = from.RandomByteRun(amount, std::span(draws.data() + first, (rows.end - rows.first) * rowBytes));
+    };
+    pool.Run(bands, [&](int band) { drawBand(band, 0); });
+    std::uint64_t redrawn = 0;
+    for (int band = 0; band < bands; ++band) {
+        if (redrawn != 0)
+            drawBand(band, redrawn);
+        const RowSpan rows = BandRows(height, band, bands);
+        redrawn += words[static_cast<std::size_t>(band)] - static_cast<std::uint64_t>(rows.end - rows.first) * rowBytes;
+    }
+    random = start.Ahead(draws.size() + redrawn);
+    const int half = amount >> 1;
+    pool.Run(bands, [&](int band) {
+        const RowSpan rows = BandRows(height, band, bands);
+        for (int row = rows.first; row < rows.end; ++row)
+            AddNoise(bitmap.storageRow(row), draws.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes, half);
+    });
+}
+
+} // namespace
+
+void Noise(Bitmap24& bitmap, int amount, RandomSource& random, BandPool* pool, std::vector<std::uint8_t>* draws)
+{
+    if (amount < 1 || bitmap.empty())
         return;
+    auto* fast = dynamic_cast<FastRandom*>(&random);
+    if (pool != nullptr && pool->Threads() > 1 && fast != nullptr && amount <= 256 && draws != nullptr) {
+        NoiseInBands(bitmap, amount, *fast, *pool, *draws);
+        return;
+    }
     const int width = bitmap.width();
     const int half = amount >> 1;
-    std::vector<int> draws(static_cast<std::size_t>(width) * 3);
+    std::vector<int> rowDraws(static_cast<std::size_t>(width) * 3);
     for (int row = 0; row < bitmap.height(); ++row) {
-        random.RandomRun(amount, draws);
+        random.RandomRun(amount, rowDraws);
         std::uint8_t* bytes = bitmap.storageRow(row);
-        const int* draw = draws.data();
+        const int* draw = rowDraws.data();
         for (int i = 0; i < width * 3; ++i)
             bytes[i] = clampByte(bytes[i] + draw[i] - half);
     }

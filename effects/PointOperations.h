@@ -60,7 +60,11 @@ private:
 
 // Adds Random(amount) - amount / 2 to every channel, drawn per pixel in the
 // order blue, green, red, storage row 0 first. Nothing happens for amounts
-// below 1.
-void Noise(Bitmap24& bitmap, int amount, RandomSource& random);
+// below 1. With a pool and the FastRandom generator the draws are made in
+// bands side by side, each from where the generator will be at its first
+// pixel, and the result is the same; draws keeps their memory from one call
+// to the next.
+void Noise(Bitmap24& bitmap, int amount, RandomSource& random, BandPool* pool = nullptr,
+    std::vector<std::uint8_t>* draws = nullptr);
 
 } // namespace tessaly::tools

@@ -17,6 +17,46 @@ FastRandom FastRandom::SeededFromClock()
     return FastRandom(static_cast<std::uint64_t>(ticks));
 }
 
+namespace {
+
+constexpr std::uint64_t kIncrement = 0xA0761D6478BD642FULL;
+
+std::uint64_t Mixed(std::uint64_t counter)
+{
+    const UnsignedWide product = UnsignedWide { counter ^ 0xE7037ED1A0B428DBULL } * counter;
+    return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+}
+
+// Fills values with draws from 0 to n - 1 (n >= 1); returns the words taken.
+template <typename Value, typename State> std::uint64_t DrawRun(State& state, int n, std::span<Value> values)
+{
+    std::uint64_t words = 0;
+    auto next32 = [&state, &words]() {
+        ++words;
+        if (state.spareReady) {
+            state.spareReady = false;
+            return static_cast<std::uint32_t>(state.spare);
+        }
+        state.counter += kIncrement;
+        state.spare = Mixed(state.counter);
+        state.spareReady = true;
+        return static_cast<std::uint32_t>(state.spare >> 32);
+    };
+    // Multiply-shift reduction; the rare low products that would favour some
+    // results are drawn again, so every result is equally likely.
+    const auto range = static_cast<std::uint32_t>(n);
+    const std::uint32_t threshold = (0U - range) % range;
+    for (Value& value : values) {
+        std::uint64_t product = std::uint64_t { next32() } * range;
+        while (static_cast<std::uint32_t>(product) < threshold)
+            product = std::uint64_t { next32() } * range;
+        value = static_cast<Value>(product >> 32);
+    }
+    return words;
+}
+
+} // namespace
+
 void FastRandom::RandomRun(int n, std::span<int> values)
 {
     if (n < 1) {
@@ -26,28 +66,36 @@ void FastRandom::RandomRun(int n, std::span<int> values)
     }
     // A local copy keeps the state in registers through the loop.
     State state = state_;
-    auto next32 = [&state]() {
-        if (state.spareReady) {
-            state.spareReady = false;
-            return static_cast<std::uint32_t>(state.spare);
-        }
-        state.counter += 0xA0761D6478BD642FULL;
-        const UnsignedWide product = UnsignedWide { state.counter ^ 0xE7037ED1A0B428DBULL } * state.counter;
-        state.spare = static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
-        state.spareReady = true;
-        return static_cast<std::uint32_t>(state.spare >> 32);
-    };
-    // Multiply-shift reduction; the rare low products that would favour some
-    // results are drawn again, so every result is equally likely.
-    const auto range = static_cast<std::uint32_t>(n);
-    const std::uint32_t threshold = (0U - range) % range;
-    for (int& value : values) {
-        std::uint64_t product = std::uint64_t { next32() } * range;
-        while (static_cast<std::uint32_t>(product) < threshold)
-            product = std::uint64_t { next32() } * range;
-        value = static_cast<int>(product >> 32);
-    }
+    DrawRun(state, n, values);
     state_ = state;
+}
+
+std::uint64_t FastRandom::RandomByteRun(int n, std::span<std::uint8_t> values)
+{
+    State state = state_;
+    const std::uint64_t words = DrawRun(state, n, values);
+    state_ = state;
+    return words;
+}
+
+FastRandom FastRandom::Ahead(std::uint64_t words) const
+{
+    FastRandom ahead = *this;
+    State& state = ahead.state_;
+    if (words == 0)
+        return ahead;
+    if (state.spareReady) {
+        state.spareReady = false;
+        --words;
+    }
+    // Each mixed counter gives two words, the high half first.
+    state.counter += (words / 2) * kIncrement;
+    if (words % 2 == 1) {
+        state.counter += kIncrement;
+        state.spare = Mixed(state.counter);
+        state.spareReady = true;
+    }
+    return ahead;
 }
 
 } // namespace tessaly::tools

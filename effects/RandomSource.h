@@ -40,6 +40,15 @@ public:
 
     void RandomRun(int n, std::span<int> values) override;
 
+    // The generator as it will be after `words` more of the 32-bit words
+    // that draws take: one per draw, a few more on the rare redraw. It lets
+    // threads draw the parts of one long run side by side.
+    FastRandom Ahead(std::uint64_t words) const;
+
+    // As RandomRun for n from 1 to 256, into bytes; returns the words the
+    // run took.
+    std::uint64_t RandomByteRun(int n, std::span<std::uint8_t> values);
+
 private:
     struct State {
         std::uint64_t counter = 0;

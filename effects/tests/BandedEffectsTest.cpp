@@ -5,6 +5,7 @@
 #include "EffectPipeline.h"
 #include "EffectTestSupport.h"
 #include "FakeOverlayDecoder.h"
+#include "PointOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,35 @@ TEST(BandedEffects, SmallAndOddPicturesToo)
         const Bitmap24 original = RandomPicture(width, height, 4);
         EXPECT_EQ(TwoFrames(original, all, &pool), TwoFrames(original, all, nullptr)) << width << "x" << height;
     }
+}
+
+// A redrawn value shifts every later draw: the bands after it must be drawn
+// again. Amount 244 redraws most often of the amounts noise takes (when a
+// word's product falls below 2^32 mod 244); a seed that redraws within the
+// first of four bands is looked for.
+TEST(BandedEffects, NoiseAfterARedrawIsTheSame)
+{
+    constexpr int kAmount = 244;
+    const Bitmap24 original = RandomPicture(640, 360, 12);
+    const auto firstBandDraws = static_cast<std::size_t>(BandRows(360, 0, 4).end) * 640 * 3;
+    std::uint64_t seed = 1;
+    for (;; ++seed) {
+        FastRandom probe(seed);
+        std::vector<std::uint8_t> run(firstBandDraws);
+        if (probe.RandomByteRun(kAmount, run) > firstBandDraws)
+            break;
+        ASSERT_LT(seed, 20000u) << "no run with a redraw found";
+    }
+    BandPool pool(4);
+    Bitmap24 single = original;
+    FastRandom singleRandom(seed);
+    Noise(single, kAmount, singleRandom);
+    Bitmap24 banded = original;
+    FastRandom bandedRandom(seed);
+    std::vector<std::uint8_t> buffer;
+    Noise(banded, kAmount, bandedRandom, &pool, &buffer);
+    EXPECT_EQ(banded, single) << "seed " << seed;
+    EXPECT_EQ(bandedRandom.Random(1000000), singleRandom.Random(1000000));
 }
 
 TEST(BandPool, RunsEveryBandOnceAndAllAtOnce)

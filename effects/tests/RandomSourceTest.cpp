@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace tessaly::tools {
@@ -56,6 +57,38 @@ TEST(FastRandomTest, SeedsFixTheSequenceAndEmptyRangesGiveZero)
     EXPECT_NE(first, other);
     EXPECT_EQ(a.Random(0), 0);
     EXPECT_EQ(a.Random(-4), 0);
+}
+
+TEST(FastRandomTest, AheadIsWhereTheDrawsLeaveTheGenerator)
+{
+    // Random(2) never redraws, so k draws take k words.
+    for (const std::size_t already : { 0u, 1u, 2u, 7u }) {
+        for (const std::uint64_t k : { 0u, 1u, 2u, 3u, 1001u }) {
+            FastRandom drawn(9);
+            std::vector<std::uint8_t> skipped(already + k);
+            EXPECT_EQ(drawn.RandomByteRun(2, skipped), already + k);
+            FastRandom from(9);
+            std::vector<std::uint8_t> first(already);
+            from.RandomByteRun(2, first);
+            FastRandom ahead = from.Ahead(k);
+            std::vector<int> expected(50), actual(50);
+            drawn.RandomRun(1000, expected);
+            ahead.RandomRun(1000, actual);
+            EXPECT_EQ(actual, expected) << already << " + " << k;
+        }
+    }
+}
+
+TEST(FastRandomTest, ByteRunsAreTheRunsOfInts)
+{
+    FastRandom bytes(3);
+    FastRandom ints(3);
+    std::vector<std::uint8_t> b(5000);
+    std::vector<int> i(5000);
+    bytes.RandomByteRun(256, b);
+    ints.RandomRun(256, i);
+    EXPECT_EQ(std::vector<int>(b.begin(), b.end()), i);
+    EXPECT_EQ(bytes.Random(77), ints.Random(77));
 }
 
 } // namespace
