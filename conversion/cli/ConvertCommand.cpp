@@ -261,7 +261,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     BuilderState state;
     const run::BatchShape shape
         = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
-    state.EncoderThreads = shape.encoderThreads;
+    run::ShareThreads(work, shape);
     if (request.dryRun) {
         PrintPlan(run::PlanTasks(work, media, state), out);
         return failed;

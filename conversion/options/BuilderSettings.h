@@ -25,6 +25,10 @@ struct BuilderSettings {
     std::string OutputFolder; // video_name1
     ClipMode Clip = ClipMode::Accuracy; // Clip_1 / Clip_2 of the preferences
     std::string MergeFolder; // the parts of merge groups, ending in '/'
+    // The threads the task's encoder gets, its share of the processors in
+    // the batch; 0 gives it every usable processor (a task that runs alone,
+    // such as a merge join).
+    std::int32_t EncoderThreads = 0;
 };
 
 struct BuilderState {
@@ -37,10 +41,6 @@ struct BuilderState {
     // before any of them writes, so two sources of the same name would
     // otherwise get the same free name; the run clears this when a batch ends.
     std::vector<std::string> ClaimedTargets;
-    // The threads each task's encoder gets, the batch's share of the
-    // processors per task at once; 0 gives a task every usable processor
-    // (a task that runs alone, such as a merge join).
-    std::int32_t EncoderThreads = 0;
 };
 
 } // namespace tessaly

@@ -282,7 +282,8 @@ void AddClipOptions(OutputWork& work)
 void AddThreads(OutputWork& work)
 {
     const int processors = work.media.ProcessorCount();
-    const int share = work.state.EncoderThreads > 0 ? std::min(work.state.EncoderThreads, processors) : processors;
+    const int share
+        = work.settings.EncoderThreads > 0 ? std::min(work.settings.EncoderThreads, processors) : processors;
     // On a single processor x264's own default is one thread already; with
     // more, its default takes them all, so a share below that is asked for.
     if (work.VideoCodec == "libx264" && processors > 1) {

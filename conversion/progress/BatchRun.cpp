@@ -91,7 +91,7 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
             std::filesystem::create_directories(request.mergeFolder, error);
     }
     shape_ = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media_.ProcessorCount());
-    state_.EncoderThreads = shape_.encoderThreads;
+    run::ShareThreads(work, shape_);
     run::EncoderTaskQueue queue(encoder_);
     queued_ = run::QueueTasks(queue, work, media_, state_, [this] { return view_.KeepSilentSources(); });
     if (queued_.cancelled) {
@@ -211,8 +211,6 @@ void BatchRun::Timer_mergeTimer()
         return;
     }
     Timer_merge.stop();
-    // A join runs alone and gets the whole machine.
-    state_.EncoderThreads = 0;
     run::EncoderTaskQueue queue(encoder_);
     const run::QueueResult joins = run::QueueJoins(
         queue, queued_.merges, [this](std::int32_t taskId) { return FindRow(taskId); }, request_.joinEncoders,

@@ -185,6 +185,28 @@ std::vector<TaskLoad> TaskLoads(const std::vector<QueuedWork>& work)
     return loads;
 }
 
+void ShareThreads(std::vector<QueuedWork>& work, const BatchShape& shape)
+{
+    std::size_t next = 0;
+    QueueResult ignored;
+    for (QueuedWork& item : work) {
+        if (item.task == nullptr || LeftOut(*item.task, ignored))
+            continue;
+        if (!item.task->IsMerge) {
+            item.settings.EncoderThreads = shape.ThreadsOf(next++);
+            continue;
+        }
+        int smallest = 0;
+        for (const TTree* source : item.mergeSources) {
+            if (source == nullptr)
+                continue;
+            const int share = shape.ThreadsOf(next++);
+            smallest = smallest == 0 ? share : std::min(smallest, share);
+        }
+        item.settings.EncoderThreads = smallest;
+    }
+}
+
 void EndBatch(BuilderState& state)
 {
     state.JoinPhase = false;

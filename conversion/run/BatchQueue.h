@@ -109,6 +109,11 @@ QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& me
 // merge group's parts each count), for ShapeBatch.
 std::vector<TaskLoad> TaskLoads(const std::vector<QueuedWork>& work);
 
+// Gives every task of work its encoder threads from shape, in the order of
+// TaskLoads; a merge group's parts share its settings and get the smallest
+// of their shares.
+void ShareThreads(std::vector<QueuedWork>& work, const BatchShape& shape);
+
 // Clears what lives only for one batch: the join flag and the claimed
 // output names.
 void EndBatch(BuilderState& state);

@@ -151,9 +151,10 @@ TEST_F(WorkedExample, ThreadDemand)
     // A batch's share: asked for even when it is 1, never above the machine.
     for (const auto& [share, expected] : { std::pair { 1, 1 }, { 3, 3 }, { 9, 4 } }) {
         BuilderState shared;
-        shared.EncoderThreads = share;
+        BuilderSettings settings = settings_;
+        settings.EncoderThreads = share;
         TTree task = WorkedExampleTask();
-        const auto sharedOut = BuildOutputOptions(task, settings_, quad, shared);
+        const auto sharedOut = BuildOutputOptions(task, settings, quad, shared);
         EXPECT_TRUE(sharedOut.OptionText.ends_with(" -threads " + std::to_string(expected))) << sharedOut.OptionText;
         EXPECT_EQ(shared.ThreadDemand, expected);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -120,6 +121,18 @@ TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
     EXPECT_TRUE(result.TaskIdByIndex.empty());
 }
 
+// The threads of the tasks that run together: the first tasksAtOnce, and
+// in a rolling batch any tasksAtOnce of them.
+int MostThreadsTogether(const run::BatchShape& shape)
+{
+    std::vector<int> threads = shape.encoderThreads;
+    std::sort(threads.rbegin(), threads.rend());
+    int sum = 0;
+    for (std::size_t i = 0; i < threads.size() && i < static_cast<std::size_t>(shape.tasksAtOnce); ++i)
+        sum += threads[i];
+    return sum;
+}
+
 TEST(BatchShape, KeepsTheSetSizeAndSharesTheProcessors)
 {
     using enum run::TaskLoad;
@@ -127,28 +140,30 @@ TEST(BatchShape, KeepsTheSetSizeAndSharesTheProcessors)
     struct Case {
         int index;
         std::vector<run::TaskLoad> loads;
-        int processors, atOnce, threads;
+        int processors, atOnce;
+        std::vector<int> threads;
     };
     const Case cases[] = {
-        { 4, eightLarge, 5, 4, 1 }, // the set size, whatever the threads
-        { 8, eightLarge, 5, 8, 1 }, // more tasks than processors: 1 thread each
-        { 2, eightLarge, 16, 2, 8 },
-        { 4, { LargeVideo, LargeVideo }, 8, 2, 4 }, // never more than queued
-        { 1, eightLarge, 15, 1, 15 },
-        { 0, eightLarge, 5, 2, 2 }, // Auto: a large picture per two processors
-        { 0, eightLarge, 15, 7, 2 },
-        { 0, { SmallVideo, SmallVideo, SmallVideo }, 8, 3, 2 },
-        { 0, std::vector<run::TaskLoad>(12, AudioOnly), 4, 4, 1 },
-        { 0, std::vector<run::TaskLoad>(30, AudioOnly), 32, 10, 3 }, // the box's largest
-        { 0, { AudioOnly, LargeVideo, AudioOnly, AudioOnly }, 4, 2, 2 }, // the heaviest decides
-        { 0, {}, 4, 1, 4 },
-        { 0, eightLarge, 1, 1, 1 },
+        { 4, eightLarge, 5, 4, std::vector<int>(8, 1) }, // the set size, whatever the threads
+        { 8, eightLarge, 5, 8, { 1, 1, 1, 1, 1, 1, 1, 1 } }, // more tasks than processors: 1 each
+        { 8, eightLarge, 15, 8, { 2, 2, 2, 2, 2, 2, 2, 1 } }, // all at once: the processors dealt out
+        { 2, eightLarge, 16, 2, std::vector<int>(8, 8) },
+        { 4, { LargeVideo, LargeVideo }, 8, 2, { 4, 4 } }, // never more than queued
+        { 1, eightLarge, 15, 1, std::vector<int>(8, 15) },
+        { 0, eightLarge, 5, 8, std::vector<int>(8, 1) }, // Auto: all at once
+        { 0, eightLarge, 2, 4, std::vector<int>(8, 1) }, // at most two large pictures per processor
+        { 0, std::vector<run::TaskLoad>(12, LargeVideo), 32, 10, std::vector<int>(12, 3) }, // at most 10
+        { 0, { SmallVideo, SmallVideo, SmallVideo }, 8, 3, { 3, 3, 2 } },
+        { 0, std::vector<run::TaskLoad>(12, AudioOnly), 1, 10, std::vector<int>(12, 1) },
+        { 0, {}, 4, 1, {} },
     };
     for (const Case& c : cases) {
         const run::BatchShape shape = run::ShapeBatch(c.index, c.loads, c.processors);
-        EXPECT_EQ(shape.tasksAtOnce, c.atOnce) << c.index << " " << c.loads.size() << " " << c.processors;
-        EXPECT_EQ(shape.encoderThreads, c.threads) << c.index << " " << c.loads.size() << " " << c.processors;
-        EXPECT_LE(shape.tasksAtOnce * shape.encoderThreads, std::max(c.processors, shape.tasksAtOnce));
+        SCOPED_TRACE(
+            std::to_string(c.index) + " " + std::to_string(c.loads.size()) + " " + std::to_string(c.processors));
+        EXPECT_EQ(shape.tasksAtOnce, c.atOnce);
+        EXPECT_EQ(shape.encoderThreads, c.threads);
+        EXPECT_LE(MostThreadsTogether(shape), std::max(c.processors, shape.tasksAtOnce));
     }
 }
 
@@ -169,28 +184,31 @@ TEST(BatchShape, OptionTextsAskForTheShare)
         task.FrameRate = 25;
         rows.push_back(task);
     }
-    rows.push_back(ReadyTask(9, "MP3", "Done"));
+    rows.insert(rows.begin() + 3, ReadyTask(9, "MP3", "Done"));
     std::vector<run::QueuedWork> work;
     for (TTree& row : rows)
         work.push_back({ &row, { .OutputFolder = "/out/" } });
     ASSERT_EQ(run::TaskLoads(work), std::vector<run::TaskLoad>(8, run::TaskLoad::LargeVideo));
-    for (const int batchCountIndex : { 0, 1, 2, 4, 8 }) {
-        const int processors = 5;
-        const run::BatchShape shape = run::ShapeBatch(batchCountIndex, run::TaskLoads(work), processors);
-        if (batchCountIndex > 0) {
-            EXPECT_EQ(shape.tasksAtOnce, batchCountIndex);
-        }
-        BuilderState state;
-        state.EncoderThreads = shape.encoderThreads;
-        RecordingQueue queue;
-        const auto result = run::QueueTasks(queue, work, FakeMediaLookup(false, processors), state);
-        ASSERT_EQ(queue.outputs.size(), 8u);
-        for (const auto& output : queue.outputs) {
-            const std::size_t at = output.OptionText.find(" -threads ");
-            ASSERT_NE(at, std::string::npos) << output.OptionText;
-            const int threads = std::stoi(output.OptionText.substr(at + 10));
+    for (const int processors : { 5, 12 }) {
+        for (const int batchCountIndex : { 0, 1, 2, 4, 8 }) {
+            SCOPED_TRACE(std::to_string(processors) + " processors, batch " + std::to_string(batchCountIndex));
+            const run::BatchShape shape = run::ShapeBatch(batchCountIndex, run::TaskLoads(work), processors);
+            if (batchCountIndex > 0) {
+                EXPECT_EQ(shape.tasksAtOnce, batchCountIndex);
+            }
+            run::ShareThreads(work, shape);
+            BuilderState state;
+            RecordingQueue queue;
+            run::QueueTasks(queue, work, FakeMediaLookup(false, processors), state);
+            ASSERT_EQ(queue.outputs.size(), 8u);
+            std::vector<int> threads;
+            for (const auto& output : queue.outputs) {
+                const std::size_t at = output.OptionText.find(" -threads ");
+                ASSERT_NE(at, std::string::npos) << output.OptionText;
+                threads.push_back(std::stoi(output.OptionText.substr(at + 10)));
+            }
             EXPECT_EQ(threads, shape.encoderThreads);
-            EXPECT_LE(threads * shape.tasksAtOnce, std::max(processors, shape.tasksAtOnce)) << batchCountIndex;
+            EXPECT_LE(MostThreadsTogether(shape), std::max(processors, shape.tasksAtOnce));
         }
     }
 }
