@@ -76,16 +76,9 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
     }
     if (a.Saturation != 0 && a.OldFilm == 0)
         SaturationInBands(region, pool, a.Saturation + 256);
-    // These passes work in place and each row reads rows the pass has just
-    // written, a chain through the whole picture; split over threads they
-    // would need a hand-over per row, which costs more than they take. They
-    // stay on this thread.
-    if (a.Blur != 0)
-        Blur(region, a.Blur);
-    if (a.Sharpen != 0)
-        Sharpen(region, a.Sharpen);
-    if (a.Emboss != 0)
-        Emboss(region, a.Emboss);
+    // Blur, Sharpen and Emboss work in place, each row reading rows the pass
+    // has just written: they go down the picture one behind the other.
+    RunCornerStages(region, CornerStagesOf(a.Blur, a.Sharpen, a.Emboss), pool);
     if (a.Noise != 0)
         Noise(region, a.Noise, environment.random, pool, &environment.noiseDraws);
     if (a.OldFilm != 0)

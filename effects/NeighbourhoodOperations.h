@@ -8,6 +8,8 @@
 
 #include <tessaly/engine/Bitmap24.h>
 
+#include <vector>
+
 namespace tessaly::tools {
 
 using Bitmap24 = engine::Bitmap24;
@@ -34,5 +36,21 @@ void Sharpen(Bitmap24& bitmap, int distance);
 // -4, -4 on the row above and 10 at the centre. Distances below 1 change
 // nothing.
 void Emboss(Bitmap24& bitmap, int distance);
+
+// One pass of Blur, Sharpen or Emboss at a distance.
+enum class CornerFilter { Blur, Sharpen, Emboss };
+struct CornerStage {
+    CornerFilter filter;
+    int distance;
+};
+
+// The passes of Blur (distances 1 ... blurPasses), then Sharpen, then
+// Emboss; amounts below 1 give none.
+std::vector<CornerStage> CornerStagesOf(int blurPasses, int sharpenDistance, int embossDistance);
+
+// The stages one after the other. With a pool, consecutive stages go to
+// its threads and each follows the one before it a few rows behind down the
+// picture; the bytes are those of one thread.
+void RunCornerStages(Bitmap24& bitmap, const std::vector<CornerStage>& stages, BandPool* pool);
 
 } // namespace tessaly::tools
