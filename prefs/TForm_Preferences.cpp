@@ -5,6 +5,7 @@
 #include "tessaly/common/AssetPaths.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -29,6 +30,7 @@ QString FromStd(const std::string& text)
 TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidget* parent)
     : QDialog(parent)
     , programFolder_(services.programFolder)
+    , updateChannel_(UpdateChannelOf(services.programFolder.path()))
     , setupIni_(services.programFolder.setupIni())
     , folderBrowser_(services.folderBrowser)
     , shell_(services.shell)
@@ -160,6 +162,22 @@ void TForm_Preferences::FormCreate()
     Edit3.setEnabled(Sound_complete.isChecked());
     LumoButton2.setEnabled(Sound_complete.isChecked());
     ComboBox3.setEnabled(update_check.isChecked());
+    ApplyUpdateChannel();
+}
+
+void TForm_Preferences::ApplyUpdateChannel()
+{
+    if (updateChannel_ != tessaly::prefs::UpdateChannel::PackageManager)
+        return;
+    {
+        // The user's own choice in Setup.ini stays as it was, for a portable copy.
+        const QSignalBlocker blocker(update_check);
+        update_check.setChecked(false);
+    }
+    update_check.setEnabled(false);
+    ComboBox3.setEnabled(false);
+    update_check.setToolTip(QString::fromUtf8(kPackageManagerUpdateText));
+    Button_now.setToolTip(QString::fromUtf8(kPackageManagerUpdateText));
 }
 
 void TForm_Preferences::showEvent(QShowEvent* event)
@@ -289,6 +307,7 @@ void TForm_Preferences::DefaultButtonClick()
     SetAccuracy(kClipAccuracyDefault);
     update_check.setChecked(kUpdateDefault);
     ComboBox3.setCurrentIndex(kAutoupdateDefault);
+    ApplyUpdateChannel();
 }
 
 void TForm_Preferences::button_cancelClick()
@@ -302,6 +321,7 @@ void TForm_Preferences::button_cancelClick()
     SetAccuracy(remembered_.accuracy);
     update_check.setChecked(remembered_.update);
     ComboBox3.setCurrentIndex(remembered_.interval);
+    ApplyUpdateChannel();
     reject();
 }
 

@@ -8,6 +8,7 @@
 #include "PathPickers.h"
 #include "ProgramFolder.h"
 #include "TLumoButton.h"
+#include "UpdateChannel.h"
 #include "shell/Shell.h"
 
 #include <QButtonGroup>
@@ -51,7 +52,12 @@ public:
     QString SoundFile() const { return Edit3.text(); }
     bool PlaySound() const { return Sound_complete.isChecked(); }
     bool ClipAccuracy() const { return Clip_1.isChecked(); }
-    bool AutoUpdate() const { return update_check.isChecked(); }
+    // Never in a folder the package manager updates.
+    bool AutoUpdate() const
+    {
+        return update_check.isChecked() && updateChannel_ == tessaly::prefs::UpdateChannel::Online;
+    }
+    tessaly::prefs::UpdateChannel UpdatesFrom() const { return updateChannel_; }
     int UpdateIntervalIndex() const { return ComboBox3.currentIndex(); }
 
     // The main menu's After Done items set the list through here.
@@ -133,6 +139,8 @@ private:
     void RememberValues();
     void SetPriority(int index);
     void SetAccuracy(bool accuracy);
+    // In a package the automatic check is off and cannot be turned on.
+    void ApplyUpdateChannel();
 
     void ComboBox1Change();
     void grpPriorityClick();
@@ -154,6 +162,7 @@ private:
     void ReportWriteFailure(const tessaly::settings::IniWriteError& error);
 
     tessaly::settings::ProgramFolder programFolder_;
+    tessaly::prefs::UpdateChannel updateChannel_;
     tessaly::settings::IniFile setupIni_;
     FolderBrowser& folderBrowser_;
     tessaly::platform::Shell& shell_;

@@ -435,9 +435,12 @@ void drawMark(QPainter& painter, const QRectF& rect)
     QLinearGradient shine(s.topLeft(), QPointF(s.left(), s.center().y()));
     shine.setColorAt(0.0, QColor(255, 255, 255, 90));
     shine.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.setClipPath(tile);
+    // The tile's upper half as a shape rather than a clip, so the mark keeps
+    // its corners where it is written as a drawing (the SVG icon), too.
+    QPainterPath upperHalf;
+    upperHalf.addRect(QRectF(s.left(), s.top(), w, w * 0.5));
     painter.setBrush(shine);
-    painter.drawRect(QRectF(s.left(), s.top(), w, w * 0.5));
+    painter.drawPath(tile.intersected(upperHalf));
     painter.restore();
 }
 

@@ -164,12 +164,17 @@ QImage applicationIcon(int size)
 {
     QImage image = newImage(size, size);
     QPainter p(&image);
-    prepare(p);
-    drawMark(p, QRectF(0, 0, size, size));
+    drawApplicationMark(p, size);
     return image;
 }
 
 } // namespace
+
+void drawApplicationMark(QPainter& painter, int size)
+{
+    prepare(painter);
+    drawMark(painter, QRectF(0, 0, size, size));
+}
 
 NamedPictures windowPictures()
 {

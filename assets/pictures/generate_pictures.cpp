@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <iostream>
@@ -42,6 +44,29 @@ bool designsCoverRequiredNames()
     return complete;
 }
 
+// The application icon's mark painted into an SVG file rather than pixels,
+// so the desktop draws it sharp at any size.
+bool saveScalableIcon(const QString& path)
+{
+    constexpr int kSize = 256;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kSize, kSize));
+    svg.setViewBox(QRect(0, 0, kSize, kSize));
+    // The size in pixels at the desktop's usual 96 dots per inch.
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("HD Tessaly Pro"));
+    svg.setDescription(QStringLiteral("The icon of HD Tessaly Pro"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::cerr << "pictures: cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    tessaly::assets::drawApplicationMark(painter, kSize);
+    return painter.end();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +86,7 @@ int main(int argc, char** argv)
     }
     for (const auto& [relativePath, image] : tessaly::assets::interfacePictures())
         ok = save(image, programDir + QString::fromStdString(relativePath)) && ok;
+    ok = saveScalableIcon(programDir + QString::fromStdString(tessaly::assets::scalableIconPath())) && ok;
     ok = save(tessaly::assets::drawContactSheet(tessaly::assets::profilePictureDesigns()),
              QString::fromLocal8Bit(argv[2]))
         && ok;

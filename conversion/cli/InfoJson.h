@@ -14,6 +14,8 @@
 
 #include "tessaly/engine/ProbeTypes.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,5 +31,8 @@ struct ProbeFacts {
 };
 
 std::string ProbeFactsJson(const ProbeFacts& facts);
+
+// One line of JSON; bytes that are not UTF-8 stand as U+FFFD.
+std::string JsonText(const nlohmann::ordered_json& value);
 
 } // namespace tessaly::cli

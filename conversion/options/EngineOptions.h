@@ -33,6 +33,8 @@ struct TOutputOptions {
     bool HookFrameOutput = false;
     // The task's inputs are joined one after the other into this output.
     bool JoinInputs = false;
+    // A file of TargetFile's name is replaced once the task keeps its output.
+    bool ReplaceTarget = false;
     std::int32_t OwnerTag = 0; // the task's TaskId
     std::int32_t Reserved = 0;
 

@@ -354,6 +354,7 @@ TOutputOptions BuildOutputOptions(
     SetDiscFileEnding(work);
     AddGeometry(work);
     work.output.TargetFile = ChooseOutputFile(task, work.Ext, settings, state.ClaimedTargets);
+    work.output.ReplaceTarget = settings.ReplaceTakenName && !task.IsMerge;
     AddClipOptions(work);
     if (settings.SubtitleIndex == 1)
         work.AddOption("-sn");

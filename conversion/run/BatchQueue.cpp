@@ -63,6 +63,7 @@ engine::TOutputOptions ToEngine(const TOutputOptions& output)
     record.HookVideoOutput = output.HookVideoOutput;
     record.HookPixelBits = output.HookPixelBits;
     record.JoinInputs = output.JoinInputs;
+    record.ReplaceTarget = output.ReplaceTarget;
     record.OwnerTag = output.OwnerTag;
     return record;
 }

@@ -249,4 +249,31 @@ TEST_F(Preferences, UpdateNowRunsTheUpdateOnlyOnceItIsConnected)
     EXPECT_EQ(runs, 1);
 }
 
+// A folder the package manager installed never checks by itself, whatever
+// Setup.ini says and whatever Default or Cancel restore; the user's stored
+// choice stays for a portable copy.
+TEST_F(Preferences, APackagedFolderKeepsTheAutomaticCheckOff)
+{
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "package-managed") << "updates through the package manager\n";
+    WriteSetup("Update=1\nAutoupdate=0\n");
+    const auto dialog = Create();
+    EXPECT_EQ(dialog->UpdatesFrom(), tessaly::prefs::UpdateChannel::PackageManager);
+    EXPECT_FALSE(dialog->AutoUpdate());
+    EXPECT_FALSE(dialog->update_check.isChecked());
+    EXPECT_FALSE(dialog->update_check.isEnabled());
+    EXPECT_FALSE(dialog->ComboBox3.isEnabled());
+    EXPECT_TRUE(dialog->Button_now.toolTip().contains(QStringLiteral("package manager")));
+    EXPECT_EQ(Stored("Update"), "1");
+    dialog->DefaultButtonClick();
+    EXPECT_FALSE(dialog->AutoUpdate());
+    EXPECT_FALSE(dialog->update_check.isEnabled());
+    dialog->button_cancelClick();
+    EXPECT_FALSE(dialog->AutoUpdate());
+    EXPECT_FALSE(dialog->update_check.isEnabled());
+
+    fs::remove(folder / "data" / "package-managed");
+    EXPECT_EQ(Create()->UpdatesFrom(), tessaly::prefs::UpdateChannel::Online);
+}
+
 } // namespace

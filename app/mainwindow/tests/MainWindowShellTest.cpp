@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST_F(StartedProgram, MainWindowHasItsDesignedSizeAndPlaces)
@@ -185,6 +188,26 @@ TEST_F(StartedProgram, AutomaticChecksOffMeansNoCheckWhenDue)
     Form1().show();
     EXPECT_EQ(Stored("Date_count"), "0") << "a week of start days was reached";
     EXPECT_EQ(checks, 0);
+    Form1().hide();
+}
+
+// A folder the package manager installed gets its updates from it: the
+// automatic check never runs, whatever Setup.ini says.
+TEST_F(StartedProgram, APackagedFolderNeverChecksByItself)
+{
+    std::filesystem::create_directories(folder.path / "data");
+    std::ofstream(folder.path / "data" / "package-managed") << "updates through the package manager\n";
+    const tessaly::settings::IniFile setup(folder.path / "Setup.ini");
+    setup.WriteString("Setup", "Date", "2010-02-02");
+    setup.WriteInteger("Setup", "Date_count", 0);
+    setup.WriteInteger("Setup", "Update", 1);
+    setup.WriteInteger("Setup", "Autoupdate", 0);
+    Start(tessaly::settings::ProgramFolder(folder.path));
+    int checks = 0;
+    Preferences().OnUpdateNow = [&] { ++checks; };
+    Form1().show();
+    EXPECT_EQ(checks, 0);
+    EXPECT_FALSE(Preferences().update_check.isEnabled());
     Form1().hide();
 }
 

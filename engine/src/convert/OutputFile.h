@@ -17,6 +17,8 @@ public:
     // Chooses the container from the forced format name or from the file
     // name; nothing is written yet.
     bool prepare(const std::string& path, const std::string& format, std::string& errorText);
+    // A file of the final name is replaced when the output is kept.
+    void replaceExisting(bool replace) { replace_ = replace; }
 
     const AVOutputFormat* format() const { return context_ ? context_->oformat : nullptr; }
     AVStream* addStream(std::string& errorText);
@@ -53,6 +55,7 @@ private:
     ClaimedName claim_;
     av::OutputFormatPtr context_;
     bool headerWritten_ = false;
+    bool replace_ = false;
     std::int64_t packetsWritten_ = 0;
 };
 

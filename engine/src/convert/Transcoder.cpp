@@ -88,6 +88,7 @@ JobOutcome Transcoder::convert()
     // A stop while an input opens ends the task as stopped, nothing written.
     if (!openInputs(errorText))
         return control_.stopRequested() ? JobOutcome {} : JobOutcome::failure(errorText);
+    output_.replaceExisting(task_.output.ReplaceTarget);
     if (!readOutputOptions(errorText) || !output_.prepare(task_.output.TargetFile, settings_.format, errorText)
         || !mapStreams(0, 0, errorText))
         return JobOutcome::failure(errorText);

@@ -15,6 +15,9 @@ inline constexpr std::string_view kCatalogFile = "format.dat";
 inline constexpr std::string_view kOldFilmClip = "data/oldfilm.dat";
 inline constexpr std::string_view kCompletionSound = "Complete.wav";
 inline constexpr std::string_view kHelpFile = "Help.html";
+// Present only in a folder the system's package manager installed: updates
+// come through the package manager, not the program's online update.
+inline constexpr std::string_view kPackageManagedMarker = "data/package-managed";
 // 256 x 256, at the top of the program folder: the icon scripts/install.sh
 // registers with the desktop together with its menu entry.
 inline constexpr std::string_view kDesktopIcon = "TessalyPro.png";
@@ -77,6 +80,12 @@ inline std::string splashLogoPath()
 inline std::string applicationIconPath(int size)
 {
     return std::string(kPicturesFolder) + "/icons/tessaly-pro-" + std::to_string(size) + ".png";
+}
+
+// The same icon as a drawing that scales, for the desktop's icon theme.
+inline std::string scalableIconPath()
+{
+    return std::string(kPicturesFolder) + "/icons/tessaly-pro.svg";
 }
 
 // The full client-area background of a window, by window class ("TForm1").
