@@ -39,7 +39,9 @@ public:
     // width x height times: pick p = Random(width * height * 3) and set byte
     // p of the storage (counted from its start, bottom row first, padding
     // included) back to its value at the snapshot.
-    void Speckle(Bitmap24& bitmap, RandomSource& random) const;
+    // With a pool and the FastRandom generator the draws are found in
+    // pieces side by side (FastRandom::WordAt), with the same result.
+    void Speckle(Bitmap24& bitmap, RandomSource& random, BandPool* pool = nullptr) const;
 
 private:
     int stride_;

@@ -4,11 +4,8 @@
 
 namespace tessaly::tools {
 
-namespace {
-
-__extension__ typedef unsigned __int128 UnsignedWide;
-
-} // namespace
+using wyrand::kIncrement;
+using wyrand::Mixed;
 
 FastRandom FastRandom::SeededFromClock()
 {
@@ -18,14 +15,6 @@ FastRandom FastRandom::SeededFromClock()
 }
 
 namespace {
-
-constexpr std::uint64_t kIncrement = 0xA0761D6478BD642FULL;
-
-std::uint64_t Mixed(std::uint64_t counter)
-{
-    const UnsignedWide product = UnsignedWide { counter ^ 0xE7037ED1A0B428DBULL } * counter;
-    return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
-}
 
 // Fills values with draws from 0 to n - 1 (n >= 1); returns the words taken.
 template <typename Value, typename State> std::uint64_t DrawRun(State& state, int n, std::span<Value> values)
@@ -76,6 +65,18 @@ std::uint64_t FastRandom::RandomByteRun(int n, std::span<std::uint8_t> values)
     const std::uint64_t words = DrawRun(state, n, values);
     state_ = state;
     return words;
+}
+
+std::uint32_t FastRandom::WordAt(std::uint64_t index) const
+{
+    if (state_.spareReady) {
+        if (index == 0)
+            return static_cast<std::uint32_t>(state_.spare);
+        --index;
+    }
+    // Each mixed counter gives two words, the high half first.
+    const std::uint64_t mixed = Mixed(state_.counter + (index / 2 + 1) * kIncrement);
+    return static_cast<std::uint32_t>(index % 2 == 0 ? mixed >> 32 : mixed);
 }
 
 FastRandom FastRandom::Ahead(std::uint64_t words) const

@@ -91,5 +91,33 @@ TEST(FastRandomTest, ByteRunsAreTheRunsOfInts)
     EXPECT_EQ(bytes.Random(77), ints.Random(77));
 }
 
+TEST(FastRandomTest, WordsFoundByIndexGiveTheDraws)
+{
+    // A range that redraws often enough to show in a few thousand draws.
+    constexpr int kRange = 1'500'000'000;
+    for (const std::size_t already : { 0u, 1u, 4u }) {
+        FastRandom drawn(21);
+        std::vector<int> skipped(already);
+        drawn.RandomRun(kRange, skipped);
+        const FastRandom from = drawn;
+        std::vector<int> expected(3000);
+        drawn.RandomRun(kRange, expected);
+
+        std::vector<int> found;
+        std::uint64_t used = 0;
+        from.VisitWords(0, 6000, [&](std::uint64_t index, std::uint32_t word) {
+            EXPECT_EQ(word, from.WordAt(index));
+            if (found.size() < expected.size() && FastRandom::Takes(word, kRange, FastRandom::RedrawBelow(kRange))) {
+                found.push_back(FastRandom::Value(word, kRange));
+                used = index + 1;
+            }
+        });
+        EXPECT_EQ(found, expected) << already;
+        EXPECT_GT(used, expected.size()) << "some words were redrawn";
+        FastRandom after = from.Ahead(used);
+        EXPECT_EQ(after.Random(kRange), drawn.Random(kRange));
+    }
+}
+
 } // namespace
 } // namespace tessaly::tools
