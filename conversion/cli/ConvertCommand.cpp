@@ -5,7 +5,6 @@
 #include "CliOptions.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
-#include "EncoderLookup.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
@@ -27,6 +26,7 @@
 #include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <memory>
 #include <ostream>
 
 namespace tessaly::cli {
@@ -201,6 +201,11 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
     run::BatchFrameEffects frameEffects(queued, findRow);
     tools::EffectEnvironment environment { effects.lines, effects.random, effects.overlay ? &*effects.overlay : nullptr,
         {} };
+    std::unique_ptr<tools::BandPool> bands;
+    if (frameEffects.Any()) {
+        bands = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
+        environment.bands = bands.get();
+    }
     // On the task's worker thread, one call at a time.
     encoder.OnVideoOutputHook = [&](engine::THookInfo& info) { frameEffects.Apply(info, environment); };
     const platform::StopSignals stopSignals(
@@ -313,6 +318,9 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     }
 
     BuilderState state;
+    const run::BatchShape shape
+        = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
+    run::ShareThreads(work, shape);
     if (request.dryRun) {
         PrintPlan(run::PlanTasks(work, media, state), out);
         return failed;
@@ -327,8 +335,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     }
     if (queued.outputs.empty())
         return failed;
-    const int atOnce = run::BatchSize(
-        request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
+    const int atOnce = std::min(shape.tasksAtOnce, encoder.QueuedTaskCount());
     EffectRun effects;
     if (!PrepareEffects(effects, request, environment, batch.tasks)) {
         err << "Can not find required files, please reinstall!\n";

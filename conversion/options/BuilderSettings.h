@@ -31,6 +31,10 @@ struct BuilderSettings {
     // which replaces the file once the task keeps its output.
     std::string OutputNamePattern;
     bool ReplaceTakenName = false;
+    // The threads the task's encoder gets, its share of the processors in
+    // the batch; 0 gives it every usable processor (a task that runs alone,
+    // such as a merge join).
+    std::int32_t EncoderThreads = 0;
 };
 
 struct BuilderState {

@@ -321,13 +321,17 @@ void AddClipOptions(OutputWork& work)
 void AddThreads(OutputWork& work)
 {
     const int processors = work.media.ProcessorCount();
+    const int share
+        = work.settings.EncoderThreads > 0 ? std::min(work.settings.EncoderThreads, processors) : processors;
+    // On a single processor x264's own default is one thread already; with
+    // more, its default takes them all, so a share below that is asked for.
     if (work.VideoCodec == "libx264" && processors > 1) {
-        work.AddOption("-threads " + std::to_string(processors));
-        work.state.ThreadDemand += processors;
+        work.AddOption("-threads " + std::to_string(share));
+        work.state.ThreadDemand += share;
     }
     // These containers' encoders take threads of their own accord.
     if ((work.Ext == ".mkv" || work.Ext == ".mov" || work.Ext == ".m4v") && work.VideoCodec != "mpeg4")
-        work.state.ThreadDemand += processors;
+        work.state.ThreadDemand += share;
 }
 
 } // namespace

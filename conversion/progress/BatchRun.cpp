@@ -1,6 +1,5 @@
 #include "BatchRun.h"
 
-#include "EncoderLookup.h"
 #include "MergeFolder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
@@ -91,6 +90,8 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         if (task.IsMerge)
             std::filesystem::create_directories(request.mergeFolder, error);
     }
+    shape_ = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media_.ProcessorCount());
+    run::ShareThreads(work, shape_);
     run::EncoderTaskQueue queue(encoder_);
     queued_ = run::QueueTasks(queue, work, media_, state_, [this] { return view_.KeepSilentSources(); });
     if (queued_.cancelled) {
@@ -115,7 +116,10 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(queued_.TaskIdByIndex, targets);
     frameEffects_ = run::BatchFrameEffects(queued_, [this](std::int32_t taskId) { return FindRow(taskId); });
-    batchCountIndex_ = request.batchCountIndex;
+    if (frameEffects_.Any() && !effectBands_) {
+        effectBands_ = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
+        effectEnvironment_.bands = effectBands_.get();
+    }
     view_.TrayProgress(0, QStringLiteral("Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
     return QueueOutcome::Queued;
@@ -124,8 +128,7 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
 void BatchRun::Start()
 {
     encoder_.SetTag(1);
-    encoder_.StartTask(
-        run::BatchSize(batchCountIndex_, state_.ThreadDemand, engine::ProcessorCount(), encoder_.QueuedTaskCount()));
+    encoder_.StartTask(std::min(shape_.tasksAtOnce, encoder_.QueuedTaskCount()));
 }
 
 void BatchRun::Pause()

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tessaly::engine {
@@ -124,7 +125,9 @@ private:
     tools::TFFDecoderOverlay overlay_;
     tools::FastRandom random_ = tools::FastRandom::SeededFromClock();
     tools::EffectEnvironment effectEnvironment_;
-    int batchCountIndex_ = 0;
+    // The effect pipeline's threads, while a batch with effects runs.
+    std::unique_ptr<tools::BandPool> effectBands_;
+    run::BatchShape shape_;
     StartRequest request_;
     QTimer Timer_merge;
 };

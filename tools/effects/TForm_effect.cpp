@@ -106,6 +106,11 @@ bool TForm_effect::EditTask(TTree& task, const std::string& sourcePath)
 void TForm_effect::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The preview runs the conversion's pipeline, on as many threads.
+    if (!bands_) {
+        bands_ = std::make_unique<tessaly::tools::BandPool>(tessaly::tools::EffectThreadCount());
+        environment_.bands = bands_.get();
+    }
     // Activation may close the window again, which only the running modal
     // loop can take.
     QTimer::singleShot(0, this, &TForm_effect::FormActivate);
@@ -252,5 +257,7 @@ void TForm_effect::done(int result)
     Timer1.stop();
     preview_.Close();
     overlayProbe_.ProbeClose();
+    environment_.bands = nullptr;
+    bands_.reset();
     QDialog::done(result);
 }

@@ -148,6 +148,17 @@ TEST_F(WorkedExample, ThreadDemand)
     const auto movOut = BuildOutputOptions(mov, settings_, FakeMediaLookup(false, 1), single);
     EXPECT_EQ(movOut.OptionText.find("-threads"), std::string::npos);
     EXPECT_EQ(single.ThreadDemand, 1);
+
+    // A batch's share: asked for even when it is 1, never above the machine.
+    for (const auto& [share, expected] : { std::pair { 1, 1 }, { 3, 3 }, { 9, 4 } }) {
+        BuilderState shared;
+        BuilderSettings settings = settings_;
+        settings.EncoderThreads = share;
+        TTree task = WorkedExampleTask();
+        const auto sharedOut = BuildOutputOptions(task, settings, quad, shared);
+        EXPECT_TRUE(sharedOut.OptionText.ends_with(" -threads " + std::to_string(expected))) << sharedOut.OptionText;
+        EXPECT_EQ(shared.ThreadDemand, expected);
+    }
 }
 
 struct BuilderCase {

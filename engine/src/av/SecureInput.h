@@ -83,8 +83,10 @@ public:
 
 private:
     std::function<bool()> stopRequested_;
-    // The guard is destroyed after the context that refers to it.
+    // The guard is destroyed after the contexts that refer to it, the file
+    // after the demuxer that reads it.
     std::unique_ptr<InputGuard> guard_;
+    IoContextPtr file_;
     InputFormatPtr format_;
 };
 
