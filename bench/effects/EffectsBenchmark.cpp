@@ -116,9 +116,10 @@ void BM_OldFilmComposite(benchmark::State& state)
     RunOnPicture(state, [&](Bitmap24& p) { OldFilmComposite(p, lines, overlay, random, {}); });
 }
 
-void BM_WholePipeline(benchmark::State& state)
+// Every effect on at once, at amounts a user would pick.
+EffectAmounts AllTwelveEffects()
 {
-    const EffectAmounts amounts { .Brightness = 40,
+    return { .Brightness = 40,
         .Mosaic = 4,
         .Contrast = 30,
         .Saturation = 50,
@@ -130,6 +131,11 @@ void BM_WholePipeline(benchmark::State& state)
         .Red = 10,
         .Green = -10,
         .Blue = 5 };
+}
+
+void BM_WholePipeline(benchmark::State& state)
+{
+    const EffectAmounts amounts = AllTwelveEffects();
     FastRandom random(5);
     OldFilmLineList lines;
     RebuildOldFilmLines(lines, amounts.OldFilm, static_cast<int>(state.range(0)), random);
@@ -142,18 +148,7 @@ void BM_WholePipeline(benchmark::State& state)
 // argument); the conversion target is at most 4 ms per 720p frame on 4.
 void BM_WholePipelineOnThreads(benchmark::State& state)
 {
-    const EffectAmounts amounts { .Brightness = 40,
-        .Mosaic = 4,
-        .Contrast = 30,
-        .Saturation = 50,
-        .Blur = 10,
-        .Sharpen = 10,
-        .Emboss = 10,
-        .Noise = 20,
-        .OldFilm = 30,
-        .Red = 10,
-        .Green = -10,
-        .Blue = 5 };
+    const EffectAmounts amounts = AllTwelveEffects();
     FastRandom random(5);
     OldFilmLineList lines;
     RebuildOldFilmLines(lines, amounts.OldFilm, static_cast<int>(state.range(0)), random);
