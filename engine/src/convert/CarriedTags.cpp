@@ -1,6 +1,7 @@
 #include "CarriedTags.h"
 
 #include <array>
+#include <limits>
 
 namespace tessaly::engine::convert {
 
@@ -20,6 +21,36 @@ void carryStreamTags(const AVStream& source, AVStream& output, StreamCoding codi
     if (coding == StreamCoding::Encoded)
         av_dict_set(&output.metadata, "encoder", nullptr, 0);
     output.disposition = source.disposition;
+}
+
+bool carryChapters(const AVFormatContext& input, std::int64_t inputStartUs, std::int64_t windowStartUs,
+    std::optional<std::int64_t> windowUs, bool withTitles, AVFormatContext& output, std::string& errorText)
+{
+    constexpr AVRational kMicroseconds { 1, 1000000 };
+    for (unsigned i = 0; i < input.nb_chapters; ++i) {
+        const AVChapter& source = *input.chapters[i];
+        const std::int64_t shift = av_rescale_q(inputStartUs + windowStartUs, kMicroseconds, source.time_base);
+        const std::int64_t window = windowUs ? av_rescale_q(*windowUs, kMicroseconds, source.time_base)
+                                             : std::numeric_limits<std::int64_t>::max();
+        if (source.end < shift || source.start - shift >= window)
+            continue;
+        auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        if (!chapter
+            || av_dynarray_add_nofree(&output.chapters, reinterpret_cast<int*>(&output.nb_chapters), chapter) < 0) {
+            av_free(chapter);
+            errorText = av::errorText(AVERROR(ENOMEM));
+            return false;
+        }
+        chapter->id = source.id;
+        chapter->time_base = source.time_base;
+        chapter->start = std::max<std::int64_t>(0, source.start - shift);
+        chapter->end = std::min(window, source.end - shift);
+        if (withTitles && av_dict_copy(&chapter->metadata, source.metadata, 0) < 0) {
+            errorText = av::errorText(AVERROR(ENOMEM));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace tessaly::engine::convert

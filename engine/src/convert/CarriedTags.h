@@ -5,6 +5,10 @@
 
 #include "av/AvPointers.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace tessaly::engine::convert {
 
 enum class StreamCoding { Copied, Encoded };
@@ -18,5 +22,11 @@ void carryFileTags(const AVDictionary* source, AVDictionary** output, bool cut);
 // flag); a stream encoded anew does not keep the name of the source's
 // encoder.
 void carryStreamTags(const AVStream& source, AVStream& output, StreamCoding coding);
+
+// The input's chapters with their titles, moved onto the output's time line
+// (the input's start and the window's) and cut to the window; chapters
+// wholly outside it are left out.
+bool carryChapters(const AVFormatContext& input, std::int64_t inputStartUs, std::int64_t windowStartUs,
+    std::optional<std::int64_t> windowUs, bool withTitles, AVFormatContext& output, std::string& errorText);
 
 } // namespace tessaly::engine::convert

@@ -15,6 +15,7 @@ extern "C" {
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -143,7 +144,47 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
+// "0:a", "0:a:1", "0:s?": only the first input, by kind and ordinal.
+bool addStreamMap(std::vector<StreamMap>& maps, std::string value)
+{
+    StreamMap map;
+    if (!value.empty() && value.back() == '?') {
+        map.optional = true;
+        value.pop_back();
+    }
+    if (value.size() < 3 || value.compare(0, 2, "0:") != 0)
+        return false;
+    switch (value[2]) {
+    case 'v':
+        map.kind = MappedKind::Video;
+        break;
+    case 'a':
+        map.kind = MappedKind::Audio;
+        break;
+    case 's':
+        map.kind = MappedKind::Subtitle;
+        break;
+    default:
+        return false;
+    }
+    if (value.size() > 3) {
+        if (value[3] != ':' || !parseInt(value.substr(4), 0, map.ordinal))
+            return false;
+    }
+    maps.push_back(map);
+    return true;
+}
+
+// -map_chapters and -map_metadata: from the input (0) or none (-1).
+bool setFromInput(bool& none, const std::string& value)
+{
+    if (value != "0" && value != "-1")
+        return false;
+    none = value == "-1";
+    return true;
+}
+
+const std::array<OptionRow<OutputSettings>, 38> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -197,6 +238,12 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-sn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noSubtitles = true; } },
     { "-c:s", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
     { "-scodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
+    { "-map", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return addStreamMap(s.streamMaps, v); } },
+    { "-af", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.audioFilter = v).empty(); } },
+    { "-map_chapters", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return setFromInput(s.noChapters, v); } },
+    { "-map_metadata", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return setFromInput(s.noTags, v); } },
     { "-target", true,
         [](OutputSettings& s, const std::string& v, DiscNorm norm) { return applyDiscTarget(v, norm, s); } },
     { "-g", true,
@@ -217,6 +264,20 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
     Settings parsed;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& name = words[i];
+        if constexpr (std::is_same_v<Settings, OutputSettings>) {
+            // -c:s:N names one subtitle stream by its place in the output.
+            static constexpr std::string_view kPerStream = "-c:s:";
+            if (name.size() > kPerStream.size() && name.compare(0, kPerStream.size(), kPerStream) == 0) {
+                int ordinal = 0;
+                if (!parseInt(name.substr(kPerStream.size()), 0, ordinal) || i + 1 >= words.size()
+                    || words[i + 1].empty()) {
+                    errorText = "Invalid value for option '" + name + "'";
+                    return false;
+                }
+                parsed.subtitleCodecOf[ordinal] = words[++i];
+                continue;
+            }
+        }
         const OptionRow<Settings>* row = nullptr;
         for (const auto& candidate : table) {
             if (candidate.name == name)
@@ -244,6 +305,12 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
 }
 
 } // namespace
+
+const std::string& subtitleCodecFor(const OutputSettings& settings, int ordinal)
+{
+    const auto own = settings.subtitleCodecOf.find(ordinal);
+    return own != settings.subtitleCodecOf.end() ? own->second : settings.subtitleCodec;
+}
 
 bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText)
 {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaly::engine::convert {
 
@@ -14,6 +15,17 @@ struct Rational {
     int num = 0;
     int den = 1;
     bool operator==(const Rational&) const = default;
+};
+
+// One -map: the streams of the (only) input of one kind, all of them or the
+// n-th; a trailing "?" lets it match nothing.
+enum class MappedKind { Video, Audio, Subtitle };
+
+struct StreamMap {
+    MappedKind kind = MappedKind::Audio;
+    int ordinal = -1; // -1: every stream of the kind
+    bool optional = false;
+    bool operator==(const StreamMap&) const = default;
 };
 
 struct InputSettings {
@@ -56,8 +68,19 @@ struct OutputSettings {
     // -tag:v: the video stream's FourCC.
     std::string videoTag;
     bool noSubtitles = false;
-    // Only "copy" converts subtitles (as they are).
+    // "copy", or a text subtitle encoder (mov_text, srt, ass, webvtt).
     std::string subtitleCodec;
+    // -c:s:N: the codec of the n-th output subtitle stream, before -c:s.
+    std::map<int, std::string> subtitleCodecOf;
+    // -map in order; empty: one stream of each kind, as the ffmpeg program
+    // picks them.
+    std::vector<StreamMap> streamMaps;
+    // -af: the user's audio filters, after the cut and the volume.
+    std::string audioFilter;
+    // -map_chapters -1; -map_metadata -1 (no container, stream or chapter
+    // tags; the streams' flags stay).
+    bool noChapters = false;
+    bool noTags = false;
     // Encoder and container options the disc targets set.
     std::map<std::string, std::string> videoOptions;
     std::map<std::string, std::string> formatOptions;
@@ -70,6 +93,8 @@ enum class DiscNorm { Pal, Ntsc, Film };
 // False with errorText naming the offending option.
 bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText);
 // sourceNorm stands for the norm of a -target without one of its own.
+// The codec of the n-th mapped subtitle stream.
+const std::string& subtitleCodecFor(const OutputSettings& settings, int ordinal);
 bool parseOutputOptions(
     const std::string& text, OutputSettings& settings, std::string& errorText, DiscNorm sourceNorm = DiscNorm::Pal);
 

@@ -4,6 +4,7 @@
 #include "CopyStream.h"
 #include "DiscTargets.h"
 #include "EncoderSetup.h"
+#include "SubtitleTranscodeStream.h"
 #include "VideoTranscodeStream.h"
 
 namespace tessaly::engine::convert {
@@ -38,6 +39,45 @@ const AVStream* bestStream(const AVFormatContext& format, const AVOutputFormat& 
         }
     }
     return best;
+}
+
+AVMediaType mediaTypeOf(MappedKind kind)
+{
+    switch (kind) {
+    case MappedKind::Video:
+        return AVMEDIA_TYPE_VIDEO;
+    case MappedKind::Audio:
+        return AVMEDIA_TYPE_AUDIO;
+    case MappedKind::Subtitle:
+        break;
+    }
+    return AVMEDIA_TYPE_SUBTITLE;
+}
+
+std::string mapText(const StreamMap& map)
+{
+    static constexpr char kKinds[] = { 'v', 'a', 's' };
+    std::string text = std::string("0:") + kKinds[static_cast<int>(map.kind)];
+    if (map.ordinal >= 0)
+        text += ":" + std::to_string(map.ordinal);
+    return text;
+}
+
+// The streams one -map names, in the input's order; cover art counts as
+// video, as the ffmpeg program counts it.
+std::vector<const AVStream*> mappedStreams(const AVFormatContext& format, const StreamMap& map)
+{
+    std::vector<const AVStream*> streams;
+    int ordinal = 0;
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVStream* stream = format.streams[i];
+        if (stream->codecpar->codec_type != mediaTypeOf(map.kind))
+            continue;
+        if (map.ordinal < 0 || ordinal == map.ordinal)
+            streams.push_back(stream);
+        ++ordinal;
+    }
+    return streams;
 }
 
 AVRational guessFrameRate(AVFormatContext& format, AVStream& stream)
@@ -91,7 +131,12 @@ JobOutcome Transcoder::convert()
     if (!readOutputOptions(errorText) || !output_.prepare(task_.output.TargetFile, settings_.format, errorText)
         || !mapStreams(0, 0, errorText))
         return JobOutcome::failure(errorText);
-    carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
+    if (!settings_.noTags)
+        carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
+    if (!settings_.noChapters
+        && !carryChapters(*inputs_.front()->get(), inputStartUs_.front(), settings_.startUs.value_or(0),
+            settings_.durationUs, !settings_.noTags, output_.muxer(), errorText))
+        return JobOutcome::failure(errorText);
     if (!output_.open(settings_.formatOptions, errorText))
         return JobOutcome::failure(errorText);
 
@@ -207,6 +252,8 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     const AVOutputFormat& container = *output_.format();
     pipeOfStream_.assign(format.nb_streams, -1);
 
+    if (input == 0 && !out.streamMaps.empty())
+        return mapChosenStreams(errorText);
     const AVStream* video = in.settings.noVideo ? nullptr : bestStream(format, container, AVMEDIA_TYPE_VIDEO);
     const AVStream* audio = in.settings.noAudio ? nullptr : bestStream(format, container, AVMEDIA_TYPE_AUDIO);
     if (input == 0) {
@@ -229,6 +276,72 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
             return false;
         pipeOfStream_[static_cast<std::size_t>(stream->index)] = pipe;
     }
+    return true;
+}
+
+bool Transcoder::mapChosenStreams(std::string& errorText)
+{
+    const InputSettings& in = task_.inputs.front().settings;
+    const OutputSettings& out = settings_;
+    const AVFormatContext& format = *inputs_.front()->get();
+    int subtitles = 0;
+    for (const StreamMap& map : out.streamMaps) {
+        const std::vector<const AVStream*> streams = mappedStreams(format, map);
+        if (streams.empty() && !map.optional) {
+            errorText
+                = "Stream map '" + mapText(map) + "' matches no streams in " + task_.inputs.front().options.FileName;
+            return false;
+        }
+        for (const AVStream* stream : streams) {
+            // One output stream per input stream; a second map of the same
+            // stream adds nothing.
+            if (pipeOfStream_[static_cast<std::size_t>(stream->index)] >= 0)
+                continue;
+            const StreamTiming timing = timingFor(0, 0, *stream);
+            bool added = true;
+            switch (map.kind) {
+            case MappedKind::Video:
+                if (in.noVideo || out.noVideo)
+                    continue;
+                if (videoPipe_ >= 0) {
+                    errorText = "Only one video stream can be written";
+                    return false;
+                }
+                added = addVideo(*stream, timing, errorText);
+                break;
+            case MappedKind::Audio:
+                if (in.noAudio || out.noAudio)
+                    continue;
+                added = addAudio(*stream, timing, errorText);
+                break;
+            case MappedKind::Subtitle:
+                if (out.noSubtitles)
+                    continue;
+                added = addSubtitle(*stream, timing, subtitleCodecFor(out, subtitles++), errorText);
+                break;
+            }
+            if (!added)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Transcoder::addSubtitle(
+    const AVStream& input, const StreamTiming& timing, const std::string& codec, std::string& errorText)
+{
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = static_cast<int>(pipes_.size());
+    if (codec.empty() || codec == "copy") {
+        auto pipe = std::make_unique<CopyStream>(input, output_, timing);
+        if (!pipe->setUp(errorText))
+            return false;
+        keepPipe(std::move(pipe), input, StreamCoding::Copied);
+        return true;
+    }
+    auto pipe = std::make_unique<SubtitleTranscodeStream>(input, output_, timing);
+    if (!pipe->setUp(codec, errorText))
+        return false;
+    keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
 }
 
@@ -269,8 +382,10 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
 bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
     const OutputSettings& out = settings_;
-    audioPipe_ = static_cast<int>(pipes_.size());
-    pipeOfStream_[static_cast<std::size_t>(input.index)] = audioPipe_;
+    const int pipeIndex = static_cast<int>(pipes_.size());
+    if (audioPipe_ < 0)
+        audioPipe_ = pipeIndex;
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = pipeIndex;
     if (out.audioCodec == "copy") {
         if (out.volume != 256) {
             errorText = "-acodec copy and -vol are incompatible: a copied audio stream is not decoded, so its volume "
@@ -296,7 +411,10 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
 
 void Transcoder::keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& input, StreamCoding coding)
 {
-    carryStreamTags(input, *output_.lastStream(), coding);
+    if (settings_.noTags)
+        output_.lastStream()->disposition = input.disposition;
+    else
+        carryStreamTags(input, *output_.lastStream(), coding);
     pipes_.push_back(std::move(pipe));
 }
 
@@ -305,20 +423,10 @@ bool Transcoder::addSubtitles(std::size_t input, std::int64_t joinedUs, std::str
     const AVFormatContext& format = *inputs_[input]->get();
     if (settings_.noSubtitles || settings_.subtitleCodec.empty())
         return true;
-    if (settings_.subtitleCodec != "copy") {
-        errorText = "Subtitles can only be copied, not converted to " + settings_.subtitleCodec;
-        return false;
-    }
     for (unsigned i = 0; i < format.nb_streams; ++i) {
         const AVStream& stream = *format.streams[i];
-        if (stream.codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE)
-            continue;
-        pipeOfStream_[i] = static_cast<int>(pipes_.size());
-        auto pipe = std::make_unique<CopyStream>(stream, output_, timingFor(input, joinedUs, stream));
-        if (!pipe->setUp(errorText))
-            return false;
-        keepPipe(std::move(pipe), stream, StreamCoding::Copied);
-        return true;
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE)
+            return addSubtitle(stream, timingFor(input, joinedUs, stream), subtitleCodecFor(settings_, 0), errorText);
     }
     return true;
 }

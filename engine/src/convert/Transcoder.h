@@ -34,7 +34,12 @@ private:
     // Connects the streams of an input to the output: the first input
     // creates the output streams, the next ones of a join feed them.
     bool mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText);
+    // The first input's streams the -map options name, in their order.
+    bool mapChosenStreams(std::string& errorText);
     bool addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText);
+    // Copied, or converted by the named subtitle encoder.
+    bool addSubtitle(
+        const AVStream& input, const StreamTiming& timing, const std::string& codec, std::string& errorText);
     bool addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText);
     // Takes on a pipe whose output stream was just added, with the tags
     // and flags of its input stream.
