@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -35,6 +36,9 @@ struct TOutputOptions {
     bool JoinInputs = false;
     std::int32_t OwnerTag = 0; // the task's TaskId
     std::int32_t Reserved = 0;
+    // What the output leaves out of the source (subtitles a container
+    // cannot hold), for the batch's notice; not handed to the engine.
+    std::vector<std::string> Notices;
 
     bool operator==(const TOutputOptions&) const = default;
 };

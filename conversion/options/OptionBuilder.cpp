@@ -5,6 +5,7 @@
 #include "OutputNaming.h"
 #include "OutputWork.h"
 #include "PictureGeometry.h"
+#include "StreamMapping.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -345,16 +346,14 @@ TOutputOptions BuildOutputOptions(
     ChooseAudioEncoder(work);
     ChooseAudioCopy(work);
     ApplyContainerRules(work);
+    ChooseKeptTrackCoding(work);
     AddRateOptions(work);
     AddCodecOptions(work);
     SetDiscFileEnding(work);
     AddGeometry(work);
     work.output.TargetFile = ChooseOutputFile(task, work.Ext, settings, state.ClaimedTargets);
     AddClipOptions(work);
-    if (settings.SubtitleIndex == 1)
-        work.AddOption("-sn");
-    else if (work.Ext == ".mkv")
-        work.AddOption("-c:s copy");
+    AddStreamMapping(work);
     if (const auto chain = work.geometry.FilterChain(); !chain.empty())
         work.AddOption("-vf \"" + chain + "\"");
     AddThreads(work);

@@ -1,6 +1,7 @@
 #include "SourceRecord.h"
 
 #include "ReportCutting.h"
+#include "SourceTracks.h"
 
 #include "tessaly/common/TextCase.h"
 
@@ -34,6 +35,8 @@ TTree NewSourceRecord(
     task.SourceSampleRate = task.HasAudio ? probed.audio.sampleRate : -1;
     task.SourceAudioBitRate = task.HasAudio ? probed.audio.bitRateBps : -1;
     task.SourceChannels = task.HasAudio ? probed.audio.channels : -1;
+
+    run::TakeSourceTracks(task, probed.streams);
 
     task.ProfileName = "---";
     task.EstimatedSizeText = "---";

@@ -1,0 +1,228 @@
+#include "StreamMapping.h"
+
+#include "tessaly/common/TextCase.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tessaly {
+
+namespace {
+
+// Device profiles, whose players take one audio track.
+constexpr std::int32_t kFirstDeviceCategory = 6; // Apple
+constexpr std::int32_t kLastDeviceCategory = 12; // Microsoft
+
+// Audio that starts later than this after the picture is filled with
+// silence where the container cannot say so; below it lies within one
+// audio frame.
+constexpr std::int64_t kOffsetToleranceUs = 20000;
+
+struct ContainerRow {
+    std::string_view ext;
+    ContainerTracks tracks;
+};
+
+constexpr std::array<ContainerRow, 15> kContainers { {
+    { ".mkv", { true, SubtitleTarget::Matroska, true } },
+    { ".mp4", { true, SubtitleTarget::MovText, true } },
+    { ".mov", { true, SubtitleTarget::MovText, true } },
+    { ".m4v", { true, SubtitleTarget::MovText, true } },
+    { ".3gp", { false, SubtitleTarget::MovText, true } },
+    { ".3g2", { false, SubtitleTarget::MovText, true } },
+    { ".webm", { true, SubtitleTarget::WebVtt, true } },
+    { ".ts", { true, SubtitleTarget::None, true } },
+    { ".mpg", { true, SubtitleTarget::None, true } },
+    { ".vob", { true, SubtitleTarget::None, true } },
+    { ".ogg", { true, SubtitleTarget::None, true } },
+    { ".avi", { false, SubtitleTarget::None, false } },
+    { ".psp", { false, SubtitleTarget::MovText, true } },
+    { ".ipod", { false, SubtitleTarget::MovText, true } },
+    { ".divx", { false, SubtitleTarget::None, false } },
+} };
+
+// Text subtitle codecs by the names the prober gives.
+bool IsTextSubtitle(const TSourceTrack& track)
+{
+    static constexpr std::array<std::string_view, 6> kText { "subrip", "srt", "ass", "ssa", "mov_text", "webvtt" };
+    return !track.IsBitmap && std::find(kText.begin(), kText.end(), track.Codec) != kText.end();
+}
+
+// The encoder a kept subtitle track takes, "copy", or empty when the
+// container cannot hold it.
+std::string SubtitleCodecFor(const TSourceTrack& track, SubtitleTarget target)
+{
+    const bool text = IsTextSubtitle(track);
+    switch (target) {
+    case SubtitleTarget::Matroska:
+        if (track.Codec == "mov_text")
+            return "srt";
+        return text || track.IsBitmap ? "copy" : "";
+    case SubtitleTarget::MovText:
+        return !text ? "" : track.Codec == "mov_text" ? "copy" : "mov_text";
+    case SubtitleTarget::WebVtt:
+        return !text ? "" : track.Codec == "webvtt" ? "copy" : "webvtt";
+    case SubtitleTarget::None:
+        break;
+    }
+    return "";
+}
+
+int DefaultTrack(const std::vector<TSourceTrack>& tracks)
+{
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].IsDefault)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+bool HasVideoOutput(const TTree& task)
+{
+    return static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight > 0 && task.HasVideo;
+}
+
+bool KeepsAudio(const OutputWork& work)
+{
+    return work.output.OptionText.find(" -an") == std::string::npos && !work.task.AudioTracks.empty();
+}
+
+// The merge parts are joined with one audio track each, so a part
+// converts only the one the join keeps.
+bool MapsEveryTrack(const OutputWork& work)
+{
+    return !work.state.JoinPhase && !work.task.IsMerge;
+}
+
+ContainerTracks TracksOfWork(const OutputWork& work)
+{
+    return ContainerTracksOf(AsciiLower(work.task.OutputExt), work.task.ProfileCategory);
+}
+
+// The kept audio tracks start later than the picture by more than one
+// frame, in a container that would play them from its start.
+bool NeedsSilenceFill(const OutputWork& work, const std::vector<int>& kept)
+{
+    if (TracksOfWork(work).storesStartOffset || !HasVideoOutput(work.task))
+        return false;
+    return std::any_of(kept.begin(), kept.end(),
+        [&](int track) { return work.task.AudioTracks[static_cast<std::size_t>(track)].StartUs > kOffsetToleranceUs; });
+}
+
+} // namespace
+
+ContainerTracks ContainerTracksOf(const std::string& profileExt, std::int32_t profileCategory)
+{
+    ContainerTracks tracks;
+    for (const ContainerRow& row : kContainers) {
+        if (row.ext == profileExt)
+            tracks = row.tracks;
+    }
+    if (profileCategory >= kFirstDeviceCategory && profileCategory <= kLastDeviceCategory)
+        tracks.severalAudioTracks = false;
+    return tracks;
+}
+
+std::vector<int> KeptAudioTracks(const TTree& task, const ContainerTracks& container)
+{
+    const int count = static_cast<int>(task.AudioTracks.size());
+    std::vector<int> kept;
+    for (std::int32_t chosen : task.AudioTrackChoice) {
+        if (chosen >= 1 && chosen <= count && std::find(kept.begin(), kept.end(), chosen - 1) == kept.end())
+            kept.push_back(chosen - 1);
+    }
+    if (kept.empty() && count > 0) {
+        const int first = DefaultTrack(task.AudioTracks);
+        kept.push_back(first);
+        for (int i = 0; i < count; ++i) {
+            if (i != first)
+                kept.push_back(i);
+        }
+    }
+    if (!container.severalAudioTracks && kept.size() > 1)
+        kept.resize(1);
+    return kept;
+}
+
+void ChooseKeptTrackCoding(OutputWork& work)
+{
+    if (!MapsEveryTrack(work) || work.AudioCodec != "copy" || work.task.AudioTracks.empty())
+        return;
+    const std::vector<int> kept = KeptAudioTracks(work.task, TracksOfWork(work));
+    const std::string& firstCodec = work.task.AudioTracks[static_cast<std::size_t>(kept.front())].Codec;
+    const bool mixed = std::any_of(kept.begin(), kept.end(),
+        [&](int track) { return work.task.AudioTracks[static_cast<std::size_t>(track)].Codec != firstCodec; });
+    // The copy decision was made on the first track of the source.
+    const std::string sourceCodec = AsciiLower(work.task.SourceAudioCodec);
+    const bool otherFirst = sourceCodec.substr(0, sourceCodec.find('(')) != firstCodec;
+    if (mixed || otherFirst || NeedsSilenceFill(work, kept))
+        work.AudioCodec = work.DefAudioEnc;
+}
+
+void AddStreamMapping(OutputWork& work)
+{
+    const TTree& task = work.task;
+    const bool subtitlesOff = work.settings.SubtitleIndex == 1;
+    if (!MapsEveryTrack(work)) {
+        if (subtitlesOff)
+            work.AddOption("-sn");
+        else if (work.Ext == ".mkv")
+            work.AddOption("-c:s copy");
+        return;
+    }
+    const ContainerTracks container = TracksOfWork(work);
+    const std::vector<int> kept = KeepsAudio(work) ? KeptAudioTracks(task, container) : std::vector<int> {};
+
+    std::vector<std::string> subtitleCodecs;
+    std::vector<int> keptSubtitles;
+    std::vector<std::string> leftOut;
+    if (!subtitlesOff) {
+        for (std::size_t i = 0; i < task.SubtitleTracks.size(); ++i) {
+            const std::string codec = SubtitleCodecFor(task.SubtitleTracks[i], container.subtitles);
+            if (codec.empty()) {
+                leftOut.push_back(task.SubtitleTracks[i].Codec
+                    + (task.SubtitleTracks[i].Language.empty() ? "" : " (" + task.SubtitleTracks[i].Language + ")"));
+                continue;
+            }
+            keptSubtitles.push_back(static_cast<int>(i));
+            subtitleCodecs.push_back(codec);
+        }
+    }
+    if (!leftOut.empty()) {
+        std::string notice = "Subtitles left out of " + work.output.TargetFile + ": ";
+        for (std::size_t i = 0; i < leftOut.size(); ++i)
+            notice += (i ? ", " : "") + leftOut[i];
+        notice += container.subtitles == SubtitleTarget::None ? " (the container holds no subtitles)"
+                                                              : " (picture subtitles cannot become text)";
+        work.output.Notices.push_back(notice);
+    }
+
+    // Without maps the engine (as the ffmpeg program) picks one video and
+    // the audio track with the most channels; the maps are written where
+    // there is a choice to make.
+    if (task.AudioTracks.size() > 1 || !keptSubtitles.empty()) {
+        if (HasVideoOutput(task))
+            work.AddOption("-map 0:v:0");
+        for (int track : kept)
+            work.AddOption("-map 0:a:" + std::to_string(track));
+        for (int track : keptSubtitles)
+            work.AddOption("-map 0:s:" + std::to_string(track));
+    }
+    if (keptSubtitles.empty()) {
+        if (subtitlesOff || !task.SubtitleTracks.empty())
+            work.AddOption("-sn");
+        else if (work.Ext == ".mkv")
+            work.AddOption("-c:s copy");
+    } else if (std::all_of(subtitleCodecs.begin(), subtitleCodecs.end(),
+                   [&](const std::string& codec) { return codec == subtitleCodecs.front(); })) {
+        work.AddOption("-c:s " + subtitleCodecs.front());
+    } else {
+        for (std::size_t i = 0; i < subtitleCodecs.size(); ++i)
+            work.AddOption("-c:s:" + std::to_string(i) + " " + subtitleCodecs[i]);
+    }
+    if (!kept.empty() && work.AudioCodec != "copy" && NeedsSilenceFill(work, kept))
+        work.AddOption("-af aresample=async=1:first_pts=0");
+}
+
+} // namespace tessaly

@@ -1,0 +1,28 @@
+#include "SourceTracks.h"
+
+#include "tessaly/common/TextCase.h"
+
+namespace tessaly::run {
+
+void TakeSourceTracks(TTree& task, const engine::TStreamList& streams)
+{
+    task.AudioTracks.clear();
+    task.SubtitleTracks.clear();
+    for (const engine::TStreamEntry& stream : streams.streams) {
+        if (stream.kind != engine::StreamKind::Audio && stream.kind != engine::StreamKind::Subtitle)
+            continue;
+        TSourceTrack track;
+        track.Codec = AsciiLower(stream.codecName);
+        track.Language = stream.language;
+        track.Title = stream.title;
+        track.IsDefault = stream.isDefault;
+        track.IsForced = stream.isForced;
+        track.IsBitmap = stream.isBitmapSubtitle;
+        track.StartUs = stream.startUs;
+        track.Channels = stream.channels;
+        (stream.kind == engine::StreamKind::Audio ? task.AudioTracks : task.SubtitleTracks).push_back(track);
+    }
+    task.ChapterCount = streams.chapterCount;
+}
+
+} // namespace tessaly::run
