@@ -13,7 +13,7 @@ namespace {
 
 // Options other than the panel's that take a value.
 constexpr const char* kValueOptions[] = { "-p", "--profile", "-o", "--output", "-b", "--batch", "--clip-start",
-    "--clip-end", "--clip-mode", "--effect", "--effect-region" };
+    "--clip-end", "--clip-mode", "--effect", "--effect-region", "--audio-tracks" };
 
 // The panel's box whose option arg is, if any.
 const panel::PanelBoxRow* PanelBoxOf(const std::string& arg)
@@ -58,6 +58,28 @@ std::optional<std::int64_t> ParseTimeUs(const std::string& text)
         rest = rest.substr(colon + 1);
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<std::int32_t>> ParseAudioTracks(const std::string& text)
+{
+    if (text == "all")
+        return std::vector<std::int32_t> {};
+    if (text == "first")
+        return std::vector<std::int32_t> { 1 };
+    std::vector<std::int32_t> tracks;
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        std::int32_t track = 0;
+        const auto result = std::from_chars(item.data(), item.data() + item.size(), track);
+        if (item.empty() || result.ec != std::errc() || result.ptr != item.data() + item.size() || track < 1)
+            return std::nullopt;
+        tracks.push_back(track);
+        if (comma == std::string_view::npos)
+            return tracks;
+        rest = rest.substr(comma + 1);
+    }
 }
 
 CliParse ParseArguments(const std::vector<std::string>& arguments)
@@ -131,6 +153,11 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             if (const auto problem = ParseEffectRegion(*text, region))
                 return fail(*problem);
             request.effectRegion = region;
+        } else if (arg == "--audio-tracks") {
+            const auto tracks = ParseAudioTracks(*text);
+            if (!tracks)
+                return fail("--audio-tracks takes all, first or track numbers from 1 (\"1,3\"), not \"" + *text + "\"");
+            request.audioTracks = *tracks;
         } else if (arg == "--clip-mode") {
             if (*text == "Accuracy" || *text == "accuracy")
                 request.clip.mode = ClipMode::Accuracy;
@@ -168,6 +195,8 @@ std::string UsageText()
             "      --clip-start TIME     convert from TIME (hh:mm:ss.mmm or seconds)\n"
             "      --clip-end TIME       convert up to TIME\n"
             "      --clip-mode Accuracy|Speed\n"
+            "      --audio-tracks all|first|N[,N...]  the audio tracks to keep, from 1 (default: all\n"
+            "                            the container holds, the source's default first)\n"
             "      --effect NAME=N       an effect amount, named as the effect window's tabs\n"
             "                            (Brightness, Contrast, Saturation, Mosaic, Blur, Sharpen,\n"
             "                            Emboss, Noise, Old Film, Red, Green, Blue)\n"

@@ -24,6 +24,9 @@ struct CliRequest {
     run::ClipChoice clip;
     tools::EffectAmounts effects;
     std::optional<tools::PixelRect> effectRegion; // none: the whole frame
+    // --audio-tracks: 1-based, in output order; empty: every track the
+    // container holds.
+    std::vector<std::int32_t> audioTracks;
 };
 
 struct CliParse {
@@ -35,6 +38,8 @@ CliParse ParseArguments(const std::vector<std::string>& arguments);
 
 // A time as "hh:mm:ss.mmm", "mm:ss" or plain seconds, in microseconds.
 std::optional<std::int64_t> ParseTimeUs(const std::string& text);
+// "all" (empty), "first" ({1}) or "N[,N...]" (1-based).
+std::optional<std::vector<std::int32_t>> ParseAudioTracks(const std::string& text);
 
 std::string UsageText();
 

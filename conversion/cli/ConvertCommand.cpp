@@ -102,6 +102,15 @@ int ShowInfo(engine::TFFDecoder& probe, const std::string& file, bool json, std:
     return 0;
 }
 
+// What the outputs leave out of their sources, once per task.
+void PrintNotices(const run::QueueResult& queued, std::ostream& err)
+{
+    for (const TOutputOptions& output : queued.outputs) {
+        for (const std::string& notice : output.Notices)
+            err << notice << '\n';
+    }
+}
+
 void PrintPlan(const run::QueueResult& plan, std::ostream& out)
 {
     for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
@@ -219,6 +228,16 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             batch.choicesRejected = true;
             return batch;
         }
+        const std::size_t trackCount = prepared.task.AudioTracks.size();
+        for (std::int32_t track : request.audioTracks) {
+            if (static_cast<std::size_t>(track) > trackCount) {
+                err << source << ": --audio-tracks " << track << ": the source has " << trackCount
+                    << (trackCount == 1 ? " audio track" : " audio tracks") << '\n';
+                batch.choicesRejected = true;
+                return batch;
+            }
+        }
+        prepared.task.AudioTrackChoice = request.audioTracks;
         StoreEffects(prepared.task, request.effects, request.effectRegion);
         batch.tasks.push_back(std::move(prepared.task));
         batch.settings.push_back(std::move(prepared.settings));
@@ -255,7 +274,9 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     const EngineMediaLookup media;
     BuilderState state;
     if (request.dryRun) {
-        PrintPlan(run::PlanTasks(work, media, state), out);
+        const auto plan = run::PlanTasks(work, media, state);
+        PrintNotices(plan, err);
+        PrintPlan(plan, out);
         return failed;
     }
     run::EncoderTaskQueue queue(encoder);
@@ -266,6 +287,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
             << queued.failureText << '\n';
         return 1;
     }
+    PrintNotices(queued, err);
     if (queued.outputs.empty())
         return failed;
     const int atOnce = run::BatchSize(

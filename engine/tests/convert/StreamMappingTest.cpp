@@ -14,61 +14,22 @@
 namespace tessaly::engine::convert_tests {
 namespace {
 
-using tessaly::testing::FixtureAudioTrack;
 using tessaly::testing::FixtureSpec;
-using tessaly::testing::FixtureSubtitleTrack;
 using tessaly::testing::ProgramFacts;
 
 FixtureSpec twoLanguagesMkv()
 {
-    FixtureSpec spec;
-    spec.name = "two-languages";
-    spec.container = "matroska";
-    spec.extension = ".mkv";
-    spec.videoEncoder = "libx264";
-    spec.width = 160;
-    spec.height = 120;
-    spec.title = "Holiday";
-    FixtureAudioTrack main { "aac", 2, 44100, 440, "eng" };
-    main.title = "Main";
-    FixtureAudioTrack commentary { "aac", 1, 44100, 880, "ger", true };
-    commentary.title = "Kommentar";
-    spec.audio = { main, commentary };
-    spec.subtitles
-        = { FixtureSubtitleTrack { "srt", "eng", true, false, { { 0.2, 0.9, "Hello" }, { 1.0, 1.8, "World" } } },
-              FixtureSubtitleTrack { "srt", "ger", false, true, { { 0.3, 1.2, "Hallo" } } } };
-    spec.chapters = { { 0.0, 1.0, "Start" }, { 1.0, 2.0, "End" } };
-    return spec;
+    return tessaly::testing::trackFixture("two-languages");
 }
 
 FixtureSpec movTextMp4()
 {
-    FixtureSpec spec;
-    spec.name = "mov-text";
-    spec.container = "mp4";
-    spec.extension = ".mp4";
-    spec.videoEncoder = "libx264";
-    spec.width = 160;
-    spec.height = 120;
-    spec.audio = { FixtureAudioTrack { "aac", 2, 44100, 440, "eng", true } };
-    spec.subtitles = { FixtureSubtitleTrack { "mov_text", "fre", true, false, { { 0.5, 1.5, "Bonjour" } } } };
-    return spec;
+    return tessaly::testing::trackFixture("mov-text");
 }
 
 FixtureSpec lateAudioMkv()
 {
-    FixtureSpec spec;
-    spec.name = "late-audio";
-    spec.container = "matroska";
-    spec.extension = ".mkv";
-    spec.videoEncoder = "libx264";
-    spec.width = 160;
-    spec.height = 120;
-    FixtureAudioTrack late { "aac", 2, 44100, 440, "eng", true };
-    late.startSeconds = 1.0;
-    spec.audio = { late };
-    spec.durationSeconds = 3.0;
-    return spec;
+    return tessaly::testing::trackFixture("late-audio");
 }
 
 std::filesystem::path madeFixture(const FixtureSpec& spec)

@@ -1,0 +1,230 @@
+// Tracks, subtitles, chapters and audio timing through tessaly-convert with
+// shipped profiles, checked with the ffprobe program; and the same option
+// texts (--dry-run) through the ffmpeg program give the same streams.
+
+#include "MediaFixtures.h"
+#include "ProgramProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tessaly::testing::ProgramFacts;
+using Texts = std::vector<std::string>;
+
+struct ProgramRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+ProgramRun Convert(const fs::path& folder, const std::string& arguments)
+{
+    const fs::path program = fs::path(std::getenv("TESSALY_PROGRAM_DIR")) / "tessaly-convert";
+    const std::string command = "cd '" + folder.string() + "' && '" + program.string() + "' " + arguments + " >'"
+        + (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
+    ProgramRun run;
+    run.status = std::system(command.c_str());
+    run.out = Slurp(folder / "out.txt");
+    run.err = Slurp(folder / "err.txt");
+    return run;
+}
+
+fs::path Source(const std::string& name)
+{
+    static const fs::path folder = tessaly::testing::freshTestFolder("cli-track-sources");
+    const auto& spec = tessaly::testing::trackFixture(name);
+    const fs::path file = folder / (spec.name + spec.extension);
+    std::string error;
+    if (!fs::exists(file) && !tessaly::testing::writeFixture(spec, file, error))
+        ADD_FAILURE() << name << ": " << error;
+    return file;
+}
+
+// The one output tessaly-convert wrote into the folder.
+fs::path OutputIn(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find("_(new") != std::string::npos)
+            return entry.path();
+    }
+    return {};
+}
+
+std::string LineAfter(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + label.size();
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+Texts Field(const ProgramFacts& facts, const std::string& type, std::string tessaly::testing::ProgramStream::*field)
+{
+    Texts values;
+    for (const auto& stream : facts.ofType(type))
+        values.push_back(stream.*field);
+    return values;
+}
+
+using TrackCheck = std::function<void(const ProgramFacts&, const fs::path&)>;
+
+// AVI and MP3 hold no language: the plan shows which track was kept.
+TrackCheck PlanMaps(const std::string& maps);
+
+struct TrackCase {
+    const char* name;
+    const char* source;
+    const char* profile;
+    const char* arguments; // further options
+    Texts audioLanguages;
+    Texts subtitleCodecs;
+    std::size_t chapters = 0;
+    bool subtitlesLeftOut = false; // the notice names them
+    TrackCheck check = {};
+};
+
+std::string gPlannedOptions;
+
+TrackCheck PlanMaps(const std::string& maps)
+{
+    return [maps](const ProgramFacts&, const fs::path&) {
+        EXPECT_NE(gPlannedOptions.find(maps), std::string::npos) << gPlannedOptions;
+    };
+}
+
+const std::vector<TrackCase>& Cases()
+{
+    using tessaly::testing::firstSoundSeconds;
+    using tessaly::testing::subtitleText;
+    static const std::vector<TrackCase> cases {
+        { "mp4 keeps every language and turns SRT into mov_text", "two-languages", "MP4 Video (H.264)", "",
+            { "ger", "eng" }, { "mov_text", "mov_text" }, 2, false,
+            [](const ProgramFacts& out, const fs::path& file) {
+                EXPECT_TRUE(out.ofType("audio")[0].isDefault);
+                EXPECT_FALSE(out.ofType("audio")[1].isDefault);
+                EXPECT_TRUE(out.ofType("subtitle")[1].isForced);
+                EXPECT_NE(subtitleText(file, 0).find("World"), std::string::npos);
+                EXPECT_EQ(out.tags.count("title") ? out.tags.at("title") : "", "Holiday");
+            } },
+        { "mkv keeps titles, SRT and chapters", "two-languages", "MKV Video (H.264)", "", { "ger", "eng" },
+            { "subrip", "subrip" }, 2, false,
+            [](const ProgramFacts& out, const fs::path&) {
+                EXPECT_EQ(
+                    Field(out, "audio", &tessaly::testing::ProgramStream::title), (Texts { "Kommentar", "Main" }));
+                EXPECT_EQ(out.chapters.back().title, "End");
+            } },
+        { "webm takes WebVTT", "two-languages", "WebM Video (VP8)", "", { "ger", "eng" }, { "webvtt", "webvtt" }, 2,
+            false,
+            [](const ProgramFacts&, const fs::path& file) {
+                EXPECT_NE(subtitleText(file, 1).find("Hallo"), std::string::npos);
+            } },
+        { "mov keeps every language", "two-languages", "QuickTime MOV (H.264)", "", { "ger", "eng" },
+            { "mov_text", "mov_text" }, 2 },
+        { "avi keeps the default track and tells of the subtitles", "two-languages", "AVI Video (XviD)", "", { "" }, {},
+            0, true, PlanMaps("-map 0:v:0 -map 0:a:1 -sn") },
+        { "a device keeps the default track", "two-languages", "iPhone 4 (H.264, 960×640)", "", { "ger" },
+            { "mov_text", "mov_text" }, 2 },
+        { "mp3 keeps the default track", "two-languages", "MP3 Audio", "", { "" }, {}, 2, true,
+            PlanMaps("-map 0:a:1 -sn") },
+        { "--audio-tracks picks and orders", "two-languages", "MKV Video (H.264)", "--audio-tracks 1", { "eng" },
+            { "subrip", "subrip" }, 2 },
+        { "Disable drops every subtitle", "two-languages", "MP4 Video (H.264)", "--subtitle Disable", { "ger", "eng" },
+            {}, 2 },
+        { "mov_text becomes SRT in mkv", "mov-text", "MKV Video (H.264)", "", { "eng" }, { "subrip" }, 0, false,
+            [](const ProgramFacts& out, const fs::path& file) {
+                EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::language), (Texts { "fre" }));
+                EXPECT_NE(subtitleText(file, 0).find("Bonjour"), std::string::npos);
+            } },
+        { "late audio keeps its second in avi", "late-audio", "AVI Video (XviD)", "", { "" }, {}, 0, false,
+            [](const ProgramFacts&, const fs::path& file) {
+                const auto first = firstSoundSeconds(file);
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(*first, 1.0, 0.04);
+            } },
+        { "late audio keeps its second in mp4", "late-audio", "MP4 Video (H.264)", "", { "eng" }, {}, 0, false,
+            [](const ProgramFacts&, const fs::path& file) {
+                const auto first = firstSoundSeconds(file);
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(*first, 1.0, 0.04);
+            } },
+        { "late audio keeps its second in mkv", "late-audio", "MKV Video (H.264)", "", { "eng" }, {}, 0, false,
+            [](const ProgramFacts&, const fs::path& file) {
+                const auto first = firstSoundSeconds(file);
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(*first, 1.0, 0.04);
+            } },
+    };
+    return cases;
+}
+
+TEST(TracksThroughConvert, ShippedProfilesKeepWhatTheContainerHolds)
+{
+    if (!tessaly::testing::haveProbePrograms())
+        GTEST_SKIP() << "no ffprobe program to check with";
+    int n = 0;
+    for (const TrackCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = tessaly::testing::freshTestFolder("cli-tracks-" + std::to_string(n++));
+        const std::string arguments
+            = "--profile '" + std::string(c.profile) + "' " + c.arguments + " -- '" + Source(c.source).string() + "'";
+        const ProgramRun run = Convert(folder, arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("Subtitles left out") != std::string::npos, c.subtitlesLeftOut) << run.err;
+        const fs::path output = OutputIn(folder);
+        ASSERT_FALSE(output.empty());
+        const ProgramRun plan = Convert(folder, "--dry-run " + arguments);
+        ASSERT_EQ(plan.status, 0) << plan.err;
+        gPlannedOptions = LineAfter(plan.out, "output options: ");
+        const ProgramFacts out = tessaly::testing::probeWithProgram(output);
+        ASSERT_TRUE(out.read);
+        EXPECT_EQ(Field(out, "audio", &tessaly::testing::ProgramStream::language), c.audioLanguages);
+        EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::codec), c.subtitleCodecs);
+        EXPECT_EQ(out.chapters.size(), c.chapters);
+        if (c.check)
+            c.check(out, output);
+
+        // The plan's texts through the ffmpeg program: the same streams.
+        const fs::path theirs = folder / ("ffmpeg" + output.extension().string());
+        const std::string command = "/usr/bin/ffmpeg -nostdin -v error -y " + LineAfter(plan.out, "input options: ")
+            + " -i '" + Source(c.source).string() + "' " + LineAfter(plan.out, "output options: ") + " '"
+            + theirs.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const ProgramFacts reference = tessaly::testing::probeWithProgram(theirs);
+        EXPECT_EQ(Field(out, "audio", &tessaly::testing::ProgramStream::language),
+            Field(reference, "audio", &tessaly::testing::ProgramStream::language));
+        EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::codec),
+            Field(reference, "subtitle", &tessaly::testing::ProgramStream::codec));
+        EXPECT_EQ(out.chapters.size(), reference.chapters.size());
+    }
+}
+
+TEST(TracksThroughConvert, ATrackTheSourceLacksIsRefusedWithTheCount)
+{
+    const fs::path folder = tessaly::testing::freshTestFolder("cli-tracks-refused");
+    const ProgramRun run = Convert(
+        folder, "--profile 'MKV Video (H.264)' --audio-tracks 7 -- '" + Source("two-languages").string() + "'");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("--audio-tracks 7: the source has 2 audio tracks"), std::string::npos) << run.err;
+    EXPECT_TRUE(OutputIn(folder).empty());
+    const ProgramRun unreadable = Convert(folder, "--profile 0 --audio-tracks 0,x a.mkv");
+    EXPECT_NE(unreadable.err.find("--audio-tracks takes"), std::string::npos) << unreadable.err;
+}
+
+} // namespace
