@@ -77,7 +77,8 @@ std::string FormatNameOf(const std::string& report, const std::string& file)
 // there are; other streams (subtitles, data) sit between them.
 ProbeFacts CollectProbeFacts(engine::TFFDecoder& probe, const std::string& file)
 {
-    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {} };
+    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {},
+        probe.ProbeStreamList() };
     const std::size_t streamCount = static_cast<std::size_t>(probe.ProbeVideoCount() + probe.ProbeAudioCount());
     for (int index = 0; facts.streams.size() < streamCount && index < kMaxStreamIndex; ++index) {
         if (const engine::TVideoStreamInfo video = probe.ProbeVideoInfo(index); video.streamIndex == index)

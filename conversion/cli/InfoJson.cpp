@@ -1,5 +1,6 @@
 #include "InfoJson.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -108,6 +109,59 @@ private:
     std::string text_ = "{";
 };
 
+const engine::TStreamEntry* EntryOf(const engine::TStreamList& list, int streamIndex)
+{
+    for (const engine::TStreamEntry& entry : list.streams) {
+        if (entry.streamIndex == streamIndex)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::string Flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+void AddTrackFlags(ObjectWriter& object, const engine::TStreamEntry* entry)
+{
+    object.Field("title", entry ? TextOrNull(entry->title) : "null")
+        .Field("default", entry ? Flag(entry->isDefault) : "null")
+        .Field("forced", entry ? Flag(entry->isForced) : "null");
+}
+
+const char* KindName(engine::StreamKind kind)
+{
+    switch (kind) {
+    case engine::StreamKind::Video:
+        return "video";
+    case engine::StreamKind::Audio:
+        return "audio";
+    case engine::StreamKind::Subtitle:
+        return "subtitle";
+    case engine::StreamKind::Attachment:
+        return "attachment";
+    case engine::StreamKind::Data:
+        break;
+    }
+    return "data";
+}
+
+// A stream the video and audio records do not cover.
+std::string OtherStreamJson(const engine::TStreamEntry& entry)
+{
+    ObjectWriter object;
+    object.Field("index", std::to_string(entry.streamIndex))
+        .Field("type", Quoted(KindName(entry.kind)))
+        .Field("codec", TextOrNull(entry.codecName))
+        .Field("language", TextOrNull(entry.language));
+    if (entry.kind == engine::StreamKind::Subtitle) {
+        AddTrackFlags(object, &entry);
+        object.Field("bitmap", Flag(entry.isBitmapSubtitle));
+    }
+    return object.Close();
+}
+
 template <typename Stream> ObjectWriter CommonStreamFields(const Stream& stream, const char* type)
 {
     ObjectWriter object;
@@ -138,13 +192,19 @@ std::string StreamJson(const engine::TVideoStreamInfo& video)
     return object.Close();
 }
 
-std::string StreamJson(const engine::TAudioStreamInfo& audio)
+std::string StreamJson(const engine::TAudioStreamInfo& audio, const engine::TStreamEntry* entry)
 {
     ObjectWriter object = CommonStreamFields(audio, "audio");
     object.Field("sample_rate", Count(audio.sampleRate, 1))
         .Field("channels", Count(audio.channels, 1))
         .Field("sample_format", TextOrNull(audio.sampleFormat));
+    AddTrackFlags(object, entry);
     return object.Close();
+}
+
+std::string StreamJson(const engine::TVideoStreamInfo& video, const engine::TStreamEntry*)
+{
+    return StreamJson(video);
 }
 
 std::string TagsJson(const engine::TFileInfo& info)
@@ -167,11 +227,25 @@ std::string TagsJson(const engine::TFileInfo& info)
 
 std::string ProbeFactsJson(const ProbeFacts& facts)
 {
-    std::string streams = "[";
+    // In stream order: the video and audio records where they are, the
+    // other streams from the list.
+    std::vector<std::pair<int, std::string>> ordered;
     for (const auto& stream : facts.streams) {
+        const int index = std::visit([](const auto& record) { return record.streamIndex; }, stream);
+        ordered.emplace_back(index,
+            std::visit(
+                [&](const auto& record) { return StreamJson(record, EntryOf(facts.streamList, index)); }, stream));
+    }
+    for (const engine::TStreamEntry& entry : facts.streamList.streams) {
+        if (entry.kind != engine::StreamKind::Video && entry.kind != engine::StreamKind::Audio)
+            ordered.emplace_back(entry.streamIndex, OtherStreamJson(entry));
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string streams = "[";
+    for (const auto& [index, json] : ordered) {
         if (streams.size() > 1)
             streams += ", ";
-        streams += std::visit([](const auto& record) { return StreamJson(record); }, stream);
+        streams += json;
     }
     streams += ']';
     return ObjectWriter()
@@ -183,6 +257,7 @@ std::string ProbeFactsJson(const ProbeFacts& facts)
         .Field("size_bytes", Count(facts.info.fileSizeBytes, 0))
         .Field("tags", TagsJson(facts.info))
         .Field("streams", streams)
+        .Field("chapters", std::to_string(facts.streamList.chapterCount))
         .Close();
 }
 

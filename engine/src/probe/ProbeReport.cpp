@@ -52,6 +52,8 @@ std::string streamLine(const AVStream& stream)
     }
     if (stream.disposition & AV_DISPOSITION_DEFAULT)
         line += " (default)";
+    if (stream.disposition & AV_DISPOSITION_FORCED)
+        line += " (forced)";
     return line;
 }
 
