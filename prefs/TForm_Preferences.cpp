@@ -36,7 +36,7 @@ TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidge
 {
     setObjectName(QStringLiteral("Form_Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
-    setFixedSize(470, 430);
+    setFixedSize(470, 456);
     BuildControls();
     ConnectHandlers();
     FormCreate();
@@ -98,10 +98,12 @@ void TForm_Preferences::BuildControls()
     ComboBox3.setGeometry(262, 346, 120, 22);
     AddItems(ComboBox3, kUpdateIntervalItems);
 
-    Button_now.setGeometry(18, 390, 100, 26);
-    DefaultButton.setGeometry(180, 390, 86, 26);
-    Button_OK.setGeometry(272, 390, 86, 26);
-    button_cancel.setGeometry(364, 390, 86, 26);
+    Keep_date.setGeometry(18, 380, 420, 20);
+
+    Button_now.setGeometry(18, 416, 100, 26);
+    DefaultButton.setGeometry(180, 416, 86, 26);
+    Button_OK.setGeometry(272, 416, 86, 26);
+    button_cancel.setGeometry(364, 416, 86, 26);
 }
 
 void TForm_Preferences::ConnectHandlers()
@@ -124,6 +126,7 @@ void TForm_Preferences::ConnectHandlers()
             Clip_1Click();
     });
     connect(&update_check, &QCheckBox::toggled, this, &TForm_Preferences::update_checkClick);
+    connect(&Keep_date, &QCheckBox::toggled, this, &TForm_Preferences::Keep_dateClick);
     connect(&ComboBox3, &QComboBox::currentIndexChanged, this, &TForm_Preferences::ComboBox3Change);
 
     connect(&LumoButton1, &TLumoButton::OnClick, this, &TForm_Preferences::LumoButton1Click);
@@ -153,6 +156,7 @@ void TForm_Preferences::FormCreate()
     Sound_complete.setChecked(ini.ReadBool(setup::kSetup, setup::kSound, kSoundDefault));
     SetAccuracy(ini.ReadBool(setup::kSetup, setup::kClipMode, kClipAccuracyDefault));
     update_check.setChecked(ini.ReadBool(setup::kSetup, setup::kUpdate, kUpdateDefault));
+    Keep_date.setChecked(ini.ReadBool(setup::kSetup, setup::kKeepDate, kKeepDateDefault));
     ComboBox3.setCurrentIndex(IndexOrDefault(ini.ReadInteger(setup::kSetup, setup::kAutoupdate, kAutoupdateDefault),
         static_cast<int>(kUpdateIntervalItems.size()), kAutoupdateDefault));
     // A box that already held the value read raised no change, so the
@@ -173,7 +177,7 @@ void TForm_Preferences::RememberValues()
 {
     remembered_ = { ComboBox1.currentIndex(), grpPriorityButtons.checkedId(), Edit2.text(), ComboBox2.currentIndex(),
         Edit3.text(), Sound_complete.isChecked(), Clip_1.isChecked(), update_check.isChecked(),
-        ComboBox3.currentIndex() };
+        ComboBox3.currentIndex(), Keep_date.isChecked() };
 }
 
 void TForm_Preferences::SetPriority(int index)
@@ -238,6 +242,11 @@ void TForm_Preferences::Clip_1Click()
     WriteBool(setup::kClipMode, Clip_1.isChecked());
 }
 
+void TForm_Preferences::Keep_dateClick()
+{
+    WriteBool(setup::kKeepDate, Keep_date.isChecked());
+}
+
 void TForm_Preferences::update_checkClick()
 {
     ComboBox3.setEnabled(update_check.isChecked());
@@ -289,6 +298,7 @@ void TForm_Preferences::DefaultButtonClick()
     SetAccuracy(kClipAccuracyDefault);
     update_check.setChecked(kUpdateDefault);
     ComboBox3.setCurrentIndex(kAutoupdateDefault);
+    Keep_date.setChecked(kKeepDateDefault);
 }
 
 void TForm_Preferences::button_cancelClick()
@@ -302,6 +312,7 @@ void TForm_Preferences::button_cancelClick()
     SetAccuracy(remembered_.accuracy);
     update_check.setChecked(remembered_.update);
     ComboBox3.setCurrentIndex(remembered_.interval);
+    Keep_date.setChecked(remembered_.keepDate);
     reject();
 }
 

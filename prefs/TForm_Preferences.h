@@ -51,6 +51,7 @@ public:
     QString SoundFile() const { return Edit3.text(); }
     bool PlaySound() const { return Sound_complete.isChecked(); }
     bool ClipAccuracy() const { return Clip_1.isChecked(); }
+    bool KeepSourceDate() const { return Keep_date.isChecked(); }
     bool AutoUpdate() const { return update_check.isChecked(); }
     int UpdateIntervalIndex() const { return ComboBox3.currentIndex(); }
 
@@ -98,6 +99,7 @@ public:
     QRadioButton Clip_2 { QStringLiteral("Speed"), this };
     QButtonGroup ClipButtons { this };
     QCheckBox update_check { QStringLiteral("Check for updates automatically:"), this };
+    QCheckBox Keep_date { QStringLiteral("Keep the source's date on the output files"), this };
     QComboBox ComboBox3 { this };
     QPushButton Button_now { QStringLiteral("Update Now"), this };
     QPushButton DefaultButton { QStringLiteral("Default"), this };
@@ -125,6 +127,7 @@ private:
         bool accuracy = false;
         bool update = false;
         int interval = 0;
+        bool keepDate = false;
     };
 
     void BuildControls();
@@ -143,6 +146,7 @@ private:
     void ComboBox2Change();
     void Sound_completeClick();
     void Clip_1Click();
+    void Keep_dateClick();
     void update_checkClick();
     void ComboBox3Change();
 

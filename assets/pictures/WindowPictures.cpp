@@ -196,7 +196,7 @@ NamedPictures windowPictures()
         { "TForm_Merge", 688, 436 },
         { "TForm_SavePro", 340, 145 },
         { "TForm_clip", 440, 567 },
-        { "TForm_Preferences", 470, 430 },
+        { "TForm_Preferences", 470, 456 },
         { "TForm_crop", 615, 365 },
         { "TForm_Update", 400, 150 },
     };

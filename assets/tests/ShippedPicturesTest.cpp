@@ -108,7 +108,7 @@ TEST(ShippedPictures, WindowBackgroundsFillTheClientAreas)
         { "TForm_Merge", 688, 436 },
         { "TForm_SavePro", 340, 145 },
         { "TForm_clip", 440, 567 },
-        { "TForm_Preferences", 470, 430 },
+        { "TForm_Preferences", 470, 456 },
         { "TForm_info", 482, 700 },
         { "TForm_About", 375, 240 },
         { "TForm_crop", 615, 365 },

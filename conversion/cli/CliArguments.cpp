@@ -105,6 +105,10 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             request.dryRun = true;
             continue;
         }
+        if (arg == "--keep-date") {
+            request.keepDate = true;
+            continue;
+        }
         if (arg == "--info") {
             request.action = CliAction::Info;
             continue;
@@ -195,6 +199,7 @@ std::string UsageText()
             "      --clip-start TIME     convert from TIME (hh:mm:ss.mmm or seconds)\n"
             "      --clip-end TIME       convert up to TIME\n"
             "      --clip-mode Accuracy|Speed\n"
+            "      --keep-date           the outputs take their sources' modification time\n"
             "      --audio-tracks all|first|N[,N...]  the audio tracks to keep, from 1 (default: all\n"
             "                            the container holds, the source's default first)\n"
             "      --effect NAME=N       an effect amount, named as the effect window's tabs\n"

@@ -18,6 +18,7 @@ struct CliRequest {
     std::string outputFolder = ".";
     int batchCountIndex = 0; // 0 "Auto", else 1 ... 10
     bool dryRun = false;
+    bool keepDate = false; // outputs take their source's modification time
     bool json = false; // --info prints JSON rather than the report text
     std::vector<std::string> sources; // the files, or the file of --info
     run::PanelChoices panel;

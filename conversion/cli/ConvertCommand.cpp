@@ -13,6 +13,7 @@
 #include "ProfileCatalog.h"
 #include "ProgramFolder.h"
 #include "ProgressDisplay.h"
+#include "SourceDate.h"
 #include "SourceTask.h"
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
@@ -140,7 +141,7 @@ struct BatchEnd {
 // Runs the queued batch to its end, or until SIGINT or SIGTERM stops it
 // through the engine's stop path (running outputs are finished and kept).
 BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
-    ProgressDisplay& display, EffectRun& effects)
+    ProgressDisplay& display, EffectRun& effects, bool keepDate, std::ostream& err)
 {
     engine::PostedEventLoop loop;
     encoder.SetEventDispatcher(loop.Dispatcher());
@@ -168,6 +169,14 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
         }
         if (outcome.failed)
             end.anyFailed = true;
+        const TTree* row
+            = info.EngineTask >= 0 && static_cast<std::size_t>(info.EngineTask) < queued.TaskIdByIndex.size()
+            ? findRow(queued.TaskIdByIndex[static_cast<std::size_t>(info.EngineTask)])
+            : nullptr;
+        std::string dateError;
+        if (keepDate && outcome.taskFinished && row && !info.OutputFile.empty()
+            && !run::KeepSourceDate(info.OutputFile, { row->SourcePath }, dateError))
+            err << dateError << '\n';
         display.Ended(info.EngineTask, progress, outcome);
     };
     run::BatchFrameEffects frameEffects(queued, findRow);
@@ -299,7 +308,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
         return 1;
     }
     ProgressDisplay display(out, err, queued.outputs, environment.terminal);
-    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects);
+    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects, request.keepDate, err);
     run::EndBatch(state);
     if (end.stopSignal != 0)
         return platform::StopSignals::ExitStatus(end.stopSignal);

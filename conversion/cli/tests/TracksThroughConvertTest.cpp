@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,36 @@ TEST(TracksThroughConvert, ATrackTheSourceLacksIsRefusedWithTheCount)
     EXPECT_TRUE(OutputIn(folder).empty());
     const ProgramRun unreadable = Convert(folder, "--profile 0 --audio-tracks 0,x a.mkv");
     EXPECT_NE(unreadable.err.find("--audio-tracks takes"), std::string::npos) << unreadable.err;
+}
+
+} // namespace
+
+namespace {
+
+TEST(TracksThroughConvert, KeepDateGivesTheOutputTheSourcesDate)
+{
+    const fs::path folder = tessaly::testing::freshTestFolder("cli-keep-date");
+    const fs::path source = folder / "2020.mkv";
+    fs::copy_file(Source("late-audio"), source);
+    // 2020-06-01 12:00:00 UTC.
+    const auto date2020
+        = fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1590969600)));
+    fs::last_write_time(source, date2020);
+    struct Case {
+        const char* options;
+        bool sourceDate;
+    };
+    for (const Case c : { Case { "--keep-date", true }, Case { "", false } }) {
+        SCOPED_TRACE(c.options);
+        const fs::path out = folder / (c.sourceDate ? "kept" : "plain");
+        fs::create_directories(out);
+        const ProgramRun run
+            = Convert(out, std::string("--profile 'AVI Video (XviD)' ") + c.options + " -- '" + source.string() + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const fs::path output = OutputIn(out);
+        ASSERT_FALSE(output.empty());
+        EXPECT_EQ(fs::last_write_time(output) == date2020, c.sourceDate);
+    }
 }
 
 } // namespace
