@@ -5,7 +5,7 @@
 // whole (the merge tool duplicates records); a new row starts with empty
 // strings and zero numbers. Paths are UTF-8.
 
-#include "SourceTracks.h"
+#include "TSourceTrack.h"
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@ namespace {
 
 // Options other than the panel's that take a value.
 constexpr const char* kValueOptions[] = { "-p", "--profile", "-o", "--output", "-b", "--batch", "--clip-start",
-    "--clip-end", "--clip-mode", "--effect", "--effect-region", "--audio-tracks" };
+    "--clip-end", "--clip-mode", "--effect", "--effect-region", "--audio-tracks", "--subtitle-file" };
 
 // The panel's box whose option arg is, if any.
 const panel::PanelBoxRow* PanelBoxOf(const std::string& arg)
@@ -157,6 +157,8 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             if (const auto problem = ParseEffectRegion(*text, region))
                 return fail(*problem);
             request.effectRegion = region;
+        } else if (arg == "--subtitle-file") {
+            request.subtitleFiles.push_back(*text);
         } else if (arg == "--audio-tracks") {
             const auto tracks = ParseAudioTracks(*text);
             if (!tracks)
@@ -200,6 +202,7 @@ std::string UsageText()
             "      --clip-end TIME       convert up to TIME\n"
             "      --clip-mode Accuracy|Speed\n"
             "      --keep-date           the outputs take their sources' modification time\n"
+            "      --subtitle-file FILE  adds an .srt, .ass or .vtt file as a subtitle track\n"
             "      --audio-tracks all|first|N[,N...]  the audio tracks to keep, from 1 (default: all\n"
             "                            the container holds, the source's default first)\n"
             "      --effect NAME=N       an effect amount, named as the effect window's tabs\n"

@@ -28,6 +28,8 @@ struct CliRequest {
     // --audio-tracks: 1-based, in output order; empty: every track the
     // container holds.
     std::vector<std::int32_t> audioTracks;
+    // --subtitle-file: subtitle files added to every source's tracks.
+    std::vector<std::string> subtitleFiles;
 };
 
 struct CliParse {

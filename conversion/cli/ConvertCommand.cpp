@@ -15,6 +15,7 @@
 #include "ProgressDisplay.h"
 #include "SourceDate.h"
 #include "SourceTask.h"
+#include "SubtitleFiles.h"
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
@@ -116,9 +117,10 @@ void PrintNotices(const run::QueueResult& queued, std::ostream& err)
 void PrintPlan(const run::QueueResult& plan, std::ostream& out)
 {
     for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
-        out << "input: " << plan.inputs[i].SourceFile << '\n'
-            << "input options: " << plan.inputs[i].OptionText << '\n'
-            << "output options: " << plan.outputs[i].OptionText << '\n'
+        out << "input: " << plan.inputs[i].SourceFile << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
+        for (const TInputOptions& side : plan.outputs[i].SideInputs)
+            out << "further input: " << side.SourceFile << '\n' << "further input options: " << side.OptionText << '\n';
+        out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }
 }
@@ -248,6 +250,8 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             }
         }
         prepared.task.AudioTrackChoice = request.audioTracks;
+        for (const std::string& file : request.subtitleFiles)
+            prepared.task.SubtitleTracks.push_back(run::SubtitleFileTrack(file));
         StoreEffects(prepared.task, request.effects, request.effectRegion);
         batch.tasks.push_back(std::move(prepared.task));
         batch.settings.push_back(std::move(prepared.settings));

@@ -39,6 +39,9 @@ struct TOutputOptions {
     // What the output leaves out of the source (subtitles a container
     // cannot hold), for the batch's notice; not handed to the engine.
     std::vector<std::string> Notices;
+    // Further inputs of the task whose streams the option text maps (-map
+    // 1:s:0 ...): subtitle files, in their input order.
+    std::vector<TInputOptions> SideInputs;
 
     bool operator==(const TOutputOptions&) const = default;
 };

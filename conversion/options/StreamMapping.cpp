@@ -49,9 +49,24 @@ bool IsTextSubtitle(const TSourceTrack& track)
     return !track.IsBitmap && std::find(kText.begin(), kText.end(), track.Codec) != kText.end();
 }
 
+// The encoder that writes a text track in its own format again.
+std::string SameFormatEncoder(const std::string& codec)
+{
+    return codec == "subrip" ? "srt" : codec;
+}
+
+std::string SubtitleCodecIn(const TSourceTrack& track, SubtitleTarget target);
+
 // The encoder a kept subtitle track takes, "copy", or empty when the
-// container cannot hold it.
+// container cannot hold it. Text in a legacy encoding is decoded into
+// UTF-8, so it is never copied.
 std::string SubtitleCodecFor(const TSourceTrack& track, SubtitleTarget target)
+{
+    const std::string codec = SubtitleCodecIn(track, target);
+    return codec == "copy" && !track.Encoding.empty() ? SameFormatEncoder(track.Codec) : codec;
+}
+
+std::string SubtitleCodecIn(const TSourceTrack& track, SubtitleTarget target)
 {
     const bool text = IsTextSubtitle(track);
     switch (target) {
@@ -67,6 +82,12 @@ std::string SubtitleCodecFor(const TSourceTrack& track, SubtitleTarget target)
         break;
     }
     return "";
+}
+
+bool SourceHasOwnSubtitles(const TTree& task)
+{
+    return std::any_of(task.SubtitleTracks.begin(), task.SubtitleTracks.end(),
+        [](const TSourceTrack& track) { return track.FilePath.empty(); });
 }
 
 int DefaultTrack(const std::vector<TSourceTrack>& tracks)
@@ -175,17 +196,35 @@ void AddStreamMapping(OutputWork& work)
     const std::vector<int> kept = KeepsAudio(work) ? KeptAudioTracks(task, container) : std::vector<int> {};
 
     std::vector<std::string> subtitleCodecs;
-    std::vector<int> keptSubtitles;
+    // The language a subtitle file's name gives, by output subtitle stream.
+    std::vector<std::string> fileLanguages;
+    // "0:s:N" for the source's own tracks, "K:s:0" for subtitle files.
+    std::vector<std::string> keptSubtitles;
+    int sourceSubtitle = 0;
     std::vector<std::string> leftOut;
     if (!subtitlesOff) {
-        for (std::size_t i = 0; i < task.SubtitleTracks.size(); ++i) {
-            const std::string codec = SubtitleCodecFor(task.SubtitleTracks[i], container.subtitles);
-            if (codec.empty()) {
-                leftOut.push_back(task.SubtitleTracks[i].Codec
-                    + (task.SubtitleTracks[i].Language.empty() ? "" : " (" + task.SubtitleTracks[i].Language + ")"));
+        for (const TSourceTrack& track : task.SubtitleTracks) {
+            const bool ownTrack = track.FilePath.empty();
+            const std::string stream = ownTrack ? "0:s:" + std::to_string(sourceSubtitle++) : std::string();
+            if (!track.Problem.empty()) {
+                work.output.Notices.push_back("Subtitle file " + track.FilePath + " left out of "
+                    + work.output.TargetFile + ": " + track.Problem);
                 continue;
             }
-            keptSubtitles.push_back(static_cast<int>(i));
+            const std::string codec = SubtitleCodecFor(track, container.subtitles);
+            if (codec.empty()) {
+                leftOut.push_back((ownTrack ? track.Codec : track.FilePath)
+                    + (track.Language.empty() ? "" : " (" + track.Language + ")"));
+                continue;
+            }
+            fileLanguages.push_back(ownTrack ? std::string() : track.Language);
+            if (ownTrack) {
+                keptSubtitles.push_back(stream);
+            } else {
+                work.output.SideInputs.push_back(
+                    TInputOptions { track.FilePath, track.Encoding.empty() ? "" : " -sub_charenc " + track.Encoding });
+                keptSubtitles.push_back(std::to_string(work.output.SideInputs.size()) + ":s:0");
+            }
             subtitleCodecs.push_back(codec);
         }
     }
@@ -206,11 +245,11 @@ void AddStreamMapping(OutputWork& work)
             work.AddOption("-map 0:v:0");
         for (int track : kept)
             work.AddOption("-map 0:a:" + std::to_string(track));
-        for (int track : keptSubtitles)
-            work.AddOption("-map 0:s:" + std::to_string(track));
+        for (const std::string& stream : keptSubtitles)
+            work.AddOption("-map " + stream);
     }
     if (keptSubtitles.empty()) {
-        if (subtitlesOff || !task.SubtitleTracks.empty())
+        if (subtitlesOff || SourceHasOwnSubtitles(task))
             work.AddOption("-sn");
         else if (work.Ext == ".mkv")
             work.AddOption("-c:s copy");
@@ -220,6 +259,10 @@ void AddStreamMapping(OutputWork& work)
     } else {
         for (std::size_t i = 0; i < subtitleCodecs.size(); ++i)
             work.AddOption("-c:s:" + std::to_string(i) + " " + subtitleCodecs[i]);
+    }
+    for (std::size_t i = 0; i < fileLanguages.size(); ++i) {
+        if (!fileLanguages[i].empty())
+            work.AddOption("-metadata:s:s:" + std::to_string(i) + " language=" + fileLanguages[i]);
     }
     if (!kept.empty() && work.AudioCodec != "copy" && NeedsSilenceFill(work, kept))
         work.AddOption("-af aresample=async=1:first_pts=0");

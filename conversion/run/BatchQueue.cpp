@@ -103,6 +103,13 @@ QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, co
                 result.failureText = queue.FailureText();
                 return false;
             }
+            for (const TInputOptions& side : output.SideInputs) {
+                if (queue.AddInput(index, side) < 0) {
+                    result.failureText = queue.FailureText();
+                    queue.RemoveTask(index);
+                    return false;
+                }
+            }
             // The output wrapper: a task that cannot write goes again.
             if (queue.SetOutput(index, output) < 0) {
                 result.failureText = queue.FailureText();

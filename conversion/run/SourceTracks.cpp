@@ -1,5 +1,7 @@
 #include "SourceTracks.h"
 
+#include "SubtitleFiles.h"
+
 #include "tessaly/common/TextCase.h"
 
 namespace tessaly::run {
@@ -23,6 +25,8 @@ void TakeSourceTracks(TTree& task, const engine::TStreamList& streams)
         (stream.kind == engine::StreamKind::Audio ? task.AudioTracks : task.SubtitleTracks).push_back(track);
     }
     task.ChapterCount = streams.chapterCount;
+    for (TSourceTrack& file : SubtitleFilesBeside(task.SourcePath))
+        task.SubtitleTracks.push_back(std::move(file));
 }
 
 } // namespace tessaly::run

@@ -259,3 +259,83 @@ TEST(TracksThroughConvert, KeepDateGivesTheOutputTheSourcesDate)
 }
 
 } // namespace
+
+namespace {
+
+// The ffmpeg program's command for a --dry-run plan: the source, the
+// further inputs with their options, the output options.
+std::string FfmpegCommandOf(const std::string& plan, const fs::path& output)
+{
+    std::string command = "/usr/bin/ffmpeg -nostdin -v error -y " + LineAfter(plan, "input options: ") + " -i '"
+        + LineAfter(plan, "input: ") + "'";
+    for (std::size_t at = plan.find("further input: "); at != std::string::npos;
+         at = plan.find("further input: ", at + 1)) {
+        const std::string rest = plan.substr(at);
+        command
+            += " " + LineAfter(rest, "further input options: ") + " -i '" + LineAfter(rest, "further input: ") + "'";
+    }
+    return command + " " + LineAfter(plan, "output options: ") + " '" + output.string() + "'";
+}
+
+TEST(TracksThroughConvert, SubtitleFilesBesideTheSourceAndNamedOnTheCommandLine)
+{
+    if (!tessaly::testing::haveProbePrograms())
+        GTEST_SKIP() << "no ffprobe program to check with";
+    const fs::path sources = tessaly::testing::freshTestFolder("cli-subtitle-files");
+    const fs::path film = sources / "film.mp4";
+    fs::copy_file(Source("mov-text"), film);
+    const std::string cue = "1\n00:00:00,500 --> 00:00:01,500\n";
+    std::ofstream(sources / "film.srt", std::ios::binary) << cue << "Hello from a file\n";
+    std::ofstream(sources / "film.fre.srt", std::ios::binary) << cue << "Caf\xe9 cr\xe8me, tr\xe8s d\xe9licieux\n";
+    std::ofstream(sources / "film.ass", std::ios::binary) << std::string("bin\0ary", 7);
+    std::ofstream(sources / "extra.vtt", std::ios::binary) << "WEBVTT\n\n00:00.200 --> 00:01.000\nNamed\n";
+    struct Case {
+        const char* profile;
+        std::string arguments;
+        Texts codecs;
+        Texts languages;
+        std::vector<std::pair<int, const char*>> texts; // subtitle track, a word of its events
+    };
+    const Case cases[] = {
+        { "MKV Video (H.264)", "", { "subrip", "subrip", "subrip" }, { "fre", "fre", "" },
+            { { 1, "Caf\xc3\xa9 cr\xc3\xa8me" }, { 2, "Hello from a file" } } },
+        { "MP4 Video (H.264)", "", { "mov_text", "mov_text", "mov_text" }, { "fre", "fre", "und" },
+            { { 1, "tr\xc3\xa8s" } } },
+        { "MKV Video (H.264)", "--subtitle-file '" + (sources / "extra.vtt").string() + "'",
+            { "subrip", "subrip", "subrip", "webvtt" }, { "fre", "fre", "", "" }, { { 3, "Named" } } },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + c.arguments);
+        const fs::path folder = tessaly::testing::freshTestFolder("cli-subtitle-files-" + std::to_string(n++));
+        const std::string arguments
+            = "--profile '" + std::string(c.profile) + "' " + c.arguments + " -- '" + film.string() + "'";
+        const ProgramRun run = Convert(folder, arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        // The binary file is named once, with its reason.
+        EXPECT_NE(run.err.find("film.ass left out of"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("binary"), std::string::npos) << run.err;
+        const fs::path output = OutputIn(folder);
+        ASSERT_FALSE(output.empty());
+        const ProgramFacts out = tessaly::testing::probeWithProgram(output);
+        EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::codec), c.codecs);
+        EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::language), c.languages);
+        for (const auto& [track, word] : c.texts)
+            EXPECT_NE(tessaly::testing::subtitleText(output, track).find(word), std::string::npos) << track;
+
+        const ProgramRun plan = Convert(folder, "--dry-run " + arguments);
+        ASSERT_EQ(plan.status, 0) << plan.err;
+        const fs::path theirs = folder / ("ffmpeg" + output.extension().string());
+        const std::string command = FfmpegCommandOf(plan.out, theirs);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const ProgramFacts reference = tessaly::testing::probeWithProgram(theirs);
+        EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::codec),
+            Field(reference, "subtitle", &tessaly::testing::ProgramStream::codec));
+        EXPECT_EQ(Field(out, "subtitle", &tessaly::testing::ProgramStream::language),
+            Field(reference, "subtitle", &tessaly::testing::ProgramStream::language));
+        for (const auto& [track, word] : c.texts)
+            EXPECT_EQ(tessaly::testing::subtitleText(output, track), tessaly::testing::subtitleText(theirs, track));
+    }
+}
+
+} // namespace

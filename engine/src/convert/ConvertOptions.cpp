@@ -63,12 +63,14 @@ template <typename Settings> struct OptionRow {
     Apply<Settings> apply;
 };
 
-const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
+const std::array<OptionRow<InputSettings>, 5> kInputOptions { {
     { "-ss", true,
         [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
     { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
+    { "-sub_charenc", true,
+        [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.subtitleEncoding = v).empty(); } },
 } };
 
 bool setCodec(std::string& codec, const std::string& value)
@@ -144,7 +146,7 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-// "0:a", "0:a:1", "0:s?": only the first input, by kind and ordinal.
+// "0:a", "0:a:1", "1:s:0", "0:s?": an input, a kind and an ordinal.
 bool addStreamMap(std::vector<StreamMap>& maps, std::string value)
 {
     StreamMap map;
@@ -152,6 +154,11 @@ bool addStreamMap(std::vector<StreamMap>& maps, std::string value)
         map.optional = true;
         value.pop_back();
     }
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || !parseInt(value.substr(0, colon), 0, map.input) || map.input > 9)
+        return false;
+    value.erase(0, colon - 1);
+    value[0] = '0';
     if (value.size() < 3 || value.compare(0, 2, "0:") != 0)
         return false;
     switch (value[2]) {
@@ -275,6 +282,20 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
                     return false;
                 }
                 parsed.subtitleCodecOf[ordinal] = words[++i];
+                continue;
+            }
+            static constexpr std::string_view kStreamTag = "-metadata:s:s:";
+            if (name.size() > kStreamTag.size() && name.compare(0, kStreamTag.size(), kStreamTag) == 0) {
+                int ordinal = 0;
+                const std::string tag = i + 1 < words.size() ? words[i + 1] : std::string();
+                const std::size_t equals = tag.find('=');
+                if (!parseInt(name.substr(kStreamTag.size()), 0, ordinal) || equals == std::string::npos
+                    || equals == 0) {
+                    errorText = "Invalid value for option '" + name + "'";
+                    return false;
+                }
+                parsed.subtitleTagsOf[ordinal][tag.substr(0, equals)] = tag.substr(equals + 1);
+                ++i;
                 continue;
             }
         }

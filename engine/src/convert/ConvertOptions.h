@@ -17,11 +17,14 @@ struct Rational {
     bool operator==(const Rational&) const = default;
 };
 
-// One -map: the streams of the (only) input of one kind, all of them or the
-// n-th; a trailing "?" lets it match nothing.
+// One -map: the streams of one kind of an input, all of them or the n-th;
+// a trailing "?" lets it match nothing.
 enum class MappedKind { Video, Audio, Subtitle };
 
 struct StreamMap {
+    // 0 the source; further inputs of a task that is not joined are side
+    // inputs (a subtitle file) whose streams only a map takes.
+    int input = 0;
     MappedKind kind = MappedKind::Audio;
     int ordinal = -1; // -1: every stream of the kind
     bool optional = false;
@@ -33,6 +36,8 @@ struct InputSettings {
     bool noVideo = false;
     bool noAudio = false;
     std::string format;
+    // -sub_charenc: the text encoding of the input's subtitles.
+    std::string subtitleEncoding;
 };
 
 struct OutputSettings {
@@ -72,6 +77,9 @@ struct OutputSettings {
     std::string subtitleCodec;
     // -c:s:N: the codec of the n-th output subtitle stream, before -c:s.
     std::map<int, std::string> subtitleCodecOf;
+    // -metadata:s:s:N key=value: tags of the n-th output subtitle stream
+    // (the language of a subtitle file).
+    std::map<int, std::map<std::string, std::string>> subtitleTagsOf;
     // -map in order; empty: one stream of each kind, as the ffmpeg program
     // picks them.
     std::vector<StreamMap> streamMaps;

@@ -28,7 +28,8 @@ SubtitleTranscodeStream::SubtitleTranscodeStream(const AVStream& input, OutputFi
 {
 }
 
-bool SubtitleTranscodeStream::setUp(const std::string& encoderName, std::string& errorText)
+bool SubtitleTranscodeStream::setUp(
+    const std::string& encoderName, const std::string& sourceEncoding, std::string& errorText)
 {
     const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName.c_str());
     if (!encoder || encoder->type != AVMEDIA_TYPE_SUBTITLE) {
@@ -43,7 +44,7 @@ bool SubtitleTranscodeStream::setUp(const std::string& encoderName, std::string&
             + avcodec_get_name(input_->codecpar->codec_id) + " cannot become " + encoderName;
         return false;
     }
-    decoder_ = av::openStreamDecoder(*input_, errorText);
+    decoder_ = av::openStreamDecoder(*input_, errorText, sourceEncoding);
     if (!decoder_)
         return false;
     encoder_.reset(avcodec_alloc_context3(encoder));

@@ -14,7 +14,8 @@ public:
     SubtitleTranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
     // Opens the decoder and the named encoder and adds the output stream;
     // a bitmap source for a text encoder is refused.
-    bool setUp(const std::string& encoderName, std::string& errorText);
+    // sourceEncoding: the legacy text encoding of the input, empty for UTF-8.
+    bool setUp(const std::string& encoderName, const std::string& sourceEncoding, std::string& errorText);
 
     int inputIndex() const override { return input_->index; }
     bool send(const AVPacket& packet, std::string& errorText) override;

@@ -57,7 +57,7 @@ AVMediaType mediaTypeOf(MappedKind kind)
 std::string mapText(const StreamMap& map)
 {
     static constexpr char kKinds[] = { 'v', 'a', 's' };
-    std::string text = std::string("0:") + kKinds[static_cast<int>(map.kind)];
+    std::string text = std::to_string(map.input) + ":" + kKinds[static_cast<int>(map.kind)];
     if (map.ordinal >= 0)
         text += ":" + std::to_string(map.ordinal);
     return text;
@@ -143,7 +143,9 @@ JobOutcome Transcoder::convert()
     bool stopped = false;
     bool pumped = true;
     std::int64_t joinedUs = 0;
-    for (std::size_t k = 0; k < inputs_.size() && pumped && !stopped && !allDone(); ++k) {
+    const std::size_t pumpedInputs = task_.output.JoinInputs ? inputs_.size() : 1;
+    pumped = pumpSideInputs(errorText);
+    for (std::size_t k = 0; k < pumpedInputs && pumped && !stopped && !allDone(); ++k) {
         if (k > 0) {
             // The next input continues where the longest stream of the
             // ones before it ended.
@@ -191,8 +193,9 @@ bool Transcoder::openInputs(std::string& errorText)
         errorText = "The task has no input or no output";
         return false;
     }
-    const std::size_t count = task_.output.JoinInputs ? task_.inputs.size() : 1;
-    for (std::size_t k = 0; k < count; ++k) {
+    // Without a join, the inputs after the first are side inputs: they are
+    // opened for their mapped streams (a subtitle file) and add no length.
+    for (std::size_t k = 0; k < task_.inputs.size(); ++k) {
         const InputSpec& in = task_.inputs[k];
         auto input = std::make_unique<av::SecureInput>();
         // A stop also ends an open or a read that is waiting inside the
@@ -210,7 +213,7 @@ bool Transcoder::openInputs(std::string& errorText)
                 return false;
             }
         }
-        if (format.duration != AV_NOPTS_VALUE && format.duration > 0)
+        if ((k == 0 || task_.output.JoinInputs) && format.duration != AV_NOPTS_VALUE && format.duration > 0)
             totalUs_ += std::max<std::int64_t>(0, format.duration - in.settings.startUs.value_or(0));
         inputStartUs_.push_back(startUs);
         inputs_.push_back(std::move(input));
@@ -283,21 +286,33 @@ bool Transcoder::mapChosenStreams(std::string& errorText)
 {
     const InputSettings& in = task_.inputs.front().settings;
     const OutputSettings& out = settings_;
-    const AVFormatContext& format = *inputs_.front()->get();
     int subtitles = 0;
+    sidePipeOfStream_.assign(inputs_.size(), {});
+    for (std::size_t k = 1; k < inputs_.size(); ++k)
+        sidePipeOfStream_[k].assign(inputs_[k]->get()->nb_streams, -1);
     for (const StreamMap& map : out.streamMaps) {
-        const std::vector<const AVStream*> streams = mappedStreams(format, map);
+        const std::size_t input = static_cast<std::size_t>(map.input);
+        if (input >= inputs_.size() || (input > 0 && task_.output.JoinInputs)) {
+            errorText = "Stream map '" + mapText(map) + "' names no input of the task";
+            return false;
+        }
+        if (input > 0 && map.kind != MappedKind::Subtitle) {
+            errorText = "Stream map '" + mapText(map) + "': only subtitles are taken from a further input";
+            return false;
+        }
+        std::vector<int>& pipeOf = input == 0 ? pipeOfStream_ : sidePipeOfStream_[input];
+        const std::vector<const AVStream*> streams = mappedStreams(*inputs_[input]->get(), map);
         if (streams.empty() && !map.optional) {
             errorText
-                = "Stream map '" + mapText(map) + "' matches no streams in " + task_.inputs.front().options.FileName;
+                = "Stream map '" + mapText(map) + "' matches no streams in " + task_.inputs[input].options.FileName;
             return false;
         }
         for (const AVStream* stream : streams) {
             // One output stream per input stream; a second map of the same
             // stream adds nothing.
-            if (pipeOfStream_[static_cast<std::size_t>(stream->index)] >= 0)
+            if (pipeOf[static_cast<std::size_t>(stream->index)] >= 0)
                 continue;
-            const StreamTiming timing = timingFor(0, 0, *stream);
+            const StreamTiming timing = timingFor(input, 0, *stream);
             bool added = true;
             switch (map.kind) {
             case MappedKind::Video:
@@ -317,7 +332,16 @@ bool Transcoder::mapChosenStreams(std::string& errorText)
             case MappedKind::Subtitle:
                 if (out.noSubtitles)
                     continue;
-                added = addSubtitle(*stream, timing, subtitleCodecFor(out, subtitles++), errorText);
+                pipeOf[static_cast<std::size_t>(stream->index)] = static_cast<int>(pipes_.size());
+                added = addSubtitle(*stream, timing, subtitleCodecFor(out, subtitles),
+                    task_.inputs[input].settings.subtitleEncoding, errorText);
+                if (added) {
+                    if (const auto tags = out.subtitleTagsOf.find(subtitles); tags != out.subtitleTagsOf.end()) {
+                        for (const auto& [key, value] : tags->second)
+                            av_dict_set(&output_.lastStream()->metadata, key.c_str(), value.c_str(), 0);
+                    }
+                }
+                ++subtitles;
                 break;
             }
             if (!added)
@@ -327,10 +351,35 @@ bool Transcoder::mapChosenStreams(std::string& errorText)
     return true;
 }
 
-bool Transcoder::addSubtitle(
-    const AVStream& input, const StreamTiming& timing, const std::string& codec, std::string& errorText)
+bool Transcoder::pumpSideInputs(std::string& errorText)
 {
-    pipeOfStream_[static_cast<std::size_t>(input.index)] = static_cast<int>(pipes_.size());
+    // A side input holds few packets (subtitle events): all of them go to
+    // the muxer first, which interleaves them with the source's.
+    av::PacketPtr packet = av::makePacket();
+    for (std::size_t k = 1; k < sidePipeOfStream_.size(); ++k) {
+        AVFormatContext& format = *inputs_[k]->get();
+        for (;;) {
+            const int result = av_read_frame(&format, packet.get());
+            if (result == AVERROR_EOF)
+                break;
+            if (result < 0) {
+                errorText = "Error reading " + task_.inputs[k].options.FileName + ": " + av::errorText(result);
+                return false;
+            }
+            const std::size_t index = static_cast<std::size_t>(packet->stream_index);
+            const int pipe = index < sidePipeOfStream_[k].size() ? sidePipeOfStream_[k][index] : -1;
+            const bool ok = pipe < 0 || pipes_[static_cast<std::size_t>(pipe)]->send(*packet, errorText);
+            av_packet_unref(packet.get());
+            if (!ok)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Transcoder::addSubtitle(const AVStream& input, const StreamTiming& timing, const std::string& codec,
+    const std::string& sourceEncoding, std::string& errorText)
+{
     if (codec.empty() || codec == "copy") {
         auto pipe = std::make_unique<CopyStream>(input, output_, timing);
         if (!pipe->setUp(errorText))
@@ -339,7 +388,7 @@ bool Transcoder::addSubtitle(
         return true;
     }
     auto pipe = std::make_unique<SubtitleTranscodeStream>(input, output_, timing);
-    if (!pipe->setUp(codec, errorText))
+    if (!pipe->setUp(codec, sourceEncoding, errorText))
         return false;
     keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
@@ -425,8 +474,11 @@ bool Transcoder::addSubtitles(std::size_t input, std::int64_t joinedUs, std::str
         return true;
     for (unsigned i = 0; i < format.nb_streams; ++i) {
         const AVStream& stream = *format.streams[i];
-        if (stream.codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE)
-            return addSubtitle(stream, timingFor(input, joinedUs, stream), subtitleCodecFor(settings_, 0), errorText);
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE) {
+            pipeOfStream_[i] = static_cast<int>(pipes_.size());
+            return addSubtitle(stream, timingFor(input, joinedUs, stream), subtitleCodecFor(settings_, 0),
+                task_.inputs[input].settings.subtitleEncoding, errorText);
+        }
     }
     return true;
 }

@@ -77,13 +77,17 @@ TEST(OutputOptions, StreamMapsAndPerStreamSubtitleCodecs)
         s, errorText))
         << errorText;
     EXPECT_EQ(s.streamMaps,
-        (std::vector<StreamMap> { { MappedKind::Video, 0, false }, { MappedKind::Audio, 1, false },
-            { MappedKind::Audio, -1, false }, { MappedKind::Subtitle, -1, true } }));
+        (std::vector<StreamMap> { { 0, MappedKind::Video, 0, false }, { 0, MappedKind::Audio, 1, false },
+            { 0, MappedKind::Audio, -1, false }, { 0, MappedKind::Subtitle, -1, true } }));
     EXPECT_EQ(subtitleCodecFor(s, 0), "mov_text");
     EXPECT_EQ(subtitleCodecFor(s, 1), "copy");
     EXPECT_EQ(s.audioFilter, "aresample=async=1:first_pts=0");
     EXPECT_TRUE(s.noChapters);
     EXPECT_FALSE(s.noTags);
+
+    ASSERT_TRUE(parseOutputOptions("-map 1:s:0 -metadata:s:s:0 language=fre", s, errorText)) << errorText;
+    EXPECT_EQ(s.streamMaps, (std::vector<StreamMap> { { 1, MappedKind::Subtitle, 0, false } }));
+    EXPECT_EQ(s.subtitleTagsOf[0]["language"], "fre");
 }
 
 TEST(OutputOptions, RefusesWhatItDoesNotKnowAndNamesIt)
@@ -102,7 +106,7 @@ TEST(OutputOptions, RefusesWhatItDoesNotKnowAndNamesIt)
         { "-t -3", "'-t'" },
         { "-threads many", "'-threads'" },
         { "stray", "'stray'" },
-        { "-map 1:a", "'-map'" },
+        { "-map x:a", "'-map'" },
         { "-map 0:x", "'-map'" },
         { "-map 0:a:first", "'-map'" },
         { "-map_chapters 2", "'-map_chapters'" },

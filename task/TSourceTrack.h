@@ -15,6 +15,13 @@ struct TSourceTrack {
     bool IsBitmap = false; // a subtitle track of pictures
     std::int64_t StartUs = 0; // the first timestamp against the source's start
     std::int32_t Channels = 0;
+    // A subtitle file beside the source (or named on the command line);
+    // empty for the source's own tracks.
+    std::string FilePath;
+    // For a subtitle file: its legacy text encoding ("windows-1252"), empty
+    // for UTF-8; or why it cannot be used, and the task goes without it.
+    std::string Encoding;
+    std::string Problem;
 
     bool operator==(const TSourceTrack&) const = default;
 };
