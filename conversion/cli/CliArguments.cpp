@@ -105,6 +105,10 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
             request.dryRun = true;
             continue;
         }
+        if (arg == "--burn-subtitles") {
+            request.panel.subtitle = "Burn in";
+            continue;
+        }
         if (arg == "--keep-date") {
             request.keepDate = true;
             continue;
@@ -203,6 +207,8 @@ std::string UsageText()
             "      --clip-mode Accuracy|Speed\n"
             "      --keep-date           the outputs take their sources' modification time\n"
             "      --subtitle-file FILE  adds an .srt, .ass or .vtt file as a subtitle track\n"
+            "      --burn-subtitles      paints the first text subtitle track into the picture\n"
+            "                            (the same as --subtitle \"Burn in\")\n"
             "      --audio-tracks all|first|N[,N...]  the audio tracks to keep, from 1 (default: all\n"
             "                            the container holds, the source's default first)\n"
             "      --effect NAME=N       an effect amount, named as the effect window's tabs\n"

@@ -354,7 +354,7 @@ TOutputOptions BuildOutputOptions(
     work.output.TargetFile = ChooseOutputFile(task, work.Ext, settings, state.ClaimedTargets);
     AddClipOptions(work);
     AddStreamMapping(work);
-    if (const auto chain = work.geometry.FilterChain(); !chain.empty())
+    if (const auto chain = JoinFilters(work.geometry.FilterChain(), work.BurnFilter); !chain.empty())
         work.AddOption("-vf \"" + chain + "\"");
     AddThreads(work);
     if (!state.JoinPhase)

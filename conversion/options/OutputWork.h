@@ -43,6 +43,9 @@ struct OutputWork {
     std::string AudioCodec;
     std::string VideoCodec;
     PictureGeometry geometry;
+    // The subtitles filter that paints a text track into the picture, put
+    // after the geometry's chain; empty when none is burned in.
+    std::string BurnFilter;
 
     void AddOption(std::string_view option)
     {

@@ -131,7 +131,55 @@ bool NeedsSilenceFill(const OutputWork& work, const std::vector<int>& kept)
         [&](int track) { return work.task.AudioTracks[static_cast<std::size_t>(track)].StartUs > kOffsetToleranceUs; });
 }
 
+bool BurnsSubtitles(const OutputWork& work)
+{
+    return work.settings.SubtitleIndex == 2 && HasVideoOutput(work.task) && MapsEveryTrack(work);
+}
+
+// Characters a file name may hold to be named in a filter chain as it
+// stands: the chain's separators (, ; [ ]), the option separators (: =),
+// quotes and backslashes would each need their own escaping at two levels.
+bool NameFitsFilterChain(const std::string& path)
+{
+    return !path.empty() && std::all_of(path.begin(), path.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::string_view(" _./-+()~").find(c) != std::string_view::npos;
+    });
+}
+
+// The subtitles filter for the first usable text track, or a notice.
+void ChooseBurnFilter(OutputWork& work)
+{
+    const TTree& task = work.task;
+    int sourceSubtitle = 0;
+    for (const TSourceTrack& track : task.SubtitleTracks) {
+        const bool ownTrack = track.FilePath.empty();
+        const int ordinal = ownTrack ? sourceSubtitle++ : 0;
+        if (!track.Problem.empty() || !IsTextSubtitle(track))
+            continue;
+        const std::string& file = ownTrack ? task.SourcePath : track.FilePath;
+        if (!NameFitsFilterChain(file)) {
+            work.output.Notices.push_back("Subtitles of " + file + " not burned into " + work.output.TargetFile
+                + ": the file's name holds characters a filter cannot take (, ; : = [ ] ' \\ \")");
+            return;
+        }
+        work.BurnFilter = "subtitles=" + file;
+        if (ownTrack)
+            work.BurnFilter += ":si=" + std::to_string(ordinal);
+        else if (!track.Encoding.empty())
+            work.BurnFilter += ":charenc=" + track.Encoding;
+        return;
+    }
+    work.output.Notices.push_back("No text subtitles to burn into " + work.output.TargetFile);
+}
+
 } // namespace
+
+std::string JoinFilters(const std::string& first, const std::string& second)
+{
+    return first.empty() ? second : second.empty() ? first : first + "," + second;
+}
 
 ContainerTracks ContainerTracksOf(const std::string& profileExt, std::int32_t profileCategory)
 {
@@ -168,6 +216,9 @@ std::vector<int> KeptAudioTracks(const TTree& task, const ContainerTracks& conta
 
 void ChooseKeptTrackCoding(OutputWork& work)
 {
+    // A picture with subtitles painted in is a new picture.
+    if (BurnsSubtitles(work) && work.VideoCodec == "copy")
+        work.VideoCodec = work.DefVideoEnc;
     if (!MapsEveryTrack(work) || work.AudioCodec != "copy" || work.task.AudioTracks.empty())
         return;
     const std::vector<int> kept = KeptAudioTracks(work.task, TracksOfWork(work));
@@ -184,7 +235,11 @@ void ChooseKeptTrackCoding(OutputWork& work)
 void AddStreamMapping(OutputWork& work)
 {
     const TTree& task = work.task;
-    const bool subtitlesOff = work.settings.SubtitleIndex == 1;
+    // Burned-in subtitles are in the picture; no soft track is written.
+    const bool burning = BurnsSubtitles(work);
+    if (burning)
+        ChooseBurnFilter(work);
+    const bool subtitlesOff = work.settings.SubtitleIndex != 0;
     if (!MapsEveryTrack(work)) {
         if (subtitlesOff)
             work.AddOption("-sn");

@@ -36,7 +36,11 @@ std::vector<int> KeptAudioTracks(const TTree& task, const ContainerTracks& conta
 void ChooseKeptTrackCoding(OutputWork& work);
 
 // The -map, -sn, -c:s and -af options, and a notice on every subtitle
-// track left out.
+// track left out; with "Burn in" the first text track's filter
+// (work.BurnFilter) in place of soft subtitles.
 void AddStreamMapping(OutputWork& work);
+
+// Two filter chains one after the other.
+std::string JoinFilters(const std::string& first, const std::string& second);
 
 } // namespace tessaly

@@ -44,7 +44,7 @@ inline constexpr std::array<std::string_view, 5> kAspectRatioEntries = { "Auto",
 inline constexpr std::array<std::string_view, 3> kNormEntries = { "Auto", "Pal", "Ntsc" };
 inline constexpr std::array<std::string_view, 9> kVolumeEntries
     = { "Keep original", "255", "225", "200", "180", "150", "100", "50", "0" };
-inline constexpr std::array<std::string_view, 2> kSubtitleEntries = { "Keep original", "Disable" };
+inline constexpr std::array<std::string_view, 3> kSubtitleEntries = { "Keep original", "Disable", "Burn in" };
 inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Medium", "Lowest" };
 
 // What a box's text gives the task, with "." as the decimal separator

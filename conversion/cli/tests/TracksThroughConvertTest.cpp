@@ -339,3 +339,54 @@ TEST(TracksThroughConvert, SubtitleFilesBesideTheSourceAndNamedOnTheCommandLine)
 }
 
 } // namespace
+
+namespace {
+
+// The picture at the time as 8-bit grey, by the ffmpeg program.
+std::string GreyFrameAt(const fs::path& file, double seconds, const fs::path& folder)
+{
+    const fs::path raw = folder / "frame.gray";
+    const std::string command = "/usr/bin/ffmpeg -nostdin -v error -y -ss " + std::to_string(seconds) + " -i '"
+        + file.string() + "' -frames:v 1 -f rawvideo -pix_fmt gray '" + raw.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return Slurp(raw);
+}
+
+int PixelsApart(const std::string& a, const std::string& b)
+{
+    int apart = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        apart += std::abs(static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i])) > 48 ? 1 : 0;
+    return apart;
+}
+
+TEST(TracksThroughConvert, BurnedInSubtitlesShowInThePictureAtTheirTime)
+{
+    if (!tessaly::testing::haveProbePrograms())
+        GTEST_SKIP() << "no ffmpeg program to read frames with";
+    // "Bonjour" from 0.5 s to 1.5 s.
+    const fs::path source = Source("mov-text");
+    const struct {
+        const char* name;
+        const char* arguments;
+    } runs[] = { { "burned", "--burn-subtitles" }, { "plain", "" } };
+    fs::path outputs[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path folder = tessaly::testing::freshTestFolder(std::string("cli-burn-") + runs[i].name);
+        const ProgramRun run = Convert(folder,
+            std::string("--profile 'MP4 Video (H.264)' ") + runs[i].arguments + " -- '" + source.string() + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        outputs[i] = OutputIn(folder);
+        ASSERT_FALSE(outputs[i].empty());
+        EXPECT_TRUE(tessaly::testing::probeWithProgram(outputs[i]).ofType("subtitle").size() == (i == 0 ? 0u : 1u));
+    }
+    const fs::path folder = outputs[0].parent_path();
+    const int during = PixelsApart(GreyFrameAt(outputs[0], 1.0, folder), GreyFrameAt(outputs[1], 1.0, folder));
+    const int after = PixelsApart(GreyFrameAt(outputs[0], 1.8, folder), GreyFrameAt(outputs[1], 1.8, folder));
+    // The small text covers some dozens of the 160 x 120 pixels; encoding
+    // alone moves hardly any by that much.
+    EXPECT_GT(during, 40) << "after: " << after;
+    EXPECT_LT(after, 10) << "during: " << during;
+}
+
+} // namespace
