@@ -153,6 +153,14 @@ std::string SkippedTasksText(const QueueResult& result)
             "Not converted again: these tasks are done already. Change a setting of a task to convert it again:",
             result.alreadyDone);
     }
+    std::vector<std::string> notices;
+    for (const TOutputOptions& output : result.outputs)
+        notices.insert(notices.end(), output.Notices.begin(), output.Notices.end());
+    if (!notices.empty()) {
+        if (!text.empty())
+            text += "\n\n";
+        text += NoticeList("Converted without some of what the sources hold:", notices);
+    }
     return text;
 }
 
