@@ -159,6 +159,13 @@ const std::vector<TrackCase>& Cases()
                 ASSERT_TRUE(first);
                 EXPECT_NEAR(*first, 1.0, 0.04);
             } },
+        { "a clip of late audio keeps the sync", "late-audio", "AVI Video (XviD)", "--clip-start 0.5 --clip-end 2.5",
+            { "" }, {}, 0, false,
+            [](const ProgramFacts&, const fs::path& file) {
+                const auto first = firstSoundSeconds(file);
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(*first, 0.5, 0.04);
+            } },
         { "late audio keeps its second in mp4", "late-audio", "MP4 Video (H.264)", "", { "eng" }, {}, 0, false,
             [](const ProgramFacts&, const fs::path& file) {
                 const auto first = firstSoundSeconds(file);
@@ -214,6 +221,30 @@ TEST(TracksThroughConvert, ShippedProfilesKeepWhatTheContainerHolds)
             Field(reference, "subtitle", &tessaly::testing::ProgramStream::codec));
         EXPECT_EQ(out.chapters.size(), reference.chapters.size());
     }
+}
+
+TEST(TracksThroughConvert, ThirtyAudioAndAHundredSubtitleTracks)
+{
+    if (!tessaly::testing::haveProbePrograms())
+        GTEST_SKIP() << "no ffprobe program to check with";
+    tessaly::testing::FixtureSpec spec = tessaly::testing::trackFixture("two-languages");
+    spec.name = "many-tracks";
+    spec.durationSeconds = 1.0;
+    spec.chapters.clear();
+    spec.audio.assign(30, tessaly::testing::FixtureAudioTrack { "aac", 1, 8000, 440, "eng" });
+    spec.subtitles.assign(
+        100, tessaly::testing::FixtureSubtitleTrack { "srt", "ger", false, false, { { 0.1, 0.5, "Hallo" } } });
+    const fs::path folder = tessaly::testing::freshTestFolder("cli-many-tracks");
+    const fs::path source = folder / "many.mkv";
+    std::string error;
+    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+    const fs::path out = folder / "out";
+    fs::create_directories(out);
+    const ProgramRun run = Convert(out, "--profile 'MKV Video (H.264)' -- '" + source.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ProgramFacts facts = tessaly::testing::probeWithProgram(OutputIn(out));
+    EXPECT_EQ(facts.ofType("audio").size(), 30u);
+    EXPECT_EQ(facts.ofType("subtitle").size(), 100u);
 }
 
 TEST(TracksThroughConvert, ATrackTheSourceLacksIsRefusedWithTheCount)
