@@ -23,6 +23,40 @@ void carryStreamTags(const AVStream& source, AVStream& output, StreamCoding codi
     output.disposition = source.disposition;
 }
 
+namespace {
+
+AVChapter* newChapter(AVFormatContext& output, std::string& errorText)
+{
+    auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+    if (!chapter
+        || av_dynarray_add_nofree(&output.chapters, reinterpret_cast<int*>(&output.nb_chapters), chapter) < 0) {
+        av_free(chapter);
+        errorText = av::errorText(AVERROR(ENOMEM));
+        return nullptr;
+    }
+    return chapter;
+}
+
+} // namespace
+
+bool addPartChapters(const std::vector<PartChapter>& parts, AVFormatContext& output, std::string& errorText)
+{
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        AVChapter* chapter = newChapter(output, errorText);
+        if (!chapter)
+            return false;
+        chapter->id = static_cast<std::int64_t>(output.nb_chapters);
+        chapter->time_base = AVRational { 1, 1000000 };
+        chapter->start = parts[i].startUs;
+        chapter->end = parts[i].endUs;
+        if (av_dict_set(&chapter->metadata, "title", parts[i].title.c_str(), 0) < 0) {
+            errorText = av::errorText(AVERROR(ENOMEM));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool carryChapters(const AVFormatContext& input, std::int64_t inputStartUs, std::int64_t windowStartUs,
     std::optional<std::int64_t> windowUs, bool withTitles, AVFormatContext& output, std::string& errorText)
 {
@@ -34,13 +68,9 @@ bool carryChapters(const AVFormatContext& input, std::int64_t inputStartUs, std:
                                              : std::numeric_limits<std::int64_t>::max();
         if (source.end < shift || source.start - shift >= window)
             continue;
-        auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
-        if (!chapter
-            || av_dynarray_add_nofree(&output.chapters, reinterpret_cast<int*>(&output.nb_chapters), chapter) < 0) {
-            av_free(chapter);
-            errorText = av::errorText(AVERROR(ENOMEM));
+        AVChapter* chapter = newChapter(output, errorText);
+        if (!chapter)
             return false;
-        }
         chapter->id = source.id;
         chapter->time_base = source.time_base;
         chapter->start = std::max<std::int64_t>(0, source.start - shift);

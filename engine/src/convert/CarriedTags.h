@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaly::engine::convert {
 
@@ -28,5 +29,16 @@ void carryStreamTags(const AVStream& source, AVStream& output, StreamCoding codi
 // wholly outside it are left out.
 bool carryChapters(const AVFormatContext& input, std::int64_t inputStartUs, std::int64_t windowStartUs,
     std::optional<std::int64_t> windowUs, bool withTitles, AVFormatContext& output, std::string& errorText);
+
+// One part of a join on the joined time line.
+struct PartChapter {
+    std::int64_t startUs = 0;
+    std::int64_t endUs = 0;
+    std::string title;
+};
+
+// Chapters added after the header: the muxers that hold chapters write
+// them with the trailer.
+bool addPartChapters(const std::vector<PartChapter>& parts, AVFormatContext& output, std::string& errorText);
 
 } // namespace tessaly::engine::convert

@@ -133,7 +133,8 @@ JobOutcome Transcoder::convert()
         return JobOutcome::failure(errorText);
     if (!settings_.noTags)
         carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
-    if (!settings_.noChapters
+    // A join gets one chapter per part once their lengths are known.
+    if (!settings_.noChapters && !task_.output.JoinInputs
         && !carryChapters(*inputs_.front()->get(), inputStartUs_.front(), settings_.startUs.value_or(0),
             settings_.durationUs, !settings_.noTags, output_.muxer(), errorText))
         return JobOutcome::failure(errorText);
@@ -145,6 +146,7 @@ JobOutcome Transcoder::convert()
     std::int64_t joinedUs = 0;
     const std::size_t pumpedInputs = task_.output.JoinInputs ? inputs_.size() : 1;
     pumped = pumpSideInputs(errorText);
+    std::vector<PartChapter> parts;
     for (std::size_t k = 0; k < pumpedInputs && pumped && !stopped && !allDone(); ++k) {
         if (k > 0) {
             // The next input continues where the longest stream of the
@@ -153,8 +155,14 @@ JobOutcome Transcoder::convert()
                 pumped = pumped && pipe->endInput(errorText);
             pumped = pumped && mapStreams(k, joinedUs, errorText);
         }
+        const std::int64_t partStartUs = joinedUs;
         pumped = pumped && pump(k, joinedUs, stopped, errorText);
+        const AVDictionaryEntry* title = av_dict_get(inputs_[k]->get()->metadata, "title", nullptr, 0);
+        parts.push_back(
+            { partStartUs, joinedUs, title && title->value ? title->value : "Part " + std::to_string(k + 1) });
     }
+    if (pumped && task_.output.JoinInputs && !settings_.noChapters && parts.size() > 1)
+        pumped = addPartChapters(parts, output_.muxer(), errorText);
     // Whatever happened, the pipes are drained and the trailer written so
     // that what was converted stays playable.
     std::string finishText;
