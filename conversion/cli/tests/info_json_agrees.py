@@ -64,6 +64,9 @@ def main(json_path, report_path):
         if kind in ("Audio", "Subtitle"):
             expect(f"stream {index} default", stream["default"], "(default)" in rest)
             expect(f"stream {index} forced", stream["forced"], "(forced)" in rest)
+            title = re.search(
+                r"^  Stream #0:" + index + r"\b.*\r?\n    Metadata:\r?\n      title +: (.*?)\r?$", report, re.M)
+            expect(f"stream {index} title", stream["title"], title.group(1) if title else None)
 
     expect("chapters", facts["chapters"], len(re.findall(r"^  Chapter #0:", report, re.M)))
 
