@@ -107,6 +107,7 @@ struct TTree {
     std::vector<TSourceTrack> AudioTracks;
     std::vector<TSourceTrack> SubtitleTracks;
     std::int32_t ChapterCount = 0;
+    std::int64_t VideoStartUs = 0; // the picture's first timestamp against the source's start
     std::int32_t ProfileCategory = 0; // the chosen profile's catalog category
     // The audio tracks to keep, 1-based, in output order; empty: every track
     // the container holds, the source's default first.

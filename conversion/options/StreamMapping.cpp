@@ -1,5 +1,6 @@
 #include "StreamMapping.h"
 
+#include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
 #include <algorithm>
@@ -121,14 +122,25 @@ ContainerTracks TracksOfWork(const OutputWork& work)
     return ContainerTracksOf(AsciiLower(work.task.OutputExt), work.task.ProfileCategory);
 }
 
-// The kept audio tracks start later than the picture by more than one
-// frame, in a container that would play them from its start.
-bool NeedsSilenceFill(const OutputWork& work, const std::vector<int>& kept)
+// In a container that plays every stream from its start, the audio filter
+// that keeps the first kept track where it was against the picture: later
+// audio gets silence before it (the timestamps count from the source's
+// start, which is the picture's then), earlier audio loses what sounds
+// before the first picture. Empty where nothing is to be done. A clip
+// starts its window on the picture's time line, so only a whole source
+// needs the trim.
+std::string OffsetFilter(const OutputWork& work, const std::vector<int>& kept)
 {
-    if (TracksOfWork(work).storesStartOffset || !HasVideoOutput(work.task))
-        return false;
-    return std::any_of(kept.begin(), kept.end(),
-        [&](int track) { return work.task.AudioTracks[static_cast<std::size_t>(track)].StartUs > kOffsetToleranceUs; });
+    const TTree& task = work.task;
+    if (kept.empty() || TracksOfWork(work).storesStartOffset || !HasVideoOutput(task))
+        return {};
+    const std::int64_t audioStartUs = task.AudioTracks[static_cast<std::size_t>(kept.front())].StartUs;
+    if (audioStartUs - task.VideoStartUs > kOffsetToleranceUs)
+        return "aresample=async=1:first_pts=0";
+    if (task.VideoStartUs - audioStartUs > kOffsetToleranceUs && !task.ClipOn)
+        return "atrim=start=" + FormatDecimal(static_cast<double>(task.VideoStartUs - audioStartUs) / 1e6)
+            + ",asetpts=PTS-STARTPTS";
+    return {};
 }
 
 bool BurnsSubtitles(const OutputWork& work)
@@ -228,7 +240,7 @@ void ChooseKeptTrackCoding(OutputWork& work)
     // The copy decision was made on the first track of the source.
     const std::string sourceCodec = AsciiLower(work.task.SourceAudioCodec);
     const bool otherFirst = sourceCodec.substr(0, sourceCodec.find('(')) != firstCodec;
-    if (mixed || otherFirst || NeedsSilenceFill(work, kept))
+    if (mixed || otherFirst || !OffsetFilter(work, kept).empty())
         work.AudioCodec = work.DefAudioEnc;
 }
 
@@ -319,8 +331,8 @@ void AddStreamMapping(OutputWork& work)
         if (!fileLanguages[i].empty())
             work.AddOption("-metadata:s:s:" + std::to_string(i) + " language=" + fileLanguages[i]);
     }
-    if (!kept.empty() && work.AudioCodec != "copy" && NeedsSilenceFill(work, kept))
-        work.AddOption("-af aresample=async=1:first_pts=0");
+    if (const std::string filter = OffsetFilter(work, kept); !filter.empty() && work.AudioCodec != "copy")
+        work.AddOption("-af " + filter);
 }
 
 } // namespace tessaly

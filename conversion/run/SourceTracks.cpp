@@ -10,7 +10,13 @@ void TakeSourceTracks(TTree& task, const engine::TStreamList& streams)
 {
     task.AudioTracks.clear();
     task.SubtitleTracks.clear();
+    task.VideoStartUs = 0;
+    bool pictureFound = false;
     for (const engine::TStreamEntry& stream : streams.streams) {
+        if (stream.kind == engine::StreamKind::Video && !pictureFound) {
+            task.VideoStartUs = stream.startUs;
+            pictureFound = true;
+        }
         if (stream.kind != engine::StreamKind::Audio && stream.kind != engine::StreamKind::Subtitle)
             continue;
         TSourceTrack track;

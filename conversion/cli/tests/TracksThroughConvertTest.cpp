@@ -166,6 +166,14 @@ const std::vector<TrackCase>& Cases()
                 ASSERT_TRUE(first);
                 EXPECT_NEAR(*first, 0.5, 0.04);
             } },
+        { "audio before the picture keeps its place in avi", "early-audio", "AVI Video (XviD)", "", { "" }, {}, 0,
+            false,
+            [](const ProgramFacts&, const fs::path& file) {
+                // The tone starts 0.5 s after the first picture.
+                const auto first = firstSoundSeconds(file);
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(*first, 0.5, 0.04);
+            } },
         { "late audio keeps its second in mp4", "late-audio", "MP4 Video (H.264)", "", { "eng" }, {}, 0, false,
             [](const ProgramFacts&, const fs::path& file) {
                 const auto first = firstSoundSeconds(file);

@@ -127,6 +127,12 @@ TEST_F(StreamMappingTest, KeepsWhatTheContainerHolds)
         { "late audio is filled with silence in AVI", ".avi", 1,
             [](TTree& t, BuilderSettings&) { t.AudioTracks = { Audio("eng", true, 1'000'000) }; },
             { "-af aresample=async=1:first_pts=0" }, { "-c:a copy" } },
+        { "audio before the picture loses what sounds before it in AVI", ".avi", 1,
+            [](TTree& t, BuilderSettings&) {
+                t.AudioTracks = { Audio("eng", true) };
+                t.VideoStartUs = 1'500'000;
+            },
+            { "-af atrim=start=1.5,asetpts=PTS-STARTPTS" }, { "-c:a copy" } },
         { "within one audio frame nothing is filled", ".avi", 1,
             [](TTree& t, BuilderSettings&) { t.AudioTracks = { Audio("eng", true, 15'000) }; }, {}, { "-af" } },
         { "MP4 stores the start itself", ".mp4", 1,
