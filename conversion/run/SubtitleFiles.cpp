@@ -92,6 +92,24 @@ std::string GuessEncoding(const std::string& text)
     return name;
 }
 
+// The text begins as its format's files do: SRT with a cue number, WebVTT
+// with its signature, ASS and SSA with their script section. The burn-in
+// filter opens the file by name and lets the libraries guess its format,
+// so a file that reads as a list of other files (a playlist saved as .srt)
+// must never reach it.
+bool StartsLikeItsFormat(std::string_view text, std::string_view codec)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    while (!text.empty() && (text.front() == '\r' || text.front() == '\n' || text.front() == ' '))
+        text.remove_prefix(1);
+    if (codec == "subrip")
+        return !text.empty() && text.front() >= '0' && text.front() <= '9';
+    if (codec == "webvtt")
+        return text.substr(0, 6) == "WEBVTT";
+    return text.substr(0, 13) == "[Script Info]";
+}
+
 // "film.eng.srt" beside "film.mkv" names English.
 std::string LanguageOfName(const std::string& stem, const std::string& sourceStem)
 {
@@ -131,6 +149,10 @@ TSourceTrack SubtitleFileTrack(const std::string& path)
     }
     if (text.find('\0') != std::string::npos) {
         track.Problem = "not text (it holds binary data)";
+        return track;
+    }
+    if (!StartsLikeItsFormat(text, track.Codec)) {
+        track.Problem = "it does not begin as " + AsciiLower(fs::path(path).extension().string()) + " files do";
         return track;
     }
     if (!IsUtf8(text))

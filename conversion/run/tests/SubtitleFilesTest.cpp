@@ -74,6 +74,10 @@ TEST(SubtitleFiles, BinaryIsRefusedAndALegacyEncodingIsRead)
         { "latin1.srt", kCue + "Caf\xe9 cr\xe8me br\xfbl\xe9e, tr\xe8s d\xe9licieux, \xe0 bient\xf4t\n", "", "latin" },
         { "binary.srt", std::string("1\n\0\x01\x02", 5), "binary", "" },
         { "film.mp4", kCue, "not a subtitle file", "" },
+        { "bom.srt", "\xEF\xBB\xBF\r\n" + kCue + "Hello\n", "", "" },
+        { "playlist.srt", "#EXTM3U\n#EXTINF:2.0,\npart.mp4\n", "does not begin as .srt files do", "" },
+        { "list.vtt", "ffconcat version 1.0\nfile 'a.mp4'\n", "does not begin as .vtt files do", "" },
+        { "script.ass", "[Script Info]\nScriptType: v4.00+\n", "", "" },
         { "missing.srt", "", "No such file", "" },
     };
     for (const auto& c : cases) {
