@@ -39,7 +39,7 @@ TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidge
 {
     setObjectName(QStringLiteral("Form_Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
-    setFixedSize(470, 430);
+    setFixedSize(470, 456);
     BuildControls();
     ConnectHandlers();
     FormCreate();
@@ -116,10 +116,12 @@ void TForm_Preferences::BuildControls()
     ComboBox3.setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3.setAccessibleName(update_check.text());
 
-    Button_now.setGeometry(18, 390, 100, 26);
-    DefaultButton.setGeometry(180, 390, 86, 26);
-    Button_OK.setGeometry(272, 390, 86, 26);
-    button_cancel.setGeometry(364, 390, 86, 26);
+    Keep_date.setGeometry(18, 380, 420, 20);
+
+    Button_now.setGeometry(18, 416, 100, 26);
+    DefaultButton.setGeometry(180, 416, 86, 26);
+    Button_OK.setGeometry(272, 416, 86, 26);
+    button_cancel.setGeometry(364, 416, 86, 26);
 }
 
 void TForm_Preferences::ConnectHandlers()
@@ -142,6 +144,7 @@ void TForm_Preferences::ConnectHandlers()
             Clip_1Click();
     });
     connect(&update_check, &QCheckBox::toggled, this, &TForm_Preferences::update_checkClick);
+    connect(&Keep_date, &QCheckBox::toggled, this, &TForm_Preferences::Keep_dateClick);
     connect(&ComboBox3, &QComboBox::currentIndexChanged, this, &TForm_Preferences::ComboBox3Change);
 
     connect(&LumoButton1, &TLumoButton::OnClick, this, &TForm_Preferences::LumoButton1Click);
@@ -171,6 +174,7 @@ void TForm_Preferences::FormCreate()
     Sound_complete.setChecked(ini.ReadBool(setup::kSetup, setup::kSound, kSoundDefault));
     SetAccuracy(ini.ReadBool(setup::kSetup, setup::kClipMode, kClipAccuracyDefault));
     update_check.setChecked(ini.ReadBool(setup::kSetup, setup::kUpdate, kUpdateDefault));
+    Keep_date.setChecked(ini.ReadBool(setup::kSetup, setup::kKeepDate, kKeepDateDefault));
     ComboBox3.setCurrentIndex(IndexOrDefault(ini.ReadInteger(setup::kSetup, setup::kAutoupdate, kAutoupdateDefault),
         static_cast<int>(kUpdateIntervalItems.size()), kAutoupdateDefault));
     // A box that already held the value read raised no change, so the
@@ -207,7 +211,7 @@ void TForm_Preferences::RememberValues()
 {
     remembered_ = { ComboBox1.currentIndex(), grpPriorityButtons.checkedId(), Edit2.text(), ComboBox2.currentIndex(),
         Edit3.text(), Sound_complete.isChecked(), Clip_1.isChecked(), update_check.isChecked(),
-        ComboBox3.currentIndex() };
+        ComboBox3.currentIndex(), Keep_date.isChecked() };
 }
 
 void TForm_Preferences::SetPriority(int index)
@@ -272,6 +276,11 @@ void TForm_Preferences::Clip_1Click()
     WriteBool(setup::kClipMode, Clip_1.isChecked());
 }
 
+void TForm_Preferences::Keep_dateClick()
+{
+    WriteBool(setup::kKeepDate, Keep_date.isChecked());
+}
+
 void TForm_Preferences::update_checkClick()
 {
     ComboBox3.setEnabled(update_check.isChecked());
@@ -324,6 +333,7 @@ void TForm_Preferences::DefaultButtonClick()
     update_check.setChecked(kUpdateDefault);
     ComboBox3.setCurrentIndex(kAutoupdateDefault);
     ApplyUpdateChannel();
+    Keep_date.setChecked(kKeepDateDefault);
 }
 
 void TForm_Preferences::button_cancelClick()
@@ -338,6 +348,7 @@ void TForm_Preferences::button_cancelClick()
     update_check.setChecked(remembered_.update);
     ComboBox3.setCurrentIndex(remembered_.interval);
     ApplyUpdateChannel();
+    Keep_date.setChecked(remembered_.keepDate);
     reject();
 }
 

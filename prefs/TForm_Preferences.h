@@ -58,6 +58,7 @@ public:
         return update_check.isChecked() && updateChannel_ == tessaly::prefs::UpdateChannel::Online;
     }
     tessaly::prefs::UpdateChannel UpdatesFrom() const { return updateChannel_; }
+    bool KeepSourceDate() const { return Keep_date.isChecked(); }
     int UpdateIntervalIndex() const { return ComboBox3.currentIndex(); }
 
     // The main menu's After Done items set the list through here.
@@ -104,6 +105,7 @@ public:
     QRadioButton Clip_2 { QStringLiteral("Speed"), this };
     QButtonGroup ClipButtons { this };
     QCheckBox update_check { QStringLiteral("Check for updates automatically:"), this };
+    QCheckBox Keep_date { QStringLiteral("Keep the source's date on the output files"), this };
     QComboBox ComboBox3 { this };
     QPushButton Button_now { QStringLiteral("Update Now"), this };
     QPushButton DefaultButton { QStringLiteral("Default"), this };
@@ -131,6 +133,7 @@ private:
         bool accuracy = false;
         bool update = false;
         int interval = 0;
+        bool keepDate = false;
     };
 
     void BuildControls();
@@ -151,6 +154,7 @@ private:
     void ComboBox2Change();
     void Sound_completeClick();
     void Clip_1Click();
+    void Keep_dateClick();
     void update_checkClick();
     void ComboBox3Change();
 

@@ -5,8 +5,11 @@
 // whole (the merge tool duplicates records); a new row starts with empty
 // strings and zero numbers. Paths are UTF-8.
 
+#include "TSourceTrack.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Effect rectangles, in the order the effect window keeps them.
 struct TRect {
@@ -111,6 +114,15 @@ struct TTree {
     // Its display matrix asks for a turn that is no quarter turn; the
     // picture is converted as stored.
     bool SourceTilted = false;
+    // Every audio and subtitle track of the source, in file order.
+    std::vector<TSourceTrack> AudioTracks;
+    std::vector<TSourceTrack> SubtitleTracks;
+    std::int32_t ChapterCount = 0;
+    std::int64_t VideoStartUs = 0; // the picture's first timestamp against the source's start
+    std::int32_t ProfileCategory = 0; // the chosen profile's catalog category
+    // The audio tracks to keep, 1-based, in output order; empty: every track
+    // the container holds, the source's default first.
+    std::vector<std::int32_t> AudioTrackChoice;
 
     bool operator==(const TTree&) const = default;
 };

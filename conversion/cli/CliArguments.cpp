@@ -95,6 +95,28 @@ std::optional<std::int64_t> ParseTimeUs(const std::string& text)
     return std::nullopt;
 }
 
+std::optional<std::vector<std::int32_t>> ParseAudioTracks(const std::string& text)
+{
+    if (text == "all")
+        return std::vector<std::int32_t> {};
+    if (text == "first")
+        return std::vector<std::int32_t> { 1 };
+    std::vector<std::int32_t> tracks;
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        std::int32_t track = 0;
+        const auto result = std::from_chars(item.data(), item.data() + item.size(), track);
+        if (item.empty() || result.ec != std::errc() || result.ptr != item.data() + item.size() || track < 1)
+            return std::nullopt;
+        tracks.push_back(track);
+        if (comma == std::string_view::npos)
+            return tracks;
+        rest = rest.substr(comma + 1);
+    }
+}
+
 CliParse ParseArguments(const std::vector<std::string>& arguments)
 {
     CliRequest request;

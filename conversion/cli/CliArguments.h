@@ -33,6 +33,7 @@ struct CliRequest {
     OverwriteMode overwrite = OverwriteMode::NewName;
     int batchCountIndex = 0; // 0 "Auto", else 1 ... 10
     bool dryRun = false;
+    bool keepDate = false; // outputs take their source's modification time
     bool json = false; // --info and --list-profiles print JSON
     ProgressMode progress = ProgressMode::Auto;
     std::string listValuesOf; // the option --list-values names
@@ -41,6 +42,11 @@ struct CliRequest {
     run::ClipChoice clip;
     tools::EffectAmounts effects;
     std::optional<tools::PixelRect> effectRegion; // none: the whole frame
+    // --audio-tracks: 1-based, in output order; empty: every track the
+    // container holds.
+    std::vector<std::int32_t> audioTracks;
+    // --subtitle-file: subtitle files added to every source's tracks.
+    std::vector<std::string> subtitleFiles;
 };
 
 struct CliParse {
@@ -52,6 +58,8 @@ CliParse ParseArguments(const std::vector<std::string>& arguments);
 
 // A time as "hh:mm:ss.mmm", "mm:ss" or plain seconds, in microseconds.
 std::optional<std::int64_t> ParseTimeUs(const std::string& text);
+// "all" (empty), "first" ({1}) or "N[,N...]" (1-based).
+std::optional<std::vector<std::int32_t>> ParseAudioTracks(const std::string& text);
 
 std::string UsageText();
 std::string VersionText();

@@ -150,6 +150,34 @@ std::vector<CliOption> BuildOptions()
             [](CliRequest& r, const std::string& v) { return ReadClipTime(r.clip.endUs, "--clip-end", v); } },
         { '\0', "--clip-mode", "MODE", "how the clip start is found", CliValueKind::Listed, { "Accuracy", "Speed" },
             nullptr, ReadClipMode },
+        { '\0', "--keep-date", "", "the outputs take their sources' modification time", CliValueKind::None, {},
+            nullptr,
+            [](CliRequest& r, const std::string&) -> std::optional<std::string> {
+                r.keepDate = true;
+                return std::nullopt;
+            } },
+        { '\0', "--subtitle-file", "FILE", "adds an .srt, .ass or .vtt file as a subtitle track (may be repeated)",
+            CliValueKind::File, {}, nullptr,
+            [](CliRequest& r, const std::string& v) -> std::optional<std::string> {
+                r.subtitleFiles.push_back(v);
+                return std::nullopt;
+            } },
+        { '\0', "--burn-subtitles", "", "paints the first text subtitle track into the picture (as --subtitle \"Burn in\")",
+            CliValueKind::None, {}, nullptr,
+            [](CliRequest& r, const std::string&) -> std::optional<std::string> {
+                r.panel.subtitle = "Burn in";
+                return std::nullopt;
+            } },
+        { '\0', "--audio-tracks", "all|first|N[,N...]",
+            "the audio tracks to keep, from 1 (default: all the container holds, the source's default first)",
+            CliValueKind::Listed, { "all", "first" }, nullptr,
+            [](CliRequest& r, const std::string& v) -> std::optional<std::string> {
+                const auto tracks = ParseAudioTracks(v);
+                if (!tracks)
+                    return "--audio-tracks takes all, first or track numbers from 1 (\"1,3\"), not \"" + v + "\"";
+                r.audioTracks = *tracks;
+                return std::nullopt;
+            } },
         { '\0', "--effect", "NAME=N", "an effect amount, named as the effect window's tabs", CliValueKind::Listed,
             { "Brightness=", "Contrast=", "Saturation=", "Mosaic=", "Blur=", "Sharpen=", "Emboss=", "Noise=",
                 "Old Film=", "Red=", "Green=", "Blue=" },

@@ -14,7 +14,9 @@
 #include "ProfileList.h"
 #include "ProgramFolder.h"
 #include "ProgressDisplay.h"
+#include "SourceDate.h"
 #include "SourceTask.h"
+#include "SubtitleFiles.h"
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
@@ -115,7 +117,8 @@ std::string FormatNameOf(const std::string& report, const std::string& file)
 // there are; other streams (subtitles, data) sit between them.
 ProbeFacts CollectProbeFacts(engine::TFFDecoder& probe, const std::string& file)
 {
-    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {} };
+    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {},
+        probe.ProbeStreamList() };
     const std::size_t streamCount = static_cast<std::size_t>(probe.ProbeVideoCount() + probe.ProbeAudioCount());
     for (int index = 0; facts.streams.size() < streamCount && index < kMaxStreamIndex; ++index) {
         if (const engine::TVideoStreamInfo video = probe.ProbeVideoInfo(index); video.streamIndex == index)
@@ -140,12 +143,22 @@ int ShowInfo(engine::TFFDecoder& probe, const std::string& file, bool json, std:
     return 0;
 }
 
+// What the outputs leave out of their sources, once per task.
+void PrintNotices(const run::QueueResult& queued, std::ostream& err)
+{
+    for (const TOutputOptions& output : queued.outputs) {
+        for (const std::string& notice : output.Notices)
+            err << notice << '\n';
+    }
+}
+
 void PrintPlan(const run::QueueResult& plan, std::ostream& out)
 {
     for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
-        out << "input: " << plan.inputs[i].SourceFile << '\n'
-            << "input options: " << plan.inputs[i].OptionText << '\n'
-            << "output options: " << plan.outputs[i].OptionText << '\n'
+        out << "input: " << plan.inputs[i].SourceFile << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
+        for (const TInputOptions& side : plan.outputs[i].SideInputs)
+            out << "further input: " << side.SourceFile << '\n' << "further input options: " << side.OptionText << '\n';
+        out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }
 }
@@ -168,7 +181,7 @@ struct BatchEnd {
 // Runs the queued batch to its end, or until SIGINT or SIGTERM stops it
 // through the engine's stop path (running outputs are finished and kept).
 BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
-    ProgressDisplay& display, EffectRun& effects)
+    ProgressDisplay& display, EffectRun& effects, bool keepDate, std::ostream& err)
 {
     engine::PostedEventLoop loop;
     encoder.SetEventDispatcher(loop.Dispatcher());
@@ -196,6 +209,14 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
         }
         if (outcome.failed)
             end.anyFailed = true;
+        const TTree* row
+            = info.EngineTask >= 0 && static_cast<std::size_t>(info.EngineTask) < queued.TaskIdByIndex.size()
+            ? findRow(queued.TaskIdByIndex[static_cast<std::size_t>(info.EngineTask)])
+            : nullptr;
+        std::string dateError;
+        if (keepDate && outcome.taskFinished && row && !info.OutputFile.empty()
+            && !run::KeepSourceDate(info.OutputFile, { row->SourcePath }, dateError))
+            err << dateError << '\n';
         display.Ended(info.EngineTask, progress, outcome);
     };
     run::BatchFrameEffects frameEffects(queued, findRow);
@@ -262,6 +283,18 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             batch.choicesRejected = true;
             return batch;
         }
+        const std::size_t trackCount = prepared.task.AudioTracks.size();
+        for (std::int32_t track : request.audioTracks) {
+            if (static_cast<std::size_t>(track) > trackCount) {
+                err << source << ": --audio-tracks " << track << ": the source has " << trackCount
+                    << (trackCount == 1 ? " audio track" : " audio tracks") << '\n';
+                batch.choicesRejected = true;
+                return batch;
+            }
+        }
+        prepared.task.AudioTrackChoice = request.audioTracks;
+        for (const std::string& file : request.subtitleFiles)
+            prepared.task.SubtitleTracks.push_back(run::SubtitleFileTrack(file));
         StoreEffects(prepared.task, request.effects, request.effectRegion);
         batch.tasks.push_back(std::move(prepared.task));
         batch.settings.push_back(std::move(prepared.settings));
@@ -322,7 +355,9 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
         = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
     run::ShareThreads(work, shape);
     if (request.dryRun) {
-        PrintPlan(run::PlanTasks(work, media, state), out);
+        const auto plan = run::PlanTasks(work, media, state);
+        PrintNotices(plan, err);
+        PrintPlan(plan, out);
         return failed;
     }
     run::EncoderTaskQueue queue(encoder);
@@ -333,6 +368,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
             << queued.failureText << '\n';
         return 1;
     }
+    PrintNotices(queued, err);
     if (queued.outputs.empty())
         return failed;
     const int atOnce = std::min(shape.tasksAtOnce, encoder.QueuedTaskCount());
@@ -352,7 +388,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     ProgressDisplay display(out, err, queued.outputs,
         ResolveProgressStyle(request.progress, environment.errTerminal, environment.terminalColumns),
         std::move(frameRates));
-    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects);
+    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects, request.keepDate, err);
     display.Summary();
     run::EndBatch(state);
     if (end.stopSignal != 0)

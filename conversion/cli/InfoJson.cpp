@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace tessaly::cli {
 namespace {
@@ -52,13 +54,64 @@ ordered_json StreamJson(const engine::TVideoStreamInfo& video)
     return object;
 }
 
-ordered_json StreamJson(const engine::TAudioStreamInfo& audio)
+const engine::TStreamEntry* EntryOf(const engine::TStreamList& list, int streamIndex)
+{
+    for (const engine::TStreamEntry& entry : list.streams) {
+        if (entry.streamIndex == streamIndex)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void AddTrackFlags(ordered_json& object, const engine::TStreamEntry* entry)
+{
+    object["title"] = entry ? TextOrNull(entry->title) : ordered_json();
+    object["default"] = entry ? ordered_json(entry->isDefault) : ordered_json();
+    object["forced"] = entry ? ordered_json(entry->isForced) : ordered_json();
+}
+
+const char* KindName(engine::StreamKind kind)
+{
+    switch (kind) {
+    case engine::StreamKind::Video:
+        return "video";
+    case engine::StreamKind::Audio:
+        return "audio";
+    case engine::StreamKind::Subtitle:
+        return "subtitle";
+    case engine::StreamKind::Attachment:
+        return "attachment";
+    case engine::StreamKind::Data:
+        break;
+    }
+    return "data";
+}
+
+// A stream the video and audio records do not cover.
+ordered_json OtherStreamJson(const engine::TStreamEntry& entry)
+{
+    ordered_json object = { { "index", entry.streamIndex }, { "type", KindName(entry.kind) },
+        { "codec", TextOrNull(entry.codecName) }, { "language", TextOrNull(entry.language) } };
+    if (entry.kind == engine::StreamKind::Subtitle) {
+        AddTrackFlags(object, &entry);
+        object["bitmap"] = entry.isBitmapSubtitle;
+    }
+    return object;
+}
+
+ordered_json StreamJson(const engine::TAudioStreamInfo& audio, const engine::TStreamEntry* entry)
 {
     ordered_json object = CommonStreamFields(audio, "audio");
     object["sample_rate"] = Count(audio.sampleRate, 1);
     object["channels"] = Count(audio.channels, 1);
     object["sample_format"] = TextOrNull(audio.sampleFormat);
+    AddTrackFlags(object, entry);
     return object;
+}
+
+ordered_json StreamJson(const engine::TVideoStreamInfo& video, const engine::TStreamEntry*)
+{
+    return StreamJson(video);
 }
 
 ordered_json TagsJson(const engine::TFileInfo& info)
@@ -88,14 +141,29 @@ std::string JsonText(const nlohmann::ordered_json& value)
 
 std::string ProbeFactsJson(const ProbeFacts& facts)
 {
+    // In stream order: the video and audio records where they are, the
+    // other streams from the list.
+    std::vector<std::pair<int, ordered_json>> ordered;
+    for (const auto& stream : facts.streams) {
+        const int index = std::visit([](const auto& record) { return record.streamIndex; }, stream);
+        ordered.emplace_back(index,
+            std::visit(
+                [&](const auto& record) { return StreamJson(record, EntryOf(facts.streamList, index)); }, stream));
+    }
+    for (const engine::TStreamEntry& entry : facts.streamList.streams) {
+        if (entry.kind != engine::StreamKind::Video && entry.kind != engine::StreamKind::Audio)
+            ordered.emplace_back(entry.streamIndex, OtherStreamJson(entry));
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     ordered_json streams = ordered_json::array();
-    for (const auto& stream : facts.streams)
-        streams.push_back(std::visit([](const auto& record) { return StreamJson(record); }, stream));
+    for (auto& [index, json] : ordered)
+        streams.push_back(std::move(json));
     const ordered_json object = { { "file", facts.file }, { "format", TextOrNull(facts.format) },
         { "duration_seconds", Seconds(facts.info.durationUs) },
         { "start_seconds", static_cast<double>(facts.info.startTimeUs) / 1e6 },
         { "bit_rate_bps", Count(facts.info.bitRateBps, 1) }, { "size_bytes", Count(facts.info.fileSizeBytes, 0) },
-        { "tags", TagsJson(facts.info) }, { "streams", streams } };
+        { "tags", TagsJson(facts.info) }, { "streams", streams },
+        { "chapters", facts.streamList.chapterCount } };
     return JsonText(object);
 }
 

@@ -21,7 +21,7 @@ struct BuilderSettings {
     std::string NormText = "Auto"; // Norm's text, names disc outputs
     std::int32_t VideoSizeIndex = 0; // Video_size's item index
     std::int32_t AudioEncoderIndex = 0; // Audio_Encoder's item index
-    std::int32_t SubtitleIndex = 0; // Subtitle: 0 "Keep original", 1 "Disable"
+    std::int32_t SubtitleIndex = 0; // Subtitle: 0 "Keep original", 1 "Disable", 2 "Burn in"
     std::string OutputFolder; // video_name1
     ClipMode Clip = ClipMode::Accuracy; // Clip_1 / Clip_2 of the preferences
     std::string MergeFolder; // the parts of merge groups, ending in '/'

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -37,6 +38,12 @@ struct TOutputOptions {
     bool ReplaceTarget = false;
     std::int32_t OwnerTag = 0; // the task's TaskId
     std::int32_t Reserved = 0;
+    // What the output leaves out of the source (subtitles a container
+    // cannot hold), for the batch's notice; not handed to the engine.
+    std::vector<std::string> Notices;
+    // Further inputs of the task whose streams the option text maps (-map
+    // 1:s:0 ...): subtitle files, in their input order.
+    std::vector<TInputOptions> SideInputs;
 
     bool operator==(const TOutputOptions&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "OutputWork.h"
 #include "PictureFormats.h"
 #include "PictureGeometry.h"
+#include "StreamMapping.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -392,6 +393,7 @@ TOutputOptions BuildOutputOptions(
     ChooseAudioEncoder(work);
     ChooseAudioCopy(work);
     ApplyContainerRules(work);
+    ChooseKeptTrackCoding(work);
     AddRateOptions(work);
     AddCodecOptions(work);
     SetDiscFileEnding(work);
@@ -403,11 +405,8 @@ TOutputOptions BuildOutputOptions(
     work.output.TargetFile = ChooseOutputFile(task, work.Ext, settings, state.ClaimedTargets);
     work.output.ReplaceTarget = settings.ReplaceTakenName && !task.IsMerge;
     AddClipOptions(work);
-    if (settings.SubtitleIndex == 1)
-        work.AddOption("-sn");
-    else if (work.Ext == ".mkv")
-        work.AddOption("-c:s copy");
-    if (const auto chain = work.geometry.FilterChain(); !chain.empty())
+    AddStreamMapping(work);
+    if (const auto chain = JoinFilters(work.geometry.FilterChain(), work.BurnFilter); !chain.empty())
         work.AddOption("-vf \"" + chain + "\"");
     AddThreads(work);
     if (!state.JoinPhase)

@@ -44,6 +44,9 @@ struct OutputWork {
     std::string AudioCodec;
     std::string VideoCodec;
     PictureGeometry geometry;
+    // The subtitles filter that paints a text track into the picture, put
+    // after the geometry's chain; empty when none is burned in.
+    std::string BurnFilter;
 
     // The rate the output is written at: FrameRateText ("25", "30000/1001"),
     // or the source's when none is asked.

@@ -1,5 +1,8 @@
 #include "BatchRun.h"
 
+#include "SourceDate.h"
+
+#include "EncoderLookup.h"
 #include "MergeFolder.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
@@ -115,6 +118,7 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     for (const auto& output : queued_.outputs)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(queued_.TaskIdByIndex, targets);
+    phaseTaskIds_ = queued_.TaskIdByIndex;
     frameEffects_ = run::BatchFrameEffects(queued_, [this](std::int32_t taskId) { return FindRow(taskId); });
     if (frameEffects_.Any() && !effectBands_) {
         effectBands_ = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
@@ -171,6 +175,8 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         = progress_.Terminate(info, [this](std::int32_t taskId) { return FindRow(taskId); });
     if (!state_.JoinPhase && info.EngineTask >= 0)
         queued_.merges.PartEnded(info.EngineTask, info.RanToEnd && !info.Failed, info.OutputFile);
+    if (request_.keepSourceDate && outcome.taskFinished)
+        KeepSourceDateOf(info);
     tasks_.AllRecordsChanged();
     if (outcome.failed)
         view_.ConversionFailed(QString::fromStdString(run::ConversionFailedText()));
@@ -184,6 +190,28 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         return;
     }
     FinishBatch();
+}
+
+void BatchRun::KeepSourceDateOf(const engine::TTerminateInfo& info)
+{
+    if (info.EngineTask < 0 || static_cast<std::size_t>(info.EngineTask) >= phaseTaskIds_.size()
+        || info.OutputFile.empty())
+        return;
+    const std::int32_t taskId = phaseTaskIds_[static_cast<std::size_t>(info.EngineTask)];
+    const TTree* row = FindRow(taskId);
+    if (!row || (row->IsMerge && !state_.JoinPhase))
+        return;
+    std::vector<std::string> sources;
+    if (row->IsMerge) {
+        for (const TTree* source : MergeSourcesOf(tasks_.FindTask(taskId)))
+            sources.push_back(source->SourcePath);
+    } else {
+        sources.push_back(row->SourcePath);
+    }
+    // A date that cannot be set leaves the output as it was written; the
+    // conversion itself succeeded.
+    std::string ignored;
+    run::KeepSourceDate(info.OutputFile, sources, ignored);
 }
 
 void BatchRun::FinishBatch()
@@ -231,6 +259,7 @@ void BatchRun::Timer_mergeTimer()
     for (const auto& output : joins.outputs)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(joins.TaskIdByIndex, targets, true);
+    phaseTaskIds_ = joins.TaskIdByIndex;
     encoder_.SetPreviewBitmap(false);
     encoder_.StartTask(1);
 }

@@ -66,6 +66,8 @@ struct StartRequest {
     std::filesystem::path mergeFolder;
     std::vector<std::string> partExtensions;
     run::JoinEncoders joinEncoders;
+    // The preferences' "Keep the source's date on the output files".
+    bool keepSourceDate = false;
 };
 
 enum class QueueOutcome { Queued, NothingQueued, Refused };
@@ -110,6 +112,9 @@ public:
 private:
     TTree* FindRow(std::int32_t taskId);
     std::vector<TTree*> MergeSourcesOf(const QModelIndex& group) const;
+    // A finished output takes its source's date (a joined one the newest
+    // of its group's sources); merge parts keep theirs.
+    void KeepSourceDateOf(const engine::TTerminateInfo& info);
     // After the last task of the batch (parts and joins) has ended.
     void FinishBatch();
 
@@ -121,6 +126,9 @@ private:
     BatchRunView& view_;
     run::QueueResult queued_;
     run::BatchProgress progress_;
+    // The TaskId behind each engine task of the phase that runs (parts or
+    // joins).
+    std::vector<std::int32_t> phaseTaskIds_;
     run::BatchFrameEffects frameEffects_;
     tools::TFFDecoderOverlay overlay_;
     tools::FastRandom random_ = tools::FastRandom::SeededFromClock();

@@ -104,6 +104,13 @@ QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, co
                 result.failureText = queue.FailureText();
                 return false;
             }
+            for (const TInputOptions& side : output.SideInputs) {
+                if (queue.AddInput(index, side) < 0) {
+                    result.failureText = queue.FailureText();
+                    queue.RemoveTask(index);
+                    return false;
+                }
+            }
             // The output wrapper: a task that cannot write goes again.
             if (queue.SetOutput(index, output) < 0) {
                 result.failureText = queue.FailureText();
@@ -146,6 +153,14 @@ std::string SkippedTasksText(const QueueResult& result)
         text += NoticeList(
             "Not converted again: these tasks are done already. Change a setting of a task to convert it again:",
             result.alreadyDone);
+    }
+    std::vector<std::string> notices;
+    for (const TOutputOptions& output : result.outputs)
+        notices.insert(notices.end(), output.Notices.begin(), output.Notices.end());
+    if (!notices.empty()) {
+        if (!text.empty())
+            text += "\n\n";
+        text += NoticeList("Converted without some of what the sources hold:", notices);
     }
     return text;
 }

@@ -92,7 +92,8 @@ using KeepSilentSources = std::function<bool()>;
 
 // What the user is told about rows a batch left out, or empty when there is
 // nothing to tell: rows without a fitting profile always, rows already done
-// only when nothing at all was queued (otherwise skipping them is the point).
+// only when nothing at all was queued (otherwise skipping them is the point),
+// and what the queued outputs leave out of their sources (subtitles).
 std::string SkippedTasksText(const QueueResult& result);
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and

@@ -1,6 +1,7 @@
 #include "SourceTask.h"
 
 #include "SourcePicture.h"
+#include "SourceTracks.h"
 
 #include <filesystem>
 
@@ -41,6 +42,7 @@ std::optional<TTree> ProbeSourceTask(
         task.SourceAudioBitRate = audio.bitRateBps;
         task.SourceChannels = audio.channels;
     }
+    TakeSourceTracks(task, probe.ProbeStreamList());
     task.ClipEnd = info.durationUs;
     task.Volume = -1;
     task.AspectText = "Auto";

@@ -2,6 +2,7 @@
 
 #include "ReportCutting.h"
 #include "SourcePicture.h"
+#include "SourceTracks.h"
 
 #include "tessaly/common/TextCase.h"
 
@@ -37,6 +38,8 @@ TTree NewSourceRecord(
     task.SourceSampleRate = task.HasAudio ? probed.audio.sampleRate : -1;
     task.SourceAudioBitRate = task.HasAudio ? probed.audio.bitRateBps : -1;
     task.SourceChannels = task.HasAudio ? probed.audio.channels : -1;
+
+    run::TakeSourceTracks(task, probed.streams);
 
     task.ProfileName = "---";
     task.EstimatedSizeText = "---";

@@ -2,6 +2,7 @@
 
 #include "FileTimes.h"
 #include "SourceDescription.h"
+#include "StreamLines.h"
 
 #include "tessaly/common/AssetPaths.h"
 
@@ -18,7 +19,7 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
         "Video encoder", "Resolution", "Frame rate", "Audio encoder", "Audio bit rate", "Sample rate", "Channels" };
     static_assert(std::size(kValueNames) == std::tuple_size_v<decltype(Boxes())>);
     setWindowTitle(QStringLiteral("Information"));
-    setFixedSize(482, 550);
+    setFixedSize(482, tessaly::assets::kInfoWindowHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto boxes = Boxes();
     for (std::size_t row = 0; row < boxes.size(); ++row) {
@@ -30,8 +31,13 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
         boxes[row]->setAccessibleName(QString::fromLatin1(kValueNames[row]));
     }
     bsSkinButton1.setGeometry(396, tessaly::assets::kInfoValueRowTops[3] - 2, 60, 24);
-    Button_OK.setGeometry(290, 506, 80, 28);
-    Button_cancel.setGeometry(380, 506, 80, 28);
+    StreamList.setGeometry(26, tessaly::assets::kInfoStreamsListTop, 430, tessaly::assets::kInfoStreamsListHeight);
+    StreamList.setReadOnly(true);
+    StreamList.setLineWrapMode(QPlainTextEdit::NoWrap);
+    StreamList.setAccessibleName(QStringLiteral("Streams"));
+    const int buttonsTop = tessaly::assets::kInfoWindowHeight - 44;
+    Button_OK.setGeometry(290, buttonsTop, 80, 28);
+    Button_cancel.setGeometry(380, buttonsTop, 80, 28);
     connect(&bsSkinButton1, &QPushButton::clicked, this, &TForm_info::bsSkinButton1Click);
     connect(&Button_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(&Button_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -47,6 +53,7 @@ void TForm_info::FormActivate()
 {
     for (QLineEdit* box : Boxes())
         box->clear();
+    StreamList.clear();
     const std::string path = previewFile_ ? previewFile_().toStdString() : std::string();
     if (path.empty() || !FAVProbe.ProbeOpen(path)) {
         FAVProbe.ProbeClose();
@@ -67,6 +74,10 @@ void TForm_info::FormActivate()
         boxes[row]->setText(QString::fromStdString(*texts[row]));
         boxes[row]->setCursorPosition(0);
     }
+    QStringList lines;
+    for (const std::string& line : tessaly::info::StreamLines(FAVProbe.ProbeStreamList()))
+        lines << QString::fromStdString(line);
+    StreamList.setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TForm_info::bsSkinButton1Click()

@@ -232,6 +232,7 @@ bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex
     task.ProfileName = profile.Name;
     task.Extra = profile.Extra;
     task.OutputExt = profile.Extension;
+    task.ProfileCategory = profile.categoryid;
     if (profile.Width == -1) {
         task.TargetWidth = task.SourceWidth;
         task.TargetHeight = task.SourceHeight;

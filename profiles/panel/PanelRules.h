@@ -47,7 +47,7 @@ inline constexpr std::array<std::string_view, 9> kVolumeEntries
 // The frame-rate entry that keeps the source's rate (and a variable rate's
 // timing); its frame rate is -1.
 inline constexpr std::string_view kKeepFrameRate = "Keep original";
-inline constexpr std::array<std::string_view, 2> kSubtitleEntries = { "Keep original", "Disable" };
+inline constexpr std::array<std::string_view, 3> kSubtitleEntries = { "Keep original", "Disable", "Burn in" };
 inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Medium", "Lowest" };
 
 // What a box's text gives the task, with "." as the decimal separator

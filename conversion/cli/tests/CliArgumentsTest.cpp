@@ -181,4 +181,32 @@ TEST(CliArguments, HelpListsEveryOptionAndItsValues)
         EXPECT_LE(line.size(), 80u) << line;
 }
 
+TEST(CliArguments, TracksSubtitlesAndDate)
+{
+    const struct {
+        const char* text;
+        std::optional<std::vector<std::int32_t>> tracks;
+    } cases[] = {
+        { "all", std::vector<std::int32_t> {} },
+        { "first", std::vector<std::int32_t> { 1 } },
+        { "2", std::vector<std::int32_t> { 2 } },
+        { "3,1", std::vector<std::int32_t> { 3, 1 } },
+        { "0", std::nullopt },
+        { "1,", std::nullopt },
+        { "one", std::nullopt },
+        { "-1", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tessaly::cli::ParseAudioTracks(c.text), c.tracks) << c.text;
+
+    const auto parsed = tessaly::cli::ParseArguments({ "-p", "0", "--audio-tracks", "2,1", "--subtitle-file", "a.srt",
+        "--subtitle-file", "b.vtt", "--burn-subtitles", "--keep-date", "film.mkv" });
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_EQ(parsed.request->audioTracks, (std::vector<std::int32_t> { 2, 1 }));
+    EXPECT_EQ(parsed.request->subtitleFiles, (std::vector<std::string> { "a.srt", "b.vtt" }));
+    EXPECT_EQ(parsed.request->panel.subtitle, "Burn in");
+    EXPECT_TRUE(parsed.request->keepDate);
+    EXPECT_FALSE(tessaly::cli::ParseArguments({ "-p", "0", "--audio-tracks", "x", "film.mkv" }).request);
+}
+
 } // namespace

@@ -47,6 +47,8 @@ TEST(InfoJson, ParsesAndAgreesWithTheTextReport)
         // Not UTF-8: a name written under a Latin-1 locale.
         { tessaly::testing::standardFixture("wav"), "sound \xe9t\xe9.wav" },
         { tessaly::testing::standardFixture("video-only"), "video only.mp4" },
+        { tessaly::testing::trackFixture("two-languages"), "subtitles and chapters.mkv" },
+        { tessaly::testing::trackFixture("mov-text"), "mov text.mp4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileName);

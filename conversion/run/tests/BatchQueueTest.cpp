@@ -105,6 +105,34 @@ TEST(BatchQueue, LeftOutRowsAreNamedToTheUser)
     EXPECT_EQ(many.find("clip10.avi"), std::string::npos);
 }
 
+TEST(BatchQueue, SubtitleFilesAreFurtherInputsAndWhatIsLeftOutIsTold)
+{
+    std::vector<TTree> rows = { ReadyTask(1, "MKV", "Ready"), ReadyTask(2, "AVI", "Ready") };
+    for (TTree& row : rows) {
+        row.HasVideo = true;
+        row.SourceWidth = row.TargetWidth = 320;
+        row.SourceHeight = row.TargetHeight = 240;
+        TSourceTrack file;
+        file.Codec = "subrip";
+        file.FilePath = "/src/clip" + std::to_string(row.TaskId) + ".srt";
+        row.SubtitleTracks = { file };
+    }
+    rows[0].OutputExt = ".mkv";
+    rows[1].OutputExt = ".avi";
+    std::vector<run::QueuedWork> work;
+    for (auto& row : rows)
+        work.push_back({ &row, BuilderSettings { .OutputFolder = "/out/" } });
+    RecordingQueue queue;
+    BuilderState state;
+    const auto result = run::QueueTasks(queue, work, FakeMediaLookup(false, 2), state);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(queue.added, (std::vector<std::string> { "/src/clip1.avi", "/src/clip1.srt", "/src/clip2.avi" }));
+    const std::string told = run::SkippedTasksText(result);
+    EXPECT_NE(told.find("Converted without some of what the sources hold:"), std::string::npos) << told;
+    EXPECT_NE(told.find("/src/clip2.srt"), std::string::npos) << told;
+    EXPECT_EQ(told.find("/src/clip1.srt"), std::string::npos) << told;
+}
+
 TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
 {
     std::vector<TTree> rows = { ReadyTask(1, "MP3", "Ready"), ReadyTask(2, "MP3", "Ready") };

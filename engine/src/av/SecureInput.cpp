@@ -432,7 +432,7 @@ void SecureInput::close()
     guard_.reset();
 }
 
-CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText)
+CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText, const std::string& subtitleEncoding)
 {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec) {
@@ -461,6 +461,8 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText
     Dictionary options;
     options.set("threads", budget.maxThreads > 0 ? std::to_string(budget.maxThreads) : std::string("auto"));
     options.set("max_pixels", std::to_string(kMaxPicturePixels));
+    if (!subtitleEncoding.empty())
+        options.set("sub_charenc", subtitleEncoding);
     result = avcodec_open2(context.get(), codec, options.address());
     if (result < 0) {
         errorText = std::string("Cannot open decoder ") + codec->name + ": " + av::errorText(result);

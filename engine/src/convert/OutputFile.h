@@ -27,6 +27,8 @@ public:
     AVStream* lastStream() const { return streamCount() > 0 ? context_->streams[context_->nb_streams - 1] : nullptr; }
     // The container's tags, written with the header.
     AVDictionary** tags() { return &context_->metadata; }
+    // The muxer's context, for what is written with the header (chapters).
+    AVFormatContext& muxer() { return *context_; }
 
     // Claims the final name, creates the temporary file and writes the
     // header; options go to the muxer.

@@ -3,6 +3,7 @@
 #include "av/DisplayRotation.h"
 
 #include "ProbeReport.h"
+#include "StreamListing.h"
 #include "StreamRecords.h"
 
 #include <chrono>
@@ -126,6 +127,11 @@ TVideoStreamInfo MediaProbe::videoInfo(int streamIndex)
 {
     const int stream = resolveStream(streamIndex, AVMEDIA_TYPE_VIDEO);
     return stream < 0 ? TVideoStreamInfo {} : videoInfoOf(*input_.get()->streams[stream]);
+}
+
+TStreamList MediaProbe::streamList()
+{
+    return input_.get() ? streamListOf(*input_.get()) : TStreamList {};
 }
 
 TAudioStreamInfo MediaProbe::audioInfo(int streamIndex)

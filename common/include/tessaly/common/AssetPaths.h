@@ -100,6 +100,11 @@ inline std::string windowBackgroundPath(std::string_view window)
 // the row whose top is given here.
 inline constexpr int kInfoValueLeft = 110;
 inline constexpr int kInfoValueRowTops[13] = { 40, 68, 96, 124, 152, 180, 248, 276, 304, 372, 400, 428, 456 };
+// The information window's list of every stream, under the audio group.
+inline constexpr int kInfoWindowHeight = 700;
+inline constexpr int kInfoStreamsPanelTop = 494;
+inline constexpr int kInfoStreamsListTop = 518;
+inline constexpr int kInfoStreamsListHeight = 130;
 
 // Where the add button (LumoButton_add, 160 x 40) sits on the start picture.
 inline constexpr int kStartPictureButtonLeft = 179;
