@@ -150,8 +150,7 @@ std::vector<CliOption> BuildOptions()
             [](CliRequest& r, const std::string& v) { return ReadClipTime(r.clip.endUs, "--clip-end", v); } },
         { '\0', "--clip-mode", "MODE", "how the clip start is found", CliValueKind::Listed, { "Accuracy", "Speed" },
             nullptr, ReadClipMode },
-        { '\0', "--keep-date", "", "the outputs take their sources' modification time", CliValueKind::None, {},
-            nullptr,
+        { '\0', "--keep-date", "", "the outputs take their sources' modification time", CliValueKind::None, {}, nullptr,
             [](CliRequest& r, const std::string&) -> std::optional<std::string> {
                 r.keepDate = true;
                 return std::nullopt;
@@ -162,8 +161,9 @@ std::vector<CliOption> BuildOptions()
                 r.subtitleFiles.push_back(v);
                 return std::nullopt;
             } },
-        { '\0', "--burn-subtitles", "", "paints the first text subtitle track into the picture (as --subtitle \"Burn in\")",
-            CliValueKind::None, {}, nullptr,
+        { '\0', "--burn-subtitles", "",
+            "paints the first text subtitle track into the picture (as --subtitle \"Burn in\")", CliValueKind::None, {},
+            nullptr,
             [](CliRequest& r, const std::string&) -> std::optional<std::string> {
                 r.panel.subtitle = "Burn in";
                 return std::nullopt;

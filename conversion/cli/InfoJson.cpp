@@ -51,6 +51,11 @@ ordered_json StreamJson(const engine::TVideoStreamInfo& video)
     object["display_aspect_ratio"] = aspectKnown ? ordered_json(std::to_string(video.displayAspectRatio.num) + ':'
                                          + std::to_string(video.displayAspectRatio.den))
                                                  : ordered_json();
+    // How players show it: turned clockwise by rotation degrees, at the
+    // displayed size.
+    object["rotation"] = video.rotation;
+    object["display_width"] = Count(video.displayWidth, 1);
+    object["display_height"] = Count(video.displayHeight, 1);
     return object;
 }
 
@@ -162,8 +167,7 @@ std::string ProbeFactsJson(const ProbeFacts& facts)
         { "duration_seconds", Seconds(facts.info.durationUs) },
         { "start_seconds", static_cast<double>(facts.info.startTimeUs) / 1e6 },
         { "bit_rate_bps", Count(facts.info.bitRateBps, 1) }, { "size_bytes", Count(facts.info.fileSizeBytes, 0) },
-        { "tags", TagsJson(facts.info) }, { "streams", streams },
-        { "chapters", facts.streamList.chapterCount } };
+        { "tags", TagsJson(facts.info) }, { "streams", streams }, { "chapters", facts.streamList.chapterCount } };
     return JsonText(object);
 }
 

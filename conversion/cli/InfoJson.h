@@ -6,7 +6,8 @@
 //     "size_bytes", "tags": { "title", ... }, "streams": [ { "index", "type",
 //     "codec", "language", "duration_seconds", "bit_rate_bps", and for video
 //     "width", "height", "frame_rate", "frame_rate_ratio", "pixel_format",
-//     "display_aspect_ratio", for audio "sample_rate", "channels",
+//     "display_aspect_ratio", "rotation" (clockwise degrees that turn it
+//     upright), "display_width", "display_height", for audio "sample_rate", "channels",
 //     "sample_format", for audio and subtitles "title", "default", "forced",
 //     for subtitles "bitmap" } ], "chapters" }
 //
