@@ -15,8 +15,15 @@
 
 int main(int argc, char* argv[])
 {
+    // The window's class (its instance part) the desktop entry's
+    // StartupWMClass names, however the program was started; a name the user
+    // set is kept.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", QByteArrayLiteral("hd-tessaly-pro"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("HD Tessaly Pro"));
+    // Docks and Wayland compositors match the window to this desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("hd-tessaly-pro"));
 
     tessaly::platform::LocalInstanceGuard instanceGuard(QStringLiteral("Brixel_TessalyPro"));
     const auto programFolder = tessaly::settings::ProgramFolder::ForExecutableFolder(

@@ -1,8 +1,10 @@
 # The Debian package (cmake --build build --target package): the program
-# folder under /opt/hd-tessaly-pro, the command-line converter on the path,
-# the desktop entry and the icons in the hicolor theme. Installed there, the
+# folder under /opt/hd-tessaly-pro, both programs on the path with their
+# manual pages, the converter's bash completion, the desktop entry, the
+# AppStream metainfo and the icons in the hicolor theme. Installed there, the
 # folder belongs to root, so the program keeps each user's settings and
-# outputs in the user's own folders.
+# outputs in the user's own folders, and leaves its updates to the package
+# manager.
 
 set(TESSALY_PACKAGE_NAME hd-tessaly-pro)
 set(TESSALY_INSTALLED_FOLDER /opt/${TESSALY_PACKAGE_NAME})
@@ -29,9 +31,35 @@ install(CODE "
 
 file(MAKE_DIRECTORY ${packaging_dir})
 file(CREATE_LINK ${TESSALY_INSTALLED_FOLDER}/tessaly-convert ${packaging_dir}/tessaly-convert SYMBOLIC)
-install(FILES ${packaging_dir}/tessaly-convert DESTINATION usr/bin)
+file(CREATE_LINK ${TESSALY_INSTALLED_FOLDER}/TessalyPro ${packaging_dir}/${TESSALY_PACKAGE_NAME} SYMBOLIC)
+install(FILES ${packaging_dir}/tessaly-convert ${packaging_dir}/${TESSALY_PACKAGE_NAME} DESTINATION usr/bin)
 
-set(DESKTOP_EXEC ${TESSALY_INSTALLED_FOLDER}/TessalyPro)
+# The mark that tells the program the package manager brings its updates.
+file(WRITE ${packaging_dir}/package-managed
+  "This folder was installed by the system's package manager, which brings its updates.\n")
+install(FILES ${packaging_dir}/package-managed DESTINATION opt/${TESSALY_PACKAGE_NAME}/data)
+
+# The manual pages, compressed as the package manager's tools read them.
+set(man_pages)
+foreach(page hd-tessaly-pro tessaly-convert)
+  set(man_gz ${packaging_dir}/${page}.1.gz)
+  add_custom_command(OUTPUT ${man_gz}
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/assets/man/${page}.1 > ${man_gz}
+    DEPENDS ${PROJECT_SOURCE_DIR}/assets/man/${page}.1)
+  list(APPEND man_pages ${man_gz})
+endforeach()
+add_custom_target(tessaly_package_man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION usr/share/man/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/conversion/cli/completion/tessaly-convert.bash
+  DESTINATION usr/share/bash-completion/completions RENAME tessaly-convert)
+
+# Software centres list the program from its metainfo.
+set(TESSALY_APPSTREAM_ID com.brixelsoft.tessalypro)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/packaging/metainfo.xml.in
+  ${packaging_dir}/${TESSALY_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${packaging_dir}/${TESSALY_APPSTREAM_ID}.metainfo.xml DESTINATION usr/share/metainfo)
+
+set(DESKTOP_EXEC ${TESSALY_PACKAGE_NAME})
 set(DESKTOP_ICON ${TESSALY_PACKAGE_NAME})
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/hd-tessaly-pro.desktop.in
   ${packaging_dir}/${TESSALY_PACKAGE_NAME}.desktop @ONLY)
@@ -41,6 +69,9 @@ foreach(size 16 32 48 64 128 256)
     DESTINATION usr/share/icons/hicolor/${size}x${size}/apps
     RENAME ${TESSALY_PACKAGE_NAME}.png)
 endforeach()
+install(FILES ${TESSALY_PROGRAM_DIR}/pictures/icons/tessaly-pro.svg
+  DESTINATION usr/share/icons/hicolor/scalable/apps
+  RENAME ${TESSALY_PACKAGE_NAME}.svg)
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/packaging/copyright ${packaging_dir}/copyright COPYONLY)
 install(FILES ${packaging_dir}/copyright DESTINATION usr/share/doc/${TESSALY_PACKAGE_NAME})

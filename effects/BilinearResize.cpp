@@ -47,20 +47,28 @@ void BilinearResize::Row(int row, std::uint8_t* out) const
     }
 }
 
-void MultiplyByOverlay(Bitmap24& target, const Bitmap24& overlay)
+void MultiplyByOverlay(Bitmap24& target, const Bitmap24& overlay, BandPool* pool)
 {
     if (target.empty() || overlay.empty())
         return;
     const BilinearResize resize(overlay, target.width(), target.height());
     const int rowBytes = target.width() * 3;
-    std::vector<std::uint8_t> resizedRow(static_cast<std::size_t>(rowBytes));
-    for (int row = 0; row < target.height(); ++row) {
-        resize.Row(row, resizedRow.data());
-        std::uint8_t* __restrict out = target.storageRow(row);
-        const std::uint8_t* __restrict by = resizedRow.data();
-        for (int i = 0; i < rowBytes; ++i)
-            out[i] = static_cast<std::uint8_t>((out[i] * by[i]) >> 8);
-    }
+    const int bands = pool != nullptr ? std::min(pool->Threads(), target.height()) : 1;
+    auto multiplyBand = [&](int band) {
+        const RowSpan rows = BandRows(target.height(), band, bands);
+        std::vector<std::uint8_t> resizedRow(static_cast<std::size_t>(rowBytes));
+        for (int row = rows.first; row < rows.end; ++row) {
+            resize.Row(row, resizedRow.data());
+            std::uint8_t* __restrict out = target.storageRow(row);
+            const std::uint8_t* __restrict by = resizedRow.data();
+            for (int i = 0; i < rowBytes; ++i)
+                out[i] = static_cast<std::uint8_t>((out[i] * by[i]) >> 8);
+        }
+    };
+    if (pool != nullptr)
+        pool->Run(bands, multiplyBand);
+    else
+        multiplyBand(0);
 }
 
 } // namespace tessaly::tools

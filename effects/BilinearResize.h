@@ -3,6 +3,8 @@
 // storage row at a time so that multiplying it onto a picture needs no
 // resized copy of the whole overlay.
 
+#include "BandPool.h"
+
 #include <tessaly/engine/Bitmap24.h>
 
 #include <cstdint>
@@ -35,7 +37,8 @@ private:
 };
 
 // Every colour byte of target becomes (target byte * overlay byte) / 256,
-// with the overlay resized to the target's size.
-void MultiplyByOverlay(Bitmap24& target, const Bitmap24& overlay);
+// with the overlay resized to the target's size; in bands of rows on the
+// pool's threads when one is given.
+void MultiplyByOverlay(Bitmap24& target, const Bitmap24& overlay, BandPool* pool = nullptr);
 
 } // namespace tessaly::tools

@@ -4,41 +4,89 @@
 #include "OldFilmComposite.h"
 #include "PointOperations.h"
 
+#include "tessaly/common/UsableProcessors.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace tessaly::tools {
 
+namespace {
+
+constexpr int kMostEffectThreads = 8;
+// Bands thinner than this cost more in hand-over than they save.
+constexpr int kMinBandRows = 16;
+
+// Calls apply(rows) for bands of the picture's storage rows on the pool's
+// threads, each band starting on a multiple of align.
+template <typename Apply> void InBands(Bitmap24& region, BandPool* pool, int align, Apply apply)
+{
+    const int height = region.height();
+    const int bands = pool == nullptr ? 1 : std::clamp(height / std::max(kMinBandRows, align), 1, pool->Threads());
+    if (bands <= 1) {
+        apply(RowSpan { 0, height });
+        return;
+    }
+    pool->Run(bands, [&](int band) { apply(BandRows(height, band, bands, align)); });
+}
+
+void ChannelTables(
+    Bitmap24& region, BandPool* pool, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red)
+{
+    InBands(region, pool, 1, [&](RowSpan rows) { ApplyChannelTables(region, blue, green, red, rows); });
+}
+
+void SaturationInBands(Bitmap24& region, BandPool* pool, int factor)
+{
+    const SaturationTable table(factor);
+    InBands(region, pool, 1, [&](RowSpan rows) { table.Apply(region, rows); });
+}
+
+} // namespace
+
+int EffectThreadCount()
+{
+    return std::clamp(UsableProcessorCount(), 1, kMostEffectThreads);
+}
+
 void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectEnvironment& environment)
 {
     const EffectAmounts a = ClampedToRanges(requested);
+    BandPool* pool = environment.bands;
     if (a.OldFilm != 0 && environment.overlayDecoder != nullptr) {
         OldFilmComposite(region, environment.OldFilmLines, *environment.overlayDecoder, environment.random,
-            environment.pumpMessages);
+            environment.pumpMessages, pool, &environment.overlayBuffer);
     }
-    if (a.Brightness != 0)
-        Lightness(region, a.Brightness, a.Brightness, a.Brightness);
-    if (a.Mosaic != 0)
-        Mosaic(region, a.Mosaic);
-    if (a.Contrast != 0)
-        Contrast(region, a.Contrast);
+    if (a.Brightness != 0) {
+        const ChannelTable table = LightnessTable(a.Brightness);
+        ChannelTables(region, pool, table, table, table);
+    }
+    if (a.Mosaic != 0) {
+        // With block size 1 each block reads the row above it, which the
+        // band above would already have changed.
+        if (a.Mosaic == 1)
+            Mosaic(region, a.Mosaic);
+        else
+            InBands(region, pool, a.Mosaic, [&](RowSpan rows) { Mosaic(region, a.Mosaic, rows); });
+    }
+    if (a.Contrast != 0) {
+        const ChannelTable table = ContrastTable(a.Contrast);
+        ChannelTables(region, pool, table, table, table);
+    }
     if (a.Saturation != 0 && a.OldFilm == 0)
-        Saturation(region, a.Saturation + 256);
-    if (a.Blur != 0)
-        Blur(region, a.Blur);
-    if (a.Sharpen != 0)
-        Sharpen(region, a.Sharpen);
-    if (a.Emboss != 0)
-        Emboss(region, a.Emboss);
+        SaturationInBands(region, pool, a.Saturation + 256);
+    // Blur, Sharpen and Emboss work in place, each row reading rows the pass
+    // has just written: they go down the picture one behind the other.
+    RunCornerStages(region, CornerStagesOf(a.Blur, a.Sharpen, a.Emboss), pool);
     if (a.Noise != 0)
-        Noise(region, a.Noise, environment.random);
+        Noise(region, a.Noise, environment.random, pool, &environment.noiseDraws);
     if (a.OldFilm != 0)
-        Saturation(region, std::max(0, 128 - 4 * a.OldFilm));
+        SaturationInBands(region, pool, std::max(0, 128 - 4 * a.OldFilm));
     // Red, Green and Blue each touch only their own channel, so one pass
     // with a table per channel gives the same bytes as three passes.
     if (a.Red != 0 || a.Green != 0 || a.Blue != 0)
-        Lightness(region, a.Blue, a.Green, a.Red);
+        ChannelTables(region, pool, LightnessTable(a.Blue), LightnessTable(a.Green), LightnessTable(a.Red));
 }
 
 namespace {
@@ -101,7 +149,9 @@ void ApplyFrameEffects(Bitmap24& frame, EffectSettings& task, EffectEnvironment&
         return;
     }
 
-    Bitmap24 region(right - left, bottom - top);
+    Bitmap24& region = environment.regionBuffer;
+    if (region.width() != right - left || region.height() != bottom - top)
+        region.resize(right - left, bottom - top);
     const auto rowBytes = static_cast<std::size_t>(region.width()) * 3;
     for (int y = 0; y < region.height(); ++y)
         std::memcpy(region.pictureRow(y), frame.pictureRow(top + y) + left * 3, rowBytes);

@@ -2,6 +2,7 @@
 // The effect pipeline shared by the effect window's preview and by every
 // video frame of a conversion, so that both give the same picture.
 
+#include "BandPool.h"
 #include "EffectSettings.h"
 #include "OldFilmLines.h"
 #include "OverlayDecoder.h"
@@ -9,7 +10,9 @@
 
 #include <tessaly/engine/Bitmap24.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tessaly::tools {
 
@@ -28,7 +31,19 @@ struct EffectEnvironment {
     // Set only for the preview on the main thread: keeps the window
     // responsive while the overlay is waited for.
     std::function<void()> pumpMessages;
+    // The threads the picture is split over; when null everything runs on
+    // the calling thread. The bytes are the same either way.
+    BandPool* bands = nullptr;
+    // Pictures kept from one frame to the next, so that a frame allocates
+    // (and the kernel zeroes) no fresh memory.
+    Bitmap24 regionBuffer;
+    Bitmap24 overlayBuffer;
+    std::vector<std::uint8_t> noiseDraws;
 };
+
+// A pool for the effect pipeline: the usable processors, at most a few (the
+// operations are memory-bound beyond that).
+int EffectThreadCount();
 
 // Applies the amounts to region in place, in the fixed order: Old Film
 // composite, Brightness, Mosaic, Contrast, Saturation (left out with Old

@@ -3,8 +3,10 @@
 #include "VectorClones.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace tessaly::tools {
@@ -40,11 +42,12 @@ constexpr FiveTapWeights kEmbossWeights { 4, 4, -4, -4, 10 };
 // the inner columns run as one flat loop. Only where clamping makes the
 // row read itself (the bottom and top rows) does the order inside the
 // row matter; those rows go pixel by pixel.
-template <typename Kernel> [[gnu::always_inline]] inline void CornerPass(Bitmap24& bitmap, int d, Kernel kernel)
+template <typename Kernel>
+[[gnu::always_inline]] inline void CornerPass(Bitmap24& bitmap, int d, Kernel kernel, int rowBegin, int rowEnd)
 {
     const int width = bitmap.width();
     const int height = bitmap.height();
-    for (int row = 0; row < height; ++row) {
+    for (int row = rowBegin; row < rowEnd; ++row) {
         const int belowRow = std::max(row - d, 0);
         const int aboveRow = std::min(row + d, height - 1);
         std::uint8_t* out = bitmap.storageRow(row);
@@ -80,18 +83,93 @@ template <typename Kernel> [[gnu::always_inline]] inline void CornerPass(Bitmap2
     }
 }
 
-template <FiveTapWeights W> [[gnu::always_inline]] inline void FiveTapFilter(Bitmap24& bitmap, int distance)
+template <FiveTapWeights W>
+[[gnu::always_inline]] inline void FiveTapFilter(Bitmap24& bitmap, int distance, int rowBegin, int rowEnd)
 {
-    if (distance < 1)
-        return;
-    CornerPass(bitmap, distance, [](int belowLeft, int belowRight, int aboveLeft, int aboveRight, int centre) {
-        // The weighted sum of these filters stays within 16 bits, which
-        // lets the division by the constant divisor run on short lanes.
-        const auto sum = static_cast<std::int16_t>(W.belowLeft * belowLeft + W.belowRight * belowRight
-            + W.aboveLeft * aboveLeft + W.aboveRight * aboveRight + W.centre * centre);
-        const int value = sum / static_cast<std::int16_t>(W.divisor());
-        return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-    });
+    CornerPass(
+        bitmap, distance,
+        [](int belowLeft, int belowRight, int aboveLeft, int aboveRight, int centre) {
+            // The weighted sum of these filters stays within 16 bits, which
+            // lets the division by the constant divisor run on short lanes.
+            const auto sum = static_cast<std::int16_t>(W.belowLeft * belowLeft + W.belowRight * belowRight
+                + W.aboveLeft * aboveLeft + W.aboveRight * aboveRight + W.centre * centre);
+            const int value = sum / static_cast<std::int16_t>(W.divisor());
+            return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+        },
+        rowBegin, rowEnd);
+}
+
+// Rows [rowBegin, rowEnd) of one pass of each kind, vectorised.
+TESSALY_VECTOR_CLONES void BlurRows(Bitmap24& bitmap, int d, int rowBegin, int rowEnd)
+{
+    CornerPass(
+        bitmap, d,
+        [](int belowLeft, int belowRight, int aboveLeft, int aboveRight, int) {
+            return static_cast<std::uint8_t>((belowLeft + belowRight + aboveLeft + aboveRight) >> 2);
+        },
+        rowBegin, rowEnd);
+}
+
+TESSALY_VECTOR_CLONES void SharpenRows(Bitmap24& bitmap, int d, int rowBegin, int rowEnd)
+{
+    FiveTapFilter<kSharpenWeights>(bitmap, d, rowBegin, rowEnd);
+}
+
+TESSALY_VECTOR_CLONES void EmbossRows(Bitmap24& bitmap, int d, int rowBegin, int rowEnd)
+{
+    FiveTapFilter<kEmbossWeights>(bitmap, d, rowBegin, rowEnd);
+}
+
+void StageRows(Bitmap24& bitmap, const CornerStage& stage, int rowBegin, int rowEnd)
+{
+    switch (stage.filter) {
+    case CornerFilter::Blur:
+        BlurRows(bitmap, stage.distance, rowBegin, rowEnd);
+        break;
+    case CornerFilter::Sharpen:
+        SharpenRows(bitmap, stage.distance, rowBegin, rowEnd);
+        break;
+    case CornerFilter::Emboss:
+        EmbossRows(bitmap, stage.distance, rowBegin, rowEnd);
+        break;
+    }
+}
+
+// A blur pass costs about a quarter of a five-tap pass.
+int StageCost(const CornerStage& stage)
+{
+    return stage.filter == CornerFilter::Blur ? 1 : 4;
+}
+
+// Rows a stage does between looks at the stage before it.
+constexpr int kStageRows = 16;
+
+class StageProgress {
+public:
+    explicit StageProgress(std::size_t stages)
+        : rows_(stages)
+    {
+    }
+    int Rows(std::size_t stage) const { return rows_[stage].value.load(std::memory_order_acquire); }
+    void SetRows(std::size_t stage, int rows) { rows_[stage].value.store(rows, std::memory_order_release); }
+
+private:
+    // Each counter on a cache line of its own: they are written row by row.
+    struct alignas(64) Counter {
+        std::atomic<int> value { 0 };
+    };
+    std::vector<Counter> rows_;
+};
+
+void Pause(int round)
+{
+    if (round < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    } else {
+        std::this_thread::yield();
+    }
 }
 
 constexpr bool weightedSumFitsShort(FiveTapWeights w)
@@ -108,6 +186,11 @@ static_assert(weightedSumFitsShort(kSharpenWeights) && weightedSumFitsShort(kEmb
 
 void Mosaic(Bitmap24& bitmap, int blockSize)
 {
+    Mosaic(bitmap, blockSize, RowSpan { 0, bitmap.height() });
+}
+
+void Mosaic(Bitmap24& bitmap, int blockSize, RowSpan rows)
+{
     if (blockSize < 1)
         return;
     const int width = bitmap.width();
@@ -118,7 +201,7 @@ void Mosaic(Bitmap24& bitmap, int blockSize)
     // block size 1 the sample lies outside the block, one row up (untouched
     // yet) or, on the top row, to the right in the same row, so all samples
     // are original colours.
-    for (int firstRow = 0; firstRow < height; firstRow += blockSize) {
+    for (int firstRow = rows.first; firstRow < std::min(rows.end, height); firstRow += blockSize) {
         const std::uint8_t* sampleRow = bitmap.storageRow(std::min(firstRow + offset, height - 1));
         for (int firstColumn = 0; firstColumn < width; firstColumn += blockSize) {
             const std::uint8_t* sample = sampleRow + std::min(firstColumn + offset, width - 1) * 3;
@@ -132,23 +215,92 @@ void Mosaic(Bitmap24& bitmap, int blockSize)
     }
 }
 
-TESSALY_VECTOR_CLONES void Blur(Bitmap24& bitmap, int passes)
+void Blur(Bitmap24& bitmap, int passes)
 {
-    for (int d = 1; d <= passes; ++d) {
-        CornerPass(bitmap, d, [](int belowLeft, int belowRight, int aboveLeft, int aboveRight, int) {
-            return static_cast<std::uint8_t>((belowLeft + belowRight + aboveLeft + aboveRight) >> 2);
-        });
+    for (int d = 1; d <= passes; ++d)
+        BlurRows(bitmap, d, 0, bitmap.height());
+}
+
+void Sharpen(Bitmap24& bitmap, int distance)
+{
+    if (distance >= 1)
+        SharpenRows(bitmap, distance, 0, bitmap.height());
+}
+
+void Emboss(Bitmap24& bitmap, int distance)
+{
+    if (distance >= 1)
+        EmbossRows(bitmap, distance, 0, bitmap.height());
+}
+
+std::vector<CornerStage> CornerStagesOf(int blurPasses, int sharpenDistance, int embossDistance)
+{
+    std::vector<CornerStage> stages;
+    for (int d = 1; d <= blurPasses; ++d)
+        stages.push_back({ CornerFilter::Blur, d });
+    if (sharpenDistance >= 1)
+        stages.push_back({ CornerFilter::Sharpen, sharpenDistance });
+    if (embossDistance >= 1)
+        stages.push_back({ CornerFilter::Emboss, embossDistance });
+    return stages;
+}
+
+void RunCornerStages(Bitmap24& bitmap, const std::vector<CornerStage>& stages, BandPool* pool)
+{
+    const int height = bitmap.height();
+    const int threads = pool == nullptr ? 1 : std::min<int>(pool->Threads(), static_cast<int>(stages.size()));
+    if (threads <= 1 || height < 2) {
+        for (const CornerStage& stage : stages)
+            StageRows(bitmap, stage, 0, height);
+        return;
     }
-}
+    // Consecutive stages to each thread, about the same cost each.
+    int totalCost = 0;
+    for (const CornerStage& stage : stages)
+        totalCost += StageCost(stage);
+    std::vector<std::size_t> firstStage { 0 };
+    for (std::size_t i = 0, cost = 0; i < stages.size() && firstStage.size() < static_cast<std::size_t>(threads); ++i) {
+        cost += static_cast<std::size_t>(StageCost(stages[i]));
+        if (cost * static_cast<std::size_t>(threads) >= static_cast<std::size_t>(totalCost) * firstStage.size()
+            && i + 1 < stages.size())
+            firstStage.push_back(i + 1);
+    }
+    firstStage.push_back(stages.size());
+    const int chunks = static_cast<int>(firstStage.size()) - 1;
 
-TESSALY_VECTOR_CLONES void Sharpen(Bitmap24& bitmap, int distance)
-{
-    FiveTapFilter<kSharpenWeights>(bitmap, distance);
-}
-
-TESSALY_VECTOR_CLONES void Emboss(Bitmap24& bitmap, int distance)
-{
-    FiveTapFilter<kEmbossWeights>(bitmap, distance);
+    // A stage may write row r once the stage before it has finished row
+    // r + max(both distances): that stage then reads row r no more (its
+    // rows read rows at most its distance below), and row r + this
+    // distance, which this stage reads as it was before, is its final
+    // value. Both stages then see what they see one after the other.
+    StageProgress progress(stages.size());
+    auto rowsAllowed = [&](std::size_t stage) {
+        if (stage == 0)
+            return height;
+        const int before = progress.Rows(stage - 1);
+        if (before >= height)
+            return height;
+        return std::max(before - std::max(stages[stage - 1].distance, stages[stage].distance), 0);
+    };
+    pool->Run(chunks, [&](int chunk) {
+        const std::size_t first = firstStage[static_cast<std::size_t>(chunk)];
+        const std::size_t end = firstStage[static_cast<std::size_t>(chunk) + 1];
+        for (int round = 0; progress.Rows(end - 1) < height;) {
+            bool moved = false;
+            for (std::size_t stage = first; stage < end; ++stage) {
+                const int done = progress.Rows(stage);
+                const int until = std::min(rowsAllowed(stage), done + kStageRows);
+                if (until <= done)
+                    continue;
+                StageRows(bitmap, stages[stage], done, until);
+                progress.SetRows(stage, until);
+                moved = true;
+            }
+            round = moved ? 0 : round + 1;
+            if (!moved)
+                Pause(round);
+        }
+    });
 }
 
 } // namespace tessaly::tools

@@ -2,6 +2,7 @@
 // The Old Film composite: scratch lines, speckle that partly erases them,
 // and a frame of the overlay video multiplied onto the picture.
 
+#include "BandPool.h"
 #include "OldFilmLines.h"
 #include "OverlayDecoder.h"
 #include "RandomSource.h"
@@ -38,7 +39,9 @@ public:
     // width x height times: pick p = Random(width * height * 3) and set byte
     // p of the storage (counted from its start, bottom row first, padding
     // included) back to its value at the snapshot.
-    void Speckle(Bitmap24& bitmap, RandomSource& random) const;
+    // With a pool and the FastRandom generator the draws are found in
+    // pieces side by side (FastRandom::WordAt), with the same result.
+    void Speckle(Bitmap24& bitmap, RandomSource& random, BandPool* pool = nullptr) const;
 
 private:
     int stride_;
@@ -50,8 +53,10 @@ private:
 };
 
 // The whole composite on region. The overlay frame is taken first: when the
-// decoder yields none, region and lines stay as they are.
+// decoder yields none, region and lines stay as they are. The multiply runs
+// in bands on pool when given; overlayBuffer, when given, keeps the overlay
+// frame's memory from one frame to the next.
 void OldFilmComposite(Bitmap24& region, OldFilmLineList& lines, OverlayDecoder& decoder, RandomSource& random,
-    const std::function<void()>& pumpMessages);
+    const std::function<void()>& pumpMessages, BandPool* pool = nullptr, Bitmap24* overlayBuffer = nullptr);
 
 } // namespace tessaly::tools

@@ -3,12 +3,14 @@
 // tables (Lightness, Contrast), Saturation and Noise. They work in place on
 // the colour bytes of every storage row and leave the row padding alone.
 
+#include "BandPool.h"
 #include "RandomSource.h"
 
 #include <tessaly/engine/Bitmap24.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tessaly::tools {
 
@@ -29,6 +31,9 @@ ChannelTable ContrastTable(int amount);
 
 // Each pixel's blue, green and red through their own tables.
 void ApplyChannelTables(Bitmap24& bitmap, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red);
+// The same over the storage rows of rows only.
+void ApplyChannelTables(
+    Bitmap24& bitmap, const ChannelTable& blue, const ChannelTable& green, const ChannelTable& red, RowSpan rows);
 
 // Lightness of each channel by its own amount; an amount of 0 keeps that
 // channel.
@@ -41,9 +46,25 @@ void Contrast(Bitmap24& bitmap, int amount);
 // negative factors count as 0.
 void Saturation(Bitmap24& bitmap, int factor);
 
+// Saturation's results for one factor, built once and applied to any rows.
+class SaturationTable {
+public:
+    explicit SaturationTable(int factor);
+    void Apply(Bitmap24& bitmap, RowSpan rows) const;
+
+private:
+    std::array<std::uint8_t, 766> greyOfSum_ {};
+    // Row s - 1 holds the results for grey level s, one per channel value.
+    std::vector<std::uint8_t> results_;
+};
+
 // Adds Random(amount) - amount / 2 to every channel, drawn per pixel in the
 // order blue, green, red, storage row 0 first. Nothing happens for amounts
-// below 1.
-void Noise(Bitmap24& bitmap, int amount, RandomSource& random);
+// below 1. With a pool and the FastRandom generator the draws are made in
+// bands side by side, each from where the generator will be at its first
+// pixel, and the result is the same; draws keeps their memory from one call
+// to the next.
+void Noise(Bitmap24& bitmap, int amount, RandomSource& random, BandPool* pool = nullptr,
+    std::vector<std::uint8_t>* draws = nullptr);
 
 } // namespace tessaly::tools

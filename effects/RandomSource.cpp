@@ -4,11 +4,8 @@
 
 namespace tessaly::tools {
 
-namespace {
-
-__extension__ typedef unsigned __int128 UnsignedWide;
-
-} // namespace
+using wyrand::kIncrement;
+using wyrand::Mixed;
 
 FastRandom FastRandom::SeededFromClock()
 {
@@ -16,6 +13,38 @@ FastRandom FastRandom::SeededFromClock()
         ^ std::chrono::system_clock::now().time_since_epoch().count();
     return FastRandom(static_cast<std::uint64_t>(ticks));
 }
+
+namespace {
+
+// Fills values with draws from 0 to n - 1 (n >= 1); returns the words taken.
+template <typename Value, typename State> std::uint64_t DrawRun(State& state, int n, std::span<Value> values)
+{
+    std::uint64_t words = 0;
+    auto next32 = [&state, &words]() {
+        ++words;
+        if (state.spareReady) {
+            state.spareReady = false;
+            return static_cast<std::uint32_t>(state.spare);
+        }
+        state.counter += kIncrement;
+        state.spare = Mixed(state.counter);
+        state.spareReady = true;
+        return static_cast<std::uint32_t>(state.spare >> 32);
+    };
+    // Multiply-shift reduction; the rare low products that would favour some
+    // results are drawn again, so every result is equally likely.
+    const auto range = static_cast<std::uint32_t>(n);
+    const std::uint32_t threshold = (0U - range) % range;
+    for (Value& value : values) {
+        std::uint64_t product = std::uint64_t { next32() } * range;
+        while (static_cast<std::uint32_t>(product) < threshold)
+            product = std::uint64_t { next32() } * range;
+        value = static_cast<Value>(product >> 32);
+    }
+    return words;
+}
+
+} // namespace
 
 void FastRandom::RandomRun(int n, std::span<int> values)
 {
@@ -26,28 +55,48 @@ void FastRandom::RandomRun(int n, std::span<int> values)
     }
     // A local copy keeps the state in registers through the loop.
     State state = state_;
-    auto next32 = [&state]() {
-        if (state.spareReady) {
-            state.spareReady = false;
-            return static_cast<std::uint32_t>(state.spare);
-        }
-        state.counter += 0xA0761D6478BD642FULL;
-        const UnsignedWide product = UnsignedWide { state.counter ^ 0xE7037ED1A0B428DBULL } * state.counter;
-        state.spare = static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
-        state.spareReady = true;
-        return static_cast<std::uint32_t>(state.spare >> 32);
-    };
-    // Multiply-shift reduction; the rare low products that would favour some
-    // results are drawn again, so every result is equally likely.
-    const auto range = static_cast<std::uint32_t>(n);
-    const std::uint32_t threshold = (0U - range) % range;
-    for (int& value : values) {
-        std::uint64_t product = std::uint64_t { next32() } * range;
-        while (static_cast<std::uint32_t>(product) < threshold)
-            product = std::uint64_t { next32() } * range;
-        value = static_cast<int>(product >> 32);
-    }
+    DrawRun(state, n, values);
     state_ = state;
+}
+
+std::uint64_t FastRandom::RandomByteRun(int n, std::span<std::uint8_t> values)
+{
+    State state = state_;
+    const std::uint64_t words = DrawRun(state, n, values);
+    state_ = state;
+    return words;
+}
+
+std::uint32_t FastRandom::WordAt(std::uint64_t index) const
+{
+    if (state_.spareReady) {
+        if (index == 0)
+            return static_cast<std::uint32_t>(state_.spare);
+        --index;
+    }
+    // Each mixed counter gives two words, the high half first.
+    const std::uint64_t mixed = Mixed(state_.counter + (index / 2 + 1) * kIncrement);
+    return static_cast<std::uint32_t>(index % 2 == 0 ? mixed >> 32 : mixed);
+}
+
+FastRandom FastRandom::Ahead(std::uint64_t words) const
+{
+    FastRandom ahead = *this;
+    State& state = ahead.state_;
+    if (words == 0)
+        return ahead;
+    if (state.spareReady) {
+        state.spareReady = false;
+        --words;
+    }
+    // Each mixed counter gives two words, the high half first.
+    state.counter += (words / 2) * kIncrement;
+    if (words % 2 == 1) {
+        state.counter += kIncrement;
+        state.spare = Mixed(state.counter);
+        state.spareReady = true;
+    }
+    return ahead;
 }
 
 } // namespace tessaly::tools

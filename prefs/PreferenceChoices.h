@@ -36,6 +36,7 @@ inline constexpr int kSnapshotCountDefault = 0;
 inline constexpr bool kSoundDefault = true;
 inline constexpr bool kClipAccuracyDefault = true;
 inline constexpr bool kUpdateDefault = true;
+inline constexpr bool kKeepDateDefault = false;
 inline constexpr int kAutoupdateDefault = 1;
 
 inline std::string DefaultSoundFile(const std::string& folderWithSeparator)

@@ -1,10 +1,12 @@
 #include "TForm_Preferences.h"
 
 #include "PreferenceChoices.h"
+#include "ScaledPicture.h"
 #include "SetupKeys.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -29,6 +31,7 @@ QString FromStd(const std::string& text)
 TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidget* parent)
     : QDialog(parent)
     , programFolder_(services.programFolder)
+    , updateChannel_(UpdateChannelOf(services.programFolder.path()))
     , setupIni_(services.programFolder.setupIni())
     , folderBrowser_(services.folderBrowser)
     , shell_(services.shell)
@@ -36,7 +39,7 @@ TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidge
 {
     setObjectName(QStringLiteral("Form_Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
-    setFixedSize(470, 430);
+    setFixedSize(470, 456);
     BuildControls();
     ConnectHandlers();
     FormCreate();
@@ -66,8 +69,8 @@ void TForm_Preferences::BuildControls()
     Edit2.setReadOnly(true);
     const std::string buttons = programFolder_.withSeparator();
     LumoButton1.setGeometry(366, 146, 23, 20);
-    LumoButton1.SetDesignPicture(
-        QImage(FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton1"))));
+    LumoButton1.SetDesignPicture(tessaly::widgets::LoadScaledPicture(
+        FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton1"))));
     bsSkinButton4.setGeometry(396, 144, 56, 24);
 
     Label4.setGeometry(18, 182, 90, 16);
@@ -85,8 +88,8 @@ void TForm_Preferences::BuildControls()
     Edit3.setGeometry(38, 276, 324, 20);
     Edit3.setReadOnly(true);
     LumoButton2.setGeometry(366, 276, 23, 20);
-    LumoButton2.SetDesignPicture(
-        QImage(FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton2"))));
+    LumoButton2.SetDesignPicture(tessaly::widgets::LoadScaledPicture(
+        FromStd(buttons + tessaly::assets::buttonStripPath("TForm_Preferences", "LumoButton2"))));
 
     Label6.setGeometry(18, 314, 90, 16);
     Clip_1.setGeometry(112, 312, 90, 20);
@@ -98,10 +101,27 @@ void TForm_Preferences::BuildControls()
     ComboBox3.setGeometry(262, 346, 120, 22);
     AddItems(ComboBox3, kUpdateIntervalItems);
 
-    Button_now.setGeometry(18, 390, 100, 26);
-    DefaultButton.setGeometry(180, 390, 86, 26);
-    Button_OK.setGeometry(272, 390, 86, 26);
-    button_cancel.setGeometry(364, 390, 86, 26);
+    // What a screen reader reads with each box: its label; the picture
+    // buttons and the sound file's box have none on screen.
+    Label1.setBuddy(&ComboBox1);
+    Label2.setBuddy(&ComboBox4);
+    Label3.setBuddy(&Edit2);
+    Label4.setBuddy(&ComboBox2);
+    Label5.setBuddy(&Edit4);
+    Edit3.setAccessibleName(QStringLiteral("Sound file"));
+    LumoButton1.setAccessibleName(QStringLiteral("Choose snapshot folder"));
+    LumoButton1.setToolTip(LumoButton1.accessibleName());
+    LumoButton2.setAccessibleName(QStringLiteral("Choose sound file"));
+    LumoButton2.setToolTip(LumoButton2.accessibleName());
+    ComboBox3.setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3.setAccessibleName(update_check.text());
+
+    Keep_date.setGeometry(18, 380, 420, 20);
+
+    Button_now.setGeometry(18, 416, 100, 26);
+    DefaultButton.setGeometry(180, 416, 86, 26);
+    Button_OK.setGeometry(272, 416, 86, 26);
+    button_cancel.setGeometry(364, 416, 86, 26);
 }
 
 void TForm_Preferences::ConnectHandlers()
@@ -124,6 +144,7 @@ void TForm_Preferences::ConnectHandlers()
             Clip_1Click();
     });
     connect(&update_check, &QCheckBox::toggled, this, &TForm_Preferences::update_checkClick);
+    connect(&Keep_date, &QCheckBox::toggled, this, &TForm_Preferences::Keep_dateClick);
     connect(&ComboBox3, &QComboBox::currentIndexChanged, this, &TForm_Preferences::ComboBox3Change);
 
     connect(&LumoButton1, &TLumoButton::OnClick, this, &TForm_Preferences::LumoButton1Click);
@@ -153,6 +174,7 @@ void TForm_Preferences::FormCreate()
     Sound_complete.setChecked(ini.ReadBool(setup::kSetup, setup::kSound, kSoundDefault));
     SetAccuracy(ini.ReadBool(setup::kSetup, setup::kClipMode, kClipAccuracyDefault));
     update_check.setChecked(ini.ReadBool(setup::kSetup, setup::kUpdate, kUpdateDefault));
+    Keep_date.setChecked(ini.ReadBool(setup::kSetup, setup::kKeepDate, kKeepDateDefault));
     ComboBox3.setCurrentIndex(IndexOrDefault(ini.ReadInteger(setup::kSetup, setup::kAutoupdate, kAutoupdateDefault),
         static_cast<int>(kUpdateIntervalItems.size()), kAutoupdateDefault));
     // A box that already held the value read raised no change, so the
@@ -160,6 +182,22 @@ void TForm_Preferences::FormCreate()
     Edit3.setEnabled(Sound_complete.isChecked());
     LumoButton2.setEnabled(Sound_complete.isChecked());
     ComboBox3.setEnabled(update_check.isChecked());
+    ApplyUpdateChannel();
+}
+
+void TForm_Preferences::ApplyUpdateChannel()
+{
+    if (updateChannel_ != tessaly::prefs::UpdateChannel::PackageManager)
+        return;
+    {
+        // The user's own choice in Setup.ini stays as it was, for a portable copy.
+        const QSignalBlocker blocker(update_check);
+        update_check.setChecked(false);
+    }
+    update_check.setEnabled(false);
+    ComboBox3.setEnabled(false);
+    update_check.setToolTip(QString::fromUtf8(kPackageManagerUpdateText));
+    Button_now.setToolTip(QString::fromUtf8(kPackageManagerUpdateText));
 }
 
 void TForm_Preferences::showEvent(QShowEvent* event)
@@ -173,7 +211,7 @@ void TForm_Preferences::RememberValues()
 {
     remembered_ = { ComboBox1.currentIndex(), grpPriorityButtons.checkedId(), Edit2.text(), ComboBox2.currentIndex(),
         Edit3.text(), Sound_complete.isChecked(), Clip_1.isChecked(), update_check.isChecked(),
-        ComboBox3.currentIndex() };
+        ComboBox3.currentIndex(), Keep_date.isChecked() };
 }
 
 void TForm_Preferences::SetPriority(int index)
@@ -238,6 +276,11 @@ void TForm_Preferences::Clip_1Click()
     WriteBool(setup::kClipMode, Clip_1.isChecked());
 }
 
+void TForm_Preferences::Keep_dateClick()
+{
+    WriteBool(setup::kKeepDate, Keep_date.isChecked());
+}
+
 void TForm_Preferences::update_checkClick()
 {
     ComboBox3.setEnabled(update_check.isChecked());
@@ -289,6 +332,8 @@ void TForm_Preferences::DefaultButtonClick()
     SetAccuracy(kClipAccuracyDefault);
     update_check.setChecked(kUpdateDefault);
     ComboBox3.setCurrentIndex(kAutoupdateDefault);
+    ApplyUpdateChannel();
+    Keep_date.setChecked(kKeepDateDefault);
 }
 
 void TForm_Preferences::button_cancelClick()
@@ -302,6 +347,8 @@ void TForm_Preferences::button_cancelClick()
     SetAccuracy(remembered_.accuracy);
     update_check.setChecked(remembered_.update);
     ComboBox3.setCurrentIndex(remembered_.interval);
+    ApplyUpdateChannel();
+    Keep_date.setChecked(remembered_.keepDate);
     reject();
 }
 

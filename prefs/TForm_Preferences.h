@@ -8,6 +8,7 @@
 #include "PathPickers.h"
 #include "ProgramFolder.h"
 #include "TLumoButton.h"
+#include "UpdateChannel.h"
 #include "shell/Shell.h"
 
 #include <QButtonGroup>
@@ -51,7 +52,13 @@ public:
     QString SoundFile() const { return Edit3.text(); }
     bool PlaySound() const { return Sound_complete.isChecked(); }
     bool ClipAccuracy() const { return Clip_1.isChecked(); }
-    bool AutoUpdate() const { return update_check.isChecked(); }
+    // Never in a folder the package manager updates.
+    bool AutoUpdate() const
+    {
+        return update_check.isChecked() && updateChannel_ == tessaly::prefs::UpdateChannel::Online;
+    }
+    tessaly::prefs::UpdateChannel UpdatesFrom() const { return updateChannel_; }
+    bool KeepSourceDate() const { return Keep_date.isChecked(); }
     int UpdateIntervalIndex() const { return ComboBox3.currentIndex(); }
 
     // The main menu's After Done items set the list through here.
@@ -98,6 +105,7 @@ public:
     QRadioButton Clip_2 { QStringLiteral("Speed"), this };
     QButtonGroup ClipButtons { this };
     QCheckBox update_check { QStringLiteral("Check for updates automatically:"), this };
+    QCheckBox Keep_date { QStringLiteral("Keep the source's date on the output files"), this };
     QComboBox ComboBox3 { this };
     QPushButton Button_now { QStringLiteral("Update Now"), this };
     QPushButton DefaultButton { QStringLiteral("Default"), this };
@@ -125,6 +133,7 @@ private:
         bool accuracy = false;
         bool update = false;
         int interval = 0;
+        bool keepDate = false;
     };
 
     void BuildControls();
@@ -133,6 +142,8 @@ private:
     void RememberValues();
     void SetPriority(int index);
     void SetAccuracy(bool accuracy);
+    // In a package the automatic check is off and cannot be turned on.
+    void ApplyUpdateChannel();
 
     void ComboBox1Change();
     void grpPriorityClick();
@@ -143,6 +154,7 @@ private:
     void ComboBox2Change();
     void Sound_completeClick();
     void Clip_1Click();
+    void Keep_dateClick();
     void update_checkClick();
     void ComboBox3Change();
 
@@ -154,6 +166,7 @@ private:
     void ReportWriteFailure(const tessaly::settings::IniWriteError& error);
 
     tessaly::settings::ProgramFolder programFolder_;
+    tessaly::prefs::UpdateChannel updateChannel_;
     tessaly::settings::IniFile setupIni_;
     FolderBrowser& folderBrowser_;
     tessaly::platform::Shell& shell_;

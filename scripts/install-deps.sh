@@ -9,13 +9,19 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev
   libswscale-dev libswresample-dev libavdevice-dev
   libsdl2-dev libsimpleini-dev libicu-dev
+  # The converter's JSON; the scalable icon drawn by the picture generator.
+  nlohmann-json3-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 openssl
   xvfb xauth fonts-dejavu-core
+  # scripts/check-accessibility.sh: the accessibility bus and its Python client.
+  xdotool dbus at-spi2-core python3-pyatspi
   # The effect window's captions end in a full-width colon, which DejaVu lacks.
   fonts-wqy-microhei
   ffmpeg
   dpkg-dev file desktop-file-utils lintian
+  # The package check: metainfo, manual pages, the window's class under Xvfb.
+  appstream man-db x11-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -105,6 +105,9 @@ entry=$data_home/applications/$registration.desktop
   [ -z "$icon_line" ] || echo "$icon_line"
   echo "Terminal=false"
   echo "Categories=AudioVideo;Video;AudioVideoEditing;"
+  # The window's class the program sets, and a player stays the default opener.
+  echo "StartupWMClass=hd-tessaly-pro"
+  echo "InitialPreference=1"
   # The file types "Open with" offers the program for, as the package's entry.
   grep '^MimeType=' "$root/assets/desktop/hd-tessaly-pro.desktop.in"
 } > "$entry"

@@ -16,6 +16,7 @@ inline constexpr const char* kSnapshotFormat = "Snapshot_format";
 inline constexpr const char* kThreadMode = "ThreadMode";
 inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kClipMode = "ClipMode";
+inline constexpr const char* kKeepDate = "KeepDate";
 inline constexpr const char* kUpdate = "Update";
 inline constexpr const char* kAutoupdate = "Autoupdate";
 inline constexpr const char* kDate = "Date";

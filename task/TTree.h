@@ -5,10 +5,12 @@
 // whole (the merge tool duplicates records); a new row starts with empty
 // strings and zero numbers. Paths are UTF-8.
 
+#include "TSourceTrack.h"
 #include "TaskState.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Effect rectangles, in the order the effect window keeps them.
 struct TRect {
@@ -31,6 +33,9 @@ struct TCropEdges {
     bool operator==(const TCropEdges&) const = default;
 };
 
+// How the source's pictures were scanned, as far as its headers tell.
+enum class SourceScan : std::int8_t { Unknown, Progressive, Interlaced };
+
 struct TTree {
     std::string SourcePath; // a merge group's name for a group; empty on marker and value rows
     std::string Caption; // "File Name" column
@@ -46,7 +51,7 @@ struct TTree {
     std::int32_t ProfileIndex = 0; // -1 = none
     bool HasAudio = false;
     bool HasVideo = false;
-    std::int32_t SourceWidth = 0; // -1 without video
+    std::int32_t SourceWidth = 0; // as shown (a turned phone video upright); -1 without video
     std::int32_t SourceHeight = 0;
     std::string Extra;
     std::string OutputExt; // with its dot: ".mp4", ".vcd", ".psp"
@@ -74,7 +79,7 @@ struct TTree {
     std::string VideoEncoder;
     std::int32_t NormIndex = 0; // 0 Auto, 1 Pal, 2 Ntsc
     std::int32_t Volume = 0; // -1 = unchanged, else 0..255
-    std::int32_t Formate = 0;
+    std::int32_t Formate = 0; // the picture format the profile names (see conversion/options/PictureFormats.h)
     bool EffectOn = false;
     bool EffectWholeFrame = false;
     double EffectScaleX = 0.0;
@@ -103,6 +108,23 @@ struct TTree {
     double CropScaleX = 0.0;
     double CropScaleY = 0.0;
     TCropEdges CropEdge; // in source pixels; read by the option builder
+    // The pixel shape of the source's picture as shown (turned upright, so
+    // SourceWidth x SourceHeight); 0:0 when square, unknown or implausible.
+    std::int32_t SourceSarNum = 0;
+    std::int32_t SourceSarDen = 0;
+    SourceScan SourceScanType = SourceScan::Unknown;
+    // Its display matrix asks for a turn that is no quarter turn; the
+    // picture is converted as stored.
+    bool SourceTilted = false;
+    // Every audio and subtitle track of the source, in file order.
+    std::vector<TSourceTrack> AudioTracks;
+    std::vector<TSourceTrack> SubtitleTracks;
+    std::int32_t ChapterCount = 0;
+    std::int64_t VideoStartUs = 0; // the picture's first timestamp against the source's start
+    std::int32_t ProfileCategory = 0; // the chosen profile's catalog category
+    // The audio tracks to keep, 1-based, in output order; empty: every track
+    // the container holds, the source's default first.
+    std::vector<std::int32_t> AudioTrackChoice;
 
     bool operator==(const TTree&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "TLumoButton.h"
 
+#include "LumoAccessible.h"
+
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +17,7 @@ using tessaly::widgets::FadeDrawing;
 TLumoButton::TLumoButton(QWidget* parent)
     : QWidget(parent)
 {
+    tessaly::widgets::InstallLumoAccessibility();
     resize(105, 105);
     fadeTimer_.setInterval(ButtonFade::kTickMs);
     connect(&fadeTimer_, &QTimer::timeout, this, &TLumoButton::FadeStep);
@@ -42,17 +46,23 @@ void TLumoButton::TakeTabFocus(const QColor& ringColour, int cornerRadius)
 
 QSize TLumoButton::FrameSize() const
 {
-    return { picture_.width() / 4, picture_.height() };
+    const qreal ratio = picture_.devicePixelRatio();
+    return { static_cast<int>(picture_.width() / 4 / ratio), static_cast<int>(picture_.height() / ratio) };
 }
 
 QImage TLumoButton::FrameImage(ButtonFrame frame) const
 {
-    const QSize frameSize = FrameSize();
-    const int width = std::min(frameSize.width(), this->width());
-    const int height = std::min(frameSize.height(), this->height());
+    // The strip is cut in its own pixels: twice the button's on a picture
+    // drawn for a screen scaled by 2.
+    const qreal ratio = picture_.devicePixelRatio();
+    const int frameWidth = picture_.width() / 4;
+    const int width = std::min(frameWidth, static_cast<int>(this->width() * ratio));
+    const int height = std::min(picture_.height(), static_cast<int>(this->height() * ratio));
     if (width <= 0 || height <= 0)
         return {};
-    return picture_.copy(static_cast<int>(frame) * frameSize.width(), 0, width, height);
+    QImage image = picture_.copy(static_cast<int>(frame) * frameWidth, 0, width, height);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 void TLumoButton::MouseEnter()
@@ -77,6 +87,7 @@ void TLumoButton::Apply(const FadeDrawing& drawing)
     if (drawing.drawsBlend()) {
         shown_ = tessaly::widgets::BlendFrames(
             FrameImage(ButtonFrame::Normal), FrameImage(ButtonFrame::Hover), drawing.blendLevel, blendTable_);
+        shown_.setDevicePixelRatio(picture_.devicePixelRatio());
         shownFrame_ = -1;
         update();
     }
@@ -131,18 +142,39 @@ void TLumoButton::leaveEvent(QEvent* event)
     MouseLeave();
 }
 
+void TLumoButton::Press()
+{
+    if (isEnabled())
+        emit OnClick();
+}
+
+void TLumoButton::SetPressed(bool pressed)
+{
+    if (pressed == pressed_)
+        return;
+    pressed_ = pressed;
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TLumoButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         Apply(fade_.LeftButtonDown());
+        SetPressed(true);
+    }
     emit OnMouseDown(event->button(), event->position().toPoint());
 }
 
 void TLumoButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool left = event->button() == Qt::LeftButton;
-    if (left)
+    if (left) {
         Apply(fade_.LeftButtonUp());
+        SetPressed(false);
+    }
     emit OnMouseUp(event->button(), event->position().toPoint());
     if (left && rect().contains(event->position().toPoint()))
         emit OnClick();
@@ -161,7 +193,7 @@ void TLumoButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        emit OnClick();
+        Press();
 }
 
 void TLumoButton::focusInEvent(QFocusEvent* event)

@@ -24,7 +24,8 @@ public:
     void SetDesignPicture(const QImage& strip);
     const QImage& Picture() const { return picture_; }
     // Frame width is the strip's width div 4; any columns left over are never
-    // shown.
+    // shown. In the button's own pixels: a strip drawn for a screen scaled
+    // by 2 (device pixel ratio 2) has twice as many.
     QSize FrameSize() const;
 
     bool Ani() const { return ani_; }
@@ -40,6 +41,11 @@ public:
     // The frame shown, or -1 while a blend is shown.
     int ShownFrame() const { return shownFrame_; }
     const tessaly::widgets::ButtonFade& Fade() const { return fade_; }
+    // Whether the left mouse button holds the button down (frame 2 shown).
+    bool Pressed() const { return pressed_; }
+    // A press from the keyboard or assistive technology: clicks an enabled
+    // button.
+    void Press();
 
     // The mouse handling, callable without a real pointer.
     void MouseEnter();
@@ -74,6 +80,7 @@ private:
     void DrawFrame(int frame);
     void DrawRestingFrame();
     void SyncTimer();
+    void SetPressed(bool pressed);
 
     QImage picture_;
     bool ani_ = false;
@@ -84,4 +91,5 @@ private:
     tessaly::widgets::ButtonFade fade_;
     tessaly::widgets::BlendTable blendTable_;
     QTimer fadeTimer_;
+    bool pressed_ = false;
 };

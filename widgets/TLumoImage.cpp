@@ -1,10 +1,31 @@
 #include "TLumoImage.h"
 
+#include "LumoAccessible.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TLumoImage::TLumoImage(QWidget* parent)
     : QLabel(parent)
 {
+    tessaly::widgets::InstallLumoAccessibility();
+}
+
+void TLumoImage::Press()
+{
+    if (isEnabled())
+        emit OnClick();
+}
+
+void TLumoImage::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && focusPolicy() != Qt::NoFocus) {
+        if (!event->isAutoRepeat())
+            Press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void TLumoImage::enterEvent(QEnterEvent* event)

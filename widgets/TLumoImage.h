@@ -10,6 +10,10 @@ class TLumoImage : public QLabel {
 public:
     explicit TLumoImage(QWidget* parent = nullptr);
 
+    // A press from the keyboard (when the picture takes the focus) or from
+    // assistive technology: raises OnClick as a click does.
+    void Press();
+
 signals:
     void OnClick();
     void OnMouseEnter();
@@ -19,4 +23,5 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -86,6 +86,7 @@ tessaly::progress::StartRequest TForm1::CollectStartRequest() const
     if (preferences) {
         request.batchCountIndex = preferences->BatchCountIndex();
         request.threadPriorityIndex = preferences->ThreadPriorityIndex();
+        request.keepSourceDate = preferences->KeepSourceDate();
     }
     request.oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip);
     request.mergeFolder = MergeFolder();

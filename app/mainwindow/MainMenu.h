@@ -74,7 +74,9 @@ struct TrayMenuActions {
 };
 
 // Fills the menu bar; the After Done items form one exclusive group with
-// "No Action" checked. "Add Files" answers Ctrl+O and "Remove" Delete.
+// "No Action" checked. Every menu and item has a mnemonic, unique within its
+// menu. "Add Files" answers Ctrl+O, "Remove" Delete, "Select All" Ctrl+A,
+// "Exit" Ctrl+Q, "Help" F1 and "Start Conversion" Ctrl+Return.
 MainMenuActions BuildMainMenu(QMenuBar& bar, QActionGroup& afterDoneGroup);
 TreePopupActions BuildTreePopupMenu(QMenu& menu);
 TrayMenuActions BuildTrayMenu(QMenu& menu);

@@ -1,6 +1,7 @@
 #include "MainWindowDesign.h"
 
 #include "GrooveSeek.h"
+#include "ScaledPicture.h"
 #include "theme/Theme.h"
 
 #include "tessaly/common/AssetPaths.h"
@@ -28,6 +29,8 @@ MainWindowDesign::MainWindowDesign(const tessaly::settings::ProgramFolder& progr
     LayOutTaskList();
     LayOutProfileAndOutput();
     LoadPictures();
+    NameControls();
+    WireKeys();
 }
 
 QLabel* MainWindowDesign::AddLabel(const QString& text, int left, int top)
@@ -109,7 +112,7 @@ void MainWindowDesign::LayOutProfileAndOutput()
     Button_profile.setGeometry(507, 440, 68, 25);
     Button_profile.hide();
 
-    AddLabel(QStringLiteral("Output Folder:"), 21, 496);
+    AddLabel(QStringLiteral("Output Folder:"), 21, 496)->setBuddy(&video_name1);
     video_name1.setGeometry(94, 492, 465, 18);
     video_name1.setReadOnly(true);
     LumoButton5.setGeometry(562, 492, 23, 20);
@@ -122,7 +125,9 @@ void MainWindowDesign::LayOutProfileAndOutput()
 
 void MainWindowDesign::LoadPictures()
 {
-    const auto picture = [this](const std::string& path) { return QImage(QString::fromStdString(folder_ + path)); };
+    const auto picture = [this](const std::string& path) {
+        return tessaly::widgets::LoadScaledPicture(QString::fromStdString(folder_ + path));
+    };
     const auto strip = [&](const char* control) { return picture(assets::buttonStripPath("TForm1", control)); };
 
     Image1.setPixmap(QPixmap::fromImage(picture(assets::windowBackgroundPath("TForm1"))));
@@ -132,7 +137,11 @@ void MainWindowDesign::LoadPictures()
     PLAY_BAR.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("PLAY_BAR"))));
     MAIN_LOGO.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("MAIN_LOGO"))));
     // The normal strip, the top half of the profile bar picture.
-    profile_bar.setPixmap(QPixmap::fromImage(picture(assets::profileBarStripsPath()).copy(0, 0, 489, 21)));
+    const QImage barStrips = picture(assets::profileBarStripsPath());
+    const qreal barRatio = barStrips.devicePixelRatio();
+    QImage normalStrip = barStrips.copy(0, 0, qRound(489 * barRatio), qRound(21 * barRatio));
+    normalStrip.setDevicePixelRatio(barRatio);
+    profile_bar.setPixmap(QPixmap::fromImage(normalStrip));
 
     const struct {
         TLumoButton* button;

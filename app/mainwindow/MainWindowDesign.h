@@ -77,7 +77,7 @@ public:
     tessaly::panel::OutputSettingsPanel SettingsPanel { this };
 
     // Profile.
-    QLabel profile_bar { this };
+    TLumoImage profile_bar { this };
     QPushButton Button_set { QStringLiteral("Advanced"), this };
     QPushButton Button_profile { QStringLiteral("Profile"), this };
 
@@ -103,6 +103,10 @@ private:
     void LayOutTaskList();
     void LayOutProfileAndOutput();
     void LoadPictures();
+    // MainWindowNames.cpp.
+    void NameControls();
+    // MainWindowKeys.cpp.
+    void WireKeys();
 
     std::string folder_;
 };

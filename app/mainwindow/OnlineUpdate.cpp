@@ -61,8 +61,14 @@ void OnlineUpdate::Check()
 {
     if (check_ && check_->Running())
         return;
-    const tessaly::settings::IniFile setup(programFolder_.setupIni());
     TForm_Preferences* preferences = preferences_;
+    if (preferences->UpdatesFrom() == tessaly::prefs::UpdateChannel::PackageManager) {
+        if (preferences->isVisible())
+            messenger_(QString::fromUtf8(tessaly::prefs::kPackageManagerUpdateText),
+                tessaly::update::UpdateMessageKind::Information, tessaly::update::UpdateButtons::Ok);
+        return;
+    }
+    const tessaly::settings::IniFile setup(programFolder_.setupIni());
     check_ = std::make_unique<tessaly::update::UpdateCheck>(
         tessaly::update::UpdateCheckServices { http_, shell_, messenger_,
             tessaly::update::DescriptorUrl(setup.ReadString(

@@ -30,6 +30,7 @@ std::optional<tessaly::sources::ProbedSource> ProbeForMerge(tessaly::engine::TFF
     probed.audioCount = probe.ProbeAudioCount();
     probed.video = probe.ProbeVideoInfo(-1);
     probed.audio = probe.ProbeAudioInfo(-1);
+    probed.streams = probe.ProbeStreamList();
     probe.ProbeClose();
     return probed;
 }

@@ -98,7 +98,7 @@ TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
         { "Save Profile As", 340, 145 },
         { "Clip", 440, 567 },
         { "Preferences", -1, -1 },
-        { "Information", 482, 550 },
+        { "Information", 482, 700 },
         { "LOGO", 450, 227 },
         { "About", 375, 240 },
         { "Crop", 615, 365 },

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@ NamedPictures smallPictures();
 NamedPictures buttonPictures();
 // Splash logo, application icons and window backgrounds.
 NamedPictures windowPictures();
+// The application icon's mark on a size x size square, on any paint device.
+void drawApplicationMark(QPainter& painter, int size);
 
 NamedPictures interfacePictures();
 

@@ -10,9 +10,21 @@
 
 namespace tessaly::assets::style {
 
+namespace {
+// The generator is one short-lived program drawing each set of pictures in
+// turn; the scale is its setting for the set being drawn.
+int drawingScale = 1;
+} // namespace
+
+void setDrawingScale(int scale)
+{
+    drawingScale = scale;
+}
+
 QImage newImage(int width, int height, const QColor& fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * drawingScale, height * drawingScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(drawingScale);
     image.fill(fill);
     return image;
 }
@@ -435,9 +447,12 @@ void drawMark(QPainter& painter, const QRectF& rect)
     QLinearGradient shine(s.topLeft(), QPointF(s.left(), s.center().y()));
     shine.setColorAt(0.0, QColor(255, 255, 255, 90));
     shine.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.setClipPath(tile);
+    // The tile's upper half as a shape rather than a clip, so the mark keeps
+    // its corners where it is written as a drawing (the SVG icon), too.
+    QPainterPath upperHalf;
+    upperHalf.addRect(QRectF(s.left(), s.top(), w, w * 0.5));
     painter.setBrush(shine);
-    painter.drawRect(QRectF(s.left(), s.top(), w, w * 0.5));
+    painter.drawPath(tile.intersected(upperHalf));
     painter.restore();
 }
 

@@ -29,7 +29,15 @@ inline const QColor kTextDim { 0xb9, 0xb9, 0xb9 };
 inline const QColor kCanvas { 0xed, 0xee, 0xf2 }; // the chooser panel's colour
 inline const QColor kInk { 0x2a, 0x30, 0x3c };
 
+// A picture of width x height picture pixels, made of that many device
+// pixels times the drawing scale, which painters on it work in picture
+// pixels: the same drawing code makes the picture for a scale of 1 and its
+// sharp twin for a screen scaled by 2.
 QImage newImage(int width, int height, const QColor& fill = Qt::transparent);
+
+// Device pixels per picture pixel of the pictures made from now on (1 or
+// 2); 1 until set.
+void setDrawingScale(int scale);
 
 // A painter with antialiasing for shapes and text.
 void prepare(QPainter& painter);

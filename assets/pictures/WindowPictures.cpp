@@ -97,7 +97,7 @@ QImage aboutBackground()
 // carries; the value boxes stand to the right of the captions (x 110 on).
 QImage infoBackground()
 {
-    QImage image = background(482, 550);
+    QImage image = background(482, kInfoWindowHeight);
     QPainter p(&image);
     prepare(p);
     struct Group {
@@ -115,11 +115,15 @@ QImage infoBackground()
         const double height = 24 + 28.0 * static_cast<double>(group.rows.size()) + 6;
         paintPanel(p, QRectF(12, group.top, 458, height), QString::fromLatin1(group.title));
         p.setFont(uiFont(11, false));
+        p.setFont(uiFont(11, false));
         p.setPen(kTextDim);
         for (const char* caption : group.rows)
             p.drawText(QRectF(26, kInfoValueRowTops[row++], kInfoValueLeft - 30, 20), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromLatin1(caption));
     }
+    paintPanel(p,
+        QRectF(12, kInfoStreamsPanelTop, 458, kInfoStreamsListTop - kInfoStreamsPanelTop + kInfoStreamsListHeight + 8),
+        QStringLiteral("Streams"));
     return image;
 }
 
@@ -164,12 +168,17 @@ QImage applicationIcon(int size)
 {
     QImage image = newImage(size, size);
     QPainter p(&image);
-    prepare(p);
-    drawMark(p, QRectF(0, 0, size, size));
+    drawApplicationMark(p, size);
     return image;
 }
 
 } // namespace
+
+void drawApplicationMark(QPainter& painter, int size)
+{
+    prepare(painter);
+    drawMark(painter, QRectF(0, 0, size, size));
+}
 
 NamedPictures windowPictures()
 {
@@ -192,7 +201,7 @@ NamedPictures windowPictures()
         { "TForm_Merge", 688, 436 },
         { "TForm_SavePro", 340, 145 },
         { "TForm_clip", 440, 567 },
-        { "TForm_Preferences", 470, 430 },
+        { "TForm_Preferences", 470, 456 },
         { "TForm_crop", 615, 365 },
         { "TForm_Update", 400, 150 },
     };

@@ -116,9 +116,10 @@ void BM_OldFilmComposite(benchmark::State& state)
     RunOnPicture(state, [&](Bitmap24& p) { OldFilmComposite(p, lines, overlay, random, {}); });
 }
 
-void BM_WholePipeline(benchmark::State& state)
+// Every effect on at once, at amounts a user would pick.
+EffectAmounts AllTwelveEffects()
 {
-    const EffectAmounts amounts { .Brightness = 40,
+    return { .Brightness = 40,
         .Mosaic = 4,
         .Contrast = 30,
         .Saturation = 50,
@@ -130,11 +131,31 @@ void BM_WholePipeline(benchmark::State& state)
         .Red = 10,
         .Green = -10,
         .Blue = 5 };
+}
+
+void BM_WholePipeline(benchmark::State& state)
+{
+    const EffectAmounts amounts = AllTwelveEffects();
     FastRandom random(5);
     OldFilmLineList lines;
     RebuildOldFilmLines(lines, amounts.OldFilm, static_cast<int>(state.range(0)), random);
     StillOverlay overlay;
     EffectEnvironment environment { .OldFilmLines = lines, .random = random, .overlayDecoder = &overlay };
+    RunOnPicture(state, [&](Bitmap24& p) { RunEffectPipeline(p, amounts, environment); });
+}
+
+// The whole pipeline with its bands on 1, 2 and 4 threads (the third
+// argument); the conversion target is at most 4 ms per 720p frame on 4.
+void BM_WholePipelineOnThreads(benchmark::State& state)
+{
+    const EffectAmounts amounts = AllTwelveEffects();
+    FastRandom random(5);
+    OldFilmLineList lines;
+    RebuildOldFilmLines(lines, amounts.OldFilm, static_cast<int>(state.range(0)), random);
+    StillOverlay overlay;
+    BandPool pool(static_cast<int>(state.range(2)));
+    EffectEnvironment environment { .OldFilmLines = lines, .random = random, .overlayDecoder = &overlay };
+    environment.bands = &pool;
     RunOnPicture(state, [&](Bitmap24& p) { RunEffectPipeline(p, amounts, environment); });
 }
 
@@ -156,6 +177,12 @@ BENCHMARK(BM_Speckle)->Apply(PictureSizes);
 BENCHMARK(BM_OverlayResizeAndMultiply)->Apply(PictureSizes);
 BENCHMARK(BM_OldFilmComposite)->Apply(PictureSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePipeline)->Apply(PictureSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePipelineOnThreads)
+    ->Args({ 1280, 720, 1 })
+    ->Args({ 1280, 720, 2 })
+    ->Args({ 1280, 720, 4 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

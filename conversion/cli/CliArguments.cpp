@@ -1,7 +1,6 @@
 #include "CliArguments.h"
 
-#include "EffectArguments.h"
-#include "PanelBoxes.h"
+#include "CliOptions.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,25 +10,61 @@
 namespace tessaly::cli {
 namespace {
 
-// Options other than the panel's that take a value.
-constexpr const char* kValueOptions[] = { "-p", "--profile", "-o", "--output", "-b", "--batch", "--clip-start",
-    "--clip-end", "--clip-mode", "--effect", "--effect-region" };
+// An option as given: "--name", "--name=value", "-x", "-xVALUE".
+struct GivenOption {
+    const CliOption* option = nullptr;
+    std::optional<std::string> attached; // the value in the same argument
+};
 
-// The panel's box whose option arg is, if any.
-const panel::PanelBoxRow* PanelBoxOf(const std::string& arg)
+GivenOption Recognise(const std::string& arg)
 {
-    for (const panel::PanelBoxRow& row : panel::kPanelBoxes)
-        if (arg == row.option)
-            return &row;
-    return nullptr;
+    if (arg.starts_with("--")) {
+        const std::size_t equals = arg.find('=');
+        if (equals == std::string::npos)
+            return { FindLongOption(arg), std::nullopt };
+        return { FindLongOption(std::string_view(arg).substr(0, equals)), arg.substr(equals + 1) };
+    }
+    const CliOption* option = FindShortOption(arg[1]);
+    if (arg.size() == 2 || !option || option->valueName.empty())
+        return { arg.size() == 2 ? option : nullptr, std::nullopt };
+    return { option, arg.substr(2) };
 }
 
-bool TakesValue(const std::string& arg)
+constexpr std::size_t kHelpColumn = 30;
+constexpr std::size_t kHelpWidth = 79;
+
+// text broken at blanks into lines that end before kHelpWidth, the lines
+// after the first starting at column indent; ends with a line break.
+std::string Wrapped(const std::string& text, std::size_t indent)
 {
-    for (const char* name : kValueOptions)
-        if (arg == name)
-            return true;
-    return PanelBoxOf(arg) != nullptr;
+    std::string result;
+    std::size_t column = indent;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (column > indent && column + 1 + word.size() > kHelpWidth) {
+            result += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            result += ' ';
+            ++column;
+        }
+        result += word;
+        column += word.size();
+        at = end + 1;
+    }
+    return result + '\n';
+}
+
+std::string ValuesText(const std::vector<std::string>& values)
+{
+    std::string text;
+    for (const std::string& value : values)
+        text += (text.empty() ? "" : ", ") + value;
+    return text;
 }
 
 std::optional<double> ReadDecimal(std::string_view text)
@@ -60,37 +95,34 @@ std::optional<std::int64_t> ParseTimeUs(const std::string& text)
     return std::nullopt;
 }
 
+std::optional<std::vector<std::int32_t>> ParseAudioTracks(const std::string& text)
+{
+    if (text == "all")
+        return std::vector<std::int32_t> {};
+    if (text == "first")
+        return std::vector<std::int32_t> { 1 };
+    std::vector<std::int32_t> tracks;
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        std::int32_t track = 0;
+        const auto result = std::from_chars(item.data(), item.data() + item.size(), track);
+        if (item.empty() || result.ec != std::errc() || result.ptr != item.data() + item.size() || track < 1)
+            return std::nullopt;
+        tracks.push_back(track);
+        if (comma == std::string_view::npos)
+            return tracks;
+        rest = rest.substr(comma + 1);
+    }
+}
+
 CliParse ParseArguments(const std::vector<std::string>& arguments)
 {
     CliRequest request;
     auto fail = [](std::string text) { return CliParse { std::nullopt, std::move(text) }; };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
-            return arguments[++i];
-        };
-        if (arg == "-h" || arg == "--help") {
-            request.action = CliAction::Help;
-            continue;
-        }
-        if (arg == "--list-profiles") {
-            request.action = CliAction::ListProfiles;
-            continue;
-        }
-        if (arg == "--dry-run") {
-            request.dryRun = true;
-            continue;
-        }
-        if (arg == "--info") {
-            request.action = CliAction::Info;
-            continue;
-        }
-        if (arg == "--json") {
-            request.json = true;
-            continue;
-        }
         if (arg.empty() || arg[0] != '-' || arg == "-") {
             request.sources.push_back(arg);
             continue;
@@ -100,52 +132,36 @@ CliParse ParseArguments(const std::vector<std::string>& arguments)
                 request.sources.end(), arguments.begin() + static_cast<long>(i) + 1, arguments.end());
             break;
         }
-        if (!TakesValue(arg))
+        const auto [option, attached] = Recognise(arg);
+        if (!option)
             return fail("unknown option " + arg + " (a file whose name starts with \"-\" goes after \"--\": "
                 + "tessaly-convert [options] -- " + arg + ")");
-        const auto text = value();
-        if (!text)
-            return fail(arg + " needs a value");
-        if (arg == "-p" || arg == "--profile") {
-            request.profile = *text;
-        } else if (arg == "-o" || arg == "--output") {
-            request.outputFolder = *text;
-        } else if (arg == "-b" || arg == "--batch") {
-            int count = -1;
-            const auto result = std::from_chars(text->data(), text->data() + text->size(), count);
-            if (*text == "Auto" || *text == "auto")
-                count = 0;
-            else if (result.ec != std::errc() || result.ptr != text->data() + text->size() || count < 1 || count > 10)
-                return fail("the batch size is Auto or 1 ... 10, not \"" + *text + "\"");
-            request.batchCountIndex = count;
-        } else if (arg == "--clip-start" || arg == "--clip-end") {
-            const auto time = ParseTimeUs(*text);
-            if (!time)
-                return fail(arg + ": \"" + *text + "\" is not a time (hh:mm:ss.mmm or seconds)");
-            (arg == "--clip-start" ? request.clip.startUs : request.clip.endUs) = *time;
-        } else if (arg == "--effect") {
-            if (const auto problem = ParseEffect(*text, request.effects))
-                return fail(*problem);
-        } else if (arg == "--effect-region") {
-            tools::PixelRect region;
-            if (const auto problem = ParseEffectRegion(*text, region))
-                return fail(*problem);
-            request.effectRegion = region;
-        } else if (arg == "--clip-mode") {
-            if (*text == "Accuracy" || *text == "accuracy")
-                request.clip.mode = ClipMode::Accuracy;
-            else if (*text == "Speed" || *text == "speed")
-                request.clip.mode = ClipMode::Speed;
-            else
-                return fail("the clip mode is Accuracy or Speed, not \"" + *text + "\"");
+        const std::string name(option->longName);
+        std::string value;
+        if (option->valueName.empty()) {
+            if (attached)
+                return fail(name + " takes no value");
+        } else if (attached) {
+            value = *attached;
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
         } else {
-            request.panel.*PanelBoxOf(arg)->choice = *text;
+            return fail(name + " needs a value");
+        }
+        if (option->box) {
+            // A box with fixed entries is checked now, the rest per task.
+            if (!option->values.empty() && !option->box->read(value))
+                return fail(panel::BoxProblem(*option->box, value) + " (" + ValuesText(option->values) + ")");
+            request.panel.*option->box->choice = value;
+        } else if (auto problem = option->apply(request, value)) {
+            return fail(*problem);
         }
     }
+    const bool listing = request.action == CliAction::ListProfiles || request.action == CliAction::Info;
     if (request.action == CliAction::Info && request.sources.size() != 1)
         return fail("--info takes one file");
-    if (request.json && request.action != CliAction::Info)
-        return fail("--json goes with --info");
+    if (request.json && !listing)
+        return fail("--json goes with --info or --list-profiles");
     if (request.action == CliAction::Convert && request.sources.empty())
         return fail("no source files given");
     if (request.action == CliAction::Convert && request.profile.empty())
@@ -157,29 +173,44 @@ std::string UsageText()
 {
     std::ostringstream text;
     text << "Usage: tessaly-convert --profile NAME|INDEX [options] [--] FILE...\n"
-            "       tessaly-convert --list-profiles\n"
+            "       tessaly-convert --list-profiles [--json]\n"
+            "       tessaly-convert --list-values OPTION [--profile NAME|INDEX]\n"
             "       tessaly-convert --info FILE [--json]\n"
             "\n"
-            "  -p, --profile NAME|INDEX  the output profile (see --list-profiles)\n"
-            "  -o, --output FOLDER       the output folder (default: the current folder)\n"
-            "  -b, --batch Auto|1..10    tasks converted at once (default: Auto)\n"
-            "      --dry-run             print each task's options instead of converting\n"
-            "      --json                with --info: the facts as one JSON object\n"
-            "      --clip-start TIME     convert from TIME (hh:mm:ss.mmm or seconds)\n"
-            "      --clip-end TIME       convert up to TIME\n"
-            "      --clip-mode Accuracy|Speed\n"
-            "      --effect NAME=N       an effect amount, named as the effect window's tabs\n"
-            "                            (Brightness, Contrast, Saturation, Mosaic, Blur, Sharpen,\n"
-            "                            Emboss, Noise, Old Film, Red, Green, Blue)\n"
-            "      --effect-region L,T,R,B  the effects' region in output pixels (default: whole frame)\n"
-            "      --                    every argument after it is a file, even one named \"-x.avi\"\n"
+            "Options take their value as \"--output FOLDER\", \"--output=FOLDER\" or \"-oFOLDER\".\n\n";
+    bool boxes = false;
+    for (const CliOption& option : CliOptions()) {
+        if (option.box && !boxes) {
+            text << "\nOutput settings, in the texts of the settings panel (the profile's own values:\n"
+                    "--list-values OPTION --profile NAME):\n";
+            boxes = true;
+        }
+        std::string names = option.shortName ? std::string("-") + option.shortName + ", " : std::string("    ");
+        names += option.longName;
+        if (!option.valueName.empty())
+            names += " " + std::string(option.valueName);
+        text << "  " << names;
+        const std::size_t column = 2 + names.size();
+        text << (column < kHelpColumn ? std::string(kHelpColumn - column, ' ') : "\n" + std::string(kHelpColumn, ' '))
+             << Wrapped(std::string(option.help), kHelpColumn);
+        if (!option.values.empty() && option.longName != "--batch")
+            text << std::string(kHelpColumn + 2, ' ')
+                 << Wrapped("values: " + ValuesText(option.values), kHelpColumn + 2);
+    }
+    text << "      --                      every argument after it is a file, even one named\n"
+            "                              \"-x.avi\"\n"
             "\n"
-            "Output settings, in the texts of the settings panel:\n";
-    for (const panel::PanelBoxRow& row : panel::kPanelBoxes)
-        text << "      " << row.option << " TEXT\n";
-    text << "  e.g. --resolution 1280*720 or \"Smart Fit\", --video-bitrate \"1000 kbps\",\n"
-            "       --frame-rate \"25 fps\", --channels \"2 Channels Stereo\", --vbr Highest\n";
+            "  e.g. --resolution 1280*720 or \"Smart Fit\", --video-bitrate \"1000 kbps\",\n"
+            "       --frame-rate \"25 fps\", --channels \"2 Channels Stereo\", --vbr Highest\n"
+            "\n"
+            "Exit status: 0 every task done, 1 a task failed, 2 bad arguments,\n"
+            "             130 interrupted.\n";
     return text.str();
+}
+
+std::string VersionText()
+{
+    return std::string("tessaly-convert (HD Tessaly Pro) ") + TESSALY_VERSION + "\n";
 }
 
 } // namespace tessaly::cli

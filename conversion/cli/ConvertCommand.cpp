@@ -2,18 +2,21 @@
 
 #include "BatchProgress.h"
 #include "BatchQueue.h"
+#include "CliOptions.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
-#include "EncoderLookup.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
 #include "InfoJson.h"
 #include "PostedEventLoop.h"
 #include "ProfileCatalog.h"
+#include "ProfileList.h"
 #include "ProgramFolder.h"
 #include "ProgressDisplay.h"
+#include "SourceDate.h"
 #include "SourceTask.h"
+#include "SubtitleFiles.h"
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
+#include <memory>
 #include <ostream>
 
 namespace tessaly::cli {
@@ -47,10 +52,45 @@ std::optional<int> ProfileIndex(const std::vector<TFormat>& catalog, const std::
     return std::nullopt;
 }
 
-int ListProfiles(const std::vector<TFormat>& catalog, std::ostream& out)
+int ListProfiles(const std::vector<TFormat>& catalog, bool json, bool terminal, std::ostream& out)
 {
-    for (std::size_t i = 0; i < catalog.size(); ++i)
-        out << i << '\t' << catalog[i].categoryid << '\t' << catalog[i].Name << '\t' << catalog[i].Extension << '\n';
+    const std::vector<ProfileSummary> rows = SummariseProfiles(catalog);
+    if (json)
+        out << ProfileListJson(rows) << '\n';
+    else
+        out << ProfileTable(rows, terminal);
+    return 0;
+}
+
+// The values an option takes: fixed ones, the profile names, or what the
+// profile's boxes offer.
+int ListValues(const CliRequest& request, const std::vector<TFormat>& catalog, std::ostream& out, std::ostream& err)
+{
+    const CliOption& option = *FindLongOption(request.listValuesOf);
+    std::vector<std::string> values = option.values;
+    if (option.kind == CliValueKind::Profile) {
+        for (const TFormat& profile : catalog)
+            values.push_back(profile.Name);
+    } else if (option.longName == "--list-values") {
+        for (const CliOption& each : CliOptions())
+            if (!each.valueName.empty())
+                values.emplace_back(each.longName);
+    } else if (option.box && values.empty()) {
+        if (request.profile.empty()) {
+            err << option.longName << " takes the values of the profile: --list-values " << option.longName
+                << " --profile NAME\n";
+            return 2;
+        }
+        const auto index = ProfileIndex(catalog, request.profile);
+        if (!index) {
+            err << "No profile \"" << request.profile << "\" (--list-profiles shows them)\n";
+            return 2;
+        }
+        TFormat profile = catalog[static_cast<std::size_t>(*index)];
+        values = ProfileBoxValues(profile, option.box->box);
+    }
+    for (const std::string& value : values)
+        out << value << '\n';
     return 0;
 }
 
@@ -77,7 +117,8 @@ std::string FormatNameOf(const std::string& report, const std::string& file)
 // there are; other streams (subtitles, data) sit between them.
 ProbeFacts CollectProbeFacts(engine::TFFDecoder& probe, const std::string& file)
 {
-    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {} };
+    ProbeFacts facts { file, FormatNameOf(probe.ProbeReport(), file), probe.ProbeFileInfo(), {},
+        probe.ProbeStreamList() };
     const std::size_t streamCount = static_cast<std::size_t>(probe.ProbeVideoCount() + probe.ProbeAudioCount());
     for (int index = 0; facts.streams.size() < streamCount && index < kMaxStreamIndex; ++index) {
         if (const engine::TVideoStreamInfo video = probe.ProbeVideoInfo(index); video.streamIndex == index)
@@ -102,12 +143,22 @@ int ShowInfo(engine::TFFDecoder& probe, const std::string& file, bool json, std:
     return 0;
 }
 
+// What the outputs leave out of their sources, once per task.
+void PrintNotices(const run::QueueResult& queued, std::ostream& err)
+{
+    for (const TOutputOptions& output : queued.outputs) {
+        for (const std::string& notice : output.Notices)
+            err << notice << '\n';
+    }
+}
+
 void PrintPlan(const run::QueueResult& plan, std::ostream& out)
 {
     for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
-        out << "input: " << plan.inputs[i].SourceFile << '\n'
-            << "input options: " << plan.inputs[i].OptionText << '\n'
-            << "output options: " << plan.outputs[i].OptionText << '\n'
+        out << "input: " << plan.inputs[i].SourceFile << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
+        for (const TInputOptions& side : plan.outputs[i].SideInputs)
+            out << "further input: " << side.SourceFile << '\n' << "further input options: " << side.OptionText << '\n';
+        out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }
 }
@@ -130,7 +181,7 @@ struct BatchEnd {
 // Runs the queued batch to its end, or until SIGINT or SIGTERM stops it
 // through the engine's stop path (running outputs are finished and kept).
 BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, std::vector<TTree>& tasks, int atOnce,
-    ProgressDisplay& display, EffectRun& effects)
+    ProgressDisplay& display, EffectRun& effects, bool keepDate, std::ostream& err)
 {
     engine::PostedEventLoop loop;
     encoder.SetEventDispatcher(loop.Dispatcher());
@@ -158,11 +209,24 @@ BatchEnd RunBatch(engine::TFFEncoder& encoder, const run::QueueResult& queued, s
         }
         if (outcome.failed)
             end.anyFailed = true;
+        const TTree* row
+            = info.EngineTask >= 0 && static_cast<std::size_t>(info.EngineTask) < queued.TaskIdByIndex.size()
+            ? findRow(queued.TaskIdByIndex[static_cast<std::size_t>(info.EngineTask)])
+            : nullptr;
+        std::string dateError;
+        if (keepDate && outcome.taskFinished && row && !info.OutputFile.empty()
+            && !run::KeepSourceDate(info.OutputFile, { row->SourcePath }, dateError))
+            err << dateError << '\n';
         display.Ended(info.EngineTask, progress, outcome);
     };
     run::BatchFrameEffects frameEffects(queued, findRow);
     tools::EffectEnvironment environment { effects.lines, effects.random, effects.overlay ? &*effects.overlay : nullptr,
         {} };
+    std::unique_ptr<tools::BandPool> bands;
+    if (frameEffects.Any()) {
+        bands = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
+        environment.bands = bands.get();
+    }
     // On the task's worker thread, one call at a time.
     encoder.OnVideoOutputHook = [&](engine::THookInfo& info) { frameEffects.Apply(info, environment); };
     const platform::StopSignals stopSignals(
@@ -219,6 +283,18 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             batch.choicesRejected = true;
             return batch;
         }
+        const std::size_t trackCount = prepared.task.AudioTracks.size();
+        for (std::int32_t track : request.audioTracks) {
+            if (static_cast<std::size_t>(track) > trackCount) {
+                err << source << ": --audio-tracks " << track << ": the source has " << trackCount
+                    << (trackCount == 1 ? " audio track" : " audio tracks") << '\n';
+                batch.choicesRejected = true;
+                return batch;
+            }
+        }
+        prepared.task.AudioTrackChoice = request.audioTracks;
+        for (const std::string& file : request.subtitleFiles)
+            prepared.task.SubtitleTracks.push_back(run::SubtitleFileTrack(file));
         StoreEffects(prepared.task, request.effects, request.effectRegion);
         batch.tasks.push_back(std::move(prepared.task));
         batch.settings.push_back(std::move(prepared.settings));
@@ -247,15 +323,41 @@ bool PrepareEffects(
 int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, engine::TFFEncoder& encoder,
     PreparedBatch& batch, std::ostream& out, std::ostream& err)
 {
-    const int failed = batch.refused ? 1 : 0;
+    int failed = batch.refused ? 1 : 0;
+    const EngineMediaLookup media;
     std::vector<run::QueuedWork> work;
     for (std::size_t i = 0; i < batch.tasks.size(); ++i)
         work.push_back({ &batch.tasks[i], batch.settings[i] });
+    if (request.overwrite == OverwriteMode::Refuse && !work.empty()) {
+        // The names are planned once, as if replacing, to find the outputs
+        // whose file exists.
+        std::vector<run::QueuedWork> replacing = work;
+        for (run::QueuedWork& each : replacing)
+            each.settings.ReplaceTakenName = true;
+        BuilderState planning;
+        const auto plan = run::PlanTasks(replacing, media, planning);
+        std::vector<std::int32_t> refused;
+        for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
+            std::error_code error;
+            if (fs::symlink_status(plan.outputs[i].TargetFile, error).type() != fs::file_type::not_found) {
+                err << plan.outputs[i].TargetFile << ": exists; not overwritten (--overwrite replaces it)\n";
+                refused.push_back(plan.TaskIdByIndex[i]);
+                failed = 1;
+            }
+        }
+        std::erase_if(work, [&refused](const run::QueuedWork& each) {
+            return std::find(refused.begin(), refused.end(), each.task->TaskId) != refused.end();
+        });
+    }
 
-    const EngineMediaLookup media;
     BuilderState state;
+    const run::BatchShape shape
+        = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
+    run::ShareThreads(work, shape);
     if (request.dryRun) {
-        PrintPlan(run::PlanTasks(work, media, state), out);
+        const auto plan = run::PlanTasks(work, media, state);
+        PrintNotices(plan, err);
+        PrintPlan(plan, out);
         return failed;
     }
     run::EncoderTaskQueue queue(encoder);
@@ -266,25 +368,84 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
             << queued.failureText << '\n';
         return 1;
     }
+    PrintNotices(queued, err);
     if (queued.outputs.empty())
         return failed;
-    const int atOnce = run::BatchSize(
-        request.batchCountIndex, state.ThreadDemand, engine::ProcessorCount(), encoder.QueuedTaskCount());
+    const int atOnce = std::min(shape.tasksAtOnce, encoder.QueuedTaskCount());
     EffectRun effects;
     if (!PrepareEffects(effects, request, environment, batch.tasks)) {
         err << "Can not find required files, please reinstall!\n";
         return 1;
     }
-    ProgressDisplay display(out, err, queued.outputs, environment.terminal);
-    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects);
+    std::vector<double> frameRates;
+    for (const std::int32_t taskId : queued.TaskIdByIndex) {
+        const auto task = std::find_if(
+            batch.tasks.begin(), batch.tasks.end(), [taskId](const TTree& each) { return each.TaskId == taskId; });
+        frameRates.push_back(task == batch.tasks.end() || task->TargetWidth == 0 ? 0.0
+                : task->FrameRate > 0                                            ? task->FrameRate
+                                      : std::max(task->SourceFrameRate, 0.0));
+    }
+    ProgressDisplay display(out, err, queued.outputs,
+        ResolveProgressStyle(request.progress, environment.errTerminal, environment.terminalColumns),
+        std::move(frameRates));
+    const BatchEnd end = RunBatch(encoder, queued, batch.tasks, atOnce, display, effects, request.keepDate, err);
+    display.Summary();
     run::EndBatch(state);
     if (end.stopSignal != 0)
         return platform::StopSignals::ExitStatus(end.stopSignal);
     return end.anyFailed ? 1 : failed;
 }
 
+// Where -o and --name-pattern send the outputs: with one source, -o may
+// name the file itself (LooksLikeFile); otherwise it is the folder.
+struct OutputTarget {
+    fs::path folder;
+    std::string namePattern;
+};
+
+// A name that is no folder, does not end in "/" and has an extension.
+bool LooksLikeFile(const std::string& output)
+{
+    const fs::path given(output);
+    std::error_code error;
+    return !output.ends_with('/') && !fs::is_directory(given, error) && given.has_extension()
+        && given.filename() != ".." && given.filename() != ".";
+}
+
+OutputTarget OutputTargetOf(const CliRequest& request)
+{
+    const fs::path given(request.output);
+    const bool namesFile = request.outputGiven && request.sources.size() == 1 && LooksLikeFile(request.output);
+    if (!namesFile)
+        return { given, request.namePattern };
+    return { given.has_parent_path() ? given.parent_path() : fs::path("."), given.filename().string() };
+}
+
+std::string TodayText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+// The fields that are the same for every task of the batch. A profile the
+// user named may hold "/", which must not lead into another folder.
+std::string FillBatchFields(const std::string& pattern, std::string profileName, const std::string& date)
+{
+    std::replace(profileName.begin(), profileName.end(), '/', '-');
+    std::string result = pattern;
+    for (const auto& [field, value] : { std::pair<std::string, std::string> { "{profile}", profileName },
+             std::pair<std::string, std::string> { "{date}", date } })
+        for (std::size_t at = result.find(field); at != std::string::npos; at = result.find(field, at + value.size()))
+            result.replace(at, field.size(), value);
+    return result;
+}
+
 // The output folder as the builder takes it: absolute, ending in '/'.
-std::string OutputFolderText(const std::string& folder)
+std::string OutputFolderText(const fs::path& folder)
 {
     std::string text = fs::absolute(folder).lexically_normal().string();
     if (text.back() != '/')
@@ -300,6 +461,14 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         out << UsageText();
         return 0;
     }
+    if (request.action == CliAction::Version) {
+        out << VersionText();
+        return 0;
+    }
+    if (request.action == CliAction::ListOptions) {
+        out << OptionListText();
+        return 0;
+    }
     auto catalogResult = profiles::LoadCatalog(environment.programFolder / std::string(assets::kCatalogFile));
     if (!catalogResult.ok()) {
         err << catalogResult.error.describe() << '\n';
@@ -313,7 +482,9 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
             settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders)
                 .userIni()));
     if (request.action == CliAction::ListProfiles)
-        return ListProfiles(catalog, out);
+        return ListProfiles(catalog, request.json, environment.terminal, out);
+    if (request.action == CliAction::ListValues)
+        return ListValues(request, catalog, out, err);
 
     engine::TFFDecoder probe;
     engine::TFFEncoder encoder;
@@ -330,17 +501,32 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         err << "No profile \"" << request.profile << "\" (--list-profiles shows them)\n";
         return 1;
     }
-    std::error_code error;
-    if (!fs::is_directory(request.outputFolder, error)) {
-        err << "The current output folder does not exist, please reselect an output folder.\n";
-        return 1;
+    if (request.outputGiven && request.sources.size() > 1 && LooksLikeFile(request.output)) {
+        err << "--output " << request.output << " names a file, and " << request.sources.size()
+            << " sources are given: name a folder (a name ending in \"/\" always is one)\n";
+        return 2;
+    }
+    const OutputTarget target = OutputTargetOf(request);
+    if (!request.dryRun) {
+        std::error_code error;
+        fs::create_directories(target.folder, error);
+        if (!fs::is_directory(target.folder)) {
+            err << "The output folder " << target.folder.string() << " cannot be created"
+                << (error ? ": " + error.message() : std::string()) << '\n';
+            return 1;
+        }
     }
     // Showing the profile fills in its empty encoder lists, as in the panel.
     TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
-    const run::TaskFolders folders { OutputFolderText(request.outputFolder), environment.programFolder.string() + "/" };
+    const run::TaskFolders folders { OutputFolderText(target.folder), environment.programFolder.string() + "/" };
     PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
     if (batch.choicesRejected)
         return 2;
+    const std::string pattern = FillBatchFields(target.namePattern, profile.Name, TodayText());
+    for (BuilderSettings& settings : batch.settings) {
+        settings.OutputNamePattern = pattern;
+        settings.ReplaceTakenName = request.overwrite == OverwriteMode::Overwrite;
+    }
     return ConvertBatch(request, environment, encoder, batch, out, err);
 }
 

@@ -12,7 +12,9 @@ namespace tessaly::cli {
 
 struct CliEnvironment {
     std::filesystem::path programFolder; // format.dat and LibAV/ are here
-    bool terminal = false; // progress bars rather than one line per event
+    bool terminal = false; // standard output is a terminal: tables for people
+    bool errTerminal = false; // standard error is a terminal: progress bars
+    std::size_t terminalColumns = 0; // the width of standard error's terminal, 0 unknown
     // Where the program keeps User.ini when programFolder is not writable.
     settings::UserFolders userFolders;
 };

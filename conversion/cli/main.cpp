@@ -3,6 +3,7 @@
 
 #include "ConvertCommand.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = tessaly::cli::ParseArguments(arguments);
     if (!parsed.request) {
-        std::cerr << "tessaly-convert: " << parsed.error << "\n\n" << tessaly::cli::UsageText();
+        std::cerr << "tessaly-convert: " << parsed.error << "\nTry \"tessaly-convert --help\" for the options.\n";
         return 2;
     }
     std::error_code error;
@@ -23,5 +24,8 @@ int main(int argc, char** argv)
     environment.programFolder = error ? std::filesystem::current_path() : self.parent_path();
     environment.userFolders = tessaly::settings::UserFoldersFromEnvironment(std::getenv);
     environment.terminal = isatty(STDOUT_FILENO) == 1;
+    environment.errTerminal = isatty(STDERR_FILENO) == 1;
+    if (winsize size {}; environment.errTerminal && ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0)
+        environment.terminalColumns = size.ws_col;
     return tessaly::cli::RunRequest(*parsed.request, environment, std::cout, std::cerr);
 }

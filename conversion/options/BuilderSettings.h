@@ -21,10 +21,20 @@ struct BuilderSettings {
     std::string NormText = "Auto"; // Norm's text, names disc outputs
     std::int32_t VideoSizeIndex = 0; // Video_size's item index
     std::int32_t AudioEncoderIndex = 0; // Audio_Encoder's item index
-    std::int32_t SubtitleIndex = 0; // Subtitle: 0 "Keep original", 1 "Disable"
+    std::int32_t SubtitleIndex = 0; // Subtitle: 0 "Keep original", 1 "Disable", 2 "Burn in"
     std::string OutputFolder; // video_name1
     ClipMode Clip = ClipMode::Accuracy; // Clip_1 / Clip_2 of the preferences
     std::string MergeFolder; // the parts of merge groups, ending in '/'
+    // The outputs' file names: empty for the program's "<base>_(new)<ending>";
+    // else a name whose {name}, {width}, {height} and {ext} are filled per
+    // task ("{name}.{ext}"). A taken name is numbered unless ReplaceTakenName,
+    // which replaces the file once the task keeps its output.
+    std::string OutputNamePattern;
+    bool ReplaceTakenName = false;
+    // The threads the task's encoder gets, its share of the processors in
+    // the batch; 0 gives it every usable processor (a task that runs alone,
+    // such as a merge join).
+    std::int32_t EncoderThreads = 0;
 };
 
 struct BuilderState {

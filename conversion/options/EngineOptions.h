@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -33,8 +34,16 @@ struct TOutputOptions {
     bool HookFrameOutput = false;
     // The task's inputs are joined one after the other into this output.
     bool JoinInputs = false;
+    // A file of TargetFile's name is replaced once the task keeps its output.
+    bool ReplaceTarget = false;
     std::int32_t OwnerTag = 0; // the task's TaskId
     std::int32_t Reserved = 0;
+    // What the output leaves out of the source (subtitles a container
+    // cannot hold), for the batch's notice; not handed to the engine.
+    std::vector<std::string> Notices;
+    // Further inputs of the task whose streams the option text maps (-map
+    // 1:s:0 ...): subtitle files, in their input order.
+    std::vector<TInputOptions> SideInputs;
 
     bool operator==(const TOutputOptions&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "OutputNaming.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -63,6 +64,15 @@ bool IsTaken(const std::string& candidate, const TTree& task, const std::vector<
     return NamesSameFile(candidate, task.SourcePath);
 }
 
+// A file on disk may be replaced when the settings say so; the source and
+// another task's output never are.
+bool Replaceable(const std::string& candidate, const TTree& task, const BuilderSettings& settings,
+    const std::vector<std::string>& claimedTargets)
+{
+    return settings.ReplaceTakenName && !NamesSameFile(candidate, task.SourcePath)
+        && std::find(claimedTargets.begin(), claimedTargets.end(), candidate) == claimedTargets.end();
+}
+
 } // namespace
 
 std::string BaseNameOf(const std::string& path)
@@ -74,9 +84,67 @@ std::string BaseNameOf(const std::string& path)
     return name;
 }
 
+std::string FillNamePattern(
+    const std::string& pattern, const std::string& name, int width, int height, const std::string& extension)
+{
+    const std::pair<std::string, std::string> fields[] = { { "{name}", name }, { "{width}", std::to_string(width) },
+        { "{height}", std::to_string(height) }, { "{ext}", extension } };
+    std::string result;
+    for (std::size_t at = 0; at < pattern.size();) {
+        bool filled = false;
+        for (const auto& [field, value] : fields)
+            if (pattern.compare(at, field.size(), field) == 0) {
+                result += value;
+                at += field.size();
+                filled = true;
+                break;
+            }
+        if (!filled)
+            result += pattern[at++];
+    }
+    return result;
+}
+
+namespace {
+
+// The name the pattern gives the task, in the output folder.
+std::string PatternTarget(const TTree& task, const std::string& ending, const BuilderSettings& settings,
+    const std::vector<std::string>& claimedTargets)
+{
+    const std::size_t dot = ending.rfind('.');
+    const std::string extension = dot == std::string::npos ? std::string() : ending.substr(dot + 1);
+    const int width = std::max(task.TargetWidth > 0 ? task.TargetWidth : task.SourceWidth, 0);
+    const int height = std::max(task.TargetHeight > 0 ? task.TargetHeight : task.SourceHeight, 0);
+    std::string name
+        = FillNamePattern(settings.OutputNamePattern, BaseNameOf(task.OutputBaseName), width, height, extension);
+    const std::string wantedEnding = "." + extension;
+    if (!extension.empty()
+        && (name.size() < wantedEnding.size()
+            || !std::equal(wantedEnding.rbegin(), wantedEnding.rend(), name.rbegin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               })))
+        name += wantedEnding;
+    const std::string folder = WithTrailingSlash(settings.OutputFolder);
+    const std::string wanted = folder + name;
+    if (!IsTaken(wanted, task, claimedTargets) || Replaceable(wanted, task, settings, claimedTargets))
+        return wanted;
+    const std::size_t split = name.size() - (extension.empty() ? 0 : wantedEnding.size());
+    const std::string stem = name.substr(0, split);
+    std::string candidate;
+    for (long long n = 1;; ++n) {
+        candidate = Candidate(folder, stem, "_(new_" + std::to_string(n) + ")", name.substr(split), true);
+        if (!IsTaken(candidate, task, claimedTargets))
+            return candidate;
+    }
+}
+
+} // namespace
+
 std::string ChooseOutputFile(const TTree& task, const std::string& ending, const BuilderSettings& settings,
     const std::vector<std::string>& claimedTargets)
 {
+    if (!task.IsMerge && !settings.OutputNamePattern.empty())
+        return PatternTarget(task, ending, settings, claimedTargets);
     std::string base;
     std::string folder;
     if (task.IsMerge) {
@@ -90,6 +158,8 @@ std::string ChooseOutputFile(const TTree& task, const std::string& ending, const
     // found again by that name.
     const bool shorten = !task.IsMerge;
     std::string candidate = Candidate(folder, base, "_(new)", ending, shorten);
+    if (shorten && Replaceable(candidate, task, settings, claimedTargets))
+        return candidate;
     for (long long n = 1; IsTaken(candidate, task, claimedTargets); ++n)
         candidate = Candidate(folder, base, "_(new_" + std::to_string(n) + ")", ending, shorten);
     return candidate;

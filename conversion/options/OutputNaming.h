@@ -15,12 +15,23 @@ namespace tessaly {
 // The file name of the path without its folder and extension.
 std::string BaseNameOf(const std::string& path);
 
+// The pattern with {name}, {width}, {height} and {ext} filled; a field it
+// does not know stays as written.
+std::string FillNamePattern(
+    const std::string& pattern, const std::string& name, int width, int height, const std::string& extension);
+
 // The output path for the task, with ending being the extension or the
 // file-name ending the container chose (".mp4", "_psp.mp4"). Parts of a merge
 // group go into the Merge folder of the program. A name is taken when
 // anything of that name exists on disk (a dangling link included), when it
 // is in claimedTargets, or when it names the task's source, which is
 // therefore never overwritten.
+//
+// With a name pattern in the settings, the name is the pattern filled for
+// the task; it gets the ending's extension when it does not end in it. A
+// taken name is numbered ("_(new_1)" before the extension) unless the
+// settings replace it; then the "_(new)" name of the program's naming, too,
+// is kept as it is. The source and another task's output are never kept.
 std::string ChooseOutputFile(const TTree& task, const std::string& ending, const BuilderSettings& settings,
     const std::vector<std::string>& claimedTargets);
 

@@ -1,5 +1,7 @@
 #include "BatchRun.h"
 
+#include "SourceDate.h"
+
 #include "EncoderLookup.h"
 #include "MergeFolder.h"
 #include "OutputFolderCheck.h"
@@ -157,6 +159,8 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         if (task.IsMerge)
             std::filesystem::create_directories(request.mergeFolder, error);
     }
+    shape_ = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media_.ProcessorCount());
+    run::ShareThreads(work, shape_);
     run::EncoderTaskQueue queue(encoder_);
     queued_ = run::QueueTasks(queue, work, media_, state_, [this] { return view_.KeepSilentSources(); });
     if (queued_.cancelled) {
@@ -183,8 +187,12 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
     for (const auto& output : queued_.outputs)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(queued_.TaskIdByIndex, targets);
+    phaseTaskIds_ = queued_.TaskIdByIndex;
     frameEffects_ = run::BatchFrameEffects(queued_, [this](std::int32_t taskId) { return FindRow(taskId); });
-    batchCountIndex_ = request.batchCountIndex;
+    if (frameEffects_.Any() && !effectBands_) {
+        effectBands_ = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
+        effectEnvironment_.bands = effectBands_.get();
+    }
     view_.TrayProgress(0, QStringLiteral("Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
     return QueueOutcome::Queued;
@@ -207,8 +215,7 @@ BatchCounts BatchRun::Counts()
 void BatchRun::Start()
 {
     encoder_.SetTag(RunMark::Running);
-    encoder_.StartTask(
-        run::BatchSize(batchCountIndex_, state_.ThreadDemand, engine::ProcessorCount(), encoder_.QueuedTaskCount()));
+    encoder_.StartTask(std::min(shape_.tasksAtOnce, encoder_.QueuedTaskCount()));
 }
 
 void BatchRun::Pause()
@@ -251,6 +258,8 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         = progress_.Terminate(info, [this](std::int32_t taskId) { return FindRow(taskId); });
     if (!state_.JoinPhase && info.EngineTask >= 0)
         queued_.merges.PartEnded(info.EngineTask, info.RanToEnd && !info.Failed, info.OutputFile);
+    if (request_.keepSourceDate && outcome.taskFinished)
+        KeepSourceDateOf(info);
     tasks_.AllRecordsChanged();
     if (outcome.failed)
         view_.ConversionFailed(
@@ -265,6 +274,28 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         return;
     }
     FinishBatch();
+}
+
+void BatchRun::KeepSourceDateOf(const engine::TTerminateInfo& info)
+{
+    if (info.EngineTask < 0 || static_cast<std::size_t>(info.EngineTask) >= phaseTaskIds_.size()
+        || info.OutputFile.empty())
+        return;
+    const std::int32_t taskId = phaseTaskIds_[static_cast<std::size_t>(info.EngineTask)];
+    const TTree* row = FindRow(taskId);
+    if (!row || (row->IsMerge && !state_.JoinPhase))
+        return;
+    std::vector<std::string> sources;
+    if (row->IsMerge) {
+        for (const TTree* source : MergeSourcesOf(tasks_.FindTask(taskId)))
+            sources.push_back(source->SourcePath);
+    } else {
+        sources.push_back(row->SourcePath);
+    }
+    // A date that cannot be set leaves the output as it was written; the
+    // conversion itself succeeded.
+    std::string ignored;
+    run::KeepSourceDate(info.OutputFile, sources, ignored);
 }
 
 void BatchRun::FinishBatch()
@@ -312,6 +343,7 @@ void BatchRun::Timer_mergeTimer()
     for (const auto& output : joins.outputs)
         targets.push_back(output.TargetFile);
     progress_ = run::BatchProgress(joins.TaskIdByIndex, targets, true);
+    phaseTaskIds_ = joins.TaskIdByIndex;
     encoder_.SetPreviewBitmap(false);
     encoder_.StartTask(1);
 }

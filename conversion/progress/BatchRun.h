@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tessaly::engine {
@@ -65,6 +66,8 @@ struct StartRequest {
     std::filesystem::path mergeFolder;
     std::vector<std::string> partExtensions;
     run::JoinEncoders joinEncoders;
+    // The preferences' "Keep the source's date on the output files".
+    bool keepSourceDate = false;
 };
 
 enum class QueueOutcome { Queued, NothingQueued, Refused };
@@ -123,6 +126,9 @@ private:
     // be read any more are "Failed", each with its box; false when no row
     // is left to convert.
     bool MarkGoneSources();
+    // A finished output takes its source's date (a joined one the newest
+    // of its group's sources); merge parts keep theirs.
+    void KeepSourceDateOf(const engine::TTerminateInfo& info);
     // After the last task of the batch (parts and joins) has ended.
     void FinishBatch();
 
@@ -136,11 +142,16 @@ private:
     // The rows of the batch, queued or found gone before it.
     std::vector<std::int32_t> batchTaskIds_;
     run::BatchProgress progress_;
+    // The TaskId behind each engine task of the phase that runs (parts or
+    // joins).
+    std::vector<std::int32_t> phaseTaskIds_;
     run::BatchFrameEffects frameEffects_;
     tools::TFFDecoderOverlay overlay_;
     tools::FastRandom random_ = tools::FastRandom::SeededFromClock();
     tools::EffectEnvironment effectEnvironment_;
-    int batchCountIndex_ = 0;
+    // The effect pipeline's threads, while a batch with effects runs.
+    std::unique_ptr<tools::BandPool> effectBands_;
+    run::BatchShape shape_;
     StartRequest request_;
     QTimer Timer_merge;
 };

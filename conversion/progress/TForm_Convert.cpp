@@ -1,6 +1,7 @@
 #include "TForm_Convert.h"
 
 #include "ProgressListPainter.h"
+#include "ProgressListText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ TForm_Convert::TForm_Convert(QWidget* parent)
 
     PaintBox1 = new QLabel(this);
     PaintBox1->setGeometry(kListLeft, kListTop, kListWidth, 254);
+    PaintBox1->setAccessibleName(QStringLiteral("Conversion progress"));
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setGeometry(kListLeft + kListWidth, kListTop, 17, 254);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -77,6 +79,7 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     OverallBar->setGeometry(kListLeft, 4, 300, 14);
     OverallBar->setRange(0, 100);
     OverallBar->setTextVisible(false);
+    OverallBar->setAccessibleName(QStringLiteral("Overall progress"));
     OverallText = new QLabel(this);
     OverallText->setObjectName(QStringLiteral("OverallText"));
     OverallText->setGeometry(kListLeft + 310, 2, kListWidth - 310, 18);
@@ -255,6 +258,7 @@ void TForm_Convert::RepaintList()
     const int panelTop = -ScrollBox1->verticalScrollBar()->value();
     QString folder;
     PaintBox1->setPixmap(QPixmap::fromImage(PaintTaskList(listBackground_, progress, panelTop, folder)));
+    PaintBox1->setAccessibleDescription(ProgressListText(progress));
     PaintBox2->setPixmap(QPixmap::fromImage(PaintOutputFolderStrip(folder, PaintBox2->width(), PaintBox2->height())));
     OverallBar->setValue(progress.OverallPercent());
     OverallText->setText(OverallProgressText(progress));

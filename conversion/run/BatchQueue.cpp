@@ -63,6 +63,7 @@ engine::TOutputOptions ToEngine(const TOutputOptions& output)
     record.HookVideoOutput = output.HookVideoOutput;
     record.HookPixelBits = output.HookPixelBits;
     record.JoinInputs = output.JoinInputs;
+    record.ReplaceTarget = output.ReplaceTarget;
     record.OwnerTag = output.OwnerTag;
     return record;
 }
@@ -102,6 +103,13 @@ QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, co
             if (index < 0) {
                 result.failureText = queue.FailureText();
                 return false;
+            }
+            for (const TInputOptions& side : output.SideInputs) {
+                if (queue.AddInput(index, side) < 0) {
+                    result.failureText = queue.FailureText();
+                    queue.RemoveTask(index);
+                    return false;
+                }
             }
             // The output wrapper: a task that cannot write goes again.
             if (queue.SetOutput(index, output) < 0) {
@@ -146,15 +154,73 @@ std::string SkippedTasksText(const QueueResult& result)
             "Not converted again: these tasks are done already. Change a setting of a task to convert it again:",
             result.alreadyDone);
     }
+    std::vector<std::string> notices;
+    for (const TOutputOptions& output : result.outputs)
+        notices.insert(notices.end(), output.Notices.begin(), output.Notices.end());
+    if (!notices.empty()) {
+        if (!text.empty())
+            text += "\n\n";
+        text += NoticeList("Converted without some of what the sources hold:", notices);
+    }
     return text;
 }
 
-int BatchSize(int batchCountIndex, std::int32_t threadDemand, int processorCount, int queuedTaskCount)
+namespace {
+
+constexpr std::int64_t kLargePicturePixels = 1280 * 720;
+
+// The load of converting source with the profile and sizes of task (a merge
+// group's part takes its group's).
+TaskLoad LoadOf(const TTree& task, const TTree& source)
 {
-    int atOnce = batchCountIndex <= 0 ? 10 : batchCountIndex;
-    if (threadDemand > 2 * processorCount && atOnce > 2)
-        atOnce = 2;
-    return std::min(atOnce, queuedTaskCount);
+    // 0 x 0 is a profile without video; -1 keeps the source's size.
+    if (!source.HasVideo || (task.TargetWidth == 0 && task.TargetHeight == 0))
+        return TaskLoad::AudioOnly;
+    const std::int64_t width = task.TargetWidth > 0 ? task.TargetWidth : source.SourceWidth;
+    const std::int64_t height = task.TargetHeight > 0 ? task.TargetHeight : source.SourceHeight;
+    return width * height >= kLargePicturePixels ? TaskLoad::LargeVideo : TaskLoad::SmallVideo;
+}
+
+} // namespace
+
+std::vector<TaskLoad> TaskLoads(const std::vector<QueuedWork>& work)
+{
+    std::vector<TaskLoad> loads;
+    QueueResult ignored;
+    for (const QueuedWork& item : work) {
+        if (item.task == nullptr || LeftOut(*item.task, ignored))
+            continue;
+        if (!item.task->IsMerge) {
+            loads.push_back(LoadOf(*item.task, *item.task));
+            continue;
+        }
+        for (const TTree* source : item.mergeSources)
+            if (source != nullptr)
+                loads.push_back(LoadOf(*item.task, *source));
+    }
+    return loads;
+}
+
+void ShareThreads(std::vector<QueuedWork>& work, const BatchShape& shape)
+{
+    std::size_t next = 0;
+    QueueResult ignored;
+    for (QueuedWork& item : work) {
+        if (item.task == nullptr || LeftOut(*item.task, ignored))
+            continue;
+        if (!item.task->IsMerge) {
+            item.settings.EncoderThreads = shape.ThreadsOf(next++);
+            continue;
+        }
+        int smallest = 0;
+        for (const TTree* source : item.mergeSources) {
+            if (source == nullptr)
+                continue;
+            const int share = shape.ThreadsOf(next++);
+            smallest = smallest == 0 ? share : std::min(smallest, share);
+        }
+        item.settings.EncoderThreads = smallest;
+    }
 }
 
 void EndBatch(BuilderState& state)

@@ -4,6 +4,7 @@
 // AddTask, then SetOutput through the output wrapper, which remembers which
 // task row each engine task belongs to.
 
+#include "BatchShape.h"
 #include "BuilderSettings.h"
 #include "EngineOptions.h"
 #include "MediaLookup.h"
@@ -91,7 +92,8 @@ using KeepSilentSources = std::function<bool()>;
 
 // What the user is told about rows a batch left out, or empty when there is
 // nothing to tell: rows without a fitting profile always, rows already done
-// only when nothing at all was queued (otherwise skipping them is the point).
+// only when nothing at all was queued (otherwise skipping them is the point),
+// and what the queued outputs leave out of their sources (subtitles).
 std::string SkippedTasksText(const QueueResult& result);
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and
@@ -104,10 +106,14 @@ QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, co
 // merge groups are left out.
 QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& media, BuilderState& state);
 
-// The preferences' batch-count index (0 "Auto", 1 ... 10) as the number of
-// tasks to run at once: Auto is 10; with more encoder threads wanted than
-// twice the processors, at most 2; never more than the queued tasks.
-int BatchSize(int batchCountIndex, std::int32_t threadDemand, int processorCount, int queuedTaskCount);
+// The load of every task that QueueTasks would queue from work, in order (a
+// merge group's parts each count), for ShapeBatch.
+std::vector<TaskLoad> TaskLoads(const std::vector<QueuedWork>& work);
+
+// Gives every task of work its encoder threads from shape, in the order of
+// TaskLoads; a merge group's parts share its settings and get the smallest
+// of their shares.
+void ShareThreads(std::vector<QueuedWork>& work, const BatchShape& shape);
 
 // Clears what lives only for one batch: the join flag and the claimed
 // output names.

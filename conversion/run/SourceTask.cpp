@@ -1,5 +1,8 @@
 #include "SourceTask.h"
 
+#include "SourcePicture.h"
+#include "SourceTracks.h"
+
 #include <filesystem>
 
 namespace tessaly::run {
@@ -27,8 +30,7 @@ std::optional<TTree> ProbeSourceTask(
     task.SourceHeight = -1;
     if (task.HasVideo) {
         const auto video = probe.ProbeVideoInfo();
-        task.SourceWidth = video.width;
-        task.SourceHeight = video.height;
+        sources::TakeSourcePicture(task, video);
         task.SourceVideoCodec = video.codecName;
         if (video.frameRateDen > 0)
             task.SourceFrameRate = static_cast<double>(video.frameRateNum) / video.frameRateDen;
@@ -40,6 +42,7 @@ std::optional<TTree> ProbeSourceTask(
         task.SourceAudioBitRate = audio.bitRateBps;
         task.SourceChannels = audio.channels;
     }
+    TakeSourceTracks(task, probe.ProbeStreamList());
     task.ClipEnd = info.durationUs;
     task.Volume = -1;
     task.AspectText = "Auto";

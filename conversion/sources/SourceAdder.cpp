@@ -99,6 +99,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.audioCount = probe_.ProbeAudioCount();
         probed.video = probe_.ProbeVideoInfo(-1);
         probed.audio = probe_.ProbeAudioInfo(-1);
+        probed.streams = probe_.ProbeStreamList();
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
         const TTree record = NewSourceRecord(path.toStdString(), caption, taskIds_.Next(), probed);

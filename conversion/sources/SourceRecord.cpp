@@ -1,6 +1,8 @@
 #include "SourceRecord.h"
 
 #include "ReportCutting.h"
+#include "SourcePicture.h"
+#include "SourceTracks.h"
 
 #include "tessaly/common/TextCase.h"
 
@@ -22,8 +24,10 @@ TTree NewSourceRecord(
     task.HasVideo = probed.videoCount > 0;
     task.HasAudio = probed.audioCount > 0;
 
-    task.SourceWidth = task.HasVideo ? probed.video.width : -1;
-    task.SourceHeight = task.HasVideo ? probed.video.height : -1;
+    task.SourceWidth = -1;
+    task.SourceHeight = -1;
+    if (task.HasVideo)
+        TakeSourcePicture(task, probed.video);
     task.SourceVideoCodec = AsciiLower(probed.video.codecName);
     task.SourceFrameRate = task.HasVideo && probed.video.frameRateDen != 0
         ? static_cast<double>(probed.video.frameRateNum) / probed.video.frameRateDen
@@ -34,6 +38,8 @@ TTree NewSourceRecord(
     task.SourceSampleRate = task.HasAudio ? probed.audio.sampleRate : -1;
     task.SourceAudioBitRate = task.HasAudio ? probed.audio.bitRateBps : -1;
     task.SourceChannels = task.HasAudio ? probed.audio.channels : -1;
+
+    run::TakeSourceTracks(task, probed.streams);
 
     task.ProfileName = "---";
     task.EstimatedSizeText = "---";

@@ -4,6 +4,7 @@
 #include "TTree.h"
 
 #include "tessaly/engine/ProbeTypes.h"
+#include "tessaly/engine/StreamList.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct ProbedSource {
     engine::TAudioStreamInfo audio; // the first audio stream; all -1 without one
     int videoCount = 0;
     int audioCount = 0;
+    engine::TStreamList streams;
 };
 
 // The record of a new top-level row: probe facts, "---" for profile,

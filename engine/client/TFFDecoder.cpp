@@ -65,6 +65,12 @@ TAudioStreamInfo TFFDecoder::ProbeAudioInfo(int streamIndex)
     return probe ? probe->audioInfo(streamIndex) : TAudioStreamInfo {};
 }
 
+TStreamList TFFDecoder::ProbeStreamList()
+{
+    ProbeSession* probe = session();
+    return probe ? probe->streamList() : TStreamList {};
+}
+
 int TFFDecoder::ProbeVideoCount() const
 {
     return session_ ? session_->videoCount() : 0;

@@ -33,6 +33,7 @@ public:
     TAudioStreamInfo ProbeAudioInfo(int streamIndex = -1);
     int ProbeVideoCount() const;
     int ProbeAudioCount() const;
+    TStreamList ProbeStreamList();
     bool ProbeSeek(int flags, std::int64_t positionUs);
     bool ProbeDecodeFrame(int streamIndex = -1);
     bool ProbeCopyFrame(Bitmap24& target);

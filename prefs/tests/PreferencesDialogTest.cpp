@@ -70,13 +70,15 @@ TEST_F(Preferences, FreshStartShowsTheDefaults)
     EXPECT_TRUE(dialog->Edit3.isEnabled());
     EXPECT_TRUE(dialog->LumoButton2.isEnabled());
     EXPECT_TRUE(dialog->ComboBox3.isEnabled());
+    EXPECT_FALSE(dialog->KeepSourceDate());
 }
 
 TEST_F(Preferences, StoredValuesAreReadAndTheEnablingRulesApplied)
 {
     WriteSetup("BatchCount=4\nSnapshot=/shots\nSoundFile=/ding.wav\nSnapshot_count=17\nSnapshot_format=5\n"
-               "ThreadMode=0\nSound=0\nClipMode=0\nUpdate=0\nAutoupdate=2\n");
+               "ThreadMode=0\nSound=0\nClipMode=0\nUpdate=0\nAutoupdate=2\nKeepDate=1\n");
     const auto dialog = Create();
+    EXPECT_TRUE(dialog->KeepSourceDate());
     EXPECT_EQ(dialog->BatchCountIndex(), 4);
     EXPECT_EQ(dialog->SnapshotFolder(), QStringLiteral("/shots"));
     EXPECT_EQ(dialog->SoundFile(), QStringLiteral("/ding.wav"));
@@ -120,6 +122,8 @@ TEST_F(Preferences, EveryChangeIsStoredAtOnce)
     EXPECT_EQ(Stored("Autoupdate"), "0");
     dialog->SetSnapshotCount(3);
     EXPECT_EQ(Stored("Snapshot_count"), "3");
+    dialog->Keep_date.setChecked(true);
+    EXPECT_EQ(Stored("KeepDate"), "1");
 }
 
 TEST_F(Preferences, UncheckingTheSoundDisablesItsBoxesAndStoresIt)
@@ -144,6 +148,7 @@ TEST_F(Preferences, CancelPutsTheRememberedValuesBackInTheDialogAndTheFile)
     dialog->grpPriorityButtons.button(0)->setChecked(true);
     dialog->Sound_complete.setChecked(false);
     dialog->Clip_2.setChecked(true);
+    dialog->Keep_date.setChecked(true);
     dialog->SetAfterDone(5);
     dialog->bsSkinButton1Click(); // Zero
     EXPECT_EQ(Stored("Snapshot_format"), "4");
@@ -159,6 +164,8 @@ TEST_F(Preferences, CancelPutsTheRememberedValuesBackInTheDialogAndTheFile)
     EXPECT_TRUE(dialog->Edit3.isEnabled());
     EXPECT_EQ(Stored("Sound"), "1");
     EXPECT_TRUE(dialog->ClipAccuracy());
+    EXPECT_FALSE(dialog->KeepSourceDate());
+    EXPECT_EQ(Stored("KeepDate"), "0");
     EXPECT_EQ(dialog->AfterDoneIndex(), 0);
     // The counter is not among the remembered values.
     EXPECT_EQ(dialog->SnapshotCount(), 0);
@@ -247,6 +254,33 @@ TEST_F(Preferences, UpdateNowRunsTheUpdateOnlyOnceItIsConnected)
     dialog->OnUpdateNow = [&] { ++runs; };
     dialog->Button_nowClick();
     EXPECT_EQ(runs, 1);
+}
+
+// A folder the package manager installed never checks by itself, whatever
+// Setup.ini says and whatever Default or Cancel restore; the user's stored
+// choice stays for a portable copy.
+TEST_F(Preferences, APackagedFolderKeepsTheAutomaticCheckOff)
+{
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "package-managed") << "updates through the package manager\n";
+    WriteSetup("Update=1\nAutoupdate=0\n");
+    const auto dialog = Create();
+    EXPECT_EQ(dialog->UpdatesFrom(), tessaly::prefs::UpdateChannel::PackageManager);
+    EXPECT_FALSE(dialog->AutoUpdate());
+    EXPECT_FALSE(dialog->update_check.isChecked());
+    EXPECT_FALSE(dialog->update_check.isEnabled());
+    EXPECT_FALSE(dialog->ComboBox3.isEnabled());
+    EXPECT_TRUE(dialog->Button_now.toolTip().contains(QStringLiteral("package manager")));
+    EXPECT_EQ(Stored("Update"), "1");
+    dialog->DefaultButtonClick();
+    EXPECT_FALSE(dialog->AutoUpdate());
+    EXPECT_FALSE(dialog->update_check.isEnabled());
+    dialog->button_cancelClick();
+    EXPECT_FALSE(dialog->AutoUpdate());
+    EXPECT_FALSE(dialog->update_check.isEnabled());
+
+    fs::remove(folder / "data" / "package-managed");
+    EXPECT_EQ(Create()->UpdatesFrom(), tessaly::prefs::UpdateChannel::Online);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TForm_Update::TForm_Update(UpdateWindowServices services, QWidget* parent)
     Label1.setGeometry(260, 16, 84, 20);
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Gauge1.setGeometry(16, 48, 328, 24);
+    Gauge1.setAccessibleName(QStringLiteral("Download progress"));
     Gauge1.setRange(0, 1);
     Gauge1.setValue(0);
     Gauge1.setFormat(QStringLiteral("0 %"));

@@ -2,6 +2,7 @@
 
 #include "FileTimes.h"
 #include "SourceDescription.h"
+#include "StreamLines.h"
 
 #include "tessaly/common/AssetPaths.h"
 
@@ -14,18 +15,29 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
     , shell_(shell)
     , previewFile_(std::move(previewFile))
 {
+    static constexpr const char* kValueNames[] = { "Name", "Duration", "Bit rate", "Location", "File size", "Created",
+        "Video encoder", "Resolution", "Frame rate", "Audio encoder", "Audio bit rate", "Sample rate", "Channels" };
+    static_assert(std::size(kValueNames) == std::tuple_size_v<decltype(Boxes())>);
     setWindowTitle(QStringLiteral("Information"));
-    setFixedSize(482, 550);
+    setFixedSize(482, tessaly::assets::kInfoWindowHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto boxes = Boxes();
     for (std::size_t row = 0; row < boxes.size(); ++row) {
         const int width = boxes[row] == &edit4 ? 280 : 346;
         boxes[row]->setGeometry(tessaly::assets::kInfoValueLeft, tessaly::assets::kInfoValueRowTops[row], width, 20);
         boxes[row]->setReadOnly(true);
+        // The captions are part of the background picture; a screen reader
+        // needs them as names.
+        boxes[row]->setAccessibleName(QString::fromLatin1(kValueNames[row]));
     }
     bsSkinButton1.setGeometry(396, tessaly::assets::kInfoValueRowTops[3] - 2, 60, 24);
-    Button_OK.setGeometry(290, 506, 80, 28);
-    Button_cancel.setGeometry(380, 506, 80, 28);
+    StreamList.setGeometry(26, tessaly::assets::kInfoStreamsListTop, 430, tessaly::assets::kInfoStreamsListHeight);
+    StreamList.setReadOnly(true);
+    StreamList.setLineWrapMode(QPlainTextEdit::NoWrap);
+    StreamList.setAccessibleName(QStringLiteral("Streams"));
+    const int buttonsTop = tessaly::assets::kInfoWindowHeight - 44;
+    Button_OK.setGeometry(290, buttonsTop, 80, 28);
+    Button_cancel.setGeometry(380, buttonsTop, 80, 28);
     connect(&bsSkinButton1, &QPushButton::clicked, this, &TForm_info::bsSkinButton1Click);
     connect(&Button_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(&Button_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -41,6 +53,7 @@ void TForm_info::FormActivate()
 {
     for (QLineEdit* box : Boxes())
         box->clear();
+    StreamList.clear();
     const std::string path = previewFile_ ? previewFile_().toStdString() : std::string();
     if (path.empty() || !FAVProbe.ProbeOpen(path)) {
         FAVProbe.ProbeClose();
@@ -55,13 +68,16 @@ void TForm_info::FormActivate()
     facts.created = tessaly::info::CreatedText(path);
     const tessaly::info::SourceDescription d = tessaly::info::DescribeSource(facts);
     const std::string* texts[] = { &d.name, &d.duration, &d.bitRate, &d.location, &d.fileSize, &d.created,
-        &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate,
-        &d.channels };
+        &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate, &d.channels };
     const auto boxes = Boxes();
     for (std::size_t row = 0; row < boxes.size(); ++row) {
         boxes[row]->setText(QString::fromStdString(*texts[row]));
         boxes[row]->setCursorPosition(0);
     }
+    QStringList lines;
+    for (const std::string& line : tessaly::info::StreamLines(FAVProbe.ProbeStreamList()))
+        lines << QString::fromStdString(line);
+    StreamList.setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TForm_info::bsSkinButton1Click()

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 
@@ -41,6 +42,7 @@ public:
     QLineEdit edit11 { this }; // audio bit rate
     QLineEdit edit12 { this }; // sample rate
     QLineEdit edit13 { this }; // channels
+    QPlainTextEdit StreamList { this }; // every stream, one a line
     QPushButton bsSkinButton1 { QStringLiteral("Open"), this };
     QPushButton Button_OK { QStringLiteral("OK"), this };
     QPushButton Button_cancel { QStringLiteral("Cancel"), this };

@@ -1,12 +1,18 @@
 #include "ChooserCanvas.h"
 
+#include "ChooserAccessible.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 ChooserCanvas::ChooserCanvas(QWidget* parent)
     : QWidget(parent)
 {
+    InstallChooserAccessibility();
     setObjectName(QStringLiteral("Menu_Canvas"));
+    // The chooser hands it the focus when it opens from the keyboard.
+    setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     // Every pixel comes from the image; Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,4 +42,11 @@ void ChooserCanvas::mouseReleaseEvent(QMouseEvent*)
 {
     if (OnMouseUp)
         OnMouseUp();
+}
+
+void ChooserCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKey && OnKey(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
 }

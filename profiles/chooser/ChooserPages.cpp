@@ -1,5 +1,6 @@
 #include "ChooserPages.h"
 
+#include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
 using tessaly::chooser::SlotCursor;
@@ -12,7 +13,7 @@ ProfilePictures::ProfilePictures(std::filesystem::path programFolder)
 QImage ProfilePictures::Load(const std::string& icon) const
 {
     const std::filesystem::path file = programFolder_ / tessaly::assets::profilePicturePath(icon);
-    QImage picture(QString::fromStdString(file.string()));
+    QImage picture = tessaly::widgets::LoadScaledPicture(QString::fromStdString(file.string()));
     if (!picture.isNull())
         return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage placeholder(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);

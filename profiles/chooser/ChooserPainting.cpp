@@ -31,10 +31,15 @@ QFont ChooserFont()
     return font;
 }
 
-void PaintChooser(QImage& bitmap, QSize canvas, const ChooserPageArray& pages, const TSpriteEngine& current)
+void PaintChooser(
+    QImage& bitmap, QSize canvas, const ChooserPageArray& pages, const TSpriteEngine& current, qreal devicePixelRatio)
 {
-    if (bitmap.size() != canvas || bitmap.format() != QImage::Format_ARGB32_Premultiplied)
-        bitmap = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
+    const QSize devicePixels = canvas * devicePixelRatio;
+    if (bitmap.size() != devicePixels || bitmap.format() != QImage::Format_ARGB32_Premultiplied
+        || bitmap.devicePixelRatio() != devicePixelRatio) {
+        bitmap = QImage(devicePixels, QImage::Format_ARGB32_Premultiplied);
+        bitmap.setDevicePixelRatio(devicePixelRatio);
+    }
     bitmap.fill(kPanelColour);
 
     QPainter painter(&bitmap);

@@ -1,5 +1,6 @@
 #include "ProfileBar.h"
 
+#include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@ constexpr QPoint kNamePlace(25, 3);
 
 QImage LoadPicture(const std::filesystem::path& programFolder, const std::string& relative)
 {
-    return QImage(QString::fromStdString((programFolder / relative).string()));
+    return tessaly::widgets::LoadScaledPicture(QString::fromStdString((programFolder / relative).string()));
 }
 
 } // namespace
@@ -29,12 +30,16 @@ ProfileBarPictures ProfileBarPictures::Load(const std::filesystem::path& program
 QImage RenderProfileBar(const ProfileBarPictures& pictures, QSize barSize, BarStrip strip, int categoryId,
     const QString& profileName, const QFont& font)
 {
-    QImage bar(barSize, QImage::Format_ARGB32_Premultiplied);
+    // The bar is drawn at the strips' pixels, so that on a screen scaled by
+    // 2 the name is as sharp as the strips' twins.
+    const qreal ratio = pictures.profile_bak.isNull() ? 1.0 : pictures.profile_bak.devicePixelRatio();
+    QImage bar(barSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    bar.setDevicePixelRatio(ratio);
     bar.fill(Qt::transparent);
     QPainter painter(&bar);
     const int stripTop = strip == BarStrip::Normal ? 0 : ProfileBarPictures::kStripHeight;
     painter.drawImage(QPoint(0, 0), pictures.profile_bak,
-        QRect(0, stripTop, ProfileBarPictures::kStripWidth, ProfileBarPictures::kStripHeight));
+        QRectF(0, stripTop * ratio, ProfileBarPictures::kStripWidth * ratio, ProfileBarPictures::kStripHeight * ratio));
 
     painter.setFont(font);
     painter.setPen(kNameColour);

@@ -7,6 +7,7 @@
 #include "SetupKeys.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace chooser = tessaly::chooser;
@@ -45,6 +46,7 @@ ProfileChooser::ProfileChooser(QWidget& host, QLabel& profileBar, std::filesyste
     connect(&Ani, &QTimer::timeout, this, &ProfileChooser::AniTimer);
 
     profile_bar.installEventFilter(this);
+    WireKeys();
 }
 
 ProfileChooser::~ProfileChooser()
@@ -89,6 +91,8 @@ void ProfileChooser::DrawProfileBar(BarStrip strip)
 {
     profile_bar.setPixmap(QPixmap::fromImage(RenderProfileBar(
         BarPictures, profile_bar.size(), strip, CurrentCategory, CurrentProfileName, profile_bar.font())));
+    // The bar shows its profile as a picture only.
+    profile_bar.setAccessibleName(QStringLiteral("Output profile: ") + CurrentProfileName);
 }
 
 void ProfileChooser::ShowProfileInBar(int profileIndex)
@@ -149,7 +153,7 @@ void ProfileChooser::PaintCanvas()
     const TSpriteEngine* engine = Pages[static_cast<std::size_t>(CurrentPage)].Engine.get();
     if (engine == nullptr)
         return;
-    PaintChooser(ChooserBitmap, Menu_Canvas.size(), Pages, *engine);
+    PaintChooser(ChooserBitmap, Menu_Canvas.size(), Pages, *engine, Menu_Canvas.devicePixelRatioF());
     Menu_Canvas.update();
 }
 
@@ -237,7 +241,11 @@ void ProfileChooser::CloseWithoutChoice()
 
 void ProfileChooser::HidePanel()
 {
+    const bool keyboardInChooser = Menu_Canvas.hasFocus();
+    keyPicture_ = -1;
     PRO_MENU.hide();
+    if (keyboardInChooser)
+        profile_bar.setFocus(Qt::OtherFocusReason);
     Ani.stop();
     PointerInChooser = false;
     dismissal_.Disarm();
@@ -312,6 +320,15 @@ bool ProfileChooser::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
             profile_barMouseUp(static_cast<QMouseEvent*>(event)->button());
+            break;
+        case QEvent::KeyPress:
+            return profile_barKey(static_cast<QKeyEvent*>(event)->key());
+        case QEvent::FocusIn:
+            profile_barMouseEnter();
+            break;
+        case QEvent::FocusOut:
+            if (!profile_bar.underMouse())
+                profile_barMouseLeave();
             break;
         default:
             break;

@@ -85,6 +85,10 @@ public:
     void Menu_CanvasMouseMove(int X, int Y);
     void Menu_CanvasMouseDown(int X, int Y);
     void Menu_CanvasMouseUp();
+    // ChooserKeys.cpp: keys on the focused bar and on the open chooser; true
+    // when the key was used.
+    bool profile_barKey(int key);
+    bool Menu_CanvasKey(int key);
     // One animation step and a repaint; a step that moves nothing stops Ani
     // until the pointer moves or a page is shown again.
     void AniTimer();
@@ -114,6 +118,13 @@ private:
     void HidePanel();
     void WakeAnimation();
     bool IsOpen() const { return !PRO_MENU.isHidden(); }
+    // ChooserKeys.cpp.
+    void WireKeys();
+    void ShowPageFromKeys(int page);
+    // The keyboard stands on picture index of the shown page (kept within
+    // the page), shown as under the pointer.
+    void MoveKeyPicture(int picture);
+    std::vector<ChooserItem> CanvasItems() const;
     std::filesystem::path SetupIni() const { return programFolder_ / "Setup.ini"; }
 
     QLabel& profile_bar;
@@ -121,5 +132,7 @@ private:
     ProfilePictures pictures_;
     const std::vector<TFormat>* catalog_ = nullptr;
     ChooserHooks hooks_;
+    // The picture of the shown page the keyboard stands on; -1 for none.
+    int keyPicture_ = -1;
     ChooserDismissal dismissal_ { PRO_MENU, profile_bar, [this] { HidePanel(); } };
 };

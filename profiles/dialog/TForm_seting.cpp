@@ -1,5 +1,6 @@
 #include "TForm_seting.h"
 
+#include "BoxNames.h"
 #include "PanelRules.h"
 
 #include <QSignalBlocker>
@@ -89,7 +90,10 @@ TForm_seting::TForm_seting(
         box.setParent(this);
         box.setObjectName(QString::fromUtf8(place.name));
         box.setGeometry(place.left, place.top, kBoxWidth, kBoxHeight);
+        box.setAccessibleName(QString::fromUtf8(tessaly::panel::AccessibleBoxName(place.panelBox).data()));
         auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), this);
+        label->setBuddy(&box);
+        label->setAccessibleName(box.accessibleName());
         label->adjustSize();
         label->move(place.left - kLabelGap - label->width(), place.top + (kBoxHeight - label->height()) / 2);
         if (&box == &Norm)

@@ -1,5 +1,8 @@
 #include "OutputSettingsPanel.h"
 
+#include "BoxNames.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStringList>
 
@@ -73,11 +76,10 @@ void ShowBox(QComboBox& box, const BoxFill& fill)
 
 OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
 {
-    // A layout places "VBR" after the label's text in whatever font the
-    // skin gives them.
+    // "VBR" follows the video bit rate's label in whatever font the skin
+    // gives it (PlaceVbrRow); the label stays beside its box, where a screen
+    // reader looks for the label of a box.
     vbrRow_.setParent(mainWindow);
-    vbrRow_.setGeometry(
-        kColumnLefts[2], kLabelTops[0] - 2, kColumnLefts[3] - kColumnLefts[2] - kVbrSpacing, kVbrRowHeight);
     auto* vbrRowLayout = new QHBoxLayout(&vbrRow_);
     vbrRowLayout->setContentsMargins(0, 0, 0, 0);
     vbrRowLayout->setSpacing(kVbrSpacing);
@@ -87,12 +89,18 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
         box.setParent(mainWindow);
         box.setObjectName(QString::fromUtf8(place.name));
         box.setGeometry(kColumnLefts[place.column], kBoxTops[place.row], kBoxWidth, kBoxHeight);
+        // The label stands for the box with assistive technology: on Linux a
+        // drop-down box is read as its value and its label, so the label
+        // carries the name that tells the two encoder boxes apart.
+        box.setAccessibleName(QString::fromUtf8(AccessibleBoxName(place.which).data()));
         auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), mainWindow);
+        label->setBuddy(&box);
+        label->setAccessibleName(box.accessibleName());
+        label->move(kColumnLefts[place.column], kLabelTops[place.row]);
+        label->adjustSize();
         if (&box == &video_quality) {
-            vbrRowLayout->addWidget(label.get());
-        } else {
-            label->move(kColumnLefts[place.column], kLabelTops[place.row]);
-            label->adjustSize();
+            vbrLabel_ = label.get();
+            vbrLabel_->installEventFilter(this);
         }
         labels_.push_back(std::move(label));
         connect(&box, &QComboBox::currentIndexChanged, this, [this, which = place.which] { emit boxChanged(which); });
@@ -104,11 +112,13 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     VBR_CHECK.setFont(underlined);
     vbrRowLayout->addWidget(&VBR_CHECK);
     vbrRowLayout->addStretch();
+    PlaceVbrRow();
     QWidget::setTabOrder(&video_quality, &VBR_CHECK);
     connect(&VBR_CHECK, &QCheckBox::clicked, this, &OutputSettingsPanel::vbrClicked);
 
     Vbr_value.setParent(mainWindow);
     Vbr_value.setObjectName(QStringLiteral("Vbr_value"));
+    Vbr_value.setAccessibleName(QString::fromUtf8(AccessibleBoxName(PanelBox::VbrLevel).data()));
     Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
     Vbr_value.addItems(ToStrings(kVbrEntries));
     Vbr_value.hide();
@@ -121,7 +131,27 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     Subtitle.addItems(ToStrings(kSubtitleEntries));
 }
 
-OutputSettingsPanel::~OutputSettingsPanel() = default;
+OutputSettingsPanel::~OutputSettingsPanel()
+{
+    if (vbrLabel_ != nullptr)
+        vbrLabel_->removeEventFilter(this);
+}
+
+void OutputSettingsPanel::PlaceVbrRow()
+{
+    vbrLabel_->adjustSize();
+    const int left = vbrLabel_->x() + vbrLabel_->fontMetrics().horizontalAdvance(vbrLabel_->text()) + kVbrSpacing;
+    vbrRow_.setGeometry(left, kLabelTops[0] - 2, kColumnLefts[3] - kVbrSpacing - left, kVbrRowHeight);
+}
+
+bool OutputSettingsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vbrLabel_
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::Polish))
+        PlaceVbrRow();
+    return QObject::eventFilter(watched, event);
+}
 
 std::array<QComboBox*, 8> OutputSettingsPanel::ProfileBoxes()
 {

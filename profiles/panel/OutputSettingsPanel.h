@@ -22,8 +22,8 @@ namespace tessaly::panel {
 class OutputSettingsPanel : public QObject {
     Q_OBJECT
 
-    // The video bit-rate box's label row, holding its label and VBR_CHECK;
-    // declared before them, so that it outlives them.
+    // The row after the video bit-rate box's label, holding VBR_CHECK;
+    // declared before it, so that it outlives it.
     QWidget vbrRow_;
 
 public:
@@ -58,6 +58,9 @@ public:
     // The hint of VBR_CHECK, set whenever the main window is activated.
     static QString VbrHint();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A box changed (by the user or by the program).
     void boxChanged(tessaly::panel::PanelBox box);
@@ -65,8 +68,11 @@ signals:
 
 private:
     std::array<QComboBox*, 8> ProfileBoxes();
+    // Puts the "VBR" row after the label's text as the label's font has it.
+    void PlaceVbrRow();
 
     std::vector<std::unique_ptr<QLabel>> labels_;
+    QLabel* vbrLabel_ = nullptr;
 };
 
 } // namespace tessaly::panel

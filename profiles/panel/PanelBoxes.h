@@ -49,7 +49,7 @@ struct PanelChoices {
     std::optional<std::string> volume; // "Keep original", "255" ... "0"
     std::optional<std::string> audioBitRate; // "128 kbps"
     std::optional<std::string> sampleRate; // "44100 Hz"
-    std::optional<std::string> subtitle; // "Keep original", "Disable"
+    std::optional<std::string> subtitle; // "Keep original", "Disable", "Burn in"
     std::optional<std::string> vbrLevel; // VBR checked at this level: "Highest", "Medium", "Lowest"
 };
 

@@ -5,11 +5,13 @@
 TSprite::TSprite(QImage picture_, int x, int y)
     : X(x)
     , Y(y)
-    , W(picture_.width())
-    , H(picture_.height())
+    , W(qRound(picture_.width() / picture_.devicePixelRatio()))
+    , H(qRound(picture_.height() / picture_.devicePixelRatio()))
     , picture(std::move(picture_))
 {
-    Source = { 0, 0, W, H };
+    // In the picture's own pixels: twice W x H for a picture drawn for a
+    // screen scaled by 2.
+    Source = { 0, 0, picture.width(), picture.height() };
     Dest = { X, Y, X + W, Y + H };
 }
 
@@ -26,8 +28,11 @@ void TSprite::Draw(QPainter& onTarget) const
         return;
     if (DrawsEnlarged()) {
         // Only the one sprite under the pointer pays for the smooth scaling.
-        onTarget.drawImage(QPoint(Dest.Left, Dest.Top),
-            picture.scaled(Dest.Width(), Dest.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const qreal ratio = picture.devicePixelRatio();
+        QImage enlarged = picture.scaled(qRound(Dest.Width() * ratio), qRound(Dest.Height() * ratio),
+            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        enlarged.setDevicePixelRatio(ratio);
+        onTarget.drawImage(QPoint(Dest.Left, Dest.Top), enlarged);
         return;
     }
     const bool smooth = onTarget.testRenderHint(QPainter::SmoothPixmapTransform);

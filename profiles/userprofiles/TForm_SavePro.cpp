@@ -9,6 +9,7 @@ TForm_SavePro::TForm_SavePro(QWidget* parent)
     Label1.setGeometry(24, 24, 292, 18);
     Edit1.setObjectName(QStringLiteral("Edit1"));
     Edit1.setGeometry(24, 50, 292, 24);
+    Label1.setBuddy(&Edit1);
     Button1.setObjectName(QStringLiteral("Button1"));
     Button1.setGeometry(156, 100, 75, 26);
     Button1.setDefault(true);

@@ -4,6 +4,7 @@
 
 #include "GrooveSeek.h"
 
+#include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QSignalBlocker>
@@ -69,6 +70,15 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
     LumoButton_play1.setToolTip(QStringLiteral("Play the range"));
     LumoButton1.setToolTip(QStringLiteral("Start here"));
     LumoButton2.setToolTip(QStringLiteral("End here"));
+    // Names for a screen reader of what shows a picture or a value only.
+    startCaption->setBuddy(&Edit1);
+    endCaption->setBuddy(&Edit2);
+    LumoButton_start.setAccessibleName(QStringLiteral("Start of the range"));
+    LumoButoon_end.setAccessibleName(QStringLiteral("End of the range"));
+    SOUND_ON.setAccessibleName(QStringLiteral("Mute"));
+    SOUND_OFF.setAccessibleName(QStringLiteral("Sound on"));
+    SOUND_VOL.setAccessibleName(QStringLiteral("Volume"));
+    bsSkinSlider2.setAccessibleName(QStringLiteral("Position"));
 
     Button_OK.setGeometry(264, 530, 75, 25);
     button_cancel.setGeometry(345, 530, 75, 25);
@@ -81,8 +91,9 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
 
 void TForm_clip::LoadPictures(const std::filesystem::path& programFolder)
 {
-    const auto picture
-        = [&](const std::string& path) { return QImage(QString::fromStdString((programFolder / path).string())); };
+    const auto picture = [&](const std::string& path) {
+        return tessaly::widgets::LoadScaledPicture(QString::fromStdString((programFolder / path).string()));
+    };
     SOUND_ON.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_ON"))));
     SOUND_OFF.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_OFF"))));
     PLAY_BAR.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("PLAY_BAR"))));

@@ -51,6 +51,7 @@ void TForm_crop::LayOut()
              EdgeRow { "Top:", edit3, 316 }, EdgeRow { "Bottom:", edit4, 468 } }) {
         auto* label = new QLabel(QString::fromLatin1(row.caption), this);
         label->setGeometry(row.left, 262, 44, 22);
+        label->setBuddy(&row.edit);
         row.edit.setGeometry(row.left + 46, 262, 86, 22);
         row.edit.setRange(0, 0);
         // A typed number counts once it is complete (Enter or leaving the
@@ -71,6 +72,8 @@ void TForm_crop::LayOut()
     }
     edit_x.setGeometry(124, 296, 80, 22);
     edit_y.setGeometry(222, 296, 80, 22);
+    edit_x.setAccessibleName(QStringLiteral("Cropped width"));
+    edit_y.setAccessibleName(QStringLiteral("Cropped height"));
 
     Button_Default.setGeometry(12, 332, 75, 25);
     Button_OK.setGeometry(444, 332, 75, 25);

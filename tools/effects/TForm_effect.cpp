@@ -67,6 +67,10 @@ void TForm_effect::LayOut()
         controls.slider->setGeometry(176, 12, 300, 22);
         controls.slider->setRange(tab.range.minimum, tab.range.maximum);
         controls.slider->setValue(0);
+        // The label names the number box for a screen reader; the slider
+        // beside it sets the same amount.
+        controls.label->setBuddy(controls.edit);
+        controls.slider->setAccessibleName(QString::fromLatin1(tab.caption));
         controls.restore = new QPushButton(QStringLiteral("Restore"), page);
         controls.restore->setGeometry(490, 11, 75, 24);
         PageControl1.addTab(page, QString::fromLatin1(tab.caption));
@@ -119,6 +123,11 @@ bool TForm_effect::EditTask(TTree& task, const std::string& sourcePath)
 void TForm_effect::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The preview runs the conversion's pipeline, on as many threads.
+    if (!bands_) {
+        bands_ = std::make_unique<tessaly::tools::BandPool>(tessaly::tools::EffectThreadCount());
+        environment_.bands = bands_.get();
+    }
     // Activation may close the window again, which only the running modal
     // loop can take.
     QTimer::singleShot(0, this, &TForm_effect::FormActivate);
@@ -265,5 +274,7 @@ void TForm_effect::done(int result)
     Timer1.stop();
     preview_.Close();
     overlayProbe_.ProbeClose();
+    environment_.bands = nullptr;
+    bands_.reset();
     QDialog::done(result);
 }

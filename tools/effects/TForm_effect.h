@@ -22,6 +22,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class TForm_effect : public QDialog {
@@ -95,6 +96,8 @@ private:
     tessaly::tools::TFFDecoderOverlay overlay_ { overlayProbe_ };
     tessaly::tools::FastRandom random_ = tessaly::tools::FastRandom::SeededFromClock();
     tessaly::tools::EffectEnvironment environment_;
+    // The preview's threads, only while the window shows.
+    std::unique_ptr<tessaly::tools::BandPool> bands_;
     tessaly::tools::LoopingPreview preview_;
     TTree* task_ = nullptr;
     std::string sourcePath_;

@@ -1,5 +1,6 @@
 #include "TForm_Merge.h"
 
+#include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QKeyEvent>
@@ -28,8 +29,9 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     setWindowTitle(QStringLiteral("Merge"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(688, 436);
-    const auto picture
-        = [&](const std::string& relative) { return QImage(FromStd((programFolder / relative).string())); };
+    const auto picture = [&](const std::string& relative) {
+        return tessaly::widgets::LoadScaledPicture(FromStd((programFolder / relative).string()));
+    };
     sourceIcon_ = QIcon(QPixmap::fromImage(picture("pictures/tasklist/normal-0.png")));
     groupIcon_ = QIcon(QPixmap::fromImage(picture("pictures/tasklist/state-2.png")));
     LumoButton_1.SetPicture(picture(tessaly::assets::buttonStripPath("TForm_Merge", "LumoButton_1")));
@@ -50,6 +52,16 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     LumoButton2.move(324, 190);
     ListBox2.setGeometry(372, 22, 300, 127);
     ListBox3.setGeometry(372, 202, 300, 119);
+    // What a screen reader calls the lists and the arrow buttons, which show
+    // no caption.
+    ListBox1.setAccessibleName(QStringLiteral("Sources"));
+    ListBox2.setAccessibleName(QStringLiteral("Merge groups"));
+    ListBox3.setAccessibleName(QStringLiteral("Sources of the group"));
+    Edit1.setAccessibleName(QStringLiteral("Group name"));
+    LumoButton_1.setAccessibleName(QStringLiteral("Move into the group"));
+    LumoButton_1.setToolTip(LumoButton_1.accessibleName());
+    LumoButton2.setAccessibleName(QStringLiteral("Move out of the group"));
+    LumoButton2.setToolTip(LumoButton2.accessibleName());
     for (QListWidget* list : { &ListBox1, &ListBox2, &ListBox3 })
         list->setIconSize(QSize(16, 16));
     Button_Merge.setGeometry(372, 155, 85, 25);

@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST_F(StartedProgram, MainWindowHasItsDesignedSizeAndPlaces)
@@ -40,6 +43,12 @@ TEST_F(StartedProgram, MainWindowHasItsDesignedSizeAndPlaces)
     EXPECT_FALSE(form.Image1.pixmap().isNull());
     EXPECT_TRUE(form.Button_set.isHidden());
     EXPECT_FALSE(form.TrayIcon1.isVisible());
+}
+
+// An item's text as shown, without the mnemonic's marker.
+QString Caption(const QAction& item)
+{
+    return QString(item.text()).remove(QLatin1Char('&'));
 }
 
 TEST_F(StartedProgram, MenuItemsStartAsDesigned)
@@ -86,7 +95,7 @@ TEST_F(StartedProgram, MenuItemsStartAsDesigned)
     for (const Item& item : items) {
         const auto* action = Form1().findChild<QAction*>(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(Caption(*action), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_EQ(action->isVisible(), item.visible) << item.name;
         // A hidden action always counts as disabled.
         if (item.visible) {
@@ -96,18 +105,18 @@ TEST_F(StartedProgram, MenuItemsStartAsDesigned)
     EXPECT_TRUE(Form1().Menu.NoActions1->isChecked());
     QStringList menus;
     for (const QAction* menu : Form1().bsSkinMainMenu1.actions())
-        menus << menu->text();
+        menus << Caption(*menu);
     EXPECT_EQ(menus, QStringList({ "File", "Edit", "Tools", "Actions", "Help" }));
 
     QStringList popup;
     for (const QAction* item : Form1().TreePopupMenu.actions())
-        popup << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        popup << (item->isSeparator() ? QStringLiteral("-") : Caption(*item));
     EXPECT_EQ(popup,
         QStringList({ "Change Profile", "Add Effect", "Add Clip", "Add Crop", "-", "Remove", "Clear", "Check All",
             "Uncheck All", "-", "Information" }));
     QStringList tray;
     for (const QAction* item : Form1().TrayPopupMenu2.actions())
-        tray << item->text();
+        tray << Caption(*item);
     EXPECT_EQ(tray, QStringList({ "Open Window", "Pause", "Exit" }));
 }
 
@@ -185,6 +194,26 @@ TEST_F(StartedProgram, AutomaticChecksOffMeansNoCheckWhenDue)
     Form1().show();
     EXPECT_EQ(Stored("Date_count"), "0") << "a week of start days was reached";
     EXPECT_EQ(checks, 0);
+    Form1().hide();
+}
+
+// A folder the package manager installed gets its updates from it: the
+// automatic check never runs, whatever Setup.ini says.
+TEST_F(StartedProgram, APackagedFolderNeverChecksByItself)
+{
+    std::filesystem::create_directories(folder.path / "data");
+    std::ofstream(folder.path / "data" / "package-managed") << "updates through the package manager\n";
+    const tessaly::settings::IniFile setup(folder.path / "Setup.ini");
+    setup.WriteString("Setup", "Date", "2010-02-02");
+    setup.WriteInteger("Setup", "Date_count", 0);
+    setup.WriteInteger("Setup", "Update", 1);
+    setup.WriteInteger("Setup", "Autoupdate", 0);
+    Start(tessaly::settings::ProgramFolder(folder.path));
+    int checks = 0;
+    Preferences().OnUpdateNow = [&] { ++checks; };
+    Form1().show();
+    EXPECT_EQ(checks, 0);
+    EXPECT_FALSE(Preferences().update_check.isEnabled());
     Form1().hide();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,8 @@ TEST(InfoJson, ParsesAndAgreesWithTheTextReport)
         // Not UTF-8: a name written under a Latin-1 locale.
         { tessaly::testing::standardFixture("wav"), "sound \xe9t\xe9.wav" },
         { tessaly::testing::standardFixture("video-only"), "video only.mp4" },
+        { tessaly::testing::trackFixture("two-languages"), "subtitles and chapters.mkv" },
+        { tessaly::testing::trackFixture("mov-text"), "mov text.mp4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileName);
@@ -64,6 +67,26 @@ TEST(InfoJson, ParsesAndAgreesWithTheTextReport)
                                             .c_str());
         EXPECT_EQ(checked, 0) << ReadAll(log) << "\n" << ReadAll(json) << "\n" << ReadAll(report);
     }
+    fs::remove_all(folder);
+}
+
+// A phone's turned clip: the JSON says how players show it.
+TEST(InfoJson, TellsTheTurnAndTheShownSize)
+{
+    const fs::path folder = tessaly::testing::freshTestFolder("cli-info-json-turn");
+    const fs::path program = fs::path(std::getenv("TESSALY_PROGRAM_DIR")) / "tessaly-convert";
+    const auto& fixtures = tessaly::testing::realWorldFixtures();
+    const auto phone
+        = std::find_if(fixtures.begin(), fixtures.end(), [](const auto& spec) { return spec.name == "phone"; });
+    ASSERT_NE(phone, fixtures.end());
+    const fs::path source = folder / "phone.mp4";
+    std::string error;
+    ASSERT_TRUE(tessaly::testing::writeFixture(*phone, source, error)) << error;
+    const fs::path json = folder / "facts.json";
+    ASSERT_EQ(std::system((Quoted(program) + " --info --json -- " + Quoted(source) + " >" + Quoted(json)).c_str()), 0);
+    const std::string text = ReadAll(json);
+    EXPECT_NE(text.find("\"width\":1280,\"height\":720"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"rotation\":90,\"display_width\":720,\"display_height\":1280"), std::string::npos) << text;
     fs::remove_all(folder);
 }
 

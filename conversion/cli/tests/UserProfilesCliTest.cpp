@@ -72,7 +72,9 @@ TEST_F(UserProfilesCli, UserProfilesAreListedAfterTheShippedOnes)
 {
     std::string out;
     ASSERT_EQ(Run({ "--list-profiles" }, out), 0) << out;
-    const std::string userLine = std::to_string(shippedCount) + "\t14\tSmall phone\t.mp4\n";
+    // Index, category, name, container, codecs, size.
+    const std::string userLine
+        = std::to_string(shippedCount) + "\tUser Profiles\tSmall phone\tmp4\tH264\tAAC\t640x480\n";
     EXPECT_NE(out.find(userLine), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - userLine.size()), userLine);
 }

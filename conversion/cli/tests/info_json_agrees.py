@@ -45,7 +45,8 @@ def main(json_path, report_path):
         json_rate = "N/A" if facts["bit_rate_bps"] is None else f"{facts['bit_rate_bps'] // 1000} kb/s"
         expect("bit rate", json_rate, bit_rate)
 
-    lines = re.findall(r"^  Stream #0:(\d+)(?:\(([^)]*)\))?: (Video|Audio): (\S+)(.*)$", report, re.M)
+    lines = re.findall(
+        r"^  Stream #0:(\d+)(?:\(([^)]*)\))?: (Video|Audio|Subtitle|Data|Attachment): (\S+)(.*)$", report, re.M)
     expect("stream count", len(facts["streams"]), len(lines))
     by_index = {stream["index"]: stream for stream in facts["streams"]}
     for index, language, kind, codec, rest in lines:
@@ -60,6 +61,14 @@ def main(json_path, report_path):
             problems.append(f"stream {index}: {stream['width']}x{stream['height']} not in {rest!r}")
         if kind == "Audio" and f"{stream['sample_rate']} Hz" not in rest:
             problems.append(f"stream {index}: {stream['sample_rate']} Hz not in {rest!r}")
+        if kind in ("Audio", "Subtitle"):
+            expect(f"stream {index} default", stream["default"], "(default)" in rest)
+            expect(f"stream {index} forced", stream["forced"], "(forced)" in rest)
+            title = re.search(
+                r"^  Stream #0:" + index + r"\b.*\r?\n    Metadata:\r?\n      title +: (.*?)\r?$", report, re.M)
+            expect(f"stream {index} title", stream["title"], title.group(1) if title else None)
+
+    expect("chapters", facts["chapters"], len(re.findall(r"^  Chapter #0:", report, re.M)))
 
     for problem in problems:
         print(problem)

@@ -122,5 +122,50 @@ TEST_F(OutputNaming, LongBaseNamesAreShortenedOnACharacter)
     }
 }
 
+// A name pattern: filled per task, given the profile's extension when it
+// lacks it, numbered when taken unless the settings replace; the source and
+// another task's output are never the name kept.
+TEST_F(OutputNaming, PatternsAndReplacing)
+{
+    TTree task = Task("/in/holiday.mkv");
+    task.SourceWidth = 1920;
+    task.SourceHeight = 1080;
+    task.TargetWidth = 1280;
+    task.TargetHeight = 720;
+    struct Case {
+        const char* pattern;
+        const char* ending;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "{name}.{ext}", ".mp4", "holiday.mp4" },
+        { "{name}-{width}x{height}.{ext}", ".mp4", "holiday-1280x720.mp4" },
+        { "{name}", "_psp.mp4", "holiday.mp4" },
+        { "upper.MP4", ".mp4", "upper.MP4" },
+        { "other.mkv", ".mp4", "other.mkv.mp4" },
+        { "{unknown}.{ext}", ".avi", "{unknown}.avi" },
+    };
+    for (const Case& c : cases) {
+        settings_.OutputNamePattern = c.pattern;
+        EXPECT_EQ(ChooseOutputFile(task, c.ending, settings_, {}), InFolder(c.expected)) << c.pattern;
+    }
+
+    settings_.OutputNamePattern = "{name}.{ext}";
+    Touch("holiday.mp4");
+    EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder("holiday_(new_1).mp4"));
+    settings_.ReplaceTakenName = true;
+    EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder("holiday.mp4"));
+    EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, { InFolder("holiday.mp4") }), InFolder("holiday_(new_1).mp4"));
+    const TTree self = Task(InFolder("holiday.mp4"));
+    EXPECT_EQ(ChooseOutputFile(self, ".mp4", settings_, {}), InFolder("holiday_(new_1).mp4"));
+
+    // Without a pattern, replacing keeps the program's "_(new)" name.
+    settings_.OutputNamePattern.clear();
+    Touch("holiday_(new).mp4");
+    EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder("holiday_(new).mp4"));
+    settings_.ReplaceTakenName = false;
+    EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder("holiday_(new_1).mp4"));
+}
+
 } // namespace
 } // namespace tessaly

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -104,6 +105,34 @@ TEST(BatchQueue, LeftOutRowsAreNamedToTheUser)
     EXPECT_EQ(many.find("clip10.avi"), std::string::npos);
 }
 
+TEST(BatchQueue, SubtitleFilesAreFurtherInputsAndWhatIsLeftOutIsTold)
+{
+    std::vector<TTree> rows = { ReadyTask(1, "MKV", TaskState::Ready), ReadyTask(2, "AVI", TaskState::Ready) };
+    for (TTree& row : rows) {
+        row.HasVideo = true;
+        row.SourceWidth = row.TargetWidth = 320;
+        row.SourceHeight = row.TargetHeight = 240;
+        TSourceTrack file;
+        file.Codec = "subrip";
+        file.FilePath = "/src/clip" + std::to_string(row.TaskId) + ".srt";
+        row.SubtitleTracks = { file };
+    }
+    rows[0].OutputExt = ".mkv";
+    rows[1].OutputExt = ".avi";
+    std::vector<run::QueuedWork> work;
+    for (auto& row : rows)
+        work.push_back({ &row, BuilderSettings { .OutputFolder = "/out/" } });
+    RecordingQueue queue;
+    BuilderState state;
+    const auto result = run::QueueTasks(queue, work, FakeMediaLookup(false, 2), state);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(queue.added, (std::vector<std::string> { "/src/clip1.avi", "/src/clip1.srt", "/src/clip2.avi" }));
+    const std::string told = run::SkippedTasksText(result);
+    EXPECT_NE(told.find("Converted without some of what the sources hold:"), std::string::npos) << told;
+    EXPECT_NE(told.find("/src/clip2.srt"), std::string::npos) << told;
+    EXPECT_EQ(told.find("/src/clip1.srt"), std::string::npos) << told;
+}
+
 TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
 {
     std::vector<TTree> rows = { ReadyTask(1, "MP3", TaskState::Ready), ReadyTask(2, "MP3", TaskState::Ready) };
@@ -120,19 +149,96 @@ TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
     EXPECT_TRUE(result.TaskIdByIndex.empty());
 }
 
-TEST(BatchQueue, BatchSizeRule)
+// The threads of the tasks that run together: the first tasksAtOnce, and
+// in a rolling batch any tasksAtOnce of them.
+int MostThreadsTogether(const run::BatchShape& shape)
 {
+    std::vector<int> threads = shape.encoderThreads;
+    std::sort(threads.rbegin(), threads.rend());
+    int sum = 0;
+    for (std::size_t i = 0; i < threads.size() && i < static_cast<std::size_t>(shape.tasksAtOnce); ++i)
+        sum += threads[i];
+    return sum;
+}
+
+TEST(BatchShape, KeepsTheSetSizeAndSharesTheProcessors)
+{
+    using enum run::TaskLoad;
+    const std::vector<run::TaskLoad> eightLarge(8, LargeVideo);
     struct Case {
-        int index, demand, processors, queued, expected;
+        int index;
+        std::vector<run::TaskLoad> loads;
+        int processors, atOnce;
+        std::vector<int> threads;
     };
     const Case cases[] = {
-        { 0, 2, 2, 3, 3 }, // Auto runs every queued task up to ten
-        { 0, 2, 2, 30, 10 }, { 1, 2, 2, 3, 1 }, { 0, 5, 2, 8, 2 }, // more threads wanted than twice the processors
-        { 4, 5, 2, 8, 2 }, { 1, 5, 2, 8, 1 }, { 4, 4, 2, 8, 4 }, // exactly twice is not more
+        { 4, eightLarge, 5, 4, std::vector<int>(8, 1) }, // the set size, whatever the threads
+        { 8, eightLarge, 5, 8, { 1, 1, 1, 1, 1, 1, 1, 1 } }, // more tasks than processors: 1 each
+        { 8, eightLarge, 15, 8, { 2, 2, 2, 2, 2, 2, 2, 1 } }, // all at once: the processors dealt out
+        { 2, eightLarge, 16, 2, std::vector<int>(8, 8) },
+        { 4, { LargeVideo, LargeVideo }, 8, 2, { 4, 4 } }, // never more than queued
+        { 1, eightLarge, 15, 1, std::vector<int>(8, 15) },
+        { 0, eightLarge, 5, 8, std::vector<int>(8, 1) }, // Auto: all at once
+        { 0, eightLarge, 2, 4, std::vector<int>(8, 1) }, // at most two large pictures per processor
+        { 0, std::vector<run::TaskLoad>(12, LargeVideo), 32, 10, std::vector<int>(12, 3) }, // at most 10
+        { 0, { SmallVideo, SmallVideo, SmallVideo }, 8, 3, { 3, 3, 2 } },
+        { 0, std::vector<run::TaskLoad>(12, AudioOnly), 1, 10, std::vector<int>(12, 1) },
+        { 0, {}, 4, 1, {} },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(run::BatchSize(c.index, c.demand, c.processors, c.queued), c.expected)
-            << c.index << " " << c.demand << " " << c.queued;
+    for (const Case& c : cases) {
+        const run::BatchShape shape = run::ShapeBatch(c.index, c.loads, c.processors);
+        SCOPED_TRACE(
+            std::to_string(c.index) + " " + std::to_string(c.loads.size()) + " " + std::to_string(c.processors));
+        EXPECT_EQ(shape.tasksAtOnce, c.atOnce);
+        EXPECT_EQ(shape.encoderThreads, c.threads);
+        EXPECT_LE(MostThreadsTogether(shape), std::max(c.processors, shape.tasksAtOnce));
+    }
+}
+
+// Eight 720p H.264 rows as the run queues them: the set size runs, and the
+// option texts ask for threads that fit the machine.
+TEST(BatchShape, OptionTextsAskForTheShare)
+{
+    std::vector<TTree> rows;
+    for (std::int32_t id = 1; id <= 8; ++id) {
+        TTree task = ReadyTask(id, "MP4", TaskState::Ready);
+        task.OutputExt = ".mp4";
+        task.HasVideo = true;
+        task.SourceWidth = 1920;
+        task.SourceHeight = 1080;
+        task.TargetWidth = 1280;
+        task.TargetHeight = 720;
+        task.VideoBitRate = 2'000'000;
+        task.FrameRate = 25;
+        rows.push_back(task);
+    }
+    rows.insert(rows.begin() + 3, ReadyTask(9, "MP3", TaskState::Done));
+    std::vector<run::QueuedWork> work;
+    for (TTree& row : rows)
+        work.push_back({ &row, { .OutputFolder = "/out/" } });
+    ASSERT_EQ(run::TaskLoads(work), std::vector<run::TaskLoad>(8, run::TaskLoad::LargeVideo));
+    for (const int processors : { 5, 12 }) {
+        for (const int batchCountIndex : { 0, 1, 2, 4, 8 }) {
+            SCOPED_TRACE(std::to_string(processors) + " processors, batch " + std::to_string(batchCountIndex));
+            const run::BatchShape shape = run::ShapeBatch(batchCountIndex, run::TaskLoads(work), processors);
+            if (batchCountIndex > 0) {
+                EXPECT_EQ(shape.tasksAtOnce, batchCountIndex);
+            }
+            run::ShareThreads(work, shape);
+            BuilderState state;
+            RecordingQueue queue;
+            run::QueueTasks(queue, work, FakeMediaLookup(false, processors), state);
+            ASSERT_EQ(queue.outputs.size(), 8u);
+            std::vector<int> threads;
+            for (const auto& output : queue.outputs) {
+                const std::size_t at = output.OptionText.find(" -threads ");
+                ASSERT_NE(at, std::string::npos) << output.OptionText;
+                threads.push_back(std::stoi(output.OptionText.substr(at + 10)));
+            }
+            EXPECT_EQ(threads, shape.encoderThreads);
+            EXPECT_LE(MostThreadsTogether(shape), std::max(processors, shape.tasksAtOnce));
+        }
+    }
 }
 
 TEST(BatchQueue, EndBatchClearsPerBatchState)

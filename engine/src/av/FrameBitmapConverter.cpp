@@ -4,6 +4,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <algorithm>
 #include <cstring>
 
 namespace tessaly::engine::av {
@@ -32,7 +33,10 @@ SwsContext* FrameBitmapConverter::scaler(
 
 bool FrameBitmapConverter::toBitmap(const AVFrame& frame, Bitmap24& bitmap, std::string& errorText)
 {
-    bitmap.resize(frame.width, frame.height);
+    // Every row is written below; a bitmap of the right size is kept
+    // rather than blackened first, frame after frame.
+    if (bitmap.width() != frame.width || bitmap.height() != frame.height || frame.width <= 0 || frame.height <= 0)
+        bitmap.resize(frame.width, frame.height);
     if (bitmap.empty() || frame.format < 0) {
         errorText = "picture has no size or pixel format";
         return false;
@@ -42,6 +46,7 @@ bool FrameBitmapConverter::toBitmap(const AVFrame& frame, Bitmap24& bitmap, std:
     if (!context) {
         const char* name = av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame.format));
         errorText = std::string("cannot convert pixel format ") + (name ? name : "unknown");
+        std::fill_n(bitmap.data(), bitmap.byteSize(), std::uint8_t { 0 });
         return false;
     }
     const int stride = stagingStride(frame.width);
@@ -51,6 +56,7 @@ bool FrameBitmapConverter::toBitmap(const AVFrame& frame, Bitmap24& bitmap, std:
     const int rows = sws_scale(context, frame.data, frame.linesize, 0, frame.height, destination, destinationStride);
     if (rows != frame.height) {
         errorText = "picture conversion failed";
+        std::fill_n(bitmap.data(), bitmap.byteSize(), std::uint8_t { 0 });
         return false;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 3;

@@ -120,8 +120,10 @@ std::string allowedDemuxers()
     return list;
 }
 
-// The demuxer that probing picks for the file, found without opening it.
-const AVInputFormat* detectFormat(const std::string& url, InputGuard& guard)
+// The demuxer that probing picks for the file, found before the demuxer
+// opens it. The file stays open in file, its probed bytes kept, so that the
+// demuxer reads it from there instead of opening and probing it again.
+const AVInputFormat* detectFormat(const std::string& url, InputGuard& guard, IoContextPtr& file)
 {
     const AVIOInterruptCB interrupt { &interruptCallback, &guard };
     Dictionary options;
@@ -131,7 +133,10 @@ const AVInputFormat* detectFormat(const std::string& url, InputGuard& guard)
         return nullptr;
     IoContextPtr io(raw);
     const AVInputFormat* format = nullptr;
-    return av_probe_input_buffer2(io.get(), &format, url.c_str(), nullptr, 0, 0) >= 0 ? format : nullptr;
+    if (av_probe_input_buffer2(io.get(), &format, url.c_str(), nullptr, 0, 0) < 0)
+        return nullptr;
+    file = std::move(io);
+    return format;
 }
 
 class StreamOptions {
@@ -363,8 +368,9 @@ bool SecureInput::open(
     guard->arm(limits.openBudget);
     // Lists of other inputs are refused here rather than by the demuxer
     // list, whose refusal logs the name of every allowed demuxer.
+    IoContextPtr file;
     if (!format) {
-        const AVInputFormat* detected = detectFormat(url, *guard);
+        const AVInputFormat* detected = detectFormat(url, *guard, file);
         if (detected && opensOtherInputs(*detected)) {
             errorText = path + ": is a list of other inputs (" + detected->name + "), which is not opened";
             return false;
@@ -380,6 +386,8 @@ bool SecureInput::open(
     raw->opaque = guard.get();
     guard->defaultIoOpen = raw->io_open;
     raw->io_open = &guardedIoOpen;
+    // The probed file, when there is one; the demuxer does not close it.
+    raw->pb = file.get();
 
     Dictionary options;
     options.set("protocol_whitelist", "file");
@@ -412,6 +420,7 @@ bool SecureInput::open(
         return false;
     }
     guard_ = std::move(guard);
+    file_ = std::move(file);
     format_ = std::move(opened);
     return true;
 }
@@ -419,10 +428,11 @@ bool SecureInput::open(
 void SecureInput::close()
 {
     format_.reset();
+    file_.reset();
     guard_.reset();
 }
 
-CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText)
+CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText, const std::string& subtitleEncoding)
 {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec) {
@@ -451,6 +461,8 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText
     Dictionary options;
     options.set("threads", budget.maxThreads > 0 ? std::to_string(budget.maxThreads) : std::string("auto"));
     options.set("max_pixels", std::to_string(kMaxPicturePixels));
+    if (!subtitleEncoding.empty())
+        options.set("sub_charenc", subtitleEncoding);
     result = avcodec_open2(context.get(), codec, options.address());
     if (result < 0) {
         errorText = std::string("Cannot open decoder ") + codec->name + ": " + av::errorText(result);

@@ -83,8 +83,10 @@ public:
 
 private:
     std::function<bool()> stopRequested_;
-    // The guard is destroyed after the context that refers to it.
+    // The guard is destroyed after the contexts that refer to it, the file
+    // after the demuxer that reads it.
     std::unique_ptr<InputGuard> guard_;
+    IoContextPtr file_;
     InputFormatPtr format_;
 };
 
@@ -99,6 +101,9 @@ std::string pictureSizeRefusal(int width, int height);
 // Opens a decoder for the stream with the picture size cap, and with an
 // automatic thread count unless the picture is so large that the task's
 // memory budget allows fewer threads.
-CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText);
+// subtitleEncoding: the legacy text encoding of a text subtitle stream,
+// converted to UTF-8 by the decoder; empty for UTF-8.
+CodecContextPtr openStreamDecoder(
+    const AVStream& stream, std::string& errorText, const std::string& subtitleEncoding = {});
 
 } // namespace tessaly::engine::av

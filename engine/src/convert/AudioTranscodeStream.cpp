@@ -58,7 +58,9 @@ bool AudioTranscodeStream::configureGraph(const AVFrame* frame, const std::strin
         source_.sampleFormat = static_cast<AVSampleFormat>(frame->format);
         source_.layout = plainLayout(frame->ch_layout);
     }
-    return filters_.configureAudio(source_, chain, filterThreads(), errorText);
+    // No audio filter works in slices, and a graph of any other thread
+    // count starts a thread per processor that would only wait.
+    return filters_.configureAudio(source_, chain, 1, errorText);
 }
 
 bool AudioTranscodeStream::matchesFilterInput(const AVFrame& frame) const

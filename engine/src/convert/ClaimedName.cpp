@@ -75,12 +75,20 @@ std::string numberedOutputName(const std::string& path, long long n)
     return folder + before + mark + after;
 }
 
-bool ClaimedName::claim(const std::string& path, std::string& errorText)
+bool ClaimedName::claim(const std::string& path, bool replace, std::string& errorText)
 {
     discard();
     struct stat status { };
     if (::stat(path.c_str(), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode))) {
         finalPath_ = path;
+        return true;
+    }
+    if (replace) {
+        finalPath_ = path;
+        claimed_ = true;
+        replacing_ = true;
+        // Only the temporary file is ours to remove on a stop.
+        temporarySlot_ = temporary_outputs::add(writePath(), writePath());
         return true;
     }
     std::string candidate = path;
@@ -118,6 +126,7 @@ bool ClaimedName::keep(std::string& errorText)
         return false;
     }
     claimed_ = false;
+    replacing_ = false;
     return true;
 }
 
@@ -129,8 +138,10 @@ void ClaimedName::discard()
     // The temporary file first: a placeholder without it is still ours and
     // keeps others off the name until it goes too.
     ::unlink(writePath().c_str());
-    ::unlink(finalPath_.c_str());
+    if (!replacing_)
+        ::unlink(finalPath_.c_str());
     claimed_ = false;
+    replacing_ = false;
 }
 
 void ClaimedName::release()

@@ -20,7 +20,9 @@ public:
     // Takes path or, when something of that name exists, the first free
     // numbered form of it (numberedOutputName). A device or pipe the
     // caller names is written directly.
-    bool claim(const std::string& path, std::string& errorText);
+    // With replace, a file of that name stays until keep() puts the output
+    // in its place; nothing of it is removed by discard().
+    bool claim(const std::string& path, bool replace, std::string& errorText);
     const std::string& finalPath() const { return finalPath_; }
     // Where the media is written until the task has ended.
     std::string writePath() const { return claimed_ ? finalPath_ + kPartEnding : finalPath_; }
@@ -37,6 +39,7 @@ private:
 
     std::string finalPath_;
     bool claimed_ = false;
+    bool replacing_ = false;
     // The slot of the claim in the table a signal handler clears.
     int temporarySlot_ = -1;
 };

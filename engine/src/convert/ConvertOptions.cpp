@@ -15,6 +15,7 @@ extern "C" {
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,12 +63,15 @@ template <typename Settings> struct OptionRow {
     Apply<Settings> apply;
 };
 
-const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
+const std::array<OptionRow<InputSettings>, 6> kInputOptions { {
     { "-ss", true,
         [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
     { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
+    { "-noautorotate", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAutorotate = true; } },
+    { "-sub_charenc", true,
+        [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.subtitleEncoding = v).empty(); } },
 } };
 
 bool setCodec(std::string& codec, const std::string& value)
@@ -83,6 +87,23 @@ bool setRate(std::optional<Rational>& rate, const std::string& value)
         return false;
     rate = Rational { parsed.num, parsed.den };
     return true;
+}
+
+bool setFpsMode(FpsMode& mode, const std::string& value)
+{
+    static constexpr std::array<std::pair<std::string_view, FpsMode>, 4> kModes { {
+        { "auto", FpsMode::Auto },
+        { "passthrough", FpsMode::Passthrough },
+        { "cfr", FpsMode::Cfr },
+        { "vfr", FpsMode::Vfr },
+    } };
+    for (const auto& [name, entry] : kModes) {
+        if (value == name) {
+            mode = entry;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool setAspect(std::optional<Rational>& aspect, const std::string& value)
@@ -143,7 +164,52 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
+// "0:a", "0:a:1", "1:s:0", "0:s?": an input, a kind and an ordinal.
+bool addStreamMap(std::vector<StreamMap>& maps, std::string value)
+{
+    StreamMap map;
+    if (!value.empty() && value.back() == '?') {
+        map.optional = true;
+        value.pop_back();
+    }
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || !parseInt(value.substr(0, colon), 0, map.input) || map.input > 9)
+        return false;
+    value.erase(0, colon - 1);
+    value[0] = '0';
+    if (value.size() < 3 || value.compare(0, 2, "0:") != 0)
+        return false;
+    switch (value[2]) {
+    case 'v':
+        map.kind = MappedKind::Video;
+        break;
+    case 'a':
+        map.kind = MappedKind::Audio;
+        break;
+    case 's':
+        map.kind = MappedKind::Subtitle;
+        break;
+    default:
+        return false;
+    }
+    if (value.size() > 3) {
+        if (value[3] != ':' || !parseInt(value.substr(4), 0, map.ordinal))
+            return false;
+    }
+    maps.push_back(map);
+    return true;
+}
+
+// -map_chapters and -map_metadata: from the input (0) or none (-1).
+bool setFromInput(bool& none, const std::string& value)
+{
+    if (value != "0" && value != "-1")
+        return false;
+    none = value == "-1";
+    return true;
+}
+
+const std::array<OptionRow<OutputSettings>, 42> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -157,6 +223,7 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-ab", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
     { "-r", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setRate(s.frameRate, v); } },
+    { "-fps_mode", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setFpsMode(s.fpsMode, v); } },
     { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
     { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
     { "-vf", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoFilter = v).empty(); } },
@@ -197,8 +264,22 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-sn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noSubtitles = true; } },
     { "-c:s", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
     { "-scodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
+    { "-map", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return addStreamMap(s.streamMaps, v); } },
+    { "-af", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.audioFilter = v).empty(); } },
+    { "-map_chapters", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return setFromInput(s.noChapters, v); } },
+    { "-map_metadata", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return setFromInput(s.noTags, v); } },
     { "-target", true,
         [](OutputSettings& s, const std::string& v, DiscNorm norm) { return applyDiscTarget(v, norm, s); } },
+    // The H.264 profile and level a device plays, as names the encoder
+    // checks when it opens ("main", "3.1").
+    { "-profile:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["profile"] = v).empty(); } },
+    { "-level:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
+    { "-level", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
     { "-g", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             int gop = 0;
@@ -217,6 +298,34 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
     Settings parsed;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& name = words[i];
+        if constexpr (std::is_same_v<Settings, OutputSettings>) {
+            // -c:s:N names one subtitle stream by its place in the output.
+            static constexpr std::string_view kPerStream = "-c:s:";
+            if (name.size() > kPerStream.size() && name.compare(0, kPerStream.size(), kPerStream) == 0) {
+                int ordinal = 0;
+                if (!parseInt(name.substr(kPerStream.size()), 0, ordinal) || i + 1 >= words.size()
+                    || words[i + 1].empty()) {
+                    errorText = "Invalid value for option '" + name + "'";
+                    return false;
+                }
+                parsed.subtitleCodecOf[ordinal] = words[++i];
+                continue;
+            }
+            static constexpr std::string_view kStreamTag = "-metadata:s:s:";
+            if (name.size() > kStreamTag.size() && name.compare(0, kStreamTag.size(), kStreamTag) == 0) {
+                int ordinal = 0;
+                const std::string tag = i + 1 < words.size() ? words[i + 1] : std::string();
+                const std::size_t equals = tag.find('=');
+                if (!parseInt(name.substr(kStreamTag.size()), 0, ordinal) || equals == std::string::npos
+                    || equals == 0) {
+                    errorText = "Invalid value for option '" + name + "'";
+                    return false;
+                }
+                parsed.subtitleTagsOf[ordinal][tag.substr(0, equals)] = tag.substr(equals + 1);
+                ++i;
+                continue;
+            }
+        }
         const OptionRow<Settings>* row = nullptr;
         for (const auto& candidate : table) {
             if (candidate.name == name)
@@ -244,6 +353,12 @@ bool parseWith(const std::array<OptionRow<Settings>, Count>& table, const std::s
 }
 
 } // namespace
+
+const std::string& subtitleCodecFor(const OutputSettings& settings, int ordinal)
+{
+    const auto own = settings.subtitleCodecOf.find(ordinal);
+    return own != settings.subtitleCodecOf.end() ? own->second : settings.subtitleCodec;
+}
 
 bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText)
 {

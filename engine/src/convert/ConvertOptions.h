@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaly::engine::convert {
 
@@ -16,12 +17,34 @@ struct Rational {
     bool operator==(const Rational&) const = default;
 };
 
+// One -map: the streams of one kind of an input, all of them or the n-th;
+// a trailing "?" lets it match nothing.
+enum class MappedKind { Video, Audio, Subtitle };
+
+struct StreamMap {
+    // 0 the source; further inputs of a task that is not joined are side
+    // inputs (a subtitle file) whose streams only a map takes.
+    int input = 0;
+    MappedKind kind = MappedKind::Audio;
+    int ordinal = -1; // -1: every stream of the kind
+    bool optional = false;
+    bool operator==(const StreamMap&) const = default;
+};
+
 struct InputSettings {
     std::optional<std::int64_t> startUs;
     bool noVideo = false;
     bool noAudio = false;
     std::string format;
+    // -noautorotate: pictures as stored, whatever the display matrix says.
+    bool noAutorotate = false;
+    // -sub_charenc: the text encoding of the input's subtitles.
+    std::string subtitleEncoding;
 };
+
+// How pictures are timed onto the output (-fps_mode): Auto lets the
+// container decide, as the ffmpeg program does.
+enum class FpsMode { Auto, Passthrough, Cfr, Vfr };
 
 struct OutputSettings {
     // Empty: the container's default encoder; "copy": stream copy.
@@ -30,6 +53,7 @@ struct OutputSettings {
     std::optional<std::int64_t> videoBitRate;
     std::optional<std::int64_t> audioBitRate;
     std::optional<Rational> frameRate;
+    FpsMode fpsMode = FpsMode::Auto;
     int channels = 0;
     int sampleRate = 0;
     std::string videoFilter;
@@ -56,8 +80,22 @@ struct OutputSettings {
     // -tag:v: the video stream's FourCC.
     std::string videoTag;
     bool noSubtitles = false;
-    // Only "copy" converts subtitles (as they are).
+    // "copy", or a text subtitle encoder (mov_text, srt, ass, webvtt).
     std::string subtitleCodec;
+    // -c:s:N: the codec of the n-th output subtitle stream, before -c:s.
+    std::map<int, std::string> subtitleCodecOf;
+    // -metadata:s:s:N key=value: tags of the n-th output subtitle stream
+    // (the language of a subtitle file).
+    std::map<int, std::map<std::string, std::string>> subtitleTagsOf;
+    // -map in order; empty: one stream of each kind, as the ffmpeg program
+    // picks them.
+    std::vector<StreamMap> streamMaps;
+    // -af: the user's audio filters, after the cut and the volume.
+    std::string audioFilter;
+    // -map_chapters -1; -map_metadata -1 (no container, stream or chapter
+    // tags; the streams' flags stay).
+    bool noChapters = false;
+    bool noTags = false;
     // Encoder and container options the disc targets set.
     std::map<std::string, std::string> videoOptions;
     std::map<std::string, std::string> formatOptions;
@@ -70,6 +108,8 @@ enum class DiscNorm { Pal, Ntsc, Film };
 // False with errorText naming the offending option.
 bool parseInputOptions(const std::string& text, InputSettings& settings, std::string& errorText);
 // sourceNorm stands for the norm of a -target without one of its own.
+// The codec of the n-th mapped subtitle stream.
+const std::string& subtitleCodecFor(const OutputSettings& settings, int ordinal);
 bool parseOutputOptions(
     const std::string& text, OutputSettings& settings, std::string& errorText, DiscNorm sourceNorm = DiscNorm::Pal);
 

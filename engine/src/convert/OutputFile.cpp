@@ -55,7 +55,7 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
         return false;
     }
     if (!(context_->oformat->flags & AVFMT_NOFILE)) {
-        if (!claim_.claim(path_, errorText))
+        if (!claim_.claim(path_, replace_, errorText))
             return false;
         path_ = claim_.finalPath();
         av::Dictionary ioOptions;

@@ -17,6 +17,8 @@ public:
     // Chooses the container from the forced format name or from the file
     // name; nothing is written yet.
     bool prepare(const std::string& path, const std::string& format, std::string& errorText);
+    // A file of the final name is replaced when the output is kept.
+    void replaceExisting(bool replace) { replace_ = replace; }
 
     const AVOutputFormat* format() const { return context_ ? context_->oformat : nullptr; }
     AVStream* addStream(std::string& errorText);
@@ -25,6 +27,8 @@ public:
     AVStream* lastStream() const { return streamCount() > 0 ? context_->streams[context_->nb_streams - 1] : nullptr; }
     // The container's tags, written with the header.
     AVDictionary** tags() { return &context_->metadata; }
+    // The muxer's context, for what is written with the header (chapters).
+    AVFormatContext& muxer() { return *context_; }
 
     // Claims the final name, creates the temporary file and writes the
     // header; options go to the muxer.
@@ -53,6 +57,7 @@ private:
     ClaimedName claim_;
     av::OutputFormatPtr context_;
     bool headerWritten_ = false;
+    bool replace_ = false;
     std::int64_t packetsWritten_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "CopyStream.h"
 #include "DiscTargets.h"
 #include "EncoderSetup.h"
+#include "SubtitleTranscodeStream.h"
 #include "VideoTranscodeStream.h"
 
 namespace tessaly::engine::convert {
@@ -40,9 +41,64 @@ const AVStream* bestStream(const AVFormatContext& format, const AVOutputFormat& 
     return best;
 }
 
+AVMediaType mediaTypeOf(MappedKind kind)
+{
+    switch (kind) {
+    case MappedKind::Video:
+        return AVMEDIA_TYPE_VIDEO;
+    case MappedKind::Audio:
+        return AVMEDIA_TYPE_AUDIO;
+    case MappedKind::Subtitle:
+        break;
+    }
+    return AVMEDIA_TYPE_SUBTITLE;
+}
+
+std::string mapText(const StreamMap& map)
+{
+    static constexpr char kKinds[] = { 'v', 'a', 's' };
+    std::string text = std::to_string(map.input) + ":" + kKinds[static_cast<int>(map.kind)];
+    if (map.ordinal >= 0)
+        text += ":" + std::to_string(map.ordinal);
+    return text;
+}
+
+// The streams one -map names, in the input's order; cover art counts as
+// video, as the ffmpeg program counts it.
+std::vector<const AVStream*> mappedStreams(const AVFormatContext& format, const StreamMap& map)
+{
+    std::vector<const AVStream*> streams;
+    int ordinal = 0;
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVStream* stream = format.streams[i];
+        if (stream->codecpar->codec_type != mediaTypeOf(map.kind))
+            continue;
+        if (map.ordinal < 0 || ordinal == map.ordinal)
+            streams.push_back(stream);
+        ++ordinal;
+    }
+    return streams;
+}
+
 AVRational guessFrameRate(AVFormatContext& format, AVStream& stream)
 {
     return av_guess_frame_rate(&format, &stream, nullptr);
+}
+
+// -fps_mode asks for a method; left to the container, it is chosen as the
+// ffmpeg program chooses it.
+VideoSyncMethod videoSyncFor(FpsMode asked, const AVOutputFormat& container, bool inputHasOneStream)
+{
+    switch (asked) {
+    case FpsMode::Passthrough:
+        return VideoSyncMethod::Passthrough;
+    case FpsMode::Cfr:
+        return VideoSyncMethod::Cfr;
+    case FpsMode::Vfr:
+        return VideoSyncMethod::Vfr;
+    default:
+        return chooseVideoSync(container, inputHasOneStream);
+    }
 }
 
 } // namespace
@@ -88,17 +144,27 @@ JobOutcome Transcoder::convert()
     // A stop while an input opens ends the task as stopped, nothing written.
     if (!openInputs(errorText))
         return control_.stopRequested() ? JobOutcome {} : JobOutcome::failure(errorText);
+    output_.replaceExisting(task_.output.ReplaceTarget);
     if (!readOutputOptions(errorText) || !output_.prepare(task_.output.TargetFile, settings_.format, errorText)
         || !mapStreams(0, 0, errorText))
         return JobOutcome::failure(errorText);
-    carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
+    if (!settings_.noTags)
+        carryFileTags(inputs_.front()->get()->metadata, output_.tags(), settings_.durationUs.has_value());
+    // A join gets one chapter per part once their lengths are known.
+    if (!settings_.noChapters && !task_.output.JoinInputs
+        && !carryChapters(*inputs_.front()->get(), inputStartUs_.front(), settings_.startUs.value_or(0),
+            settings_.durationUs, !settings_.noTags, output_.muxer(), errorText))
+        return JobOutcome::failure(errorText);
     if (!output_.open(settings_.formatOptions, errorText))
         return JobOutcome::failure(errorText);
 
     bool stopped = false;
     bool pumped = true;
     std::int64_t joinedUs = 0;
-    for (std::size_t k = 0; k < inputs_.size() && pumped && !stopped && !allDone(); ++k) {
+    const std::size_t pumpedInputs = task_.output.JoinInputs ? inputs_.size() : 1;
+    pumped = pumpSideInputs(errorText);
+    std::vector<PartChapter> parts;
+    for (std::size_t k = 0; k < pumpedInputs && pumped && !stopped && !allDone(); ++k) {
         if (k > 0) {
             // The next input continues where the longest stream of the
             // ones before it ended.
@@ -106,8 +172,14 @@ JobOutcome Transcoder::convert()
                 pumped = pumped && pipe->endInput(errorText);
             pumped = pumped && mapStreams(k, joinedUs, errorText);
         }
+        const std::int64_t partStartUs = joinedUs;
         pumped = pumped && pump(k, joinedUs, stopped, errorText);
+        const AVDictionaryEntry* title = av_dict_get(inputs_[k]->get()->metadata, "title", nullptr, 0);
+        parts.push_back(
+            { partStartUs, joinedUs, title && title->value ? title->value : "Part " + std::to_string(k + 1) });
     }
+    if (pumped && task_.output.JoinInputs && !settings_.noChapters && parts.size() > 1)
+        pumped = addPartChapters(parts, output_.muxer(), errorText);
     // Whatever happened, the pipes are drained and the trailer written so
     // that what was converted stays playable.
     std::string finishText;
@@ -146,8 +218,9 @@ bool Transcoder::openInputs(std::string& errorText)
         errorText = "The task has no input or no output";
         return false;
     }
-    const std::size_t count = task_.output.JoinInputs ? task_.inputs.size() : 1;
-    for (std::size_t k = 0; k < count; ++k) {
+    // Without a join, the inputs after the first are side inputs: they are
+    // opened for their mapped streams (a subtitle file) and add no length.
+    for (std::size_t k = 0; k < task_.inputs.size(); ++k) {
         const InputSpec& in = task_.inputs[k];
         auto input = std::make_unique<av::SecureInput>();
         // A stop also ends an open or a read that is waiting inside the
@@ -165,7 +238,7 @@ bool Transcoder::openInputs(std::string& errorText)
                 return false;
             }
         }
-        if (format.duration != AV_NOPTS_VALUE && format.duration > 0)
+        if ((k == 0 || task_.output.JoinInputs) && format.duration != AV_NOPTS_VALUE && format.duration > 0)
             totalUs_ += std::max<std::int64_t>(0, format.duration - in.settings.startUs.value_or(0));
         inputStartUs_.push_back(startUs);
         inputs_.push_back(std::move(input));
@@ -207,6 +280,8 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     const AVOutputFormat& container = *output_.format();
     pipeOfStream_.assign(format.nb_streams, -1);
 
+    if (input == 0 && !out.streamMaps.empty())
+        return mapChosenStreams(errorText);
     const AVStream* video = in.settings.noVideo ? nullptr : bestStream(format, container, AVMEDIA_TYPE_VIDEO);
     const AVStream* audio = in.settings.noAudio ? nullptr : bestStream(format, container, AVMEDIA_TYPE_AUDIO);
     if (input == 0) {
@@ -232,6 +307,118 @@ bool Transcoder::mapStreams(std::size_t input, std::int64_t joinedUs, std::strin
     return true;
 }
 
+bool Transcoder::mapChosenStreams(std::string& errorText)
+{
+    const InputSettings& in = task_.inputs.front().settings;
+    const OutputSettings& out = settings_;
+    int subtitles = 0;
+    sidePipeOfStream_.assign(inputs_.size(), {});
+    for (std::size_t k = 1; k < inputs_.size(); ++k)
+        sidePipeOfStream_[k].assign(inputs_[k]->get()->nb_streams, -1);
+    for (const StreamMap& map : out.streamMaps) {
+        const std::size_t input = static_cast<std::size_t>(map.input);
+        if (input >= inputs_.size() || (input > 0 && task_.output.JoinInputs)) {
+            errorText = "Stream map '" + mapText(map) + "' names no input of the task";
+            return false;
+        }
+        if (input > 0 && map.kind != MappedKind::Subtitle) {
+            errorText = "Stream map '" + mapText(map) + "': only subtitles are taken from a further input";
+            return false;
+        }
+        std::vector<int>& pipeOf = input == 0 ? pipeOfStream_ : sidePipeOfStream_[input];
+        const std::vector<const AVStream*> streams = mappedStreams(*inputs_[input]->get(), map);
+        if (streams.empty() && !map.optional) {
+            errorText
+                = "Stream map '" + mapText(map) + "' matches no streams in " + task_.inputs[input].options.FileName;
+            return false;
+        }
+        for (const AVStream* stream : streams) {
+            // One output stream per input stream; a second map of the same
+            // stream adds nothing.
+            if (pipeOf[static_cast<std::size_t>(stream->index)] >= 0)
+                continue;
+            const StreamTiming timing = timingFor(input, 0, *stream);
+            bool added = true;
+            switch (map.kind) {
+            case MappedKind::Video:
+                if (in.noVideo || out.noVideo)
+                    continue;
+                if (videoPipe_ >= 0) {
+                    errorText = "Only one video stream can be written";
+                    return false;
+                }
+                added = addVideo(*stream, timing, errorText);
+                break;
+            case MappedKind::Audio:
+                if (in.noAudio || out.noAudio)
+                    continue;
+                added = addAudio(*stream, timing, errorText);
+                break;
+            case MappedKind::Subtitle:
+                if (out.noSubtitles)
+                    continue;
+                pipeOf[static_cast<std::size_t>(stream->index)] = static_cast<int>(pipes_.size());
+                added = addSubtitle(*stream, timing, subtitleCodecFor(out, subtitles),
+                    task_.inputs[input].settings.subtitleEncoding, errorText);
+                if (added) {
+                    if (const auto tags = out.subtitleTagsOf.find(subtitles); tags != out.subtitleTagsOf.end()) {
+                        for (const auto& [key, value] : tags->second)
+                            av_dict_set(&output_.lastStream()->metadata, key.c_str(), value.c_str(), 0);
+                    }
+                }
+                ++subtitles;
+                break;
+            }
+            if (!added)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Transcoder::pumpSideInputs(std::string& errorText)
+{
+    // A side input holds few packets (subtitle events): all of them go to
+    // the muxer first, which interleaves them with the source's.
+    av::PacketPtr packet = av::makePacket();
+    for (std::size_t k = 1; k < sidePipeOfStream_.size(); ++k) {
+        AVFormatContext& format = *inputs_[k]->get();
+        for (;;) {
+            const int result = av_read_frame(&format, packet.get());
+            if (result == AVERROR_EOF)
+                break;
+            if (result < 0) {
+                errorText = "Error reading " + task_.inputs[k].options.FileName + ": " + av::errorText(result);
+                return false;
+            }
+            const std::size_t index = static_cast<std::size_t>(packet->stream_index);
+            const int pipe = index < sidePipeOfStream_[k].size() ? sidePipeOfStream_[k][index] : -1;
+            const bool ok = pipe < 0 || pipes_[static_cast<std::size_t>(pipe)]->send(*packet, errorText);
+            av_packet_unref(packet.get());
+            if (!ok)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Transcoder::addSubtitle(const AVStream& input, const StreamTiming& timing, const std::string& codec,
+    const std::string& sourceEncoding, std::string& errorText)
+{
+    if (codec.empty() || codec == "copy") {
+        auto pipe = std::make_unique<CopyStream>(input, output_, timing);
+        if (!pipe->setUp(errorText))
+            return false;
+        keepPipe(std::move(pipe), input, StreamCoding::Copied);
+        return true;
+    }
+    auto pipe = std::make_unique<SubtitleTranscodeStream>(input, output_, timing);
+    if (!pipe->setUp(codec, sourceEncoding, errorText))
+        return false;
+    keepPipe(std::move(pipe), input, StreamCoding::Encoded);
+    return true;
+}
+
 bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
     const OutputSettings& out = settings_;
@@ -253,7 +440,9 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     AVFormatContext& format = *inputs_.front()->get();
     VideoTranscodeStream::VideoTiming videoTiming;
     videoTiming.sourceRate = guessFrameRate(format, *format.streams[input.index]);
-    videoTiming.sync = chooseVideoSync(*output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
+    videoTiming.upright = !task_.inputs.front().settings.noAutorotate;
+    videoTiming.sync
+        = videoSyncFor(settings_.fpsMode, *output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
     auto pipe = std::make_unique<VideoTranscodeStream>(input, output_, timing, videoTiming);
     if (task_.output.HookVideoOutput) {
         pipe->setFrameHook([this](const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& text) {
@@ -269,8 +458,10 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
 bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText)
 {
     const OutputSettings& out = settings_;
-    audioPipe_ = static_cast<int>(pipes_.size());
-    pipeOfStream_[static_cast<std::size_t>(input.index)] = audioPipe_;
+    const int pipeIndex = static_cast<int>(pipes_.size());
+    if (audioPipe_ < 0)
+        audioPipe_ = pipeIndex;
+    pipeOfStream_[static_cast<std::size_t>(input.index)] = pipeIndex;
     if (out.audioCodec == "copy") {
         if (out.volume != 256) {
             errorText = "-acodec copy and -vol are incompatible: a copied audio stream is not decoded, so its volume "
@@ -296,7 +487,10 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
 
 void Transcoder::keepPipe(std::unique_ptr<StreamPipe> pipe, const AVStream& input, StreamCoding coding)
 {
-    carryStreamTags(input, *output_.lastStream(), coding);
+    if (settings_.noTags)
+        output_.lastStream()->disposition = input.disposition;
+    else
+        carryStreamTags(input, *output_.lastStream(), coding);
     pipes_.push_back(std::move(pipe));
 }
 
@@ -305,20 +499,13 @@ bool Transcoder::addSubtitles(std::size_t input, std::int64_t joinedUs, std::str
     const AVFormatContext& format = *inputs_[input]->get();
     if (settings_.noSubtitles || settings_.subtitleCodec.empty())
         return true;
-    if (settings_.subtitleCodec != "copy") {
-        errorText = "Subtitles can only be copied, not converted to " + settings_.subtitleCodec;
-        return false;
-    }
     for (unsigned i = 0; i < format.nb_streams; ++i) {
         const AVStream& stream = *format.streams[i];
-        if (stream.codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE)
-            continue;
-        pipeOfStream_[i] = static_cast<int>(pipes_.size());
-        auto pipe = std::make_unique<CopyStream>(stream, output_, timingFor(input, joinedUs, stream));
-        if (!pipe->setUp(errorText))
-            return false;
-        keepPipe(std::move(pipe), stream, StreamCoding::Copied);
-        return true;
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE) {
+            pipeOfStream_[i] = static_cast<int>(pipes_.size());
+            return addSubtitle(stream, timingFor(input, joinedUs, stream), subtitleCodecFor(settings_, 0),
+                task_.inputs[input].settings.subtitleEncoding, errorText);
+        }
     }
     return true;
 }

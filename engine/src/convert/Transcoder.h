@@ -34,7 +34,15 @@ private:
     // Connects the streams of an input to the output: the first input
     // creates the output streams, the next ones of a join feed them.
     bool mapStreams(std::size_t input, std::int64_t joinedUs, std::string& errorText);
+    // The streams the -map options name, in their order.
+    bool mapChosenStreams(std::string& errorText);
+    // Sends every packet of the side inputs' mapped streams.
+    bool pumpSideInputs(std::string& errorText);
     bool addVideo(const AVStream& input, const StreamTiming& timing, std::string& errorText);
+    // Copied, or converted by the named subtitle encoder; the caller notes
+    // which pipe its input stream feeds.
+    bool addSubtitle(const AVStream& input, const StreamTiming& timing, const std::string& codec,
+        const std::string& sourceEncoding, std::string& errorText);
     bool addAudio(const AVStream& input, const StreamTiming& timing, std::string& errorText);
     // Takes on a pipe whose output stream was just added, with the tags
     // and flags of its input stream.
@@ -56,6 +64,8 @@ private:
     std::vector<std::unique_ptr<StreamPipe>> pipes_;
     // Input stream index to pipe, -1 for streams that are not used.
     std::vector<int> pipeOfStream_;
+    // The same for each side input (index 0 unused).
+    std::vector<std::vector<int>> sidePipeOfStream_;
     int videoPipe_ = -1;
     int audioPipe_ = -1;
     std::int64_t totalUs_ = 0;

@@ -1,12 +1,11 @@
 #include "EncoderLookups.h"
 
+#include "tessaly/common/UsableProcessors.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
-
-#include <thread>
-#include <unistd.h>
 
 namespace tessaly::engine {
 
@@ -66,11 +65,7 @@ std::string chooseAacEncoder()
 
 int processorCount()
 {
-    const long online = sysconf(_SC_NPROCESSORS_ONLN);
-    if (online > 0)
-        return static_cast<int>(online);
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware > 0 ? static_cast<int>(hardware) : 1;
+    return UsableProcessorCount();
 }
 
 } // namespace tessaly::engine

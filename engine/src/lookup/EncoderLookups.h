@@ -13,6 +13,7 @@ DefaultEncoderLookup lookupDefaultEncoder(const std::string& fileName, EncoderKi
 bool hasEncoder(const std::string& encoderName);
 // "libfaac" when the libraries have it, else the native "aac".
 std::string chooseAacEncoder();
+// The processors this process may use (affinity mask and CPU quota).
 int processorCount();
 
 } // namespace tessaly::engine

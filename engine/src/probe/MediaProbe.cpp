@@ -1,6 +1,9 @@
 #include "MediaProbe.h"
 
+#include "av/DisplayRotation.h"
+
 #include "ProbeReport.h"
+#include "StreamListing.h"
 #include "StreamRecords.h"
 
 #include <chrono>
@@ -126,6 +129,11 @@ TVideoStreamInfo MediaProbe::videoInfo(int streamIndex)
     return stream < 0 ? TVideoStreamInfo {} : videoInfoOf(*input_.get()->streams[stream]);
 }
 
+TStreamList MediaProbe::streamList()
+{
+    return input_.get() ? streamListOf(*input_.get()) : TStreamList {};
+}
+
 TAudioStreamInfo MediaProbe::audioInfo(int streamIndex)
 {
     const int stream = resolveStream(streamIndex, AVMEDIA_TYPE_AUDIO);
@@ -225,6 +233,9 @@ bool MediaProbe::copyFrame(Bitmap24& target)
     std::string error;
     if (!converter_.toBitmap(*picture_, target, error))
         return fail(std::move(error));
+    // The tools draw and crop on the picture as it is shown.
+    if (const int turn = av::uprightTurnDegrees(*input_.get()->streams[decoderStream_]); turn != 0)
+        target = av::turned(target, turn);
     return true;
 }
 

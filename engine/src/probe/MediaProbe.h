@@ -21,6 +21,7 @@ public:
     TAudioStreamInfo audioInfo(int streamIndex) override;
     int videoCount() const override { return countOf(AVMEDIA_TYPE_VIDEO); }
     int audioCount() const override { return countOf(AVMEDIA_TYPE_AUDIO); }
+    TStreamList streamList() override;
 
     bool seek(int flags, std::int64_t positionUs) override;
     bool decodeFrame(int streamIndex) override;

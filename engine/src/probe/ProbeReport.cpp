@@ -52,6 +52,8 @@ std::string streamLine(const AVStream& stream)
     }
     if (stream.disposition & AV_DISPOSITION_DEFAULT)
         line += " (default)";
+    if (stream.disposition & AV_DISPOSITION_FORCED)
+        line += " (forced)";
     return line;
 }
 
@@ -100,8 +102,15 @@ std::string buildProbeReport(const AVFormatContext& input, const std::string& pa
     }
     for (unsigned i = 0; i < input.nb_programs; ++i)
         addLine("  Program " + std::to_string(input.programs[i]->id));
-    for (unsigned i = 0; i < input.nb_streams; ++i)
+    for (unsigned i = 0; i < input.nb_streams; ++i) {
         addLine(streamLine(*input.streams[i]));
+        // A track's title (a language version, a commentary) under its line.
+        const AVDictionaryEntry* title = av_dict_get(input.streams[i]->metadata, "title", nullptr, 0);
+        if (title && title->value && *title->value) {
+            addLine("    Metadata:");
+            addLine("      title           : " + defusedTagText(title->value));
+        }
+    }
     return report;
 }
 

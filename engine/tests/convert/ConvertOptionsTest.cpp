@@ -68,6 +68,28 @@ TEST(OutputOptions, ValuesAsTheFfmpegProgramReadsThem)
     EXPECT_EQ(s.frameRate, (Rational { 2997, 125 }));
 }
 
+TEST(OutputOptions, StreamMapsAndPerStreamSubtitleCodecs)
+{
+    OutputSettings s;
+    std::string errorText;
+    ASSERT_TRUE(parseOutputOptions("-map 0:v:0 -map 0:a:1 -map 0:a -map 0:s? -c:s mov_text -c:s:1 copy"
+                                   " -af aresample=async=1:first_pts=0 -map_chapters -1 -map_metadata 0",
+        s, errorText))
+        << errorText;
+    EXPECT_EQ(s.streamMaps,
+        (std::vector<StreamMap> { { 0, MappedKind::Video, 0, false }, { 0, MappedKind::Audio, 1, false },
+            { 0, MappedKind::Audio, -1, false }, { 0, MappedKind::Subtitle, -1, true } }));
+    EXPECT_EQ(subtitleCodecFor(s, 0), "mov_text");
+    EXPECT_EQ(subtitleCodecFor(s, 1), "copy");
+    EXPECT_EQ(s.audioFilter, "aresample=async=1:first_pts=0");
+    EXPECT_TRUE(s.noChapters);
+    EXPECT_FALSE(s.noTags);
+
+    ASSERT_TRUE(parseOutputOptions("-map 1:s:0 -metadata:s:s:0 language=fre", s, errorText)) << errorText;
+    EXPECT_EQ(s.streamMaps, (std::vector<StreamMap> { { 1, MappedKind::Subtitle, 0, false } }));
+    EXPECT_EQ(s.subtitleTagsOf[0]["language"], "fre");
+}
+
 TEST(OutputOptions, RefusesWhatItDoesNotKnowAndNamesIt)
 {
     const struct {
@@ -84,6 +106,11 @@ TEST(OutputOptions, RefusesWhatItDoesNotKnowAndNamesIt)
         { "-t -3", "'-t'" },
         { "-threads many", "'-threads'" },
         { "stray", "'stray'" },
+        { "-map x:a", "'-map'" },
+        { "-map 0:x", "'-map'" },
+        { "-map 0:a:first", "'-map'" },
+        { "-map_chapters 2", "'-map_chapters'" },
+        { "-c:s:x srt", "'-c:s:x'" },
     };
     for (const auto& c : cases) {
         OutputSettings s;

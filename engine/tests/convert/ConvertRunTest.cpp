@@ -2,9 +2,11 @@
 // seen through the events, stopping, and tasks that fail.
 
 #include "ConvertTestSupport.h"
+#include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -200,6 +202,41 @@ TEST(ConvertRun, FailingTasksReportWhyAndTheOthersFinish)
         }
     }
     chmod((folder / "locked").c_str(), 0755);
+}
+
+int threadsOfThisProcess()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// A sound file to MP3 needs its worker and nothing more: no filter graph
+// that starts a thread per processor for audio that is never cut in slices.
+TEST(ConvertRun, AnAudioOnlyTaskStartsNoThreadsOfItsOwn)
+{
+    const auto folder = testFolder("audio-threads");
+    testing::FixtureSpec spec = testing::standardFixture("wav");
+    spec.durationSeconds = 60;
+    const auto source = folder / "long.wav";
+    std::string errorText;
+    ASSERT_TRUE(testing::writeFixture(spec, source, errorText)) << errorText;
+
+    EventLoop loop;
+    RecordingEncoder recorder(loop);
+    recorder.encoder.SetProgressInterval(20);
+    const int task = recorder.encoder.AddTask(source.string(), TInputOptions { source.string(), "" });
+    TOutputOptions options;
+    options.OptionText = " -c:a libmp3lame -b:a 128k";
+    ASSERT_GE(recorder.encoder.SetOutput(task, (folder / "long.mp3").string(), options), 0)
+        << recorder.encoder.LastFailureText();
+    const int before = threadsOfThisProcess();
+    int most = before;
+    recorder.encoder.OnProgress = [&](const TProgressInfo&) { most = std::max(most, threadsOfThisProcess()); };
+    recorder.encoder.StartTask(1);
+    ASSERT_TRUE(recorder.waitForBatchEnd());
+    EXPECT_LE(most - before, 1) << "the task's worker only";
 }
 
 } // namespace

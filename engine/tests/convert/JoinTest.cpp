@@ -1,6 +1,7 @@
 // Joining a task's inputs one after the other into one output.
 
 #include "ConvertTestSupport.h"
+#include "ProgramProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,28 @@ TEST(Join, StreamCopyOfPartsMadeAlikeKeepsTimeGoing)
     EXPECT_EQ(joined.video.frames, probeFile(one).video.frames * 2 + probeFile(two).video.frames);
     EXPECT_NEAR(
         joined.durationSeconds, probeFile(one).durationSeconds * 2 + probeFile(two).durationSeconds, 2 * kFrame);
+}
+
+TEST(Join, TheJoinedOutputHasAChapterPerPart)
+{
+    if (!tessaly::testing::haveProbePrograms())
+        GTEST_SKIP() << "no ffprobe program to check with";
+    const auto folder = testFolder("join-chapters");
+    const auto one = folder / "one.mkv";
+    const auto two = folder / "two.mkv";
+    for (const auto& [source, part] :
+        { std::pair { aviSource(160, 120, 1.0), one }, { aviSource(160, 120, 2.0), two } })
+        ASSERT_FALSE(convertOne(source.string(), "", part.string(), " -c:v libx264 -c:a ac3").Failed);
+    for (const char* extension : { ".mkv", ".mp4" }) {
+        SCOPED_TRACE(extension);
+        const auto target = folder / (std::string("joined") + extension);
+        join({ one, two }, target, " -c:v copy -c:a copy");
+        const auto facts = tessaly::testing::probeWithProgram(target);
+        ASSERT_EQ(facts.chapters.size(), 2u);
+        EXPECT_NEAR(facts.chapters[0].startSeconds, 0.0, 0.01);
+        EXPECT_NEAR(facts.chapters[1].startSeconds, probeFile(one).durationSeconds, 2 * kFrame);
+        EXPECT_EQ(facts.chapters[1].title, "Part 2");
+    }
 }
 
 TEST(Join, ReencodedPartsOfOtherSizesAreMadeToMatchTheFirst)

@@ -246,8 +246,8 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
     {
         convert::ClaimedName keptClaim;
         convert::ClaimedName unfinishedClaim;
-        ASSERT_TRUE(keptClaim.claim(kept, error)) << error;
-        ASSERT_TRUE(unfinishedClaim.claim(unfinished, error)) << error;
+        ASSERT_TRUE(keptClaim.claim(kept, false, error)) << error;
+        ASSERT_TRUE(unfinishedClaim.claim(unfinished, false, error)) << error;
         std::ofstream(keptClaim.writePath()) << "media";
         std::ofstream(unfinishedClaim.writePath()) << "half";
         ASSERT_TRUE(keptClaim.keep(error)) << error;
@@ -259,11 +259,46 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
     // A claim discarded by its task leaves the table too: a name someone
     // else takes afterwards is not removed by a later abrupt end.
     convert::ClaimedName given;
-    ASSERT_TRUE(given.claim(unfinished, error)) << error;
+    ASSERT_TRUE(given.claim(unfinished, false, error)) << error;
     given.discard();
     std::ofstream(unfinished) << "another program's file";
     convert::temporary_outputs::discardAll();
     EXPECT_EQ(namesIn(folder), (std::set<std::string> { "kept_(new).mp4", "unfinished_(new).mp4" }));
+}
+
+// A claim that replaces leaves the file of its name as it is until the
+// output is kept, and never removes it: not when the task gives up, not when
+// the program ends at once.
+TEST(KeptOutput, AReplacingClaimTouchesTheOldFileOnlyToReplaceIt)
+{
+    const auto folder = testFolder("replacing-claim");
+    const std::string target = (folder / "clip.mp4").string();
+    const auto contentOf = [](const std::string& file) {
+        std::string text;
+        std::getline(std::ifstream(file), text);
+        return text;
+    };
+    std::string error;
+    for (const bool abrupt : { false, true }) {
+        std::ofstream(target) << "old";
+        convert::ClaimedName claim;
+        ASSERT_TRUE(claim.claim(target, true, error)) << error;
+        EXPECT_EQ(claim.finalPath(), target);
+        EXPECT_EQ(claim.writePath(), target + ".part");
+        std::ofstream(claim.writePath()) << "half";
+        if (abrupt)
+            convert::temporary_outputs::discardAll();
+        else
+            claim.discard();
+        EXPECT_EQ(namesIn(folder), std::set<std::string> { "clip.mp4" });
+        EXPECT_EQ(contentOf(target), "old");
+    }
+    convert::ClaimedName claim;
+    ASSERT_TRUE(claim.claim(target, true, error)) << error;
+    std::ofstream(claim.writePath()) << "new";
+    ASSERT_TRUE(claim.keep(error)) << error;
+    EXPECT_EQ(namesIn(folder), std::set<std::string> { "clip.mp4" });
+    EXPECT_EQ(contentOf(target), "new");
 }
 
 TEST(KeptOutput, NumberedNamesFitAFileName)

@@ -27,6 +27,9 @@ protected:
         ASSERT_TRUE(tessaly::testing::writeFixture(standardFixture("mp4"), folder / "holiday, day 2.mp4", error))
             << error;
         ASSERT_TRUE(tessaly::testing::writeFixture(standardFixture("mp3"), folder / "song.mp3", error)) << error;
+        ASSERT_TRUE(tessaly::testing::writeFixture(
+            tessaly::testing::trackFixture("two-languages"), folder / "two languages.mkv", error))
+            << error;
         std::ofstream(folder / "broken.mp4") << "not a media file";
     }
 
@@ -83,6 +86,21 @@ TEST_F(InfoWindow, AudioOnlyLeavesTheVideoBoxesEmptyAndShowingAgainRefills)
     Show(folder / "holiday, day 2.mp4");
     EXPECT_EQ(window.edit7.text(), QStringLiteral("h264"));
     window.Button_cancel.click();
+}
+
+TEST_F(InfoWindow, ListsEveryTrackAndTheChapters)
+{
+    Show(folder / "two languages.mkv");
+    EXPECT_EQ(window.StreamList.toPlainText(),
+        QStringLiteral("Video 1: h264, 160 X 120\n"
+                       "Audio 1: aac, 2 channels, 44100 Hz, eng, \"Main\"\n"
+                       "Audio 2: aac, 1 channel, 44100 Hz, ger, \"Kommentar\", default\n"
+                       "Subtitle 1: subrip, eng, default\n"
+                       "Subtitle 2: subrip, ger, forced\n"
+                       "Chapters: 2"));
+    window.Button_cancel.click();
+    Show(folder / "song.mp3");
+    EXPECT_EQ(window.StreamList.toPlainText(), QStringLiteral("Audio 1: mp3, 2 channels, 44100 Hz"));
 }
 
 TEST_F(InfoWindow, AFileThatCannotBeOpenedClosesTheWindowSilently)

@@ -89,6 +89,18 @@ TEST(SourceDescription, FillsEveryBoxOfAFileWithVideoAndAudio)
     EXPECT_EQ(d.channels, "2");
 }
 
+TEST(SourceDescription, ATurnedVideoShowsItsShownSizeAndNamesTheTurn)
+{
+    engine::TVideoStreamInfo turned = Video(-1);
+    turned.width = 1280;
+    turned.height = 720;
+    turned.displayWidth = 720;
+    turned.displayHeight = 1280;
+    turned.rotation = 90;
+    EXPECT_EQ(DescribeSource({ "/clips/phone.mp4", Report("1500 kb/s"), turned, Audio(128000), "" }).resolution,
+        "720 X 1280 pixels (turned 90 degrees)");
+}
+
 TEST(SourceDescription, AMissingStreamLeavesItsGroupEmpty)
 {
     const std::string audioOnly = "File Name: /a.mp3\r\nDuration: 00:00:02.000, bitrate: 128 kb/s\r\n"

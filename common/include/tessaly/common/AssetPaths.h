@@ -15,6 +15,9 @@ inline constexpr std::string_view kCatalogFile = "format.dat";
 inline constexpr std::string_view kOldFilmClip = "data/oldfilm.dat";
 inline constexpr std::string_view kCompletionSound = "Complete.wav";
 inline constexpr std::string_view kHelpFile = "Help.html";
+// Present only in a folder the system's package manager installed: updates
+// come through the package manager, not the program's online update.
+inline constexpr std::string_view kPackageManagedMarker = "data/package-managed";
 // 256 x 256, at the top of the program folder: the icon scripts/install.sh
 // registers with the desktop together with its menu entry.
 inline constexpr std::string_view kDesktopIcon = "TessalyPro.png";
@@ -79,6 +82,12 @@ inline std::string applicationIconPath(int size)
     return std::string(kPicturesFolder) + "/icons/tessaly-pro-" + std::to_string(size) + ".png";
 }
 
+// The same icon as a drawing that scales, for the desktop's icon theme.
+inline std::string scalableIconPath()
+{
+    return std::string(kPicturesFolder) + "/icons/tessaly-pro.svg";
+}
+
 // The full client-area background of a window, by window class ("TForm1").
 inline std::string windowBackgroundPath(std::string_view window)
 {
@@ -91,6 +100,11 @@ inline std::string windowBackgroundPath(std::string_view window)
 // the row whose top is given here.
 inline constexpr int kInfoValueLeft = 110;
 inline constexpr int kInfoValueRowTops[13] = { 40, 68, 96, 124, 152, 180, 248, 276, 304, 372, 400, 428, 456 };
+// The information window's list of every stream, under the audio group.
+inline constexpr int kInfoWindowHeight = 700;
+inline constexpr int kInfoStreamsPanelTop = 494;
+inline constexpr int kInfoStreamsListTop = 518;
+inline constexpr int kInfoStreamsListHeight = 130;
 
 // Where the add button (LumoButton_add, 160 x 40) sits on the start picture.
 inline constexpr int kStartPictureButtonLeft = 179;

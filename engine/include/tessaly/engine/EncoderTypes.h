@@ -28,6 +28,10 @@ struct TOutputOptions {
     std::int32_t HookPixelBits = 24;
     // The task's inputs are written one after the other into the output.
     bool JoinInputs = false;
+    // A file of the target's name is replaced once the task keeps its
+    // output (it stays as it was when the task fails or is discarded);
+    // otherwise a taken name gives way to a numbered one.
+    bool ReplaceTarget = false;
     // Free for the caller; the engine hands it back unchanged.
     std::int32_t OwnerTag = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "Bitmap24.h"
 #include "ProbeTypes.h"
+#include "StreamList.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,9 @@ public:
     virtual TAudioStreamInfo audioInfo(int streamIndex) = 0;
     virtual int videoCount() const = 0;
     virtual int audioCount() const = 0;
+    // Every stream in file order (subtitles and data too) and the chapter
+    // count; empty when nothing is open.
+    virtual TStreamList streamList() = 0;
 
     // Moves the decoding position (flags from seek_flags) and clears the
     // end-of-stream state; true on success.
