@@ -29,6 +29,9 @@ struct TCropEdges {
     bool operator==(const TCropEdges&) const = default;
 };
 
+// How the source's pictures were scanned, as far as its headers tell.
+enum class SourceScan : std::int8_t { Unknown, Progressive, Interlaced };
+
 struct TTree {
     std::string SourcePath; // a merge group's name for a group; empty on marker and value rows
     std::string Caption; // "File Name" column
@@ -43,7 +46,7 @@ struct TTree {
     std::int32_t ProfileIndex = 0; // -1 = none
     bool HasAudio = false;
     bool HasVideo = false;
-    std::int32_t SourceWidth = 0; // -1 without video
+    std::int32_t SourceWidth = 0; // as shown (a turned phone video upright); -1 without video
     std::int32_t SourceHeight = 0;
     std::string Extra;
     std::string OutputExt; // with its dot: ".mp4", ".vcd", ".psp"
@@ -100,6 +103,11 @@ struct TTree {
     double CropScaleX = 0.0;
     double CropScaleY = 0.0;
     TCropEdges CropEdge; // in source pixels; read by the option builder
+    // The pixel shape of the source's picture as shown (turned upright, so
+    // SourceWidth x SourceHeight); 0:0 when square, unknown or implausible.
+    std::int32_t SourceSarNum = 0;
+    std::int32_t SourceSarDen = 0;
+    SourceScan SourceScanType = SourceScan::Unknown;
 
     bool operator==(const TTree&) const = default;
 };

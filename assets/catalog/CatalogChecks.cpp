@@ -80,6 +80,9 @@ void checkVideo(const TFormat& f, ProblemList& p)
 {
     const auto resolutions = panel::SplitProfileList(f.Resolutions);
     const auto frameRates = panel::SplitProfileList(f.FrameRates);
+    // "Keep original" may lead the frame rates; every other entry is a rate.
+    const bool keepsRate = !frameRates.empty() && frameRates.front() == panel::kKeepFrameRate;
+    const std::vector<std::string> fixedRates(frameRates.begin() + (keepsRate ? 1 : 0), frameRates.end());
     const auto bitRates = panel::SplitProfileList(f.VideoBitrates);
     const auto encoders = panel::SplitProfileList(f.VideoEnclist);
 
@@ -88,7 +91,7 @@ void checkVideo(const TFormat& f, ProblemList& p)
         p.require(smartFitFirst || isResolution(resolutions[i]),
             "resolution item \"" + resolutions[i] + "\" is neither width*height nor a leading \"Smart Fit\"");
     }
-    p.requireUnits(frameRates, " fps", "frame-rate");
+    p.requireUnits(fixedRates, " fps", "frame-rate");
     p.requireUnits(bitRates, " kbps", "video bit-rate");
     p.requireReadable(resolutions, panel::PanelBox::Resolution);
     p.requireReadable(frameRates, panel::PanelBox::FrameRate);

@@ -23,11 +23,17 @@ inline constexpr std::string_view kResolutionsTv = "854*480,1024*576,1280*720,19
 inline constexpr std::string_view kResolutionsReal = "176*144,320*240,352*288,640*480";
 
 // Frame rates.
-inline constexpr std::string_view kFrameRatesAny = "12 fps,15 fps,20 fps,23.976 fps,24 fps,25 fps,29.97 fps,30 fps";
 inline constexpr std::string_view kFrameRatesHd = "23.976 fps,24 fps,25 fps,29.97 fps,30 fps,50 fps,59.94 fps,60 fps";
 inline constexpr std::string_view kFrameRatesDevice = "15 fps,20 fps,23.976 fps,25 fps,29.97 fps,30 fps";
-inline constexpr std::string_view kFrameRatesMpeg = "25 fps,29.97 fps";
 inline constexpr std::string_view kFrameRatesPal = "25 fps";
+// The same led by "Keep original", the default of the profiles of any rate:
+// a source keeps its rate (and a variable rate its timing).
+inline constexpr std::string_view kFrameRatesKeepAny
+    = "Keep original,12 fps,15 fps,20 fps,23.976 fps,24 fps,25 fps,29.97 fps,30 fps";
+inline constexpr std::string_view kFrameRatesKeepHd
+    = "Keep original,23.976 fps,24 fps,25 fps,29.97 fps,30 fps,50 fps,59.94 fps,60 fps";
+inline constexpr std::string_view kFrameRatesKeepMpeg = "Keep original,25 fps,29.97 fps";
+inline constexpr double kKeepRate = -1; // the frame rate of "Keep original"
 inline constexpr std::string_view kFrameRatesNtsc = "29.97 fps";
 
 // Video bit rates.

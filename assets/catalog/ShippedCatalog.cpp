@@ -1,5 +1,6 @@
 #include "ShippedCatalog.h"
 
+#include "PictureFormats.h"
 #include "ShippedProfile.h"
 
 #include <algorithm>
@@ -7,6 +8,28 @@
 
 namespace tessaly::assets {
 namespace {
+
+// The picture format of a device or web profile: 8-bit 4:2:0 and the H.264
+// profile and level its players take at its size (the option builder raises
+// the level for a larger size chosen in the panel). Older phones and small
+// players decode Baseline up to standard definition, the 720p devices Main,
+// the Full HD ones and the web services High.
+tessaly::PictureFormat pictureFormatOf(const ShippedProfile& profile)
+{
+    const std::int64_t area = std::int64_t { profile.video.width } * profile.video.height;
+    if (profile.video.width <= 0)
+        return tessaly::PictureFormat::Standard;
+    if (profile.category == Web) {
+        if (area <= 640 * 480)
+            return tessaly::PictureFormat::H264High30;
+        return area <= 1280 * 720 ? tessaly::PictureFormat::H264High31 : tessaly::PictureFormat::H264High40;
+    }
+    if (profile.category < Apple)
+        return tessaly::PictureFormat::Standard;
+    if (area <= 640 * 480)
+        return tessaly::PictureFormat::H264Baseline30;
+    return area <= 1280 * 720 ? tessaly::PictureFormat::H264Main31 : tessaly::PictureFormat::H264High40;
+}
 
 TFormat toFormat(const ShippedProfile& profile, std::int32_t id)
 {
@@ -43,6 +66,7 @@ TFormat toFormat(const ShippedProfile& profile, std::int32_t id)
     format.AudioEncoder = firstEntry(audio.encoders);
     format.VideoEncoder = firstEntry(video.encoders);
     format.Norm = profile.norm;
+    format.Formate = static_cast<std::int32_t>(pictureFormatOf(profile));
     return format;
 }
 

@@ -175,7 +175,7 @@ void SetVob(OutputWork& work)
     }
 }
 
-// The DV encoder takes the frame and rate of its norm only.
+// The DV encoder takes the frame, rate and chroma of its norm only.
 void SetDvFrame(OutputWork& work)
 {
     const DiscNorm norm = NormOf(work.settings.NormIndex, work.task.SourceFrameRate);
@@ -186,6 +186,10 @@ void SetDvFrame(OutputWork& work)
     g.ScaleText = std::to_string(frame.width) + "x" + std::to_string(frame.height);
     g.ForceGeometry = true;
     work.FrameRateText = norm == DiscNorm::Pal ? "25" : "30000/1001";
+    // The chroma of the norm's DV: any source, 10-bit or 4:2:2 included,
+    // is written as the camcorders of that norm record.
+    if (work.VideoCodec != "copy")
+        work.AddOption(norm == DiscNorm::Pal ? "-pix_fmt yuv420p" : "-pix_fmt yuv411p");
 }
 
 // Checked in order; the first row whose extension matches applies. The

@@ -4,6 +4,7 @@
 #include "ContainerRules.h"
 #include "OutputNaming.h"
 #include "OutputWork.h"
+#include "PictureFormats.h"
 #include "PictureGeometry.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
@@ -108,6 +109,9 @@ void ChooseFrameRate(OutputWork& work)
     if (HasVideoOutput(task)) {
         if (task.FrameRate > 0) {
             work.FrameRateText = FormatDecimal(task.FrameRate);
+        } else if (task.FrameRate < 0) {
+            // "Keep original": no rate asked, so the source's timing stays,
+            // a variable rate included. Targets of fixed rates set theirs below.
         } else {
             const double r = task.SourceFrameRate;
             if (!(r >= 12 && r < 30))
@@ -206,6 +210,13 @@ void ChooseAudioCopy(OutputWork& work)
         work.AudioCodec = "copy";
 }
 
+// "Keep original" keeps every picture at its own time: a phone's variable
+// rate is not filled up with repeats to a constant one.
+bool KeepsSourceTiming(const OutputWork& work)
+{
+    return work.task.FrameRate < 0 && HasVideoOutput(work.task) && work.VideoCodec != "copy";
+}
+
 void AddRateOptions(OutputWork& work)
 {
     if (!work.ChannelsText.empty())
@@ -214,6 +225,8 @@ void AddRateOptions(OutputWork& work)
         work.AddOption("-ar " + work.SampleRateText);
     if (!work.FrameRateText.empty())
         work.AddOption("-r " + work.FrameRateText);
+    else if (KeepsSourceTiming(work))
+        work.AddOption("-fps_mode vfr");
 }
 
 void AddCodecOptions(OutputWork& work)
@@ -232,7 +245,8 @@ void AddCodecOptions(OutputWork& work)
     if (work.VideoCodec == "divx") {
         work.VideoCodec.clear();
         work.AddOption("-c:v mpeg4 -tag:v DIVX -vstrict unofficial");
-        if (work.FrameRateText.empty())
+        // "Keep original" asks for no rate, and gets none.
+        if (work.FrameRateText.empty() && work.task.FrameRate >= 0)
             work.AddOption("-r 15000/1001");
     }
     if (!work.VideoCodec.empty())
@@ -247,11 +261,36 @@ void SetDiscFileEnding(OutputWork& work)
         work.Ext = "_" + AsciiLower(work.settings.NormText) + "_" + work.Ext.substr(1) + ".mpg";
 }
 
+// The disc and DV targets are interlaced formats: a source of their own
+// frame and rate keeps its fields.
+bool KeepsFields(const OutputWork& work)
+{
+    const TTree& task = work.task;
+    const std::string ext = AsciiLower(task.OutputExt);
+    if (!(IsDiscExtension(ext) || ext == ".vob" || ext == ".dv") || task.CropOn)
+        return false;
+    const auto& g = work.geometry;
+    const bool ownFrame = task.SourceWidth == g.OutWidth && task.SourceHeight == g.OutHeight;
+    return ownFrame && std::fabs(task.SourceFrameRate - work.OutputFrameRate()) < 0.01;
+}
+
+// An interlaced source combs in a progressive picture and in a scaled one:
+// its fields are woven into one picture per frame before anything else.
+void AddDeinterlacing(OutputWork& work)
+{
+    if (work.task.SourceScanType != SourceScan::Interlaced || work.VideoCodec == "copy" || KeepsFields(work))
+        return;
+    auto& filters = work.geometry.Filters;
+    filters.insert(filters.begin(), "yadif");
+}
+
 void AddGeometry(OutputWork& work)
 {
     TTree& task = work.task;
     if (task.CropOn)
         AddCropFilter(task, work.geometry);
+    if (HasVideoOutput(task))
+        AddSquarePixels(task, work.geometry);
     if (static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight == 0) {
         work.AddOption("-vn ");
     } else {
@@ -349,6 +388,10 @@ TOutputOptions BuildOutputOptions(
     AddCodecOptions(work);
     SetDiscFileEnding(work);
     AddGeometry(work);
+    if (HasVideoOutput(task)) {
+        AddDeinterlacing(work);
+        AddPictureFormatOptions(work);
+    }
     work.output.TargetFile = ChooseOutputFile(task, work.Ext, settings, state.ClaimedTargets);
     work.output.ReplaceTarget = settings.ReplaceTakenName && !task.IsMerge;
     AddClipOptions(work);

@@ -8,6 +8,7 @@
 #include "PictureGeometry.h"
 #include "TTree.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,20 @@ struct OutputWork {
     std::string AudioCodec;
     std::string VideoCodec;
     PictureGeometry geometry;
+
+    // The rate the output is written at: FrameRateText ("25", "30000/1001"),
+    // or the source's when none is asked.
+    double OutputFrameRate() const
+    {
+        if (FrameRateText.empty())
+            return task.SourceFrameRate;
+        const auto slash = FrameRateText.find('/');
+        const double num = std::strtod(FrameRateText.c_str(), nullptr);
+        if (slash == std::string::npos)
+            return num;
+        const double den = std::strtod(FrameRateText.c_str() + slash + 1, nullptr);
+        return den > 0 ? num / den : 0;
+    }
 
     void AddOption(std::string_view option)
     {

@@ -142,6 +142,24 @@ void AddCropFilter(const TTree& task, PictureGeometry& geometry)
     geometry.ForceGeometry = true;
 }
 
+void AddSquarePixels(const TTree& task, PictureGeometry& geometry)
+{
+    auto& g = geometry;
+    if (task.SourceSarNum <= 0 || task.SourceSarDen <= 0 || task.SourceSarNum == task.SourceSarDen)
+        return;
+    if (static_cast<std::int64_t>(task.TargetWidth) + task.TargetHeight == 0 || g.PictureWidth <= 0
+        || g.PictureHeight <= 0 || g.OutWidth <= 0 || g.OutHeight <= 0)
+        return;
+    if (g.PictureWidth == g.OutWidth && g.PictureHeight == g.OutHeight && !g.ForceGeometry)
+        return;
+    const double shownWidth = static_cast<double>(g.PictureWidth) * task.SourceSarNum / task.SourceSarDen;
+    const auto width = static_cast<std::int32_t>(std::max<std::int64_t>(2, 2 * RoundHalfEven(shownWidth / 2)));
+    if (width == g.PictureWidth)
+        return;
+    g.Filters.push_back("scale=" + std::to_string(width) + ":" + std::to_string(g.PictureHeight));
+    g.PictureWidth = width;
+}
+
 std::int32_t EncoderSizeStep(const std::string& encoder)
 {
     for (const auto& row : kBlockSizeSteps) {

@@ -39,6 +39,14 @@ std::int64_t RoundHalfEven(double value);
 // without a picture) leave the geometry unchanged.
 void AddCropFilter(const TTree& task, PictureGeometry& geometry);
 
+// Before the bars and the scaling, a picture of non-square pixels (the
+// task's SourceSarNum:SourceSarDen, an anamorphic DVD's 64:45) is scaled to
+// its shown width in square pixels, so that the bars and the aspect are
+// worked out on what a player shows. Nothing when the pixels are square or
+// the padding step will not run: an output of the stored size keeps the
+// stored pixel shape.
+void AddSquarePixels(const TTree& task, PictureGeometry& geometry);
+
 // The step an encoder's picture width and height must be a multiple of:
 // 2 for the 4:2:0 pictures of nearly every encoder, more for the few that
 // code whole blocks. An encoder left to the container counts by its default.

@@ -1,5 +1,7 @@
 #include "SourceTask.h"
 
+#include "SourcePicture.h"
+
 #include <filesystem>
 
 namespace tessaly::run {
@@ -27,8 +29,7 @@ std::optional<TTree> ProbeSourceTask(
     task.SourceHeight = -1;
     if (task.HasVideo) {
         const auto video = probe.ProbeVideoInfo();
-        task.SourceWidth = video.width;
-        task.SourceHeight = video.height;
+        sources::TakeSourcePicture(task, video);
         task.SourceVideoCodec = video.codecName;
         if (video.frameRateDen > 0)
             task.SourceFrameRate = static_cast<double>(video.frameRateNum) / video.frameRateDen;

@@ -1,6 +1,7 @@
 #include "SourceRecord.h"
 
 #include "ReportCutting.h"
+#include "SourcePicture.h"
 
 #include "tessaly/common/TextCase.h"
 
@@ -22,8 +23,10 @@ TTree NewSourceRecord(
     task.HasVideo = probed.videoCount > 0;
     task.HasAudio = probed.audioCount > 0;
 
-    task.SourceWidth = task.HasVideo ? probed.video.width : -1;
-    task.SourceHeight = task.HasVideo ? probed.video.height : -1;
+    task.SourceWidth = -1;
+    task.SourceHeight = -1;
+    if (task.HasVideo)
+        TakeSourcePicture(task, probed.video);
     task.SourceVideoCodec = AsciiLower(probed.video.codecName);
     task.SourceFrameRate = task.HasVideo && probed.video.frameRateDen != 0
         ? static_cast<double>(probed.video.frameRateNum) / probed.video.frameRateDen

@@ -66,7 +66,13 @@ SourceDescription DescribeSource(const SourceFacts& facts)
 
     d.videoEncoder = CodecName(facts.report, "Video: ");
     if (facts.video.width >= 0 && facts.video.height >= 0) {
-        d.resolution = std::to_string(facts.video.width) + " X " + std::to_string(facts.video.height) + " pixels";
+        // The size as shown; a phone's turned picture names its turn.
+        const engine::TVideoStreamInfo& v = facts.video;
+        const bool shown = v.displayWidth >= 0 && v.displayHeight >= 0;
+        d.resolution = std::to_string(shown ? v.displayWidth : v.width) + " X "
+            + std::to_string(shown ? v.displayHeight : v.height) + " pixels";
+        if (v.rotation != 0)
+            d.resolution += " (turned " + std::to_string(v.rotation) + " degrees)";
         d.frameRate = FrameRateText(facts.video.frameRateNum, facts.video.frameRateDen) + " fps";
     }
 

@@ -126,6 +126,8 @@ std::string VideoBitRateEntryText(std::int64_t bitRateBps)
 
 std::string FrameRateEntryText(double framesPerSecond)
 {
+    if (framesPerSecond < 0)
+        return std::string(kKeepFrameRate);
     return FormatDecimal(framesPerSecond) + " fps";
 }
 
@@ -167,6 +169,8 @@ std::optional<std::int64_t> AudioBitRateOfText(std::string_view text)
 
 std::optional<double> FrameRateOfText(std::string_view text)
 {
+    if (AsciiLower(Trim(text)) == AsciiLower(kKeepFrameRate))
+        return -1.0;
     // A text whose only other character is its last one is read whole, so
     // it is no number at all.
     if (const std::size_t other = text.find_first_not_of("0123456789."); other != text.size() - 1)

@@ -34,7 +34,7 @@ int FindEntry(const std::vector<std::string>& entries, std::string_view text);
 // The texts an entry is looked up by.
 std::string ResolutionEntryText(std::int32_t width, std::int32_t height); // "1280*720"
 std::string VideoBitRateEntryText(std::int64_t bitRateBps); // "1000 kbps"
-std::string FrameRateEntryText(double framesPerSecond); // "29.97 fps"
+std::string FrameRateEntryText(double framesPerSecond); // "29.97 fps"; "Keep original" below 0
 std::string AudioBitRateEntryText(std::int64_t bitRateBps); // "128 kbps"
 std::string SampleRateEntryText(std::int64_t sampleRateHz); // "44100 Hz"
 std::string ChannelsEntryText(std::int32_t channels); // "2 Channels Stereo"
@@ -44,6 +44,9 @@ inline constexpr std::array<std::string_view, 5> kAspectRatioEntries = { "Auto",
 inline constexpr std::array<std::string_view, 3> kNormEntries = { "Auto", "Pal", "Ntsc" };
 inline constexpr std::array<std::string_view, 9> kVolumeEntries
     = { "Keep original", "255", "225", "200", "180", "150", "100", "50", "0" };
+// The frame-rate entry that keeps the source's rate (and a variable rate's
+// timing); its frame rate is -1.
+inline constexpr std::string_view kKeepFrameRate = "Keep original";
 inline constexpr std::array<std::string_view, 2> kSubtitleEntries = { "Keep original", "Disable" };
 inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Medium", "Lowest" };
 
@@ -52,7 +55,7 @@ inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Med
 // (the task then keeps its value).
 std::optional<std::int64_t> VideoBitRateOfText(std::string_view text); // "1500 kbps": 1500000
 std::optional<std::int64_t> AudioBitRateOfText(std::string_view text); // "22.5 kbps": 22500
-std::optional<double> FrameRateOfText(std::string_view text); // "29.97 fps"
+std::optional<double> FrameRateOfText(std::string_view text); // "29.97 fps"; "Keep original": -1
 std::optional<std::int64_t> SampleRateOfText(std::string_view text); // "44100 Hz"
 std::optional<std::int32_t> ChannelsOfText(std::string_view text); // "2 Channels Stereo": its first character
 std::optional<std::int32_t> VolumeOfText(std::string_view text); // "200"; nothing for "Keep original"

@@ -87,7 +87,8 @@ TEST_F(EngineWorkedExample, BuildsAsWithTheFake)
     const std::string threads = processors > 1 ? " -threads " + std::to_string(processors) : "";
     EXPECT_EQ(out.OptionText,
         " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25" + audio
-            + " -c:v libx264 -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\"" + threads);
+            + " -c:v libx264 -aspect 1.77777777777778 -pix_fmt yuv420p -vf \"pad=852:480:106:0:black,scale=1280:720\""
+            + threads);
     EXPECT_EQ(state.ThreadDemand, processors > 1 ? processors : 0);
 }
 

@@ -1,6 +1,7 @@
 #include "OptionBuilder.h"
 #include "BuilderFixture.h"
 #include "FakeMediaLookup.h"
+#include "PictureFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST_F(WorkedExample, WithoutLibfaac)
     const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), state);
     EXPECT_EQ(out.OptionText,
         " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a aac -astrict experimental -c:v libx264"
-        " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
+        " -aspect 1.77777777777778 -pix_fmt yuv420p -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
     EXPECT_EQ(out.TargetFile, InFolder("clip_(new).mp4"));
     EXPECT_EQ(state.ThreadDemand, 7);
     EXPECT_EQ(out.OwnerTag, 7);
@@ -49,7 +50,7 @@ TEST_F(WorkedExample, WithLibfaac)
     const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(true, 4), state);
     EXPECT_EQ(out.OptionText,
         " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a libfaac -c:v libx264"
-        " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
+        " -aspect 1.77777777777778 -pix_fmt yuv420p -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");
     EXPECT_EQ(state.ThreadDemand, 4);
 }
 
@@ -534,6 +535,128 @@ const BuilderCase kCases[] = {
             t.CropEdge = { 10, 630, 20, 460 };
         },
         { "-vf \"crop=620:440:10:20,pad=620:464:0:12:black,scale=640:480\"" }, {} },
+
+    // What real sources need.
+    { "KeepOriginalAsksForNoRateAndKeepsTiming", [](TTree& t, BuilderSettings&) { t.FrameRate = -1; },
+        { "-fps_mode vfr" }, { "-r " } },
+    { "KeepOriginalStillCopiesAnUnchangedStream",
+        [](TTree& t, BuilderSettings&) {
+            SameShapeAsSource(t);
+            t.FrameRate = -1;
+        },
+        { "-c:v copy" }, { "-fps_mode", "-pix_fmt", "-r " } },
+    { "KeepOriginalDivxTakesNoFixedRate",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".avi";
+            t.VideoEncoder = "DIVX";
+            t.FrameRate = -1;
+        },
+        { "-fps_mode vfr" }, { "-r " } },
+    { "MpegKeepsOnlyItsStandardRates",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mpg";
+            t.FrameRate = -1;
+            t.SourceFrameRate = 23.976;
+        },
+        { "-r 25" }, { "-fps_mode" } },
+    { "AnamorphicPictureFillsAWideFrame",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceWidth = 720;
+            t.SourceHeight = 576;
+            t.SourceSarNum = 64;
+            t.SourceSarDen = 45;
+        },
+        { "-vf \"scale=1024:576,scale=1280:720\"", "-aspect 1.77777777777778" }, { "pad=" } },
+    { "AnamorphicPictureIsLetterboxedInANarrowFrame",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceWidth = 720;
+            t.SourceHeight = 576;
+            t.SourceSarNum = 64;
+            t.SourceSarDen = 45;
+            t.TargetWidth = 640;
+            t.TargetHeight = 480;
+        },
+        { "-vf \"scale=1024:576,pad=1024:768:0:96:black,scale=640:480\"" }, {} },
+    { "AnamorphicPictureAtItsOwnSizeKeepsItsPixels",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceWidth = t.TargetWidth = 720;
+            t.SourceHeight = t.TargetHeight = 576;
+            t.SourceSarNum = 64;
+            t.SourceSarDen = 45;
+        },
+        {}, { "-vf", "-aspect" } },
+    { "AnamorphicDvdIsLetterboxedInTheFourByThreeFrame",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".dvd", 1, "Pal", 25);
+            t.SourceWidth = 720;
+            t.SourceHeight = 576;
+            t.SourceSarNum = 64;
+            t.SourceSarDen = 45;
+        },
+        { "-vf \"scale=1024:576,scale=720:576,pad=720:816:0:120:black,scale=720:576\"", "-aspect 1.25" }, {} },
+    { "InterlacedSourceIsDeinterlacedFirst",
+        [](TTree& t, BuilderSettings&) {
+            t.SourceScanType = SourceScan::Interlaced;
+            t.CropOn = true;
+            t.CropEdge = { 10, 630, 20, 460 };
+        },
+        { "-vf \"yadif,crop=620:440:10:20," }, {} },
+    { "InterlacedSourceKeepsItsFieldsOnADvdOfItsOwnFrame",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".dvd", 1, "Pal", 25);
+            t.SourceHeight = 576;
+            t.SourceScanType = SourceScan::Interlaced;
+        },
+        { "-target pal-dvd" }, { "yadif" } },
+    { "InterlacedSourceToAnotherNormsDvdIsDeinterlaced",
+        [](TTree& t, BuilderSettings& s) {
+            DiscFrom720x480(t, s, ".dvd", 1, "Pal", 29.97);
+            t.SourceScanType = SourceScan::Interlaced;
+        },
+        { "yadif," }, {} },
+    { "UnknownScanIsLeftAsItIs", [](TTree& t, BuilderSettings&) { t.SourceScanType = SourceScan::Unknown; }, {},
+        { "yadif" } },
+    { "H264IsEightBitFourTwoZero", [](TTree&, BuilderSettings&) {}, { "-pix_fmt yuv420p" }, { "-profile:v" } },
+    { "Mpeg4WritesEightBitOfItsOwnAccord", [](TTree& t, BuilderSettings&) { t.VideoEncoder = "MPEG4"; }, {},
+        { "-pix_fmt" } },
+    { "DeviceProfileNamesItsH264ProfileAndLevel",
+        [](TTree& t, BuilderSettings&) { t.Formate = static_cast<std::int32_t>(PictureFormat::H264Main31); },
+        { "-pix_fmt yuv420p -profile:v main -level:v 3.1" }, {} },
+    { "LargerSizeRaisesTheLevel",
+        [](TTree& t, BuilderSettings&) {
+            t.Formate = static_cast<std::int32_t>(PictureFormat::H264Baseline30);
+            t.TargetWidth = 1920;
+            t.TargetHeight = 1080;
+        },
+        { "-profile:v baseline -level:v 4.0" }, {} },
+    { "DeviceProfileWithAnotherEncoderGetsNoH264Profile",
+        [](TTree& t, BuilderSettings&) {
+            t.Formate = static_cast<std::int32_t>(PictureFormat::H264Main31);
+            t.VideoEncoder = "MPEG4";
+        },
+        {}, { "-profile:v", "-pix_fmt" } },
+    { "UnknownPictureFormatIsStandard", [](TTree& t, BuilderSettings&) { t.Formate = -1; }, { "-pix_fmt yuv420p" },
+        { "-profile:v" } },
+    { "PalDigitalVideoFromAnNtscSource",
+        [](TTree& t, BuilderSettings& s) {
+            t.OutputExt = ".dv";
+            t.SourceWidth = 720;
+            t.SourceHeight = 480;
+            t.SourceFrameRate = 30000.0 / 1001;
+            t.TargetWidth = 720;
+            t.TargetHeight = 576;
+            t.FrameRate = 25;
+            s.NormIndex = 1;
+        },
+        { "-r 25", "-pix_fmt yuv420p", "scale=720:576" }, { "-r 29.97", "yuv411p" } },
+    { "NtscDigitalVideoIsFourOneOne",
+        [](TTree& t, BuilderSettings& s) {
+            t.OutputExt = ".dv";
+            t.TargetWidth = 720;
+            t.TargetHeight = 480;
+            s.NormIndex = 2;
+        },
+        { "-r 30000/1001", "-pix_fmt yuv411p" }, {} },
 };
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, BuilderCases, ::testing::ValuesIn(kCases),

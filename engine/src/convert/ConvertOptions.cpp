@@ -85,6 +85,23 @@ bool setRate(std::optional<Rational>& rate, const std::string& value)
     return true;
 }
 
+bool setFpsMode(FpsMode& mode, const std::string& value)
+{
+    static constexpr std::array<std::pair<std::string_view, FpsMode>, 4> kModes { {
+        { "auto", FpsMode::Auto },
+        { "passthrough", FpsMode::Passthrough },
+        { "cfr", FpsMode::Cfr },
+        { "vfr", FpsMode::Vfr },
+    } };
+    for (const auto& [name, entry] : kModes) {
+        if (value == name) {
+            mode = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool setAspect(std::optional<Rational>& aspect, const std::string& value)
 {
     AVRational parsed {};
@@ -143,7 +160,7 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 38> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -157,6 +174,7 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-ab", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.audioBitRate.emplace()); } },
     { "-r", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setRate(s.frameRate, v); } },
+    { "-fps_mode", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setFpsMode(s.fpsMode, v); } },
     { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
     { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
     { "-vf", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoFilter = v).empty(); } },
@@ -199,6 +217,14 @@ const std::array<OptionRow<OutputSettings>, 34> kOutputOptions { {
     { "-scodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.subtitleCodec, v); } },
     { "-target", true,
         [](OutputSettings& s, const std::string& v, DiscNorm norm) { return applyDiscTarget(v, norm, s); } },
+    // The H.264 profile and level a device plays, as names the encoder
+    // checks when it opens ("main", "3.1").
+    { "-profile:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["profile"] = v).empty(); } },
+    { "-level:v", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
+    { "-level", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
     { "-g", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             int gop = 0;

@@ -23,6 +23,10 @@ struct InputSettings {
     std::string format;
 };
 
+// How pictures are timed onto the output (-fps_mode): Auto lets the
+// container decide, as the ffmpeg program does.
+enum class FpsMode { Auto, Passthrough, Cfr, Vfr };
+
 struct OutputSettings {
     // Empty: the container's default encoder; "copy": stream copy.
     std::string videoCodec;
@@ -30,6 +34,7 @@ struct OutputSettings {
     std::optional<std::int64_t> videoBitRate;
     std::optional<std::int64_t> audioBitRate;
     std::optional<Rational> frameRate;
+    FpsMode fpsMode = FpsMode::Auto;
     int channels = 0;
     int sampleRate = 0;
     std::string videoFilter;

@@ -1,5 +1,7 @@
 #include "CopyStream.h"
 
+#include <cstring>
+
 namespace tessaly::engine::convert {
 
 namespace {
@@ -47,7 +49,29 @@ bool CopyStream::setUp(std::string& errorText)
     stream_->sample_aspect_ratio = input_->sample_aspect_ratio;
     stream_->avg_frame_rate = input_->avg_frame_rate;
     stream_->r_frame_rate = input_->r_frame_rate;
+    return copySideData(errorText);
+}
+
+// As the ffmpeg program: a copied stream keeps what its container said
+// about it, the display matrix of a turned phone video first of all.
+bool CopyStream::copySideData(std::string& errorText)
+{
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 30, 100)
+    // The stream's parameters carry it, and were copied with them.
+    (void)errorText;
     return true;
+#else
+    for (int i = 0; i < input_->nb_side_data; ++i) {
+        const AVPacketSideData& data = input_->side_data[i];
+        std::uint8_t* copy = av_stream_new_side_data(stream_, data.type, data.size);
+        if (!copy) {
+            errorText = av::errorText(AVERROR(ENOMEM));
+            return false;
+        }
+        std::memcpy(copy, data.data, data.size);
+    }
+    return true;
+#endif
 }
 
 bool CopyStream::switchInput(const AVStream& input, const StreamTiming& timing, std::string& errorText)

@@ -22,6 +22,8 @@ public:
     std::int64_t positionUs() const override { return positionUs_; }
 
 private:
+    bool copySideData(std::string& errorText);
+
     const AVStream* input_;
     OutputFile& output_;
     StreamTiming timing_;

@@ -45,6 +45,22 @@ AVRational guessFrameRate(AVFormatContext& format, AVStream& stream)
     return av_guess_frame_rate(&format, &stream, nullptr);
 }
 
+// -fps_mode asks for a method; left to the container, it is chosen as the
+// ffmpeg program chooses it.
+VideoSyncMethod videoSyncFor(FpsMode asked, const AVOutputFormat& container, bool inputHasOneStream)
+{
+    switch (asked) {
+    case FpsMode::Passthrough:
+        return VideoSyncMethod::Passthrough;
+    case FpsMode::Cfr:
+        return VideoSyncMethod::Cfr;
+    case FpsMode::Vfr:
+        return VideoSyncMethod::Vfr;
+    default:
+        return chooseVideoSync(container, inputHasOneStream);
+    }
+}
+
 } // namespace
 
 Transcoder::Transcoder(const TaskSpec& task, JobControl& control)
@@ -254,7 +270,8 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     AVFormatContext& format = *inputs_.front()->get();
     VideoTranscodeStream::VideoTiming videoTiming;
     videoTiming.sourceRate = guessFrameRate(format, *format.streams[input.index]);
-    videoTiming.sync = chooseVideoSync(*output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
+    videoTiming.sync
+        = videoSyncFor(settings_.fpsMode, *output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
     auto pipe = std::make_unique<VideoTranscodeStream>(input, output_, timing, videoTiming);
     if (task_.output.HookVideoOutput) {
         pipe->setFrameHook([this](const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& text) {

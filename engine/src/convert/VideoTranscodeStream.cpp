@@ -1,6 +1,7 @@
 #include "VideoTranscodeStream.h"
 
 #include "EncoderSetup.h"
+#include "av/DisplayRotation.h"
 
 extern "C" {
 #include <libavfilter/buffersink.h>
@@ -55,9 +56,15 @@ void VideoTranscodeStream::takeSourceFormat(const AVCodecContext& decoder)
     source_.timeBase = input().time_base;
 }
 
+// As the ffmpeg program turns a picture upright before anything else, the
+// user's crop, pad and scale work on the picture as it is shown.
 std::string VideoTranscodeStream::settingsChain() const
 {
-    return videoChain(settings(), timing(), codec());
+    const std::string upright = av::uprightFilters(av::uprightTurnDegrees(input()));
+    const std::string chain = videoChain(settings(), timing(), codec());
+    if (upright.empty())
+        return chain;
+    return chain.empty() ? upright : upright + "," + chain;
 }
 
 std::string VideoTranscodeStream::toEncoderFormat() const

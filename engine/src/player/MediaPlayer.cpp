@@ -1,5 +1,7 @@
 #include "MediaPlayer.h"
 
+#include "av/DisplayRotation.h"
+
 #include <algorithm>
 
 namespace tessaly::engine::player {
@@ -66,6 +68,9 @@ bool MediaPlayer::currentFrame(Bitmap24& target)
         target.resize(0, 0);
         return false;
     }
+    // Snapshots show the picture as the preview does.
+    if (const int turn = session_->uprightTurn(); turn != 0)
+        target = av::turned(target, turn);
     return true;
 }
 

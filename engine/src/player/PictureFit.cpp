@@ -1,20 +1,26 @@
 #include "PictureFit.h"
 
+#include "av/DisplayRotation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace tessaly::engine::player {
 
-PictureSize fitPicture(int frameWidth, int frameHeight, AVRational sampleAspect, int boxWidth, int boxHeight)
+PictureSize fitPicture(
+    int frameWidth, int frameHeight, AVRational sampleAspect, int boxWidth, int boxHeight, int turnDegrees)
 {
     if (frameWidth <= 0 || frameHeight <= 0)
         return {};
     const double aspect = sampleAspect.num > 0 && sampleAspect.den > 0 ? av_q2d(sampleAspect) : 1.0;
-    const double displayWidth = frameWidth * aspect;
-    const double displayHeight = frameHeight;
+    double displayWidth = frameWidth * aspect;
+    double displayHeight = frameHeight;
+    if (av::swapsSides(turnDegrees))
+        std::swap(displayWidth, displayHeight);
     if (boxWidth <= 0 || boxHeight <= 0)
-        return { std::max(1, static_cast<int>(std::lround(displayWidth))), frameHeight };
+        return { std::max(1, static_cast<int>(std::lround(displayWidth))),
+            std::max(1, static_cast<int>(std::lround(displayHeight))) };
     const double scale = std::min(boxWidth / displayWidth, boxHeight / displayHeight);
     return {
         std::clamp(static_cast<int>(std::lround(displayWidth * scale)), 1, boxWidth),
@@ -22,11 +28,13 @@ PictureSize fitPicture(int frameWidth, int frameHeight, AVRational sampleAspect,
     };
 }
 
-bool PictureScaler::scale(const AVFrame& frame, PictureSize size, Bitmap24& picture)
+bool PictureScaler::scale(const AVFrame& frame, PictureSize upright, Bitmap24& picture, int turnDegrees)
 {
     picture.resize(0, 0);
-    if (size.width <= 0 || size.height <= 0)
+    if (upright.width <= 0 || upright.height <= 0)
         return false;
+    // Scaled as stored, then turned: the turn is a plain copy of pixels.
+    const PictureSize size = av::swapsSides(turnDegrees) ? PictureSize { upright.height, upright.width } : upright;
     SwsContext* context
         = sws_getCachedContext(sws_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
             size.width, size.height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -45,6 +53,8 @@ bool PictureScaler::scale(const AVFrame& frame, PictureSize size, Bitmap24& pict
     picture.resize(size.width, size.height);
     for (int y = 0; y < size.height; ++y)
         std::memcpy(picture.pictureRow(y), staging_.data() + static_cast<std::size_t>(y) * stride, rowBytes);
+    if (turnDegrees != 0)
+        picture = av::turned(picture, turnDegrees);
     return true;
 }
 

@@ -18,14 +18,17 @@ struct PictureSize {
 
 // The largest size inside the box with the frame's display aspect ratio
 // (frame size times sample aspect ratio; an unknown ratio counts as
-// square). A box without area gives the display size itself.
-PictureSize fitPicture(int frameWidth, int frameHeight, AVRational sampleAspect, int boxWidth, int boxHeight);
+// square), turned upright by turnDegrees (0, 90, 180, 270 clockwise). A box
+// without area gives the display size itself.
+PictureSize fitPicture(
+    int frameWidth, int frameHeight, AVRational sampleAspect, int boxWidth, int boxHeight, int turnDegrees = 0);
 
 // One per playback; the scaling context is reused from picture to picture.
 class PictureScaler {
 public:
+    // The frame turned upright and scaled to the size (which is upright).
     // False when the frame cannot be scaled; the bitmap is then left empty.
-    bool scale(const AVFrame& frame, PictureSize size, Bitmap24& picture);
+    bool scale(const AVFrame& frame, PictureSize size, Bitmap24& picture, int turnDegrees = 0);
 
 private:
     av::SwsContextPtr sws_;

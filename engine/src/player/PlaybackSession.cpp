@@ -1,5 +1,7 @@
 #include "PlaybackSession.h"
 
+#include "av/DisplayRotation.h"
+
 #include <algorithm>
 
 namespace tessaly::engine::player {
@@ -111,10 +113,16 @@ TFileOpenInfo PlaybackSession::info() const
     info.durationUs = durationUs_;
     if (videoStream_ >= 0) {
         const AVCodecParameters& parameters = *input_.get()->streams[videoStream_]->codecpar;
-        info.frameWidth = parameters.width;
-        info.frameHeight = parameters.height;
+        const bool swapped = av::swapsSides(uprightTurn());
+        info.frameWidth = swapped ? parameters.height : parameters.width;
+        info.frameHeight = swapped ? parameters.width : parameters.height;
     }
     return info;
+}
+
+int PlaybackSession::uprightTurn() const
+{
+    return videoStream_ >= 0 ? av::uprightTurnDegrees(*input_.get()->streams[videoStream_]) : 0;
 }
 
 void PlaybackSession::start(int boxWidth, int boxHeight)
@@ -124,6 +132,7 @@ void PlaybackSession::start(int boxWidth, int boxHeight)
     if (videoStream_ >= 0) {
         AVStream* stream = input_.get()->streams[videoStream_];
         setup.sampleAspect = av_guess_sample_aspect_ratio(input_.get(), stream, nullptr);
+        setup.turnDegrees = uprightTurn();
     }
     setup.outputBox = { boxWidth, boxHeight };
     setup.audioChunks = audioOutput_ ? &audioChunks_ : nullptr;

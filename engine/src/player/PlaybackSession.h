@@ -52,6 +52,8 @@ public:
     int audioStreamIndex() const { return audioOutput_ ? audioStream_ : -1; }
     std::int64_t positionUs() const { return presenter_ ? presenter_->positionUs() : 0; }
     av::FramePtr shownFrame() const { return presenter_ ? presenter_->shownFrame() : nullptr; }
+    // Clockwise degrees that turn the video's stored pictures upright.
+    int uprightTurn() const;
 
 private:
     PlaybackSession(const PlayerOpenRequest& request, const PlayerCallbacks& callbacks, const AudioLevel& level,

@@ -122,8 +122,8 @@ void Presenter::show(VideoFrame& frame)
     scaler_.scale(*frame.frame,
         fitPicture(frame.frame->width, frame.frame->height,
             setup_.sampleAspect.num > 0 ? setup_.sampleAspect : frame.frame->sample_aspect_ratio,
-            setup_.outputBox.width, setup_.outputBox.height),
-        *picture);
+            setup_.outputBox.width, setup_.outputBox.height, setup_.turnDegrees),
+        *picture, setup_.turnDegrees);
     const std::int64_t ptsUs = frame.ptsUs;
     {
         std::lock_guard lock(shownMutex_);

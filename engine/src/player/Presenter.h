@@ -25,6 +25,7 @@ using PresentationObserver = std::function<void(std::int64_t videoUs, std::int64
 struct PresenterSetup {
     FrameQueue* frames = nullptr; // null without video
     AVRational sampleAspect { 0, 1 };
+    int turnDegrees = 0; // clockwise turn that shows the pictures upright
     PictureSize outputBox;
     AudioQueue* audioChunks = nullptr; // null without audio output
     const AudioOutput* audioOutput = nullptr;

@@ -1,5 +1,7 @@
 #include "MediaProbe.h"
 
+#include "av/DisplayRotation.h"
+
 #include "ProbeReport.h"
 #include "StreamRecords.h"
 
@@ -225,6 +227,9 @@ bool MediaProbe::copyFrame(Bitmap24& target)
     std::string error;
     if (!converter_.toBitmap(*picture_, target, error))
         return fail(std::move(error));
+    // The tools draw and crop on the picture as it is shown.
+    if (const int turn = av::uprightTurnDegrees(*input_.get()->streams[decoderStream_]); turn != 0)
+        target = av::turned(target, turn);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "StreamRecords.h"
 
+#include "av/DisplayRotation.h"
+
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
@@ -45,6 +47,21 @@ template <typename StreamInfo> void fillCommonFields(StreamInfo& info, const AVS
     info.duration = orMinusOne(stream.duration);
     info.durationUs = toMicroseconds(stream.duration, stream.time_base);
     info.bitRateBps = codec.bit_rate;
+}
+
+TScanType scanTypeOf(AVFieldOrder order)
+{
+    switch (order) {
+    case AV_FIELD_PROGRESSIVE:
+        return TScanType::Progressive;
+    case AV_FIELD_TT:
+    case AV_FIELD_BB:
+    case AV_FIELD_TB:
+    case AV_FIELD_BT:
+        return TScanType::Interlaced;
+    default:
+        return TScanType::Unknown;
+    }
 }
 
 } // namespace
@@ -95,6 +112,11 @@ TVideoStreamInfo videoInfoOf(const AVStream& stream)
     }
     const char* pixelFormat = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec.format));
     info.pixelFormat = pixelFormat ? pixelFormat : "";
+    info.rotation = av::uprightTurnDegrees(stream);
+    const bool swapped = av::swapsSides(info.rotation);
+    info.displayWidth = swapped ? codec.height : codec.width;
+    info.displayHeight = swapped ? codec.width : codec.height;
+    info.scanType = scanTypeOf(codec.field_order);
     return info;
 }
 

@@ -1,7 +1,7 @@
 // The information window's texts from a report and the stream records.
 
-#include "FileTimes.h"
 #include "SourceDescription.h"
+#include "FileTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -54,15 +54,15 @@ TEST(SourceDescription, BitRateBoxTakesAPlausibleVideoRateElseTheReports)
         { "1500 kb/s", -1, "1500 kb/s" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DescribeSource({ "/clips/a.mp4", Report(c.report), Video(c.video), Audio(128000), "" }).bitRate,
-            c.shown)
+        EXPECT_EQ(
+            DescribeSource({ "/clips/a.mp4", Report(c.report), Video(c.video), Audio(128000), "" }).bitRate, c.shown)
             << c.report << " / " << c.video;
 }
 
 TEST(SourceDescription, FillsEveryBoxOfAFileWithVideoAndAudio)
 {
-    const SourceDescription d = DescribeSource(
-        { "/clips/a, b.mp4", Report("1500 kb/s"), Video(-1), Audio(128000), "2010-05-06,14:03:09" });
+    const SourceDescription d
+        = DescribeSource({ "/clips/a, b.mp4", Report("1500 kb/s"), Video(-1), Audio(128000), "2010-05-06,14:03:09" });
     EXPECT_EQ(d.name, "a, b.mp4");
     EXPECT_EQ(d.location, "/clips/");
     EXPECT_EQ(d.duration, "00:00:30.000");
@@ -75,6 +75,18 @@ TEST(SourceDescription, FillsEveryBoxOfAFileWithVideoAndAudio)
     EXPECT_EQ(d.audioBitRate, "128 kbps");
     EXPECT_EQ(d.sampleRate, "44100 Hz");
     EXPECT_EQ(d.channels, "2");
+}
+
+TEST(SourceDescription, ATurnedVideoShowsItsShownSizeAndNamesTheTurn)
+{
+    engine::TVideoStreamInfo turned = Video(-1);
+    turned.width = 1280;
+    turned.height = 720;
+    turned.displayWidth = 720;
+    turned.displayHeight = 1280;
+    turned.rotation = 90;
+    EXPECT_EQ(DescribeSource({ "/clips/phone.mp4", Report("1500 kb/s"), turned, Audio(128000), "" }).resolution,
+        "720 X 1280 pixels (turned 90 degrees)");
 }
 
 TEST(SourceDescription, AMissingStreamLeavesItsGroupEmpty)

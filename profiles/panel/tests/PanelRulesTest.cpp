@@ -54,6 +54,7 @@ TEST(PanelRules, LookupTexts)
     EXPECT_EQ(VideoBitRateEntryText(-1), "0 kbps");
     EXPECT_EQ(FrameRateEntryText(29.97), "29.97 fps");
     EXPECT_EQ(FrameRateEntryText(25), "25 fps");
+    EXPECT_EQ(FrameRateEntryText(-1), "Keep original");
     EXPECT_EQ(AudioBitRateEntryText(128000), "128 kbps");
     EXPECT_EQ(AudioBitRateEntryText(22500), "22.5 kbps");
     EXPECT_EQ(SampleRateEntryText(44100), "44100 Hz");
@@ -72,6 +73,8 @@ TEST(PanelRules, BoxTextsAreReadAsTheBoxWritesThem)
     EXPECT_EQ(FrameRateOfText("29.97 fps"), 29.97);
     EXPECT_EQ(FrameRateOfText("30"), 30);
     EXPECT_EQ(FrameRateOfText("30p"), std::nullopt);
+    EXPECT_EQ(FrameRateOfText("Keep original"), -1);
+    EXPECT_EQ(FrameRateOfText("keep ORIGINAL"), -1);
     EXPECT_EQ(SampleRateOfText("44100 Hz"), 44100);
     EXPECT_EQ(SampleRateOfText("44.1 kHz"), std::nullopt);
     EXPECT_EQ(ChannelsOfText("6 Channels"), 6);

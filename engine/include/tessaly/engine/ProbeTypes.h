@@ -28,8 +28,14 @@ struct TFileInfo {
     std::string copyright;
 };
 
+// How the pictures of a video stream were scanned, as far as the headers
+// tell.
+enum class TScanType { Unknown, Progressive, Interlaced };
+
 // One video stream. A missing stream leaves every integer at -1, the frame
 // rate ratio at 0/1, the frame rate at 0 and the aspects at -1.0.
+// width, height, the sample aspect ratio and the display aspects are those
+// of the picture as stored; rotation says how it is shown.
 struct TVideoStreamInfo {
     int streamIndex = -1;
     std::string language;
@@ -48,6 +54,14 @@ struct TVideoStreamInfo {
     std::string pixelFormat;
     int frameRateNum = 0;
     int frameRateDen = 1;
+    // Clockwise degrees (0, 90, 180, 270) that turn the stored picture
+    // upright; other angles and broken display matrices count as 0.
+    int rotation = 0;
+    // The picture as shown: the stored size with the sides swapped by a
+    // quarter turn (-1 without a stream).
+    int displayWidth = -1;
+    int displayHeight = -1;
+    TScanType scanType = TScanType::Unknown;
 };
 
 // One audio stream. A missing stream leaves every integer at -1.

@@ -1,0 +1,91 @@
+#include "DisplayRotation.h"
+
+extern "C" {
+#include <libavutil/display.h>
+}
+
+#include <cmath>
+#include <cstring>
+
+namespace tessaly::engine::av {
+
+int uprightTurnDegrees(const std::int32_t* displayMatrix)
+{
+    if (!displayMatrix)
+        return 0;
+    // The matrix turns counter-clockwise; the picture is turned back.
+    const double angle = av_display_rotation_get(displayMatrix);
+    if (!std::isfinite(angle))
+        return 0;
+    double theta = -std::round(angle);
+    theta -= 360 * std::floor(theta / 360 + 0.9 / 360);
+    for (const int quarter : { 90, 180, 270 }) {
+        if (std::fabs(theta - quarter) < 1.0)
+            return quarter;
+    }
+    return 0;
+}
+
+int uprightTurnDegrees(const AVStream& stream)
+{
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 30, 100)
+    const AVCodecParameters& codec = *stream.codecpar;
+    const AVPacketSideData* side
+        = av_packet_side_data_get(codec.coded_side_data, codec.nb_coded_side_data, AV_PKT_DATA_DISPLAYMATRIX);
+    const std::uint8_t* data = side ? side->data : nullptr;
+    const std::size_t size = side ? side->size : 0;
+#else
+    std::size_t size = 0;
+    const std::uint8_t* data = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+#endif
+    if (!data || size < 9 * sizeof(std::int32_t))
+        return 0;
+    std::int32_t matrix[9];
+    std::memcpy(matrix, data, sizeof matrix);
+    return uprightTurnDegrees(matrix);
+}
+
+std::string uprightFilters(int turnDegrees)
+{
+    switch (turnDegrees) {
+    case 90:
+        return "transpose=clock";
+    case 180:
+        return "hflip,vflip";
+    case 270:
+        return "transpose=cclock";
+    default:
+        return {};
+    }
+}
+
+Bitmap24 turned(const Bitmap24& bitmap, int turnDegrees)
+{
+    if (turnDegrees != 90 && turnDegrees != 180 && turnDegrees != 270)
+        return bitmap;
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    Bitmap24 result = swapsSides(turnDegrees) ? Bitmap24(h, w) : Bitmap24(w, h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* from = bitmap.pictureRow(y);
+        for (int x = 0; x < w; ++x) {
+            int tx = x;
+            int ty = y;
+            if (turnDegrees == 90) {
+                tx = h - 1 - y;
+                ty = x;
+            } else if (turnDegrees == 180) {
+                tx = w - 1 - x;
+                ty = h - 1 - y;
+            } else {
+                tx = y;
+                ty = w - 1 - x;
+            }
+            std::memcpy(
+                result.pictureRow(ty) + static_cast<std::size_t>(tx) * 3, from + static_cast<std::size_t>(x) * 3, 3);
+        }
+    }
+    return result;
+}
+
+} // namespace tessaly::engine::av
