@@ -5,6 +5,7 @@
 #include "CliOptions.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
+#include "EncoderCheck.h"
 #include "EncoderLookup.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
@@ -249,6 +250,12 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             batch.refused = true;
             continue;
         }
+        if (prepared.problems.empty()) {
+            // An encoder that cannot write this output is refused before
+            // anything is written, never swapped for another.
+            if (auto refused = EncoderRefusal(prepared.task, EngineMediaLookup()))
+                prepared.problems.push_back(std::move(*refused));
+        }
         for (const auto& problem : prepared.problems)
             err << problem << '\n';
         if (prepared.clipProblem)
@@ -319,6 +326,10 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     }
     run::EncoderTaskQueue queue(encoder);
     const auto queued = run::QueueTasks(queue, work, media, state);
+    if (!queued.encoderRefusal.empty()) {
+        err << queued.encoderRefusal << '\n';
+        return 2;
+    }
     if (!queued.ok) {
         err << "Can not creating output file. \n"
                "Please check disk space or operating authority, and select a new output folder.\n"
@@ -464,6 +475,14 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         return 2;
     }
     const OutputTarget target = OutputTargetOf(request);
+    // Showing the profile fills in its empty encoder lists, as in the panel.
+    TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
+    const run::TaskFolders folders { OutputFolderText(target.folder), environment.programFolder.string() + "/" };
+    PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
+    // Refused choices leave the disk as it was: the missing output folder
+    // is made only for a batch that goes ahead.
+    if (batch.choicesRejected)
+        return 2;
     if (!request.dryRun) {
         std::error_code error;
         fs::create_directories(target.folder, error);
@@ -473,12 +492,6 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
             return 1;
         }
     }
-    // Showing the profile fills in its empty encoder lists, as in the panel.
-    TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
-    const run::TaskFolders folders { OutputFolderText(target.folder), environment.programFolder.string() + "/" };
-    PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
-    if (batch.choicesRejected)
-        return 2;
     const std::string pattern = FillBatchFields(target.namePattern, profile.Name, TodayText());
     for (BuilderSettings& settings : batch.settings) {
         settings.OutputNamePattern = pattern;

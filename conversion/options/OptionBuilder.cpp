@@ -2,6 +2,7 @@
 
 #include "BitRateRules.h"
 #include "ContainerRules.h"
+#include "EncoderCheck.h"
 #include "OutputNaming.h"
 #include "OutputWork.h"
 #include "PictureFormats.h"
@@ -217,8 +218,20 @@ bool KeepsSourceTiming(const OutputWork& work)
     return work.task.FrameRate < 0 && HasVideoOutput(work.task) && work.VideoCodec != "copy";
 }
 
+// Opus codes 48, 24, 16, 12 and 8 kHz only; any other rate is resampled to
+// 48 kHz rather than refused by the encoder.
+void FitSampleRateToEncoder(OutputWork& work)
+{
+    const std::string encoder = EngineEncoderName(work.AudioCodec.empty() ? work.DefAudioEnc : work.AudioCodec);
+    constexpr std::string_view kOpusRates = " 48000 24000 16000 12000 8000 ";
+    if (encoder == "libopus" && !work.SampleRateText.empty()
+        && kOpusRates.find(" " + work.SampleRateText + " ") == std::string_view::npos)
+        work.SampleRateText = "48000";
+}
+
 void AddRateOptions(OutputWork& work)
 {
+    FitSampleRateToEncoder(work);
     if (!work.ChannelsText.empty())
         work.AddOption("-ac " + work.ChannelsText);
     if (!work.SampleRateText.empty())
@@ -231,17 +244,14 @@ void AddRateOptions(OutputWork& work)
 
 void AddCodecOptions(OutputWork& work)
 {
-    if (work.AudioCodec == "mp3")
-        work.AudioCodec = "libmp3lame";
+    work.AudioCodec = EngineEncoderName(work.AudioCodec);
     if (!work.AudioCodec.empty())
         work.AddOption("-c:a " + work.AudioCodec);
     if (work.AudioCodec == "aac")
         work.AddOption("-astrict experimental");
 
-    if (work.VideoCodec == "xvid")
-        work.VideoCodec = "libxvid";
-    if (work.VideoCodec == "x264" || work.VideoCodec == "h264")
-        work.VideoCodec = "libx264";
+    if (work.VideoCodec != "divx")
+        work.VideoCodec = EngineEncoderName(work.VideoCodec);
     if (work.VideoCodec == "divx") {
         work.VideoCodec.clear();
         work.AddOption("-c:v mpeg4 -tag:v DIVX -vstrict unofficial");

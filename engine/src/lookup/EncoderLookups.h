@@ -14,5 +14,6 @@ bool hasEncoder(const std::string& encoderName);
 // "libfaac" when the libraries have it, else the native "aac".
 std::string chooseAacEncoder();
 int processorCount();
+EncoderFit checkEncoder(const std::string& fileName, const std::string& encoderName, EncoderKind kind);
 
 } // namespace tessaly::engine
