@@ -77,6 +77,28 @@ constexpr std::array kProfiles = {
         "Free and open Ogg file with Theora video and Vorbis audio, played by browsers and free players.",
         { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoTheora, -1, -1, 1500, kKeepRate },
         { kAudioRatesAny, kSampleRatesAny, kChannelsStereo, kAudioVorbis, 44100, 128, 2 } },
+    // Today's codecs follow the profiles of earlier releases in each
+    // category, so that their stored indexes move by a known count only.
+    ShippedProfile { ".mp4", "MP4HEVC", Video, "MP4 Video (H.265/HEVC)",
+        "MPEG-4 file with H.265/HEVC video, about half the size of H.264 at the same quality, tagged so that phones, "
+        "tablets and Mac computers play it, with AAC audio.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoHevcMp4, -1, -1, 1000, kKeepRate }, kAac },
+    ShippedProfile { ".mkv", "MKVHEVC", Video, "MKV Video (H.265/HEVC)",
+        "Matroska file with H.265/HEVC video and AAC audio; keeps subtitles and several audio tracks.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoHevcMkv, -1, -1, 1000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesAny, kChannelsSurround, "AAC,OPUS,AC3", 48000, 160, 2 } },
+    ShippedProfile { ".mp4", "MP4AV1", Video, "MP4 Video (AV1)",
+        "MPEG-4 file with AV1 video, the free codec of browsers and streaming services, and AAC audio.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoAv1Mp4, -1, -1, 1000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAacOpus, 48000, 128, 2 } },
+    ShippedProfile { ".mkv", "MKVAV1", Video, "MKV Video (AV1)",
+        "Matroska file with AV1 video and Opus audio: small files of high quality for computers and media players.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoAv1Mkv, -1, -1, 1000, kKeepRate },
+        { kAudioRatesOpus, kSampleRatesOpus, kChannelsSurround, kAudioOpusMkv, 48000, 128, 2 } },
+    ShippedProfile { ".webm", "WEBMVP9", Video, "WebM Video (VP9)",
+        "WebM file with VP9 video and Opus audio, played by every browser and by video sites.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoVp9, -1, -1, 1000, kKeepRate },
+        { kAudioRatesOpus, kSampleRatesOpus, kChannelsStereo, kAudioOpusWebm, 48000, 128, 2 } },
 
     // Audio
     ShippedProfile { ".mp3", "MP3", Audio, "MP3 Audio",
@@ -117,6 +139,15 @@ constexpr std::array kProfiles = {
     ShippedProfile { ".au", "AU", Audio, "AU Audio (Sun)",
         "Uncompressed Sun audio file, used on Unix workstations and by Java programs.", {},
         { kAudioRatesPcm, kSampleRatesWide, kChannelsStereo, "PCM_S16BE", 44100, 1411.2, 2 } },
+    ShippedProfile { ".opus", "OPUS", Audio, "Opus Audio",
+        "Opus sound: better than MP3 and AAC at the same size, for music, speech and podcasts.", {},
+        { kAudioRatesOpus, kSampleRatesOpus, kChannelsSurround, kAudioOpus, 48000, 128, 2 } },
+    ShippedProfile { ".ogg", "OGGOPUS", Audio, "OGG Audio (Opus)",
+        "Opus sound in an Ogg file, for players that open Ogg files by their name.", {},
+        { kAudioRatesOpus, kSampleRatesOpus, kChannelsStereo, kAudioOpus, 48000, 128, 2 } },
+    ShippedProfile { ".m4a", "M4AHQ", Audio, "M4A Audio (AAC, high quality)",
+        "AAC sound at 256 kbps in an MPEG-4 file, the quality of music stores.", {},
+        { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, "AAC,ALAC", 48000, 256, 2 } },
 
     // HD
     ShippedProfile { ".mp4", "HDMP4720", HD, "HD MP4 720p (H.264)",
@@ -175,6 +206,10 @@ constexpr std::array kProfiles = {
         "Full HD Windows Media Video at 1920×1080 with Windows Media Audio.",
         { kResolutionsHd, kFrameRatesKeepHd, kVideoRatesHd, kVideoWmv, 1920, 1080, 10000, kKeepRate },
         { kAudioRatesAny, kSampleRatesAny, kChannelsStereo, kAudioWma, 48000, 192, 2 } },
+    ShippedProfile { ".mp4", "HDMP42160", HD, "HD MP4 2160p (H.265)",
+        "Ultra HD MPEG-4 with H.265/HEVC video at 3840×2160 and AAC audio, for 4K TV sets, phones and tablets.",
+        { kResolutionsUhd, kFrameRatesKeepHd, kVideoRatesUhd, kVideoHevcMp4, 3840, 2160, 20000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAac, 48000, 192, 2 } },
 
     // DVD/VCD
     ShippedProfile { ".dvd", "DVDPAL", DvdVcd, "DVD Video (PAL)",

@@ -33,6 +33,11 @@ const std::array kDesigns = {
     PictureDesign { "3GP2", VideoBadge, QColor(0x4f, 0x8a, 0x2a), "3G2 Video", "3G2" },
     PictureDesign { "DV", VideoBadge, QColor(0x50, 0x56, 0x60), "DV Video", "DV" },
     PictureDesign { "RM", VideoBadge, QColor(0x1f, 0x4e, 0x96), "RealMedia", "RM" },
+    PictureDesign { "MP4HEVC", VideoBadge, QColor(0x1f, 0x5f, 0xb0), "MP4 HEVC", "HEVC" },
+    PictureDesign { "MKVHEVC", VideoBadge, QColor(0x2c, 0x7a, 0x3a), "MKV HEVC", "HEVC" },
+    PictureDesign { "MP4AV1", VideoBadge, QColor(0x1a, 0x6c, 0x9e), "MP4 AV1", "AV1" },
+    PictureDesign { "MKVAV1", VideoBadge, QColor(0x2e, 0x86, 0x5e), "MKV AV1", "AV1" },
+    PictureDesign { "WEBMVP9", VideoBadge, QColor(0x5a, 0x3e, 0xa8), "WebM VP9", "VP9" },
     // Audio
     PictureDesign { "MP3", AudioBadge, QColor(0xe8, 0x82, 0x1e), "MP3 Audio", "MP3" },
     PictureDesign { "AAC", AudioBadge, QColor(0x8a, 0x4c, 0xc8), "AAC Audio", "AAC" },
@@ -45,6 +50,9 @@ const std::array kDesigns = {
     PictureDesign { "MKA", AudioBadge, QColor(0x2f, 0x80, 0x5e), "MKA Audio", "MKA" },
     PictureDesign { "AIFF", AudioBadge, QColor(0x70, 0x78, 0x88), "AIFF Audio", "AIFF" },
     PictureDesign { "AU", AudioBadge, QColor(0x96, 0x66, 0x3c), "Sun AU", "AU" },
+    PictureDesign { "OPUS", AudioBadge, QColor(0x3b, 0x7f, 0xb8), "Opus Audio", "OPUS" },
+    PictureDesign { "OGGOPUS", AudioBadge, QColor(0xb0, 0x3e, 0x66), "Ogg Opus", "OPUS" },
+    PictureDesign { "M4AHQ", AudioBadge, QColor(0xa8, 0x2f, 0x7a), "M4A HQ", "M4A" },
     // HD
     PictureDesign { "HDMP4720", HdBadge, QColor(0x2f, 0x7d, 0xd1), "MP4 720p", "MP4", "720p" },
     PictureDesign { "HDMP41080", HdBadge, QColor(0x2f, 0x7d, 0xd1), "MP4 1080p", "MP4", "1080p" },
@@ -60,6 +68,7 @@ const std::array kDesigns = {
     PictureDesign { "HDTS1080", HdBadge, QColor(0x1d, 0x9a, 0x8a), "TS 1080p", "TS", "1080p" },
     PictureDesign { "HDWMV720", HdBadge, QColor(0x16, 0x8f, 0x9a), "WMV 720p", "WMV", "720p" },
     PictureDesign { "HDWMV1080", HdBadge, QColor(0x16, 0x8f, 0x9a), "WMV 1080p", "WMV", "1080p" },
+    PictureDesign { "HDMP42160", HdBadge, QColor(0x1f, 0x5f, 0xb0), "MP4 2160p", "HEVC", "2160p" },
     // Discs
     PictureDesign { "DVDPAL", Disc, QColor(0x9a, 0xa8, 0xc8), "DVD PAL", "DVD", "PAL" },
     PictureDesign { "DVDNTSC", Disc, QColor(0x9a, 0xa8, 0xc8), "DVD NTSC", "DVD", "NTSC" },

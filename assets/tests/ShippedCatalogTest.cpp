@@ -2,6 +2,7 @@
 
 #include "ShippedCatalog.h"
 #include "CatalogChecks.h"
+#include "EncoderCheck.h"
 #include "PanelRules.h"
 #include "ProfileCatalog.h"
 #include "tessaly/common/AssetPaths.h"
@@ -108,22 +109,6 @@ TEST(CatalogRules, CatchGapsOfTheWholeCatalog)
     EXPECT_NE(problems.find(".rm10"), std::string::npos) << problems;
 }
 
-// The name the option builder hands to the engine for an encoder entry.
-std::string engineEncoderName(std::string entry)
-{
-    for (char& c : entry)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (entry == "h264" || entry == "x264")
-        return "libx264";
-    if (entry == "xvid")
-        return "libxvid";
-    if (entry == "divx")
-        return "mpeg4";
-    if (entry == "mp3")
-        return "libmp3lame";
-    return entry;
-}
-
 // The file name the engine finally writes for a profile's extension.
 std::string outputFileName(const std::string& extension)
 {
@@ -160,7 +145,7 @@ TEST(ShippedCatalog, EveryEncoderChoiceExistsInTheEngine)
                         << format.Name << ": no default encoder for " << file << " " << fallback.failureText;
                     continue;
                 }
-                const std::string name = engineEncoderName(entry);
+                const std::string name = tessaly::EngineEncoderName(entry);
                 if (checked.insert(name).second) {
                     EXPECT_TRUE(tessaly::engine::EncoderAvailable(name)) << format.Name << ": " << name;
                 }

@@ -1,7 +1,9 @@
 #include "ConvertCommand.h"
 
+#include "AvailableEncoders.h"
 #include "BatchProgress.h"
 #include "BatchQueue.h"
+#include "CatalogMigration.h"
 #include "CliOptions.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
@@ -445,10 +447,17 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     // The profiles the user saved in the program follow the shipped ones, as
     // in the program's menu.
     std::vector<TFormat>& catalog = catalogResult.profiles;
-    userprofiles::UserProfiles().LoadUserProfiles(catalog, profiles::CatalogCountOf(catalog),
-        settings::IniFile(
-            settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders)
-                .userIni()));
+    const auto settingsFolder
+        = settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders);
+    // The program's own settings of an older release name profiles by their
+    // older indexes; a file that cannot be written keeps them.
+    try {
+        userprofiles::MigrateCatalogIndexes(
+            settings::IniFile(settingsFolder.setupIni()), settings::IniFile(settingsFolder.userIni()));
+    } catch (const settings::IniWriteError&) {
+    }
+    userprofiles::UserProfiles().LoadUserProfiles(
+        catalog, profiles::CatalogCountOf(catalog), settings::IniFile(settingsFolder.userIni()));
     if (request.action == CliAction::ListProfiles)
         return ListProfiles(catalog, request.json, environment.terminal, out);
     if (request.action == CliAction::ListValues)
@@ -463,6 +472,8 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     }
     if (request.action == CliAction::Info)
         return ShowInfo(probe, request.sources.front(), request.json, out, err);
+    // The boxes offer what the loaded engine has, in the windows and here.
+    run::KeepAvailableEncoders(catalog, EngineMediaLookup());
 
     const auto profileIndex = ProfileIndex(catalog, request.profile);
     if (!profileIndex) {

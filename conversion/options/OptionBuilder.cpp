@@ -242,6 +242,24 @@ void AddRateOptions(OutputWork& work)
         work.AddOption("-fps_mode vfr");
 }
 
+// HEVC in MPEG-4 and QuickTime files is tagged hvc1, the tag Apple's
+// players open. The newer encoders get a speed that keeps a 1080p encode
+// within a few times H.264's time: x265 "fast", SVT-AV1 preset 8, VP9 at
+// cpu-used 4 with row threading.
+void AddEncoderSpeed(OutputWork& work)
+{
+    const std::string& codec = work.VideoCodec;
+    if (codec == "libx265") {
+        if (work.Ext == ".mp4" || work.Ext == ".mov" || work.Ext == ".m4v")
+            work.AddOption("-tag:v hvc1");
+        work.AddOption("-preset fast");
+    } else if (codec == "libsvtav1") {
+        work.AddOption("-preset 8");
+    } else if (codec == "libvpx-vp9") {
+        work.AddOption("-cpu-used 4 -row-mt 1");
+    }
+}
+
 void AddCodecOptions(OutputWork& work)
 {
     work.AudioCodec = EngineEncoderName(work.AudioCodec);
@@ -261,6 +279,7 @@ void AddCodecOptions(OutputWork& work)
     }
     if (!work.VideoCodec.empty())
         work.AddOption("-c:v " + work.VideoCodec);
+    AddEncoderSpeed(work);
 }
 
 // Disc outputs are MPEG program streams named after norm and target,

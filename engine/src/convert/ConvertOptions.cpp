@@ -160,7 +160,7 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 38> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 41> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -225,6 +225,21 @@ const std::array<OptionRow<OutputSettings>, 38> kOutputOptions { {
         [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
     { "-level", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
+    // The speed an encoder trades for size: x265's named presets, SVT-AV1's
+    // numbered ones, VP9's cpu-used and row threading.
+    { "-preset", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["preset"] = v).empty(); } },
+    { "-cpu-used", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            int speed = 0;
+            s.videoOptions["cpu-used"] = v;
+            return parseInt(v, 0, speed);
+        } },
+    { "-row-mt", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            s.videoOptions["row-mt"] = v;
+            return v == "0" || v == "1";
+        } },
     { "-g", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             int gop = 0;

@@ -8,7 +8,7 @@
 namespace tessaly::assets {
 
 // The pictures every shipped catalog must cover.
-inline constexpr std::array<std::string_view, 119> kRequiredProfilePictures = {
+inline constexpr std::array<std::string_view, 128> kRequiredProfilePictures = {
     "3GP",
     "3GP2",
     "AAC",
@@ -50,6 +50,7 @@ inline constexpr std::array<std::string_view, 119> kRequiredProfilePictures = {
     "HDMOV1080",
     "HDMOV720",
     "HDMP41080",
+    "HDMP42160",
     "HDMP4720",
     "HDMPG1080",
     "HDMPG720",
@@ -78,14 +79,19 @@ inline constexpr std::array<std::string_view, 119> kRequiredProfilePictures = {
     "LUMIA900",
     "LUMIA920",
     "M4A",
+    "M4AHQ",
     "M4V",
     "MESMERIZE",
     "MKA",
     "MKV",
+    "MKVAV1",
+    "MKVHEVC",
     "MOMENT",
     "MOV",
     "MP3",
     "MP4",
+    "MP4AV1",
+    "MP4HEVC",
     "MPG",
     "MYSPACE",
     "N8",
@@ -97,6 +103,8 @@ inline constexpr std::array<std::string_view, 119> kRequiredProfilePictures = {
     "NEWIPAD",
     "NEXUS",
     "OGG",
+    "OGGOPUS",
+    "OPUS",
     "PLAYBOOK",
     "PS3",
     "PSP",
@@ -116,6 +124,7 @@ inline constexpr std::array<std::string_view, 119> kRequiredProfilePictures = {
     "VIVID",
     "WALKMAN",
     "WAV",
+    "WEBMVP9",
     "WILDFIRE",
     "WMA",
     "WMV",
