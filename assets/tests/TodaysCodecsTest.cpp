@@ -170,4 +170,78 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
     }
 }
 
+// A higher quality number gives a smaller file with every encoder the
+// quality maps to; the texts the builder writes are the ffmpeg program's.
+TEST(TodaysCodecs, AHigherQualityNumberGivesASmallerFile)
+{
+    tessaly::engine::TFFDecoder probe;
+    ASSERT_TRUE(probe.LoadEngine(programDir() / "LibAV")) << probe.LastLoadError();
+    auto catalog = tessaly::profiles::LoadCatalog(programDir() / std::string(tessaly::assets::kCatalogFile));
+    ASSERT_TRUE(catalog.ok()) << catalog.error.describe();
+    const fs::path folder = tessaly::testing::freshTestFolder("quality-sizes");
+    auto spec = tessaly::testing::standardFixture("avi");
+    spec.durationSeconds = 2.0;
+    const fs::path source = folder / "source.avi";
+    std::string error;
+    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+    const auto sourceTask = tessaly::run::ProbeSourceTask(probe, source.string(), 1, error);
+    ASSERT_TRUE(sourceTask) << error;
+
+    struct Case {
+        const char* profile;
+        const char* encoder; // the video encoder box's text
+        const char* option; // what the quality becomes
+    };
+    const Case cases[] = {
+        { "MP4 Video (H.264)", "H264", "-crf 18" },
+        { "MP4 Video (H.265/HEVC)", "H265", "-crf 18" },
+        { "WebM Video (VP9)", "VP9", "-crf 25 -b:v 0" },
+        { "MKV Video (AV1)", "AV1", "-crf 23" },
+        { "AVI Video (XviD)", "XVID", "-q:v 12" },
+        { "MPEG-2 Video", "MPEG2VIDEO", "-q:v 12" },
+    };
+    tessaly::testing::EngineBatch batch;
+    const tessaly::EngineMediaLookup media;
+    tessaly::BuilderState state;
+    std::map<int, std::pair<std::string, fs::path>> outputs; // label and file by engine task
+    for (const Case& c : cases) {
+        const auto found = std::find_if(
+            catalog.profiles.begin(), catalog.profiles.end(), [&c](const TFormat& f) { return f.Name == c.profile; });
+        ASSERT_NE(found, catalog.profiles.end()) << c.profile;
+        for (const char* quality : { "Quality: CRF 18", "Quality: CRF 34" }) {
+            TFormat profile = *found;
+            TTree task = *sourceTask;
+            const int index = static_cast<int>(found - catalog.profiles.begin());
+            ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, index));
+            auto settings
+                = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+            tessaly::run::PanelChoices choices;
+            choices.videoBitRate = quality;
+            choices.videoEncoder = c.encoder;
+            ASSERT_TRUE(tessaly::run::ApplyPanelChoices(task, settings, profile, choices).empty());
+            const auto input = tessaly::BuildInputOptions(task, settings);
+            const auto output = tessaly::BuildOutputOptions(task, settings, media, state);
+            if (std::string(quality).ends_with("18")) {
+                EXPECT_NE(output.OptionText.find(c.option), std::string::npos) << c.profile << output.OptionText;
+            }
+            EXPECT_EQ(output.OptionText.find("-b:v 1"), std::string::npos) << c.profile << output.OptionText;
+            const int engineTask = batch.Queue(input, output);
+            ASSERT_GE(engineTask, 0) << c.profile << ": " << batch.encoder.LastFailureText();
+            outputs[engineTask] = { std::string(c.profile) + " at " + quality, output.TargetFile };
+        }
+    }
+    ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
+    for (const auto& [engineTask, output] : outputs) {
+        ASSERT_TRUE(batch.ends.count(engineTask));
+        ASSERT_TRUE(batch.ends[engineTask].RanToEnd && !batch.ends[engineTask].Failed)
+            << output.first << ": " << batch.ends[engineTask].FailureText;
+    }
+    // Tasks were queued in pairs: the better quality first.
+    for (auto it = outputs.begin(); it != outputs.end(); std::advance(it, 2)) {
+        const auto& [better, smaller] = std::pair { it->second, std::next(it)->second };
+        EXPECT_GT(fs::file_size(better.second), fs::file_size(smaller.second))
+            << better.first << " / " << smaller.first;
+    }
+}
+
 } // namespace

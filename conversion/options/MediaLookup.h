@@ -40,8 +40,8 @@ public:
     // Whether the engine has the encoder (by its own name, "libx265") for
     // that kind of stream and the container of the file name can store it.
     // A container the engine does not know by the name holds anything.
-    virtual EncoderFit CheckEncoder(const std::string& fileName, const std::string& encoderName, MediaKind kind) const
-        = 0;
+    virtual EncoderFit CheckEncoder(
+        const std::string& fileName, const std::string& encoderName, MediaKind kind) const = 0;
 
     // "libfaac" when the engine has an encoder of that name, else "aac".
     virtual std::string ChooseAacEncoder() const = 0;

@@ -7,6 +7,7 @@
 #include "OutputWork.h"
 #include "PictureFormats.h"
 #include "PictureGeometry.h"
+#include "QualityScale.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -170,7 +171,8 @@ bool SourceHasOutputExtension(const OutputWork& work)
 void ChooseVideoCopy(OutputWork& work)
 {
     const TTree& task = work.task;
-    const bool unchanged = !task.EffectOn && (task.VideoBitRate == -1 || task.VideoBitRate == task.SourceBitRate)
+    const bool unchanged = !task.EffectOn && !work.QualityMode
+        && (task.VideoBitRate == -1 || task.VideoBitRate == task.SourceBitRate)
         && (task.FrameRate < 0 || task.FrameRate == task.SourceFrameRate) && task.TargetWidth == task.SourceWidth
         && task.TargetHeight == task.SourceHeight;
     if (!unchanged)
@@ -242,6 +244,17 @@ void AddRateOptions(OutputWork& work)
         work.AddOption("-fps_mode vfr");
 }
 
+// The encoder the video is likely to get, before the container rules: the
+// chosen one, else the container's default. The quality mode is decided on
+// it, since the bit rate comes before the encoder is final.
+std::string ExpectedVideoEncoder(const OutputWork& work)
+{
+    const std::string chosen = EngineEncoderName(work.task.VideoEncoder);
+    if (!chosen.empty())
+        return chosen;
+    return work.Ext == ".mkv" || work.Ext == ".mp4" ? "libx264" : work.DefVideoEnc;
+}
+
 // HEVC in MPEG-4 and QuickTime files is tagged hvc1, the tag Apple's
 // players open. The newer encoders get a speed that keeps a 1080p encode
 // within a few times H.264's time: x265 "fast", SVT-AV1 preset 8, VP9 at
@@ -280,6 +293,13 @@ void AddCodecOptions(OutputWork& work)
     if (!work.VideoCodec.empty())
         work.AddOption("-c:v " + work.VideoCodec);
     AddEncoderSpeed(work);
+    if (work.QualityMode) {
+        // The guess before the container rules and the final encoder agree
+        // on taking a quality; a copied stream takes none.
+        const std::string encoder = work.VideoCodec.empty() ? ExpectedVideoEncoder(work) : work.VideoCodec;
+        if (const auto quality = QualityOptions(encoder, work.task.VideoQuality))
+            work.AddOption(*quality);
+    }
 }
 
 // Disc outputs are MPEG program streams named after norm and target,
@@ -403,6 +423,8 @@ TOutputOptions BuildOutputOptions(
     ChooseFrameRate(work);
     if (!task.AspectText.empty() && task.AspectText != "Auto")
         work.geometry.AspectOut = task.AspectText;
+    work.QualityMode = task.VideoQuality >= 0 && !settings.VbrChecked
+        && QualityOptions(ExpectedVideoEncoder(work), task.VideoQuality).has_value();
     AddVideoBitRateOption(work);
     AddAudioBitRateOption(work);
     if (DropsAudio(task))

@@ -458,8 +458,8 @@ const BuilderCase kCases[] = {
             t.AudioEncoder = "OPUS";
         },
         { "-c:v libvpx-vp9", "-c:a libopus", "-ar 48000" }, { "libvorbis", "-c:v libvpx " } },
-    { "Mp4KeepsOpusAudio",
-        [](TTree& t, BuilderSettings&) { t.AudioEncoder = "libopus"; }, { "-c:a libopus" }, { "-c:a aac" } },
+    { "Mp4KeepsOpusAudio", [](TTree& t, BuilderSettings&) { t.AudioEncoder = "libopus"; }, { "-c:a libopus" },
+        { "-c:a aac" } },
     { "OggOpusAudio",
         [](TTree& t, BuilderSettings&) {
             AudioOnlyProfile(t, ".ogg");
@@ -482,6 +482,46 @@ const BuilderCase kCases[] = {
             t.SampleRate = 16000;
         },
         { "-ar 16000" }, { "-ar 48000" } },
+    // Constant quality replaces the bit rate, in the encoder's own terms;
+    // an encoder without one keeps the rate, and VBR keeps its quantiser.
+    { "QualityX264", [](TTree& t, BuilderSettings&) { t.VideoQuality = 22; }, { "-crf 22" }, { "-b:v" } },
+    { "QualityVp9",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".webm";
+            t.VideoEncoder = "VP9";
+            t.VideoQuality = 51;
+        },
+        { "-crf 63 -b:v 0" }, { "-b:v 2000k" } },
+    { "QualityAv1",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mkv";
+            t.VideoEncoder = "AV1";
+            t.VideoQuality = 0;
+        },
+        { "-crf 1" }, { "-b:v" } },
+    { "QualityMpeg4Quantiser",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".avi";
+            t.VideoEncoder = "DIVX";
+            t.VideoQuality = 51;
+        },
+        { "-q:v 31" }, { "-b:v" } },
+    { "QualityNeedsAnEncoderThatTakesIt",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".ogg";
+            t.VideoQuality = 18;
+        },
+        { "-b:v 2000k" }, { "-crf", "-q:v" } },
+    { "QualityNeverCopies",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mp4";
+            t.SourceVideoCodec = "h264";
+            t.TargetWidth = t.TargetHeight = -1;
+            t.FrameRate = -1;
+            t.VideoBitRate = -1;
+            t.VideoQuality = 28;
+        },
+        { "-c:v libx264", "-crf 28" }, { "-c:v copy" } },
     { "DisabledSubtitles",
         [](TTree& t, BuilderSettings& s) {
             t.OutputExt = ".mkv";

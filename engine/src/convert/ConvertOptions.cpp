@@ -160,13 +160,16 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 41> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 43> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
     { "-acodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
+    // "-b:v 0": no bit-rate ceiling, for a constant quality.
     { "-b:v", true,
-        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            return v == "0" ? (s.videoBitRate = 0, true) : parseBitRate(v, s.videoBitRate.emplace());
+        } },
     { "-b", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
     { "-b:a", true,
@@ -202,6 +205,15 @@ const std::array<OptionRow<OutputSettings>, 41> kOutputOptions { {
     { "-vol", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 0, s.volume); } },
     { "-qscale", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
     { "-q", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
+    { "-q:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
+    // Constant quality of the encoders that take one (x264, x265, VP8/VP9,
+    // SVT-AV1), on the encoder's own scale.
+    { "-crf", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            int quality = 0;
+            s.videoOptions["crf"] = v;
+            return parseInt(v, 0, quality) && quality <= 63;
+        } },
     { "-tag:v", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             s.videoTag = v;
