@@ -99,6 +99,14 @@ constexpr std::array kProfiles = {
         "WebM file with VP9 video and Opus audio, played by every browser and by video sites.",
         { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, kVideoVp9, -1, -1, 1000, kKeepRate },
         { kAudioRatesOpus, kSampleRatesOpus, kChannelsStereo, kAudioOpusWebm, 48000, 128, 2 } },
+    ShippedProfile { ".mp4", "MP4HEVC10", Video, "MP4 Video (H.265/HEVC 10-bit)",
+        "MPEG-4 file with 10-bit H.265/HEVC video, which keeps the depth of HDR and 10-bit camera video, tagged for "
+        "Apple players, with AAC audio.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, "H265", -1, -1, 1500, kKeepRate }, kAac, 0, true },
+    ShippedProfile { ".mkv", "MKVAV110", Video, "MKV Video (AV1 10-bit)",
+        "Matroska file with 10-bit AV1 video and Opus audio, keeping the depth of HDR and 10-bit camera video.",
+        { kResolutionsAny, kFrameRatesKeepAny, kVideoRatesAny, "AV1", -1, -1, 1500, kKeepRate },
+        { kAudioRatesOpus, kSampleRatesOpus, kChannelsSurround, kAudioOpusMkv, 48000, 128, 2 }, 0, true },
 
     // Audio
     ShippedProfile { ".mp3", "MP3", Audio, "MP3 Audio",

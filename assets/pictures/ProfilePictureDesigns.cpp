@@ -38,6 +38,8 @@ const std::array kDesigns = {
     PictureDesign { "MP4AV1", VideoBadge, QColor(0x1a, 0x6c, 0x9e), "MP4 AV1", "AV1" },
     PictureDesign { "MKVAV1", VideoBadge, QColor(0x2e, 0x86, 0x5e), "MKV AV1", "AV1" },
     PictureDesign { "WEBMVP9", VideoBadge, QColor(0x5a, 0x3e, 0xa8), "WebM VP9", "VP9" },
+    PictureDesign { "MP4HEVC10", VideoBadge, QColor(0x17, 0x4a, 0x8c), "MP4 HEVC 10-bit", "HEVC10" },
+    PictureDesign { "MKVAV110", VideoBadge, QColor(0x24, 0x6e, 0x4c), "MKV AV1 10-bit", "AV1 10" },
     // Audio
     PictureDesign { "MP3", AudioBadge, QColor(0xe8, 0x82, 0x1e), "MP3 Audio", "MP3" },
     PictureDesign { "AAC", AudioBadge, QColor(0x8a, 0x4c, 0xc8), "AAC Audio", "AAC" },

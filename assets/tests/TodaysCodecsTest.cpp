@@ -41,6 +41,7 @@ struct Expected {
     const char* video; // codec name, empty for an audio output
     const char* videoTag; // empty: not checked
     const char* audio;
+    const char* pixelFormat = "yuv420p"; // of a video output
 };
 
 const Expected kProfiles[] = {
@@ -49,6 +50,8 @@ const Expected kProfiles[] = {
     { "HD MP4 2160p (H.265)", "hevc", "hvc1", "aac" },
     { "MP4 Video (AV1)", "av1", "av01", "aac" },
     { "MKV Video (AV1)", "av1", "", "opus" },
+    { "MP4 Video (H.265/HEVC 10-bit)", "hevc", "hvc1", "aac", "yuv420p10le" },
+    { "MKV Video (AV1 10-bit)", "av1", "", "opus", "yuv420p10le" },
     { "WebM Video (VP9)", "vp9", "", "opus" },
     { "Opus Audio", "", "", "opus" },
     { "OGG Audio (Opus)", "", "", "opus" },
@@ -160,7 +163,7 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
         EXPECT_EQ(fact(mine, "video.codec_name"), expected.video);
         EXPECT_EQ(fact(mine, "audio.codec_name"), expected.audio);
         if (*expected.video) {
-            EXPECT_EQ(fact(mine, "video.pix_fmt"), "yuv420p");
+            EXPECT_EQ(fact(mine, "video.pix_fmt"), expected.pixelFormat);
             if (*expected.videoTag)
                 EXPECT_EQ(fact(mine, "video.codec_tag_string"), expected.videoTag);
         }

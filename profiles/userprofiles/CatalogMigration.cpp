@@ -18,7 +18,7 @@ constexpr const char* kIndexKey = "Index";
 
 // The categories in catalog order, Video ... Microsoft.
 constexpr std::array<CategoryGrowth, 12> kGrowthToVersion2 { {
-    { 1, 16, 5 }, // MP4, MKV (HEVC, AV1), WebM VP9
+    { 1, 16, 7 }, // MP4, MKV (HEVC, AV1, 10-bit of both), WebM VP9
     { 2, 13, 3 }, // Opus, Ogg Opus, M4A high quality
     { 3, 14, 1 }, // MP4 2160p HEVC
     { 4, 8, 0 },

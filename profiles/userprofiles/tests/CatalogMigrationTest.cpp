@@ -23,9 +23,9 @@ using tessaly::settings::IniFile;
 using namespace tessaly::userprofiles;
 
 // The profiles the catalog of version 2 added.
-const std::vector<std::string> kAddedInVersion2
-    = { "MP4 Video (H.265/HEVC)", "MKV Video (H.265/HEVC)", "MP4 Video (AV1)", "MKV Video (AV1)", "WebM Video (VP9)",
-          "Opus Audio", "OGG Audio (Opus)", "M4A Audio (AAC, high quality)", "HD MP4 2160p (H.265)" };
+const std::vector<std::string> kAddedInVersion2 = { "MP4 Video (H.265/HEVC)", "MKV Video (H.265/HEVC)",
+    "MP4 Video (AV1)", "MKV Video (AV1)", "WebM Video (VP9)", "MP4 Video (H.265/HEVC 10-bit)", "MKV Video (AV1 10-bit)",
+    "Opus Audio", "OGG Audio (Opus)", "M4A Audio (AAC, high quality)", "HD MP4 2160p (H.265)" };
 
 std::vector<TFormat> ShippedCatalog()
 {
@@ -67,8 +67,8 @@ TEST(CatalogMigration, EveryOlderIndexNamesTheSameProfile)
         ASSERT_LT(moved, static_cast<int>(catalog.size()));
         EXPECT_EQ(catalog[static_cast<std::size_t>(moved)].Name, old[static_cast<std::size_t>(i)]) << i;
     }
-    EXPECT_EQ(MigratedIndex(133, growth), 142);
-    EXPECT_EQ(MigratedIndex(140, growth), 149);
+    EXPECT_EQ(MigratedIndex(133, growth), 144);
+    EXPECT_EQ(MigratedIndex(140, growth), 151);
     EXPECT_EQ(MigratedIndex(-1, growth), -1);
 }
 
@@ -120,7 +120,7 @@ TEST_F(CatalogMigrationFiles, FilesWrittenTodayKeepTheirProfilesAndMoveOnce)
     EXPECT_EQ(nameAt(Setup().ReadInteger("ProFiles", "Recent_1", -9)), "HD MP4 1080p (H.264)");
     EXPECT_EQ(nameAt(Setup().ReadInteger("ProFiles", "Recent_2", -9)), "MP3 Audio");
     EXPECT_EQ(Setup().ReadInteger("ProFiles", "Recent_3", -9), -1);
-    EXPECT_EQ(Setup().ReadInteger("ProFiles", "Recent_4", -9), 142); // the first user profile
+    EXPECT_EQ(Setup().ReadInteger("ProFiles", "Recent_4", -9), 144); // the first user profile
     EXPECT_EQ(Setup().ReadInteger("ProFiles", "Recent_5", -9), 0);
     EXPECT_EQ(Setup().ReadInteger("ProFiles", "Recent_6", -9), -9); // never written, not made up
     // The group and position of the last click do not move: the new

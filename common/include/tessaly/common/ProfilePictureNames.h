@@ -8,7 +8,7 @@
 namespace tessaly::assets {
 
 // The pictures every shipped catalog must cover.
-inline constexpr std::array<std::string_view, 128> kRequiredProfilePictures = {
+inline constexpr std::array<std::string_view, 130> kRequiredProfilePictures = {
     "3GP",
     "3GP2",
     "AAC",
@@ -85,6 +85,7 @@ inline constexpr std::array<std::string_view, 128> kRequiredProfilePictures = {
     "MKA",
     "MKV",
     "MKVAV1",
+    "MKVAV110",
     "MKVHEVC",
     "MOMENT",
     "MOV",
@@ -92,6 +93,7 @@ inline constexpr std::array<std::string_view, 128> kRequiredProfilePictures = {
     "MP4",
     "MP4AV1",
     "MP4HEVC",
+    "MP4HEVC10",
     "MPG",
     "MYSPACE",
     "N8",
