@@ -1,6 +1,7 @@
 // The catalog the build ships, read back with the program's own reader.
 
 #include "ShippedCatalog.h"
+#include "../pictures/ProfilePictureDesigns.h"
 #include "CatalogChecks.h"
 #include "EncoderCheck.h"
 #include "PanelRules.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -151,6 +153,22 @@ TEST(ShippedCatalog, EveryEncoderChoiceExistsInTheEngine)
                 }
             }
         }
+    }
+}
+
+// The chooser shows a category's profiles by their pictures, whose
+// captions are drawn in: no two of one category may read alike.
+TEST(ShippedCatalog, CaptionsAreUniqueInEachCategory)
+{
+    std::map<std::string, std::string> captionOf;
+    for (const auto& design : tessaly::assets::profilePictureDesigns())
+        captionOf[design.name] = design.caption;
+    std::map<std::pair<int, std::string>, std::string> seen;
+    for (const TFormat& format : tessaly::assets::shippedCatalog()) {
+        ASSERT_TRUE(captionOf.count(format.Icon)) << format.Name << ": picture " << format.Icon;
+        const auto [at, fresh] = seen.try_emplace({ format.categoryid, captionOf[format.Icon] }, format.Name);
+        EXPECT_TRUE(fresh) << "\"" << captionOf[format.Icon] << "\" shows both " << at->second << " and "
+                           << format.Name;
     }
 }
 
