@@ -77,7 +77,7 @@ struct TTree {
     std::string VideoEncoder;
     std::int32_t NormIndex = 0; // 0 Auto, 1 Pal, 2 Ntsc
     std::int32_t Volume = 0; // -1 = unchanged, else 0..255
-    std::int32_t Formate = 0;
+    std::int32_t Formate = 0; // the picture format the profile names (see conversion/options/PictureFormats.h)
     bool EffectOn = false;
     bool EffectWholeFrame = false;
     double EffectScaleX = 0.0;
@@ -111,6 +111,9 @@ struct TTree {
     std::int32_t SourceSarNum = 0;
     std::int32_t SourceSarDen = 0;
     SourceScan SourceScanType = SourceScan::Unknown;
+    // Its display matrix asks for a turn that is no quarter turn; the
+    // picture is converted as stored.
+    bool SourceTilted = false;
 
     bool operator==(const TTree&) const = default;
 };

@@ -4,7 +4,9 @@
 // the first picture against the ffmpeg program's upright, aspect-correct
 // decode of the source fitted the same way (SSIM), the shown aspect, the
 // frame rate where the profile keeps it, the pixel format and the H.264
-// profile and level of device outputs, and no combing after deinterlacing.
+// profile and level of device outputs, and no combing after deinterlacing;
+// and the same option texts through the ffmpeg program give the same
+// stream facts.
 
 #include "EngineBatch.h"
 #include "EngineMediaLookup.h"
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -169,6 +172,7 @@ struct Queued {
     fs::path source;
     const tessaly::testing::FixtureSpec* spec = nullptr;
     TFormat profile;
+    fs::path theirs; // the ffmpeg program's output of the same texts
     double sourceAspect = 0; // as shown, upright
     double sourceRate = 0;
     int sourceFrames = 0;
@@ -211,6 +215,7 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
     tessaly::BuilderState state;
     tessaly::testing::EngineBatch batch;
     std::map<int, Queued> queued;
+    std::ofstream commands(folder / "ffmpeg-commands");
     for (const Case& c : kCases) {
         const auto found = std::find_if(catalog.profiles.begin(), catalog.profiles.end(),
             [&](const TFormat& profile) { return profile.Name == c.profile; });
@@ -237,10 +242,22 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
         entry.sourceFrames = std::atoi(facts.count("nb_read_frames") ? facts.at("nb_read_frames").c_str() : "0");
         const int index = batch.Queue(input, output);
         ASSERT_GE(index, 0) << entry.label << ": " << batch.encoder.LastFailureText();
+        // The same texts through the ffmpeg program, which turns the
+        // picture upright of its own accord as our engine does.
+        entry.theirs = folder / ("ffmpeg-" + std::to_string(index) + fs::path(output.TargetFile).extension().string());
+        const std::string command = "/usr/bin/ffmpeg -nostdin -v error -y" + input.OptionText + " -i " + Quoted(file)
+            + output.OptionText + " " + Quoted(entry.theirs);
+        commands << command << "\n";
         queued[index] = entry;
     }
+    commands.close();
+    // The ffmpeg program converts three at a time while our engine runs.
+    std::unique_ptr<FILE, int (*)(FILE*)> reference(
+        popen(("xargs -d '\\n' -P 3 -I{} sh -c {} < " + Quoted(folder / "ffmpeg-commands")).c_str(), "r"), pclose);
     ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
     ASSERT_EQ(batch.ends.size(), queued.size());
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(pclose(reference.release()), 0) << "the ffmpeg program failed on some texts";
 
     for (const auto& [engineTask, info] : batch.ends) {
         const Queued& q = queued[engineTask];
@@ -281,6 +298,15 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
             // Containers name a variable rate by its nominal one.
             if (q.spec && !q.spec->variableRate)
                 EXPECT_NEAR(Ratio(out.at("avg_frame_rate"), '/'), q.sourceRate, q.sourceRate * 0.01) << what;
+        }
+        EXPECT_TRUE(fs::exists(q.theirs)) << what << ": nothing from the ffmpeg program";
+        if (fs::exists(q.theirs)) {
+            const auto ref = VideoFacts(q.theirs);
+            for (const char* key : { "width", "height", "pix_fmt", "profile", "level" })
+                EXPECT_EQ(out.count(key) ? out.at(key) : "", ref.count(key) ? ref.at(key) : "") << what << ": " << key;
+            EXPECT_NEAR(ShownAspect(out), ShownAspect(ref), 0.01) << what;
+            EXPECT_NEAR(std::atoi(out.at("nb_read_frames").c_str()), std::atoi(ref.at("nb_read_frames").c_str()), 1)
+                << what;
         }
         if (q.spec && q.spec->interlaced && q.optionText.find("yadif") != std::string::npos)
             EXPECT_LT(CombedShare(target), 0.2) << what << ": combing left";

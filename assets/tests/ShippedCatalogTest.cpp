@@ -57,6 +57,31 @@ TEST(ShippedCatalog, KeepsEveryRuleOfTheSettingsPanel)
     EXPECT_EQ(joined(tessaly::assets::catalogProblems(result.profiles)), "");
 }
 
+// Profiles of any rate keep the source's by default; device and disc
+// profiles keep their fixed rates; every device and web profile of a fixed
+// size names the picture format its players take, and a 10-bit profile its
+// depth.
+TEST(ShippedCatalog, FrameRatesAndPictureFormatsFitTheTargets)
+{
+    const auto result = loadShipped();
+    ASSERT_TRUE(result.ok()) << result.error.describe();
+    // Targets of fixed rates among the Video and web pages.
+    const std::set<std::string> fixedRate { ".3gp", ".3g2", ".dv", ".rm", ".rm10" };
+    for (const TFormat& f : result.profiles) {
+        if (f.Width == 0)
+            continue;
+        const bool anyRate
+            = (f.categoryid == 1 || f.categoryid == 3 || f.categoryid == 5) && !fixedRate.count(f.Extension);
+        const bool keeps = f.FrameRates.rfind("Keep original,", 0) == 0;
+        EXPECT_EQ(keeps, anyRate) << f.Name;
+        EXPECT_EQ(f.Frame_Rate < 0, anyRate) << f.Name;
+        const bool playerTarget = f.categoryid >= 5 && f.Width > 0; // of a size its players take
+        // The 10-bit profiles name their depth.
+        const bool tenBit = f.Name.find("10-bit") != std::string::npos;
+        EXPECT_EQ(f.Formate != 0, playerTarget || tenBit) << f.Name << ": picture format " << f.Formate;
+    }
+}
+
 TEST(ShippedCatalog, EveryIconIsAPictureFileOfTheProgram)
 {
     const auto result = loadShipped();

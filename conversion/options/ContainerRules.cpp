@@ -193,6 +193,11 @@ void SetDvFrame(OutputWork& work)
     // is written as the camcorders of that norm record.
     if (work.VideoCodec != "copy")
         work.AddOption(norm == DiscNorm::Pal ? "-pix_fmt yuv420p" : "-pix_fmt yuv411p");
+    // Every DV frame carries its share of the sound, the last one included:
+    // a source whose pictures outlast its sound by a frame (a 29.97 source
+    // made PAL) gets a little silence, or the file cannot be finished.
+    if (work.task.HasAudio && work.task.Volume != 0 && work.AudioCodec != "copy")
+        work.AddOption("-af apad=pad_dur=0.1");
 }
 
 // Checked in order; the first row whose extension matches applies. The

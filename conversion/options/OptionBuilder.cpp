@@ -392,6 +392,10 @@ TInputOptions BuildInputOptions(const TTree& task, const BuilderSettings& settin
         input.OptionText += " -vn";
     if (task.ClipOn && settings.Clip == ClipMode::Speed)
         input.OptionText += " -ss " + SecondsText(task.ClipStart);
+    // A tilt is no turn a player makes: the picture is taken as stored, by
+    // the ffmpeg program as by our engine.
+    if (task.SourceTilted)
+        input.OptionText += " -noautorotate";
     return input;
 }
 

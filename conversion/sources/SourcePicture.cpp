@@ -22,6 +22,7 @@ bool PlausibleSar(std::int32_t num, std::int32_t den)
 
 void TakeSourcePicture(TTree& task, const engine::TVideoStreamInfo& video)
 {
+    task.SourceTilted = video.tilted;
     task.SourceWidth = video.displayWidth;
     task.SourceHeight = video.displayHeight;
     std::int32_t num = video.sampleAspectRatio.num;

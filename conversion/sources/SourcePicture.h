@@ -9,8 +9,8 @@
 
 namespace tessaly::sources {
 
-// Sets SourceWidth, SourceHeight, SourceSarNum, SourceSarDen and
-// SourceScanType. A pixel shape of 0, unknown or far from any real one
+// Sets SourceWidth, SourceHeight, SourceSarNum, SourceSarDen,
+// SourceScanType and SourceTilted. A pixel shape of 0, unknown or far from any real one
 // (wider or narrower than 4:1) counts as square.
 void TakeSourcePicture(TTree& task, const engine::TVideoStreamInfo& video);
 

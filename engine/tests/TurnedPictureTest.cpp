@@ -98,6 +98,7 @@ TEST_P(TurnedVideo, ProberNamesTheTurnAndGrabsUprightPictures)
     EXPECT_EQ(video.width, 320);
     EXPECT_EQ(video.height, 180);
     EXPECT_EQ(video.rotation, c.expectedTurn);
+    EXPECT_EQ(video.tilted, c.uprightTurn == 45);
     const bool swapped = av::swapsSides(c.expectedTurn);
     EXPECT_EQ(video.displayWidth, swapped ? 180 : 320);
     EXPECT_EQ(video.displayHeight, swapped ? 320 : 180);

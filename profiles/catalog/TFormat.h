@@ -34,7 +34,7 @@ struct TFormat {
     std::string AudioEncoder;
     std::string VideoEncoder;
     std::int32_t Norm = 0; // 0 Auto, 1 Pal, 2 Ntsc
-    std::int32_t Formate = 0;
+    std::int32_t Formate = 0; // picture format: pixel format, H.264 profile and level (PictureFormats)
 
     bool operator==(const TFormat&) const = default;
 };

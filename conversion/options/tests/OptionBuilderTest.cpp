@@ -734,7 +734,13 @@ const BuilderCase kCases[] = {
             t.FrameRate = 25;
             s.NormIndex = 1;
         },
-        { "-r 25", "-pix_fmt yuv420p", "scale=720:576" }, { "-r 29.97", "yuv411p" } },
+        { "-r 25", "-pix_fmt yuv420p", "scale=720:576", "-af apad=pad_dur=0.1" }, { "-r 29.97", "yuv411p" } },
+    { "SilencedDigitalVideoPadsNoSound",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".dv";
+            t.Volume = 0;
+        },
+        { "-an" }, { "apad" } },
     { "NtscDigitalVideoIsFourOneOne",
         [](TTree& t, BuilderSettings& s) {
             t.OutputExt = ".dv";
@@ -794,6 +800,13 @@ TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
     EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn") << "Accuracy seeks in the output";
     settings.Clip = ClipMode::Speed;
     EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn -ss 10.5");
+}
+
+TEST(BuildInputOptions, ATiltedSourceIsTakenAsStored)
+{
+    TTree task = WorkedExampleTask();
+    task.SourceTilted = true;
+    EXPECT_EQ(BuildInputOptions(task, BuilderSettings {}).OptionText, " -noautorotate");
 }
 
 } // namespace

@@ -9,7 +9,11 @@ extern "C" {
 
 namespace tessaly::engine::av {
 
-int uprightTurnDegrees(const std::int32_t* displayMatrix)
+namespace {
+
+// The clockwise angle the matrix asks for, in [-0.9, 359.1) degrees; 0
+// without a matrix or for a broken one.
+double clockwiseAngle(const std::int32_t* displayMatrix)
 {
     if (!displayMatrix)
         return 0;
@@ -19,14 +23,10 @@ int uprightTurnDegrees(const std::int32_t* displayMatrix)
         return 0;
     double theta = -std::round(angle);
     theta -= 360 * std::floor(theta / 360 + 0.9 / 360);
-    for (const int quarter : { 90, 180, 270 }) {
-        if (std::fabs(theta - quarter) < 1.0)
-            return quarter;
-    }
-    return 0;
+    return theta;
 }
 
-int uprightTurnDegrees(const AVStream& stream)
+const std::int32_t* displayMatrixOf(const AVStream& stream, std::int32_t (&matrix)[9])
 {
 #if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 30, 100)
     const AVCodecParameters& codec = *stream.codecpar;
@@ -38,11 +38,56 @@ int uprightTurnDegrees(const AVStream& stream)
     std::size_t size = 0;
     const std::uint8_t* data = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
 #endif
-    if (!data || size < 9 * sizeof(std::int32_t))
-        return 0;
-    std::int32_t matrix[9];
+    if (!data || size < sizeof matrix)
+        return nullptr;
     std::memcpy(matrix, data, sizeof matrix);
-    return uprightTurnDegrees(matrix);
+    return matrix;
+}
+
+} // namespace
+
+int uprightTurnDegrees(const std::int32_t* displayMatrix)
+{
+    const double theta = clockwiseAngle(displayMatrix);
+    for (const int quarter : { 90, 180, 270 }) {
+        if (std::fabs(theta - quarter) < 1.0)
+            return quarter;
+    }
+    return 0;
+}
+
+bool asksForTilt(const std::int32_t* displayMatrix)
+{
+    return uprightTurnDegrees(displayMatrix) == 0 && std::fabs(clockwiseAngle(displayMatrix)) > 1.0;
+}
+
+int uprightTurnDegrees(const AVStream& stream)
+{
+    std::int32_t matrix[9];
+    return uprightTurnDegrees(displayMatrixOf(stream, matrix));
+}
+
+bool asksForTilt(const AVStream& stream)
+{
+    std::int32_t matrix[9];
+    return asksForTilt(displayMatrixOf(stream, matrix));
+}
+
+void copyDisplayMatrix(const AVStream& source, AVStream& target)
+{
+    std::int32_t matrix[9];
+    if (!displayMatrixOf(source, matrix))
+        return;
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 30, 100)
+    AVCodecParameters& codec = *target.codecpar;
+    AVPacketSideData* side = av_packet_side_data_new(
+        &codec.coded_side_data, &codec.nb_coded_side_data, AV_PKT_DATA_DISPLAYMATRIX, sizeof matrix, 0);
+    std::uint8_t* data = side ? side->data : nullptr;
+#else
+    std::uint8_t* data = av_stream_new_side_data(&target, AV_PKT_DATA_DISPLAYMATRIX, sizeof matrix);
+#endif
+    if (data)
+        std::memcpy(data, matrix, sizeof matrix);
 }
 
 std::string uprightFilters(int turnDegrees)

@@ -21,6 +21,14 @@ int uprightTurnDegrees(const AVStream& stream);
 // The same for a display matrix alone (nine 32-bit fixed-point values).
 int uprightTurnDegrees(const std::int32_t* displayMatrix);
 
+// Whether the matrix asks for a turn that is no quarter turn, one that the
+// ffmpeg program would tilt the picture by (we show it as stored).
+bool asksForTilt(const AVStream& stream);
+bool asksForTilt(const std::int32_t* displayMatrix);
+
+// Gives the target stream the source's display matrix, if it has one.
+void copyDisplayMatrix(const AVStream& source, AVStream& target);
+
 // The filters that turn a picture upright ("transpose=clock", "hflip,vflip",
 // "transpose=cclock"), empty for 0.
 std::string uprightFilters(int turnDegrees);

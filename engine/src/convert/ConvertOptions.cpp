@@ -62,12 +62,13 @@ template <typename Settings> struct OptionRow {
     Apply<Settings> apply;
 };
 
-const std::array<OptionRow<InputSettings>, 4> kInputOptions { {
+const std::array<OptionRow<InputSettings>, 5> kInputOptions { {
     { "-ss", true,
         [](InputSettings& s, const std::string& v, DiscNorm) { return parseTime(v, false, s.startUs.emplace()); } },
     { "-vn", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },
     { "-an", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-f", true, [](InputSettings& s, const std::string& v, DiscNorm) { return !(s.format = v).empty(); } },
+    { "-noautorotate", false, [](InputSettings& s, const std::string&, DiscNorm) { return s.noAutorotate = true; } },
 } };
 
 bool setCodec(std::string& codec, const std::string& value)
@@ -160,7 +161,7 @@ bool setQuality(std::optional<double>& quality, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 43> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 44> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -181,6 +182,7 @@ const std::array<OptionRow<OutputSettings>, 43> kOutputOptions { {
     { "-ac", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.channels); } },
     { "-ar", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.sampleRate); } },
     { "-vf", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoFilter = v).empty(); } },
+    { "-af", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.audioFilter = v).empty(); } },
     { "-aspect", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setAspect(s.aspect, v); } },
     { "-an", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noAudio = true; } },
     { "-vn", false, [](OutputSettings& s, const std::string&, DiscNorm) { return s.noVideo = true; } },

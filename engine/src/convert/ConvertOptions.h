@@ -21,6 +21,8 @@ struct InputSettings {
     bool noVideo = false;
     bool noAudio = false;
     std::string format;
+    // -noautorotate: pictures as stored, whatever the display matrix says.
+    bool noAutorotate = false;
 };
 
 // How pictures are timed onto the output (-fps_mode): Auto lets the
@@ -38,6 +40,8 @@ struct OutputSettings {
     int channels = 0;
     int sampleRate = 0;
     std::string videoFilter;
+    // -af: the user's audio filters, after the volume.
+    std::string audioFilter;
     std::optional<Rational> aspect;
     bool noVideo = false;
     bool noAudio = false;

@@ -141,6 +141,7 @@ std::string audioChain(const OutputSettings& settings, const StreamTiming& timin
         std::snprintf(volume, sizeof volume, "volume=%f", settings.volume / 256.0);
         append(chain, volume);
     }
+    append(chain, settings.audioFilter);
     std::string format;
     const std::string sampleFormats = joinList(av::supportedSampleFormats(encoder), AV_SAMPLE_FMT_NONE,
         [](AVSampleFormat sampleFormat) { return std::string(av_get_sample_fmt_name(sampleFormat)); });

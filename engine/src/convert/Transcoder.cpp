@@ -270,6 +270,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     AVFormatContext& format = *inputs_.front()->get();
     VideoTranscodeStream::VideoTiming videoTiming;
     videoTiming.sourceRate = guessFrameRate(format, *format.streams[input.index]);
+    videoTiming.upright = !task_.inputs.front().settings.noAutorotate;
     videoTiming.sync
         = videoSyncFor(settings_.fpsMode, *output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
     auto pipe = std::make_unique<VideoTranscodeStream>(input, output_, timing, videoTiming);

@@ -43,6 +43,7 @@ VideoTranscodeStream::VideoTranscodeStream(
     const AVStream& input, OutputFile& output, const StreamTiming& timing, const VideoTiming& videoTiming)
     : TranscodeStream(input, output, timing)
     , sync_(videoTiming.sync)
+    , upright_(videoTiming.upright)
 {
     source_.frameRate = videoTiming.sourceRate;
 }
@@ -60,7 +61,7 @@ void VideoTranscodeStream::takeSourceFormat(const AVCodecContext& decoder)
 // user's crop, pad and scale work on the picture as it is shown.
 std::string VideoTranscodeStream::settingsChain() const
 {
-    const std::string upright = av::uprightFilters(av::uprightTurnDegrees(input()));
+    const std::string upright = upright_ ? av::uprightFilters(av::uprightTurnDegrees(input())) : std::string();
     const std::string chain = videoChain(settings(), timing(), codec());
     if (upright.empty())
         return chain;
@@ -104,6 +105,10 @@ void VideoTranscodeStream::describeOutput(AVStream& stream) const
 {
     stream.avg_frame_rate = encoder_->framerate;
     stream.sample_aspect_ratio = encoder_->sample_aspect_ratio;
+    // Pictures left as stored keep the source's word on how to show them,
+    // as with the ffmpeg program; turned upright, they need none.
+    if (!upright_)
+        av::copyDisplayMatrix(input(), stream);
 }
 
 // How many encoder ticks a picture lasts, reckoned as the ffmpeg program

@@ -24,6 +24,9 @@ public:
         // The input's (guessed) frame rate.
         AVRational sourceRate { 0, 1 };
         VideoSyncMethod sync = VideoSyncMethod::Cfr;
+        // Turn the pictures upright as the display matrix asks (-noautorotate
+        // leaves them as stored).
+        bool upright = true;
     };
 
     VideoTranscodeStream(
@@ -50,6 +53,7 @@ private:
 
     VideoSourceFormat source_;
     VideoSync sync_;
+    bool upright_ = true;
     FrameHook hook_;
     // The picture last handed on, for repeats.
     av::FramePtr previous_ = av::makeFrame();

@@ -13,7 +13,10 @@ PictureSize fitPicture(
 {
     if (frameWidth <= 0 || frameHeight <= 0)
         return {};
-    const double aspect = sampleAspect.num > 0 && sampleAspect.den > 0 ? av_q2d(sampleAspect) : 1.0;
+    // A pixel shape beyond 4:1 either way is a broken header, not a picture.
+    double aspect = sampleAspect.num > 0 && sampleAspect.den > 0 ? av_q2d(sampleAspect) : 1.0;
+    if (aspect > 4.0 || aspect < 0.25)
+        aspect = 1.0;
     double displayWidth = frameWidth * aspect;
     double displayHeight = frameHeight;
     if (av::swapsSides(turnDegrees))

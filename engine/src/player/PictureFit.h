@@ -17,8 +17,8 @@ struct PictureSize {
 };
 
 // The largest size inside the box with the frame's display aspect ratio
-// (frame size times sample aspect ratio; an unknown ratio counts as
-// square), turned upright by turnDegrees (0, 90, 180, 270 clockwise). A box
+// (frame size times sample aspect ratio; an unknown or implausible ratio,
+// beyond 4:1, counts as square), turned upright by turnDegrees (0, 90, 180, 270 clockwise). A box
 // without area gives the display size itself.
 PictureSize fitPicture(
     int frameWidth, int frameHeight, AVRational sampleAspect, int boxWidth, int boxHeight, int turnDegrees = 0);

@@ -113,6 +113,7 @@ TVideoStreamInfo videoInfoOf(const AVStream& stream)
     const char* pixelFormat = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec.format));
     info.pixelFormat = pixelFormat ? pixelFormat : "";
     info.rotation = av::uprightTurnDegrees(stream);
+    info.tilted = av::asksForTilt(stream);
     const bool swapped = av::swapsSides(info.rotation);
     info.displayWidth = swapped ? codec.height : codec.width;
     info.displayHeight = swapped ? codec.width : codec.height;

@@ -104,6 +104,33 @@ TEST(Player, OpenedPausedHoldsTheFirstPictureAndSeeksWhilePausedToTheAskedPictur
     EXPECT_GE(harness.positions().front(), 4'000'000 - kFrameUs);
 }
 
+// A phone clip turned by its display matrix plays upright: the opened
+// size, the pictures in the box and the snapshot frame are all as shown.
+TEST(Player, ATurnedClipPlaysUpright)
+{
+    testing::FixtureSpec spec { "phone", "mp4", ".mp4", "libx264", 320, 180, 25, {}, 0.4 };
+    spec.uprightTurn = 90;
+    spec.marker = testing::FixtureMarker { 0, 0, 40 }; // the stored top left
+    const auto file = testing::freshTestFolder("player-turned") / "phone.mp4";
+    std::string error;
+    ASSERT_TRUE(testing::writeFixture(spec, file, error)) << error;
+    PlayerHarness harness;
+    ASSERT_TRUE(harness.open(file, true, 160, 160));
+    ASSERT_TRUE(harness.runUntilState(psPause));
+    EXPECT_EQ(harness.openedWidth, 180);
+    EXPECT_EQ(harness.openedHeight, 320);
+    ASSERT_TRUE(harness.lastPicture());
+    EXPECT_EQ(harness.lastPicture()->width(), 90);
+    EXPECT_EQ(harness.lastPicture()->height(), 160);
+    const Bitmap24 frame = harness.player().CurrentFrame();
+    ASSERT_EQ(frame.width(), 180);
+    ASSERT_EQ(frame.height(), 320);
+    // Turned clockwise, the stored top-left corner is shown at the top right.
+    const std::uint8_t* pixel = frame.pictureRow(10) + 3 * 170;
+    EXPECT_GT(pixel[1], 200);
+    EXPECT_LT(pixel[2], 60);
+}
+
 TEST(Player, PauseAndResumeReportOnlyChanges)
 {
     PlayerHarness harness;
@@ -290,6 +317,7 @@ TEST(PictureFit, KeepsTheDisplayAspectRatioInsideTheBox)
         AVRational sampleAspect;
         int boxWidth, boxHeight;
         player::PictureSize expected;
+        int turn = 0;
     };
     const Case kCases[] = {
         { 320, 240, { 1, 1 }, 280, 209, { 279, 209 } }, // 4:3 into the panel: height-bound
@@ -298,10 +326,14 @@ TEST(PictureFit, KeepsTheDisplayAspectRatioInsideTheBox)
         { 720, 576, { 64, 45 }, 280, 210, { 280, 158 } }, // PAL 16:9
         { 176, 144, { 1, 1 }, 1000, 1000, { 1000, 818 } }, // scaled up too
         { 720, 576, { 64, 45 }, 0, 0, { 1024, 576 } }, // no box: the display size
+        { 1280, 720, { 1, 1 }, 280, 210, { 118, 210 }, 90 }, // a phone's portrait clip, upright
+        { 1280, 720, { 1, 1 }, 280, 210, { 280, 158 }, 180 }, // upside down keeps its shape
+        { 720, 576, { 64, 45 }, 0, 0, { 576, 1024 }, 270 }, // turned pixels turn their shape
+        { 720, 576, { 1000, 1 }, 280, 210, { 263, 210 } }, // an absurd ratio counts as square
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " in " << c.boxWidth << "x" << c.boxHeight);
-        EXPECT_EQ(player::fitPicture(c.width, c.height, c.sampleAspect, c.boxWidth, c.boxHeight), c.expected);
+        EXPECT_EQ(player::fitPicture(c.width, c.height, c.sampleAspect, c.boxWidth, c.boxHeight, c.turn), c.expected);
     }
 }
 

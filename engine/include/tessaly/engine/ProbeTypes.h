@@ -57,6 +57,9 @@ struct TVideoStreamInfo {
     // Clockwise degrees (0, 90, 180, 270) that turn the stored picture
     // upright; other angles and broken display matrices count as 0.
     int rotation = 0;
+    // The display matrix turns by an angle that is no quarter turn: the
+    // picture is shown as stored.
+    bool tilted = false;
     // The picture as shown: the stored size with the sides swapped by a
     // quarter turn (-1 without a stream).
     int displayWidth = -1;
