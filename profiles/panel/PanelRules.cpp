@@ -267,7 +267,7 @@ bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex
         task.TargetHeight = profile.Height;
     }
     task.VideoBitRate = profile.Video_Bitrate;
-    task.VideoQuality = -1;
+    task.VideoQuality = profile.Video_Quality;
     task.FrameRate = profile.Frame_Rate;
     task.SampleRate = profile.Sample_Rate;
     task.AudioBitRate = profile.Audio_Bitrate;

@@ -234,6 +234,9 @@ TEST(PanelRules, QualityEntries)
     WriteChoices(task, { .videoBitRate = "Quality: CRF 20" });
     ApplyProfile(task, profile, 0);
     EXPECT_EQ(task.VideoQuality, -1) << "a profile brings its bit rate";
+    profile.Video_Quality = 28; // a user profile saved in the quality mode
+    ApplyProfile(task, profile, 0);
+    EXPECT_EQ(task.VideoQuality, 28);
 }
 
 TEST(PanelBoxes, WritingTheChoicesIntoATask)
