@@ -68,6 +68,9 @@ struct TTree {
     std::int32_t MergeCount = 0;
     std::int32_t MergeIndex = 0; // 1-based
     std::int64_t VideoBitRate = 0; // bit/s, -1 = the source's
+    // Constant quality instead of a bit rate: 0 (best) ... 51 on the x264
+    // scale, mapped for each encoder; -1 = the bit rate above.
+    std::int32_t VideoQuality = -1;
     double FrameRate = 0.0; // <= 0 = from the source; exactly -1 means more for ".mpg"
     std::int64_t SampleRate = 0; // Hz, -1 = the source's
     std::int64_t AudioBitRate = 0; // bit/s, -1 = the source's

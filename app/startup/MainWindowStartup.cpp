@@ -4,6 +4,9 @@
 #include "ScreenCentre.h"
 #include "TForm1.h"
 
+#include "AvailableEncoders.h"
+#include "CatalogMigration.h"
+#include "EngineMediaLookup.h"
 #include "IniFile.h"
 #include "ProfileCatalog.h"
 #include "SetupKeys.h"
@@ -137,8 +140,16 @@ CreationOutcome RunCreationSteps(TForm1& form)
         return CreationOutcome::Terminate;
     }
     form.ProfileCatalog = std::move(catalog.profiles);
+    tessaly::run::KeepAvailableEncoders(form.ProfileCatalog, tessaly::EngineMediaLookup());
     form.CatalogCount = tessaly::profiles::CatalogCountOf(form.ProfileCatalog);
 
+    // Settings written by a release of fewer profiles name them by their
+    // older indexes. A file that cannot be written keeps them until a later
+    // start can move them.
+    try {
+        tessaly::userprofiles::MigrateCatalogIndexes(setupIni, IniFile(folder.userIni()));
+    } catch (const tessaly::settings::IniWriteError&) {
+    }
     form.UserProfiles.LoadUserProfiles(form.ProfileCatalog, form.CatalogCount, IniFile(folder.userIni()));
 
     const ChoiceSteps steps = ChoiceStepsFor(form);

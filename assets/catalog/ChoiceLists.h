@@ -102,6 +102,26 @@ inline constexpr std::string_view kVideoVp8 = "LIBVPX";
 inline constexpr std::string_view kVideoRv20 = "RV20";
 inline constexpr std::string_view kVideoRv10 = "RV10";
 
+// Today's codecs: HEVC, AV1 and VP9 pictures, Opus sound. The option
+// builder names their encoders (H265 libx265, AV1 libsvtav1, VP9
+// libvpx-vp9, OPUS libopus).
+inline constexpr std::string_view kVideoHevcMp4 = "H265,H264";
+inline constexpr std::string_view kVideoHevcMkv = "H265,H264,AV1";
+inline constexpr std::string_view kVideoAv1Mp4 = "AV1,H265,H264";
+inline constexpr std::string_view kVideoAv1Mkv = "AV1,H265,H264,VP9";
+inline constexpr std::string_view kVideoVp9 = "VP9,AV1,LIBVPX";
+inline constexpr std::string_view kAudioAacOpus = "AAC,OPUS";
+inline constexpr std::string_view kAudioOpusMkv = "OPUS,AAC,AC3,FLAC";
+inline constexpr std::string_view kAudioOpusWebm = "OPUS,LIBVORBIS";
+inline constexpr std::string_view kAudioOpus = "OPUS";
+inline constexpr std::string_view kAudioRatesOpus
+    = "32 kbps,48 kbps,64 kbps,96 kbps,128 kbps,160 kbps,192 kbps,256 kbps";
+// Opus codes these rates only.
+inline constexpr std::string_view kSampleRatesOpus = "16000 Hz,24000 Hz,48000 Hz";
+inline constexpr std::string_view kResolutionsUhd = "1920*1080,2560*1440,3840*2160";
+inline constexpr std::string_view kVideoRatesUhd = "8000 kbps,10000 kbps,12000 kbps,15000 kbps,20000 kbps,25000 kbps,"
+                                                   "30000 kbps,40000 kbps";
+
 inline constexpr std::string_view kAudioAac = "AAC";
 inline constexpr std::string_view kAudioMp3 = "MP3";
 inline constexpr std::string_view kAudioMp3Aac = "MP3,AAC";

@@ -183,7 +183,7 @@ constexpr std::array kProfiles = {
     ShippedProfile { ".psp", "PSP", Sony, "PSP (MPEG-4, 320×240)",
         "MPEG-4 video at 320×240 in the PSP's own MP4 layout; plays on every PSP firmware.",
         { "320*240", kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4Only, 320, 240, 768, 29.97 }, kAacPhone },
-    ShippedProfile { ".mp4", "PSP", Sony, "PSP (H.264, 480×272)",
+    ShippedProfile { ".mp4", "PSPH264", Sony, "PSP (H.264, 480×272)",
         "H.264 video that fills the widescreen PSP display; needs firmware 3.30 or later.",
         phone("320*240,368*208,480*272", 480, 272, 768), kAacPhone },
     ShippedProfile { ".mp4", "PS3", Sony, "PlayStation 3 (H.264, 1920×1080)",

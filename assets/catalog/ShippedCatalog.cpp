@@ -17,6 +17,8 @@ namespace {
 tessaly::PictureFormat pictureFormatOf(const ShippedProfile& profile)
 {
     const std::int64_t area = std::int64_t { profile.video.width } * profile.video.height;
+    if (profile.tenBit)
+        return tessaly::PictureFormat::Deep10;
     if (profile.video.width <= 0)
         return tessaly::PictureFormat::Standard;
     if (profile.category == Web) {

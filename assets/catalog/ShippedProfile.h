@@ -55,6 +55,7 @@ struct ShippedProfile {
     VideoPart video;
     AudioPart audio;
     int norm = 0; // 0 Auto, 1 Pal, 2 Ntsc
+    bool tenBit = false; // 10-bit 4:2:0 pictures (HEVC and AV1)
 };
 
 // The tables, one per group of categories.

@@ -1,7 +1,9 @@
 // The catalog the build ships, read back with the program's own reader.
 
 #include "ShippedCatalog.h"
+#include "../pictures/ProfilePictureDesigns.h"
 #include "CatalogChecks.h"
+#include "EncoderCheck.h"
 #include "PanelRules.h"
 #include "ProfileCatalog.h"
 #include "tessaly/common/AssetPaths.h"
@@ -13,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -56,7 +59,8 @@ TEST(ShippedCatalog, KeepsEveryRuleOfTheSettingsPanel)
 
 // Profiles of any rate keep the source's by default; device and disc
 // profiles keep their fixed rates; every device and web profile of a fixed
-// size names the picture format its players take.
+// size names the picture format its players take, and a 10-bit profile its
+// depth.
 TEST(ShippedCatalog, FrameRatesAndPictureFormatsFitTheTargets)
 {
     const auto result = loadShipped();
@@ -72,7 +76,9 @@ TEST(ShippedCatalog, FrameRatesAndPictureFormatsFitTheTargets)
         EXPECT_EQ(keeps, anyRate) << f.Name;
         EXPECT_EQ(f.Frame_Rate < 0, anyRate) << f.Name;
         const bool playerTarget = f.categoryid >= 5 && f.Width > 0; // of a size its players take
-        EXPECT_EQ(f.Formate != 0, playerTarget) << f.Name << ": picture format " << f.Formate;
+        // The 10-bit profiles name their depth.
+        const bool tenBit = f.Name.find("10-bit") != std::string::npos;
+        EXPECT_EQ(f.Formate != 0, playerTarget || tenBit) << f.Name << ": picture format " << f.Formate;
     }
 }
 
@@ -130,22 +136,6 @@ TEST(CatalogRules, CatchGapsOfTheWholeCatalog)
     EXPECT_NE(problems.find(".rm10"), std::string::npos) << problems;
 }
 
-// The name the option builder hands to the engine for an encoder entry.
-std::string engineEncoderName(std::string entry)
-{
-    for (char& c : entry)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (entry == "h264" || entry == "x264")
-        return "libx264";
-    if (entry == "xvid")
-        return "libxvid";
-    if (entry == "divx")
-        return "mpeg4";
-    if (entry == "mp3")
-        return "libmp3lame";
-    return entry;
-}
-
 // The file name the engine finally writes for a profile's extension.
 std::string outputFileName(const std::string& extension)
 {
@@ -182,12 +172,28 @@ TEST(ShippedCatalog, EveryEncoderChoiceExistsInTheEngine)
                         << format.Name << ": no default encoder for " << file << " " << fallback.failureText;
                     continue;
                 }
-                const std::string name = engineEncoderName(entry);
+                const std::string name = tessaly::EngineEncoderName(entry);
                 if (checked.insert(name).second) {
                     EXPECT_TRUE(tessaly::engine::EncoderAvailable(name)) << format.Name << ": " << name;
                 }
             }
         }
+    }
+}
+
+// The chooser shows a category's profiles by their pictures, whose
+// captions are drawn in: no two of one category may read alike.
+TEST(ShippedCatalog, CaptionsAreUniqueInEachCategory)
+{
+    std::map<std::string, std::string> captionOf;
+    for (const auto& design : tessaly::assets::profilePictureDesigns())
+        captionOf[design.name] = design.caption;
+    std::map<std::pair<int, std::string>, std::string> seen;
+    for (const TFormat& format : tessaly::assets::shippedCatalog()) {
+        ASSERT_TRUE(captionOf.count(format.Icon)) << format.Name << ": picture " << format.Icon;
+        const auto [at, fresh] = seen.try_emplace({ format.categoryid, captionOf[format.Icon] }, format.Name);
+        EXPECT_TRUE(fresh) << "\"" << captionOf[format.Icon] << "\" shows both " << at->second << " and "
+                           << format.Name;
     }
 }
 

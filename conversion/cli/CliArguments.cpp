@@ -203,6 +203,11 @@ std::string UsageText()
             "  e.g. --resolution 1280*720 or \"Smart Fit\", --video-bitrate \"1000 kbps\",\n"
             "       --frame-rate \"25 fps\", --channels \"2 Channels Stereo\", --vbr Highest\n"
             "\n"
+            "Encoders, as the boxes name them or by the engine's own names (libx265):\n"
+            "  video H264, H265, VP9, AV1, VP8, MPEG4, XVID, DIVX, MPEG2VIDEO, ...;\n"
+            "  audio AAC, OPUS, MP3, AC3, FLAC, LIBVORBIS, ... An encoder the engine lacks\n"
+            "  or the profile's container cannot hold is refused (exit status 2).\n"
+            "\n"
             "Exit status: 0 every task done, 1 a task failed, 2 bad arguments,\n"
             "             130 interrupted.\n";
     return text.str();

@@ -178,6 +178,18 @@ std::vector<CliOption> BuildOptions()
                 r.audioTracks = *tracks;
                 return std::nullopt;
             } },
+        { '\0', "--quality", "N",
+            "constant quality instead of a bit rate: 0 (best) to 51 (smallest) on the x264 scale, e.g. 18 high, "
+            "22 good, 28 small; mapped for H.265, VP9, AV1 and MPEG-4/MPEG-2 (the video bit-rate box's "
+            "\"Quality: CRF N\")",
+            CliValueKind::Text, {}, nullptr,
+            [](CliRequest& r, const std::string& v) -> std::optional<std::string> {
+                const std::string text = "Quality: CRF " + v;
+                if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || !panel::QualityOfText(text))
+                    return "--quality: \"" + v + "\" is no whole number from 0 to 51";
+                r.panel.videoBitRate = text;
+                return std::nullopt;
+            } },
         { '\0', "--effect", "NAME=N", "an effect amount, named as the effect window's tabs", CliValueKind::Listed,
             { "Brightness=", "Contrast=", "Saturation=", "Mosaic=", "Blur=", "Sharpen=", "Emboss=", "Noise=",
                 "Old Film=", "Red=", "Green=", "Blue=" },

@@ -1,10 +1,14 @@
 #include "ConvertCommand.h"
 
+#include "AvailableEncoders.h"
 #include "BatchProgress.h"
 #include "BatchQueue.h"
+#include "CatalogMigration.h"
 #include "CliOptions.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
+#include "EncoderCheck.h"
+#include "EncoderLookup.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
@@ -275,6 +279,12 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             batch.refused = true;
             continue;
         }
+        if (prepared.problems.empty()) {
+            // An encoder that cannot write this output is refused before
+            // anything is written, never swapped for another.
+            if (auto refused = EncoderRefusal(prepared.task, EngineMediaLookup()))
+                prepared.problems.push_back(std::move(*refused));
+        }
         for (const auto& problem : prepared.problems)
             err << problem << '\n';
         if (prepared.clipProblem)
@@ -362,6 +372,10 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     }
     run::EncoderTaskQueue queue(encoder);
     const auto queued = run::QueueTasks(queue, work, media, state);
+    if (!queued.encoderRefusal.empty()) {
+        err << queued.encoderRefusal << '\n';
+        return 2;
+    }
     if (!queued.ok) {
         err << "Can not creating output file. \n"
                "Please check disk space or operating authority, and select a new output folder.\n"
@@ -477,10 +491,17 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     // The profiles the user saved in the program follow the shipped ones, as
     // in the program's menu.
     std::vector<TFormat>& catalog = catalogResult.profiles;
-    userprofiles::UserProfiles().LoadUserProfiles(catalog, profiles::CatalogCountOf(catalog),
-        settings::IniFile(
-            settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders)
-                .userIni()));
+    const auto settingsFolder
+        = settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders);
+    // The program's own settings of an older release name profiles by their
+    // older indexes; a file that cannot be written keeps them.
+    try {
+        userprofiles::MigrateCatalogIndexes(
+            settings::IniFile(settingsFolder.setupIni()), settings::IniFile(settingsFolder.userIni()));
+    } catch (const settings::IniWriteError&) {
+    }
+    userprofiles::UserProfiles().LoadUserProfiles(
+        catalog, profiles::CatalogCountOf(catalog), settings::IniFile(settingsFolder.userIni()));
     if (request.action == CliAction::ListProfiles)
         return ListProfiles(catalog, request.json, environment.terminal, out);
     if (request.action == CliAction::ListValues)
@@ -495,6 +516,8 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     }
     if (request.action == CliAction::Info)
         return ShowInfo(probe, request.sources.front(), request.json, out, err);
+    // The boxes offer what the loaded engine has, in the windows and here.
+    run::KeepAvailableEncoders(catalog, EngineMediaLookup());
 
     const auto profileIndex = ProfileIndex(catalog, request.profile);
     if (!profileIndex) {
@@ -507,6 +530,14 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         return 2;
     }
     const OutputTarget target = OutputTargetOf(request);
+    // Showing the profile fills in its empty encoder lists, as in the panel.
+    TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
+    const run::TaskFolders folders { OutputFolderText(target.folder), environment.programFolder.string() + "/" };
+    PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
+    // Refused choices leave the disk as it was: the missing output folder
+    // is made only for a batch that goes ahead.
+    if (batch.choicesRejected)
+        return 2;
     if (!request.dryRun) {
         std::error_code error;
         fs::create_directories(target.folder, error);
@@ -516,12 +547,6 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
             return 1;
         }
     }
-    // Showing the profile fills in its empty encoder lists, as in the panel.
-    TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
-    const run::TaskFolders folders { OutputFolderText(target.folder), environment.programFolder.string() + "/" };
-    PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
-    if (batch.choicesRejected)
-        return 2;
     const std::string pattern = FillBatchFields(target.namePattern, profile.Name, TodayText());
     for (BuilderSettings& settings : batch.settings) {
         settings.OutputNamePattern = pattern;

@@ -117,6 +117,8 @@ void AddVideoBitRateOption(OutputWork& work)
         const auto level = work.settings.VbrLevel;
         const double q = level >= 0 && level < 3 ? kQualityScale[static_cast<std::size_t>(level)] : kQualityScale[0];
         work.AddOption("-qscale " + FormatDecimal(q) + " ");
+    } else if (work.QualityMode) {
+        // The encoder's quality options follow once the encoder is known.
     } else if (task.VideoBitRate > 0) {
         work.AddOption(KilobitOption("-b:v ", task.VideoBitRate));
     } else {

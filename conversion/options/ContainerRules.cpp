@@ -17,6 +17,7 @@ enum class CodecRule {
     UnlessCopy, // replace the codec unless the stream is copied
     WhenEmpty, // only when no codec was chosen
     BestAacUnlessCopy, // the engine's best AAC encoder unless the stream is copied
+    BestAacForAac, // the engine's best AAC encoder when AAC or nothing was chosen
 };
 
 enum class FrameRateRule { Leave, Always, WhenEmpty };
@@ -46,6 +47,8 @@ void SetCodec(const OutputWork& work, std::string& codec, CodecRule rule, std::s
         codec = value;
     else if (rule == CodecRule::BestAacUnlessCopy && codec != "copy")
         codec = work.media.ChooseAacEncoder();
+    else if (rule == CodecRule::BestAacForAac && (codec.empty() || codec == "aac"))
+        codec = work.media.ChooseAacEncoder();
 }
 
 void SnapFlashSampleRate(OutputWork& work)
@@ -67,7 +70,7 @@ void ChooseMatroskaCodecs(OutputWork& work)
         // The parts were converted alike, so joining them needs no re-encoding.
         work.VideoCodec = "copy";
         work.AudioCodec = "copy";
-    } else if (work.VideoCodec != "copy") {
+    } else if (work.VideoCodec.empty()) {
         work.VideoCodec = "libx264";
     }
 }
@@ -202,9 +205,9 @@ void SetDvFrame(OutputWork& work)
 constexpr std::array<ContainerRule, 17> kContainerRules { {
     { .extensions = { ".flv", ".swf" }, .special = SnapFlashSampleRate },
     { .extensions = { ".ogg" },
-        .videoRule = CodecRule::UnlessCopy,
+        .videoRule = CodecRule::WhenEmpty,
         .videoCodec = "libtheora",
-        .audioRule = CodecRule::UnlessCopy,
+        .audioRule = CodecRule::WhenEmpty,
         .audioCodec = "libvorbis" },
     { .extensions = { ".psp" },
         .option = "-f psp",
@@ -229,16 +232,16 @@ constexpr std::array<ContainerRule, 17> kContainerRules { {
     { .extensions = { ".mp4" },
         .videoRule = CodecRule::WhenEmpty,
         .videoCodec = "libx264",
-        .audioRule = CodecRule::BestAacUnlessCopy },
-    { .extensions = { ".m4v" }, .audioRule = CodecRule::BestAacUnlessCopy },
+        .audioRule = CodecRule::BestAacForAac },
+    { .extensions = { ".m4v" }, .audioRule = CodecRule::BestAacForAac },
     { .extensions = { ".mov" }, .special = ChooseMovAudio },
     { .extensions = { ".rm10" }, .videoRule = CodecRule::UnlessCopy, .videoCodec = "rv10", .fileEnding = "_rv10.rm" },
     { .extensions = { ".rm" }, .videoRule = CodecRule::UnlessCopy, .videoCodec = "rv20", .fileEnding = "_rv20.rm" },
     { .extensions = { ".webm" },
         .option = "-f webm",
-        .videoRule = CodecRule::UnlessCopy,
+        .videoRule = CodecRule::WhenEmpty,
         .videoCodec = "libvpx",
-        .audioRule = CodecRule::UnlessCopy,
+        .audioRule = CodecRule::WhenEmpty,
         .audioCodec = "libvorbis" },
     { .extensions = { ".wmv" },
         .videoRule = CodecRule::UnlessCopy,

@@ -2,11 +2,13 @@
 
 #include "BitRateRules.h"
 #include "ContainerRules.h"
+#include "EncoderCheck.h"
 #include "OutputNaming.h"
 #include "OutputWork.h"
 #include "PictureFormats.h"
 #include "PictureGeometry.h"
 #include "StreamMapping.h"
+#include "QualityScale.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -170,7 +172,8 @@ bool SourceHasOutputExtension(const OutputWork& work)
 void ChooseVideoCopy(OutputWork& work)
 {
     const TTree& task = work.task;
-    const bool unchanged = !task.EffectOn && (task.VideoBitRate == -1 || task.VideoBitRate == task.SourceBitRate)
+    const bool unchanged = !task.EffectOn && !work.QualityMode
+        && (task.VideoBitRate == -1 || task.VideoBitRate == task.SourceBitRate)
         && (task.FrameRate < 0 || task.FrameRate == task.SourceFrameRate) && task.TargetWidth == task.SourceWidth
         && task.TargetHeight == task.SourceHeight;
     if (!unchanged)
@@ -218,8 +221,20 @@ bool KeepsSourceTiming(const OutputWork& work)
     return work.task.FrameRate < 0 && HasVideoOutput(work.task) && work.VideoCodec != "copy";
 }
 
+// Opus codes 48, 24, 16, 12 and 8 kHz only; any other rate is resampled to
+// 48 kHz rather than refused by the encoder.
+void FitSampleRateToEncoder(OutputWork& work)
+{
+    const std::string encoder = EngineEncoderName(work.AudioCodec.empty() ? work.DefAudioEnc : work.AudioCodec);
+    constexpr std::string_view kOpusRates = " 48000 24000 16000 12000 8000 ";
+    if (encoder == "libopus" && !work.SampleRateText.empty()
+        && kOpusRates.find(" " + work.SampleRateText + " ") == std::string_view::npos)
+        work.SampleRateText = "48000";
+}
+
 void AddRateOptions(OutputWork& work)
 {
+    FitSampleRateToEncoder(work);
     if (!work.ChannelsText.empty())
         work.AddOption("-ac " + work.ChannelsText);
     if (!work.SampleRateText.empty())
@@ -230,19 +245,45 @@ void AddRateOptions(OutputWork& work)
         work.AddOption("-fps_mode vfr");
 }
 
+// The encoder the video is likely to get, before the container rules: the
+// chosen one, else the container's default. The quality mode is decided on
+// it, since the bit rate comes before the encoder is final.
+std::string ExpectedVideoEncoder(const OutputWork& work)
+{
+    const std::string chosen = EngineEncoderName(work.task.VideoEncoder);
+    if (!chosen.empty())
+        return chosen;
+    return work.Ext == ".mkv" || work.Ext == ".mp4" ? "libx264" : work.DefVideoEnc;
+}
+
+// HEVC in MPEG-4 and QuickTime files is tagged hvc1, the tag Apple's
+// players open. The newer encoders get a speed that keeps a 1080p encode
+// within a few times H.264's time: x265 "fast", SVT-AV1 preset 8, VP9 at
+// cpu-used 4 with row threading.
+void AddEncoderSpeed(OutputWork& work)
+{
+    const std::string& codec = work.VideoCodec;
+    if (codec == "libx265") {
+        if (work.Ext == ".mp4" || work.Ext == ".mov" || work.Ext == ".m4v")
+            work.AddOption("-tag:v hvc1");
+        work.AddOption("-preset fast");
+    } else if (codec == "libsvtav1") {
+        work.AddOption("-preset 8");
+    } else if (codec == "libvpx-vp9") {
+        work.AddOption("-cpu-used 4 -row-mt 1");
+    }
+}
+
 void AddCodecOptions(OutputWork& work)
 {
-    if (work.AudioCodec == "mp3")
-        work.AudioCodec = "libmp3lame";
+    work.AudioCodec = EngineEncoderName(work.AudioCodec);
     if (!work.AudioCodec.empty())
         work.AddOption("-c:a " + work.AudioCodec);
     if (work.AudioCodec == "aac")
         work.AddOption("-astrict experimental");
 
-    if (work.VideoCodec == "xvid")
-        work.VideoCodec = "libxvid";
-    if (work.VideoCodec == "x264" || work.VideoCodec == "h264")
-        work.VideoCodec = "libx264";
+    if (work.VideoCodec != "divx")
+        work.VideoCodec = EngineEncoderName(work.VideoCodec);
     if (work.VideoCodec == "divx") {
         work.VideoCodec.clear();
         work.AddOption("-c:v mpeg4 -tag:v DIVX -vstrict unofficial");
@@ -252,6 +293,14 @@ void AddCodecOptions(OutputWork& work)
     }
     if (!work.VideoCodec.empty())
         work.AddOption("-c:v " + work.VideoCodec);
+    AddEncoderSpeed(work);
+    if (work.QualityMode) {
+        // The guess before the container rules and the final encoder agree
+        // on taking a quality; a copied stream takes none.
+        const std::string encoder = work.VideoCodec.empty() ? ExpectedVideoEncoder(work) : work.VideoCodec;
+        if (const auto quality = QualityOptions(encoder, work.task.VideoQuality))
+            work.AddOption(*quality);
+    }
 }
 
 // Disc outputs are MPEG program streams named after norm and target,
@@ -383,6 +432,8 @@ TOutputOptions BuildOutputOptions(
     ChooseFrameRate(work);
     if (!task.AspectText.empty() && task.AspectText != "Auto")
         work.geometry.AspectOut = task.AspectText;
+    work.QualityMode = task.VideoQuality >= 0 && !settings.VbrChecked
+        && QualityOptions(ExpectedVideoEncoder(work), task.VideoQuality).has_value();
     AddVideoBitRateOption(work);
     AddAudioBitRateOption(work);
     if (DropsAudio(task))

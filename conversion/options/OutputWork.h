@@ -43,6 +43,9 @@ struct OutputWork {
     std::string FrameRateText;
     std::string AudioCodec;
     std::string VideoCodec;
+    // Constant quality instead of a bit rate (the task's VideoQuality, for
+    // an encoder that takes one).
+    bool QualityMode = false;
     PictureGeometry geometry;
     // The subtitles filter that paints a text track into the picture, put
     // after the geometry's chain; empty when none is burned in.

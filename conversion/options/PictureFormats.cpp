@@ -8,13 +8,14 @@
 namespace tessaly {
 namespace {
 
-constexpr std::array<PictureFormatRow, 6> kPictureFormats { {
+constexpr std::array<PictureFormatRow, 7> kPictureFormats { {
     { PictureFormat::Standard, "yuv420p", "", "" },
     { PictureFormat::H264Baseline30, "yuv420p", "baseline", "3.0" },
     { PictureFormat::H264Main31, "yuv420p", "main", "3.1" },
     { PictureFormat::H264High30, "yuv420p", "high", "3.0" },
     { PictureFormat::H264High31, "yuv420p", "high", "3.1" },
     { PictureFormat::H264High40, "yuv420p", "high", "4.0" },
+    { PictureFormat::Deep10, "yuv420p10le", "", "" },
 } };
 
 struct H264Level {
@@ -39,7 +40,8 @@ constexpr std::array<H264Level, 9> kH264Levels { {
 // Encoders that keep a 10-bit, 4:2:2 or 4:4:4 source as it is unless told
 // otherwise; the other encoders of our profiles write 8-bit 4:2:0 only, or
 // (DV) a format their norm fixes.
-constexpr std::array<std::string_view, 3> kDeepPictureEncoders { "libx264", "mpeg2video", "libvpx" };
+constexpr std::array<std::string_view, 6> kDeepPictureEncoders { "libx264", "mpeg2video", "libvpx", "libx265",
+    "libsvtav1", "libvpx-vp9" };
 
 bool IsDeepPictureEncoder(std::string_view encoder)
 {

@@ -22,6 +22,9 @@ enum class PictureFormat : std::int32_t {
     H264High30 = 12,
     H264High31 = 13,
     H264High40 = 14,
+    // 10-bit 4:2:0 from the encoders that write it (x265, SVT-AV1), for
+    // the profiles that keep a 10-bit source's depth.
+    Deep10 = 20,
 };
 
 struct PictureFormatRow {

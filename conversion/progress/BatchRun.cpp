@@ -168,6 +168,10 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         run::EndBatch(state_);
         return QueueOutcome::Refused;
     }
+    if (!queued_.encoderRefusal.empty()) {
+        view_.Warn(QString::fromStdString(queued_.encoderRefusal));
+        return QueueOutcome::Refused;
+    }
     if (!queued_.ok) {
         view_.Warn(CannotCreateOutputText());
         return QueueOutcome::Refused;

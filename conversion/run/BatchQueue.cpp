@@ -1,11 +1,13 @@
 #include "BatchQueue.h"
 
+#include "EncoderCheck.h"
 #include "MergeQueue.h"
 #include "OptionBuilder.h"
 #include "TFFEncoder.h"
 #include "tessaly/common/NoticeList.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tessaly::run {
 namespace {
@@ -24,6 +26,20 @@ bool LeftOut(const TTree& task, QueueResult& result)
     return false;
 }
 
+// The first task to be converted whose encoder cannot write its output,
+// told with the task's caption.
+std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& work, const MediaLookup& media)
+{
+    for (const QueuedWork& item : work) {
+        const TTree* task = item.task;
+        if (task == nullptr || task->ProfileName == "---" || task->State == TaskState::Done)
+            continue;
+        if (auto refused = EncoderRefusal(*task, media))
+            return task->Caption + ": " + *refused;
+    }
+    return std::nullopt;
+}
+
 // Builds every queued row's options, handing each to queueOne until it
 // says no.
 template <typename QueueOne, typename QueueGroup>
@@ -31,6 +47,11 @@ QueueResult BuildAll(const std::vector<QueuedWork>& work, const MediaLookup& med
     QueueOne queueOne, QueueGroup queueGroup)
 {
     QueueResult result;
+    if (auto refused = FirstEncoderRefusal(work, media)) {
+        result.ok = false;
+        result.encoderRefusal = std::move(*refused);
+        return result;
+    }
     for (const QueuedWork& item : work) {
         if (item.task == nullptr || LeftOut(*item.task, result))
             continue;

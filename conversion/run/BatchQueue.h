@@ -84,6 +84,9 @@ struct QueueResult {
     MergeBatch merges;
     // The user chose not to convert a merge group with a silent source.
     bool cancelled = false;
+    // A task's encoder cannot write its output (EncoderRefusal): nothing
+    // was queued, and this says which encoder and container.
+    std::string encoderRefusal;
 };
 
 // Asked once per merge group with a source without audio: true converts the
@@ -98,7 +101,8 @@ std::string SkippedTasksText(const QueueResult& result);
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and
 // queues the rest in order, a merge group as one task per part. A failure or
-// a cancel ends the queueing; the tasks queued before it stay queued.
+// a cancel ends the queueing; the tasks queued before it stay queued. An
+// encoder that cannot write its task's output queues nothing at all.
 QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media,
     BuilderState& state, const KeepSilentSources& keepSilentSources = {});
 

@@ -33,4 +33,10 @@ bool EncoderAvailable(const std::string& encoderName)
     return api && api->hasEncoder && api->hasEncoder(encoderName);
 }
 
+EncoderFit CheckEncoder(const std::string& fileName, const std::string& encoderName, EncoderKind kind)
+{
+    const EngineApi* api = EngineLibrary::instance().api();
+    return api && api->checkEncoder ? api->checkEncoder(fileName, encoderName, kind) : EncoderFit::Missing;
+}
+
 } // namespace tessaly::engine

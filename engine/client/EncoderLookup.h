@@ -21,5 +21,8 @@ std::string ChooseAacEncoder();
 int ProcessorCount();
 // Whether the engine has an encoder of this name.
 bool EncoderAvailable(const std::string& encoderName);
+// Whether the encoder exists for the kind of stream and the file name's
+// container can store it; before the engine is loaded: Missing.
+EncoderFit CheckEncoder(const std::string& fileName, const std::string& encoderName, EncoderKind kind);
 
 } // namespace tessaly::engine

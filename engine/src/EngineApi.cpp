@@ -80,6 +80,7 @@ const tessaly::engine::EngineApi kApi {
     .discardTemporaryOutputs = &tessaly::engine::convert::temporary_outputs::discardAll,
     .saveSnapshot = &tessaly::engine::snapshot::saveSnapshot,
     .createPlayer = &createPlayer,
+    .checkEncoder = &tessaly::engine::checkEncoder,
 };
 
 } // namespace

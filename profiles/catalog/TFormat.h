@@ -24,6 +24,9 @@ struct TFormat {
     std::int32_t Width = 0; // -1 keeps the source size, 0 = audio profile
     std::int32_t Height = 0;
     std::int64_t Video_Bitrate = 0; // bit/s, -1 = the source's
+    // Constant quality instead of the bit rate (x264 scale 0 ... 51); -1 =
+    // the bit rate. Only a user profile saved in the quality mode sets it.
+    std::int32_t Video_Quality = -1;
     double Frame_Rate = 0.0; // fps, <= 0 = the source's
     std::int64_t Sample_Rate = 0; // Hz, -1 = the source's
     std::int64_t Audio_Bitrate = 0; // bit/s, -1 = the source's

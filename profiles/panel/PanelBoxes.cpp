@@ -65,8 +65,11 @@ std::int64_t Number(const BoxValue& value)
 
 const std::array<PanelBoxRow, 13> kPanelBoxes = { {
     { PanelBox::Resolution, "resolution", "--resolution", &PanelChoices::resolution, ReadResolution },
+    // A rate reads as its bit/s, a quality entry as its text.
     { PanelBox::VideoBitRate, "video bit rate", "--video-bitrate", &PanelChoices::videoBitRate,
-        [](std::string_view text) { return AsValue(VideoBitRateOfText(text)); } },
+        [](std::string_view text) {
+            return QualityOfText(text) ? std::optional<BoxValue>(std::string(text)) : AsValue(VideoBitRateOfText(text));
+        } },
     { PanelBox::FrameRate, "frame rate", "--frame-rate", &PanelChoices::frameRate,
         [](std::string_view text) { return AsValue(FrameRateOfText(text)); } },
     { PanelBox::VideoEncoder, "video encoder", "--video-encoder", &PanelChoices::videoEncoder, ReadAsIs },
@@ -116,7 +119,12 @@ std::vector<std::string> WriteChoices(TTree& task, const PanelChoices& choices)
             WriteResolution(task, *text);
             break;
         case PanelBox::VideoBitRate:
-            task.VideoBitRate = Number(*value);
+            if (std::holds_alternative<std::string>(*value)) {
+                task.VideoQuality = *QualityOfText(*text);
+            } else {
+                task.VideoBitRate = Number(*value);
+                task.VideoQuality = -1;
+            }
             break;
         case PanelBox::FrameRate:
             task.FrameRate = std::get<double>(*value);

@@ -3,6 +3,7 @@
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -161,6 +162,32 @@ std::optional<std::int64_t> VideoBitRateOfText(std::string_view text)
     return kbps ? std::optional(*kbps * 1000) : std::nullopt;
 }
 
+std::optional<std::int32_t> QualityOfText(std::string_view text)
+{
+    const std::string lower = AsciiLower(Trim(text));
+    if (lower.rfind("quality:", 0) != 0)
+        return std::nullopt;
+    const auto crf = lower.find("crf ");
+    if (crf == std::string::npos)
+        return std::nullopt;
+    std::string digits;
+    for (std::size_t i = crf + 4; i < lower.size() && std::isdigit(static_cast<unsigned char>(lower[i])); ++i)
+        digits += lower[i];
+    const auto quality = ReadNumber<std::int32_t>(digits);
+    if (!quality || *quality < 0 || *quality > 51)
+        return std::nullopt;
+    return quality;
+}
+
+std::string QualityEntryText(std::int32_t quality)
+{
+    for (std::string_view entry : kQualityEntries) {
+        if (QualityOfText(entry) == quality)
+            return std::string(entry);
+    }
+    return "Quality: CRF " + std::to_string(quality);
+}
+
 std::optional<std::int64_t> AudioBitRateOfText(std::string_view text)
 {
     const auto kbps = ReadNumber<double>(UpToFirstBlank(text));
@@ -244,6 +271,7 @@ bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex
         task.TargetHeight = profile.Height;
     }
     task.VideoBitRate = profile.Video_Bitrate;
+    task.VideoQuality = profile.Video_Quality;
     task.FrameRate = profile.Frame_Rate;
     task.SampleRate = profile.Sample_Rate;
     task.AudioBitRate = profile.Audio_Bitrate;
@@ -281,7 +309,11 @@ PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolutio
             fill.Video_size.selected
                 = FindEntry(fill.Video_size.entries, ResolutionEntryText(task.TargetWidth, task.TargetHeight));
         }
-        fill.video_quality = Fill(profile.VideoBitrates, VideoBitRateEntryText(task.VideoBitRate));
+        fill.video_quality.entries = SplitProfileList(profile.VideoBitrates);
+        fill.video_quality.entries.insert(
+            fill.video_quality.entries.end(), kQualityEntries.begin(), kQualityEntries.end());
+        fill.video_quality.selected = FindEntry(fill.video_quality.entries,
+            task.VideoQuality >= 0 ? QualityEntryText(task.VideoQuality) : VideoBitRateEntryText(task.VideoBitRate));
         fill.Video_FrameRate = Fill(profile.FrameRates, FrameRateEntryText(task.FrameRate));
         if (profile.VideoEnclist.empty())
             profile.VideoEnclist = kSmartFit;

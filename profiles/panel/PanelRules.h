@@ -54,6 +54,16 @@ inline constexpr std::array<std::string_view, 3> kVbrEntries = { "Highest", "Med
 // whatever the locale; nothing when the text is not a number the box reads
 // (the task then keeps its value).
 std::optional<std::int64_t> VideoBitRateOfText(std::string_view text); // "1500 kbps": 1500000
+
+// The constant-quality entries the video bit-rate box offers after the
+// rates, on the x264 scale (0 best ... 51 smallest).
+inline constexpr std::array<std::string_view, 3> kQualityEntries
+    = { "Quality: High (CRF 18)", "Quality: Good (CRF 22)", "Quality: Small (CRF 28)" };
+// "Quality: Good (CRF 22)" or "Quality: CRF 22": 22; nothing for a text
+// that is no quality or lies outside 0 ... 51.
+std::optional<std::int32_t> QualityOfText(std::string_view text);
+// The box's entry of the quality, or "Quality: CRF N" for another level.
+std::string QualityEntryText(std::int32_t quality);
 std::optional<std::int64_t> AudioBitRateOfText(std::string_view text); // "22.5 kbps": 22500
 std::optional<double> FrameRateOfText(std::string_view text); // "29.97 fps"; "Keep original": -1
 std::optional<std::int64_t> SampleRateOfText(std::string_view text); // "44100 Hz"

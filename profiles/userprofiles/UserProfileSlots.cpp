@@ -26,6 +26,7 @@ const SlotKey kSlotKeys[] = {
     { "Width", &UserSlot::Width },
     { "Height", &UserSlot::Height },
     { "Video_Bitrate", &UserSlot::Video_Bitrate },
+    { "Video_Quality", &UserSlot::Video_Quality },
     { "Frame_Rate", &UserSlot::Frame_Rate },
     { "Sample_Rate", &UserSlot::Sample_Rate },
     { "Audio_Bitrate", &UserSlot::Audio_Bitrate },
@@ -113,6 +114,7 @@ UserSlot SlotFromTask(const TTree& task, const std::string& name, std::int32_t s
     slot.Height = task.TargetHeight;
     // The file holds 32-bit integers; the rates keep their low 32 bits.
     slot.Video_Bitrate = static_cast<std::int32_t>(task.VideoBitRate);
+    slot.Video_Quality = task.VideoQuality;
     slot.Frame_Rate = task.FrameRate;
     slot.Sample_Rate = static_cast<std::int32_t>(task.SampleRate);
     slot.Audio_Bitrate = static_cast<std::int32_t>(task.AudioBitRate);
@@ -137,6 +139,7 @@ TFormat ProfileFromSlot(const UserSlot& slot, const std::vector<TFormat>& catalo
     profile.Width = slot.Width;
     profile.Height = slot.Height;
     profile.Video_Bitrate = slot.Video_Bitrate;
+    profile.Video_Quality = slot.Video_Quality;
     profile.Frame_Rate = slot.Frame_Rate;
     profile.Sample_Rate = slot.Sample_Rate;
     profile.Audio_Bitrate = slot.Audio_Bitrate;

@@ -1,5 +1,7 @@
 #include "UserProfiles.h"
 
+#include "CatalogMigration.h"
+
 namespace tessaly::userprofiles {
 
 void UserProfiles::LoadUserProfiles(std::vector<TFormat>& catalog, int catalogCount, const settings::IniFile& userIni)
@@ -28,7 +30,10 @@ int UserProfiles::Save(
     if (base < 0)
         return -1;
     const UserSlot slot = SlotFromTask(task, name, base);
-    userIni.WriteValues(SlotValues(PushNewest(ReadSlots(userIni), slot)));
+    // The bases are indexes of today's catalog, and the file says so.
+    std::vector<settings::IniValue> values = SlotValues(PushNewest(ReadSlots(userIni), slot));
+    values.push_back(CatalogVersionValue());
+    userIni.WriteValues(values);
 
     TFormat profile = ProfileFromSlot(slot, catalog, catalogCount_);
     // The catalog keeps the task's rates whole; only the file is 32-bit.

@@ -52,6 +52,11 @@ const ChoiceCase kChoiceCases[] = {
         [](const TFormat&) {
             return PanelChoices { .aspect = "16:9", .norm = "Ntsc", .volume = "50", .subtitle = "Disable" };
         } },
+    // An audio profile has no video bit-rate box.
+    { "constant quality",
+        [](const TFormat& profile) {
+            return profile.Width == 0 ? PanelChoices {} : PanelChoices { .videoBitRate = "Quality: Good (CRF 22)" };
+        } },
     { "VBR with the source's size",
         [](const TFormat& profile) {
             PanelChoices choices { .norm = "Pal", .volume = "Keep original", .vbrLevel = "Lowest" };

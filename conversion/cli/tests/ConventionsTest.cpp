@@ -228,4 +228,39 @@ TEST_F(Conventions, JsonParses)
     EXPECT_NE(piped.out.find("summary: 1 done, 0 failed, "), std::string::npos) << piped.out;
 }
 
+// An encoder the engine lacks, or one the container cannot hold, is refused
+// before anything is written, naming the encoder and the container; a
+// wrong choice never turns into another encoder.
+TEST_F(Conventions, AnUnusableEncoderIsRefusedWithNothingWritten)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        { { "-p", "MKV Video (H.264)", "--video-encoder", "bogus" }, "video encoder \"bogus\"" },
+        { { "-p", "MKV Video (H.264)", "--video-encoder", "aac" }, "does not encode video" },
+        { { "-p", "WebM Video (VP8)", "--video-encoder", "libx264" }, "WEBM (.webm) files cannot hold" },
+        { { "-p", "MP4 Video (H.264)", "--audio-encoder", "wmav2" }, "MP4 (.mp4) files cannot hold" },
+    };
+    for (const Case& c : cases) {
+        for (const bool dryRun : { false, true }) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), { "-o", "made/", "clip.mp4" });
+            if (dryRun)
+                arguments.push_back("--dry-run");
+            const Outcome run = Convert(folder, arguments);
+            SCOPED_TRACE(c.arguments[1] + " " + c.arguments[3] + "\n" + run.out + run.err);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_NE(run.err.find(c.err), std::string::npos);
+            EXPECT_EQ(Files(folder), std::vector<std::string> { "clip.mp4" });
+        }
+    }
+    // The chosen encoder is the one written, in Matroska too.
+    const Outcome kept
+        = Convert(folder, { "-p", "MKV Video (H.264)", "--video-encoder", "MPEG4", "clip.mp4", "--dry-run" });
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.out.find("-c:v mpeg4"), std::string::npos) << kept.out;
+}
+
 } // namespace

@@ -93,6 +93,7 @@ std::string ExpectedFormatWord(const std::string& extension)
         { "wav", "wav" },
         { "ogg", "ogg" },
         { "ogv", "ogg" },
+        { "opus", "ogg" },
         { "mpg", "mpeg" },
         { "mpeg", "mpeg" },
         { "vob", "mpeg" },

@@ -12,6 +12,16 @@ EncoderLookup EngineMediaLookup::LookupDefaultEncoder(const std::string& fileNam
     return EncoderLookup { found.success, found.name, found.longName, found.failureText };
 }
 
+static_assert(
+    static_cast<int>(EncoderFit::ContainerCannotHold) == static_cast<int>(engine::EncoderFit::ContainerCannotHold));
+static_assert(static_cast<int>(EncoderFit::OtherKind) == static_cast<int>(engine::EncoderFit::OtherKind));
+
+EncoderFit EngineMediaLookup::CheckEncoder(
+    const std::string& fileName, const std::string& encoderName, MediaKind kind) const
+{
+    return static_cast<EncoderFit>(engine::CheckEncoder(fileName, encoderName, static_cast<engine::EncoderKind>(kind)));
+}
+
 std::string EngineMediaLookup::ChooseAacEncoder() const
 {
     return engine::ChooseAacEncoder();

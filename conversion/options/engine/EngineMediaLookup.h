@@ -10,6 +10,7 @@ public:
     // Before the engine is loaded every lookup fails, the AAC encoder is
     // "aac" and there is one processor.
     EncoderLookup LookupDefaultEncoder(const std::string& fileName, MediaKind kind) const override;
+    EncoderFit CheckEncoder(const std::string& fileName, const std::string& encoderName, MediaKind kind) const override;
     std::string ChooseAacEncoder() const override;
     int ProcessorCount() const override;
 };

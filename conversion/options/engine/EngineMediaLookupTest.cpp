@@ -66,6 +66,44 @@ TEST_F(EngineMediaLookupTest, FakeAgreesWithTheEngine)
     }
 }
 
+// The engine's answer on encoders and containers, and the fake's, for the
+// names the profiles and the refusals rest on.
+TEST_F(EngineMediaLookupTest, ChecksEncodersAgainstTheContainerAsTheFakeDoes)
+{
+    struct Case {
+        const char* file;
+        const char* encoder;
+        MediaKind kind;
+        EncoderFit fit;
+    };
+    const Case cases[] = {
+        { "a.mp4", "libx264", MediaKind::Video, EncoderFit::Fits },
+        { "a.mp4", "libx265", MediaKind::Video, EncoderFit::Fits },
+        { "a.mp4", "libsvtav1", MediaKind::Video, EncoderFit::Fits },
+        { "a.mp4", "libopus", MediaKind::Audio, EncoderFit::Fits },
+        { "a.mkv", "libx265", MediaKind::Video, EncoderFit::Fits },
+        { "a.mkv", "mpeg4", MediaKind::Video, EncoderFit::Fits },
+        { "a.mka", "libopus", MediaKind::Audio, EncoderFit::Fits },
+        { "a.webm", "libvpx-vp9", MediaKind::Video, EncoderFit::Fits },
+        { "a.webm", "libopus", MediaKind::Audio, EncoderFit::Fits },
+        { "a.ogg", "libopus", MediaKind::Audio, EncoderFit::Fits },
+        { "a.webm", "libx264", MediaKind::Video, EncoderFit::ContainerCannotHold },
+        { "a.webm", "aac", MediaKind::Audio, EncoderFit::ContainerCannotHold },
+        { "a.ogg", "libx264", MediaKind::Video, EncoderFit::ContainerCannotHold },
+        { "a.mkv", "bogus", MediaKind::Video, EncoderFit::Missing },
+        { "a.mkv", "h264", MediaKind::Video, EncoderFit::Missing }, // a decoder's name only
+        { "a.mkv", "aac", MediaKind::Video, EncoderFit::OtherKind },
+        { "a.mp4", "libx264", MediaKind::Audio, EncoderFit::OtherKind },
+        // The disc targets are no container the libraries know by name.
+        { "a.svcd", "mpeg2video", MediaKind::Video, EncoderFit::Fits },
+    };
+    const FakeMediaLookup fake(false, 1);
+    for (const auto& c : cases) {
+        EXPECT_EQ(media_.CheckEncoder(c.file, c.encoder, c.kind), c.fit) << c.file << " " << c.encoder;
+        EXPECT_EQ(fake.CheckEncoder(c.file, c.encoder, c.kind), c.fit) << c.file << " " << c.encoder;
+    }
+}
+
 class EngineWorkedExample : public testing::TempFolderTest {
 protected:
     void SetUp() override

@@ -92,4 +92,80 @@ EncoderLookup FakeMediaLookup::LookupDefaultEncoder(const std::string& fileName,
     return result;
 }
 
+namespace {
+
+struct EncoderRow {
+    std::string_view name;
+    MediaKind kind;
+};
+
+constexpr std::array<EncoderRow, 33> kEncoders { {
+    { "libx264", MediaKind::Video },
+    { "libx265", MediaKind::Video },
+    { "libvpx", MediaKind::Video },
+    { "libvpx-vp9", MediaKind::Video },
+    { "libsvtav1", MediaKind::Video },
+    { "libaom-av1", MediaKind::Video },
+    { "libtheora", MediaKind::Video },
+    { "libxvid", MediaKind::Video },
+    { "mpeg4", MediaKind::Video },
+    { "mpeg1video", MediaKind::Video },
+    { "mpeg2video", MediaKind::Video },
+    { "msmpeg4", MediaKind::Video },
+    { "wmv1", MediaKind::Video },
+    { "wmv2", MediaKind::Video },
+    { "flv", MediaKind::Video },
+    { "h263", MediaKind::Video },
+    { "mjpeg", MediaKind::Video },
+    { "dvvideo", MediaKind::Video },
+    { "rv10", MediaKind::Video },
+    { "rv20", MediaKind::Video },
+    { "aac", MediaKind::Audio },
+    { "ac3", MediaKind::Audio },
+    { "mp2", MediaKind::Audio },
+    { "libmp3lame", MediaKind::Audio },
+    { "libvorbis", MediaKind::Audio },
+    { "libopus", MediaKind::Audio },
+    { "flac", MediaKind::Audio },
+    { "alac", MediaKind::Audio },
+    { "wmav2", MediaKind::Audio },
+    { "pcm_s16le", MediaKind::Audio },
+    { "pcm_s24le", MediaKind::Audio },
+    { "pcm_s16be", MediaKind::Audio },
+    { "png", MediaKind::Video },
+} };
+
+// The containers that hold only a few codecs, and those codecs' encoders.
+struct NarrowContainer {
+    std::string_view extension;
+    std::string_view encoders; // blank-separated
+};
+
+constexpr std::array<NarrowContainer, 2> kNarrowContainers { {
+    { ".webm", " libvpx libvpx-vp9 libsvtav1 libaom-av1 libvorbis libopus " },
+    { ".ogg", " libtheora libvorbis libopus flac " },
+} };
+
+} // namespace
+
+EncoderFit FakeMediaLookup::CheckEncoder(
+    const std::string& fileName, const std::string& encoderName, MediaKind kind) const
+{
+    const EncoderRow* encoder = nullptr;
+    for (const auto& row : kEncoders) {
+        if (row.name == encoderName)
+            encoder = &row;
+    }
+    if (!encoder)
+        return EncoderFit::Missing;
+    if (encoder->kind != kind)
+        return EncoderFit::OtherKind;
+    const std::string ext = AsciiLower(FileExtension(fileName));
+    for (const auto& narrow : kNarrowContainers) {
+        if (narrow.extension == ext && narrow.encoders.find(" " + encoderName + " ") == std::string_view::npos)
+            return EncoderFit::ContainerCannotHold;
+    }
+    return EncoderFit::Fits;
+}
+
 } // namespace tessaly

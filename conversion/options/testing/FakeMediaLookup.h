@@ -17,6 +17,8 @@ public:
     }
 
     EncoderLookup LookupDefaultEncoder(const std::string& fileName, MediaKind kind) const override;
+    // The encoders of the table above; WebM and Ogg hold only their own codecs.
+    EncoderFit CheckEncoder(const std::string& fileName, const std::string& encoderName, MediaKind kind) const override;
     std::string ChooseAacEncoder() const override { return hasLibfaac_ ? "libfaac" : "aac"; }
     int ProcessorCount() const override { return processorCount_; }
 

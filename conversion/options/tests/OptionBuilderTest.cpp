@@ -448,6 +448,92 @@ const BuilderCase kCases[] = {
         { "-target ntsc-dvd", "-aspect 1.33333333333333" }, { "-vf" }, "clip_(new).vob" },
     { "MatroskaCopiesSubtitles", [](TTree& t, BuilderSettings&) { t.OutputExt = ".mkv"; },
         { "-c:s copy", "-c:a ac3", "-c:v libx264" }, { "-sn" } },
+    // The chosen encoder is written as chosen, in any container that can
+    // hold it; only an empty choice takes the container's own.
+    { "MatroskaKeepsTheChosenEncoders",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mkv";
+            t.VideoEncoder = "MPEG4";
+            t.AudioEncoder = "MP3";
+        },
+        { "-c:v mpeg4", "-c:a libmp3lame" }, { "libx264", "ac3" } },
+    { "MatroskaHevc",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mkv";
+            t.VideoEncoder = "H265";
+        },
+        { "-c:v libx265" }, { "libx264" } },
+    { "WebmVp9AndOpus",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".webm";
+            t.VideoEncoder = "VP9";
+            t.AudioEncoder = "OPUS";
+        },
+        { "-c:v libvpx-vp9", "-c:a libopus", "-ar 48000" }, { "libvorbis", "-c:v libvpx " } },
+    { "Mp4KeepsOpusAudio", [](TTree& t, BuilderSettings&) { t.AudioEncoder = "libopus"; }, { "-c:a libopus" },
+        { "-c:a aac" } },
+    { "OggOpusAudio",
+        [](TTree& t, BuilderSettings&) {
+            AudioOnlyProfile(t, ".ogg");
+            t.AudioEncoder = "OPUS";
+        },
+        { "-c:a libopus", "-ar 48000" }, { "libvorbis" } },
+    // Opus codes 48, 24, 16, 12 and 8 kHz only: 44.1 kHz becomes 48 kHz, a
+    // rate it codes stays.
+    { "OpusResamplesRatesItCannotCode",
+        [](TTree& t, BuilderSettings&) {
+            AudioOnlyProfile(t, ".mka");
+            t.AudioEncoder = "libopus";
+            t.SampleRate = 44100;
+        },
+        { "-ar 48000" }, { "-ar 44100" } },
+    { "OpusKeepsARateItCodes",
+        [](TTree& t, BuilderSettings&) {
+            AudioOnlyProfile(t, ".mka");
+            t.AudioEncoder = "libopus";
+            t.SampleRate = 16000;
+        },
+        { "-ar 16000" }, { "-ar 48000" } },
+    // Constant quality replaces the bit rate, in the encoder's own terms;
+    // an encoder without one keeps the rate, and VBR keeps its quantiser.
+    { "QualityX264", [](TTree& t, BuilderSettings&) { t.VideoQuality = 22; }, { "-crf 22" }, { "-b:v" } },
+    { "QualityVp9",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".webm";
+            t.VideoEncoder = "VP9";
+            t.VideoQuality = 51;
+        },
+        { "-crf 63 -b:v 0" }, { "-b:v 2000k" } },
+    { "QualityAv1",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mkv";
+            t.VideoEncoder = "AV1";
+            t.VideoQuality = 0;
+        },
+        { "-crf 1" }, { "-b:v" } },
+    { "QualityMpeg4Quantiser",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".avi";
+            t.VideoEncoder = "DIVX";
+            t.VideoQuality = 51;
+        },
+        { "-q:v 31" }, { "-b:v" } },
+    { "QualityNeedsAnEncoderThatTakesIt",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".ogg";
+            t.VideoQuality = 18;
+        },
+        { "-b:v 2000k" }, { "-crf", "-q:v" } },
+    { "QualityNeverCopies",
+        [](TTree& t, BuilderSettings&) {
+            t.OutputExt = ".mp4";
+            t.SourceVideoCodec = "h264";
+            t.TargetWidth = t.TargetHeight = -1;
+            t.FrameRate = -1;
+            t.VideoBitRate = -1;
+            t.VideoQuality = 28;
+        },
+        { "-c:v libx264", "-crf 28" }, { "-c:v copy" } },
     { "DisabledSubtitles",
         [](TTree& t, BuilderSettings& s) {
             t.OutputExt = ".mkv";

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace tessaly;
 
@@ -87,6 +88,28 @@ TEST_F(RunFixture, RefusedStartsSayWhyAndQueueNothing)
     EXPECT_EQ(view.warnings.back(), QStringLiteral("Can not find required files, please reinstall!"));
     EXPECT_EQ(encoder.QueuedTaskCount(), 0);
     EXPECT_EQ(view.trayImage, -1);
+}
+
+// The window's start refuses an encoder the container cannot hold with
+// the warning that names both, and queues nothing.
+TEST_F(RunFixture, AnUnusableEncoderIsWarnedOfAndQueuesNothing)
+{
+    TTree row = Row(3, "WebM Video (VP8)", TaskState::Ready);
+    row.Caption = "clip.mp4";
+    row.SourcePath = (temp / "clip.mp4").string();
+    // The source is there; only its encoder is wrong.
+    std::ofstream(row.SourcePath).put('x');
+    row.OutputExt = ".webm";
+    row.TargetWidth = row.TargetHeight = -1;
+    row.VideoEncoder = "H264";
+    tasks.AddTask(row);
+    EXPECT_EQ(run.Queue(Request(temp, temp / "x")), progress::QueueOutcome::Refused);
+    ASSERT_EQ(view.warnings.size(), 1);
+    EXPECT_EQ(view.warnings.front(),
+        QStringLiteral("clip.mp4: The video encoder \"H264\" writes video that WEBM (.webm) files cannot hold."));
+    EXPECT_EQ(encoder.QueuedTaskCount(), 0);
+    EXPECT_EQ(view.trayImage, -1);
+    std::filesystem::remove(row.SourcePath);
 }
 
 TEST_F(RunFixture, EventsMoveRowsAndAFailureLetsTheBatchGoOn)

@@ -149,6 +149,40 @@ TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
     EXPECT_TRUE(result.TaskIdByIndex.empty());
 }
 
+// A later task's encoder that cannot write its output keeps the whole
+// batch from starting: nothing is queued, and the refusal names the row.
+TEST(BatchQueue, AnUnusableEncoderQueuesNothing)
+{
+    std::vector<TTree> rows
+        = { ReadyTask(1, "MP3", TaskState::Ready), ReadyTask(2, "MKA", TaskState::Ready), ReadyTask(3, "MP3", TaskState::Done) };
+    rows[1].Caption = "clip2.avi";
+    rows[1].OutputExt = ".mka";
+    rows[1].AudioEncoder = "libnothing";
+    // A done row is not converted, so its encoder is not asked about.
+    rows[2].AudioEncoder = "libnothing";
+    std::vector<run::QueuedWork> work;
+    for (auto& row : rows)
+        work.push_back({ &row, BuilderSettings { .OutputFolder = "/out/" } });
+    for (const bool planOnly : { false, true }) {
+        RecordingQueue queue;
+        BuilderState state;
+        const auto result = planOnly ? run::PlanTasks(work, FakeMediaLookup(false, 2), state)
+                                     : run::QueueTasks(queue, work, FakeMediaLookup(false, 2), state);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.encoderRefusal.rfind("clip2.avi: The audio encoder \"libnothing\"", 0), 0u)
+            << result.encoderRefusal;
+        EXPECT_TRUE(queue.added.empty());
+        EXPECT_TRUE(result.outputs.empty());
+        EXPECT_TRUE(state.ClaimedTargets.empty());
+    }
+    rows[1].AudioEncoder = "FLAC";
+    RecordingQueue queue;
+    BuilderState state;
+    const auto result = run::QueueTasks(queue, work, FakeMediaLookup(false, 2), state);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(queue.added.size(), 2u);
+}
+
 // The threads of the tasks that run together: the first tasksAtOnce, and
 // in a rolling batch any tasksAtOnce of them.
 int MostThreadsTogether(const run::BatchShape& shape)

@@ -209,13 +209,16 @@ bool setFromInput(bool& none, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 42> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 47> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
     { "-acodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
+    // "-b:v 0": no bit-rate ceiling, for a constant quality.
     { "-b:v", true,
-        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            return v == "0" ? (s.videoBitRate = 0, true) : parseBitRate(v, s.videoBitRate.emplace());
+        } },
     { "-b", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return parseBitRate(v, s.videoBitRate.emplace()); } },
     { "-b:a", true,
@@ -251,6 +254,15 @@ const std::array<OptionRow<OutputSettings>, 42> kOutputOptions { {
     { "-vol", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 0, s.volume); } },
     { "-qscale", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
     { "-q", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
+    { "-q:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setQuality(s.qscale, v); } },
+    // Constant quality of the encoders that take one (x264, x265, VP8/VP9,
+    // SVT-AV1), on the encoder's own scale.
+    { "-crf", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            int quality = 0;
+            s.videoOptions["crf"] = v;
+            return parseInt(v, 0, quality) && quality <= 63;
+        } },
     { "-tag:v", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             s.videoTag = v;
@@ -280,6 +292,21 @@ const std::array<OptionRow<OutputSettings>, 42> kOutputOptions { {
         [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
     { "-level", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
+    // The speed an encoder trades for size: x265's named presets, SVT-AV1's
+    // numbered ones, VP9's cpu-used and row threading.
+    { "-preset", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["preset"] = v).empty(); } },
+    { "-cpu-used", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            int speed = 0;
+            s.videoOptions["cpu-used"] = v;
+            return parseInt(v, 0, speed);
+        } },
+    { "-row-mt", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            s.videoOptions["row-mt"] = v;
+            return v == "0" || v == "1";
+        } },
     { "-g", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             int gop = 0;

@@ -12,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -254,6 +255,11 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
             &context->time_base.num, &context->time_base.den, context->time_base.num, context->time_base.den, 65535);
     if (settings.videoBitRate)
         context->bit_rate = *settings.videoBitRate;
+    // A fixed quantiser, as the ffmpeg program sets one.
+    if (settings.qscale) {
+        context->flags |= AV_CODEC_FLAG_QSCALE;
+        context->global_quality = static_cast<int>(std::lround(FF_QP2LAMBDA * *settings.qscale));
+    }
     if (settings.videoStrict)
         context->strict_std_compliance = *settings.videoStrict;
     if (!settings.videoTag.empty())

@@ -173,6 +173,10 @@ bool TranscodeStream::drainFilters(std::string& errorText)
 
 bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
 {
+    // A fixed quantiser reaches the MPEG-style encoders through each
+    // picture's quality, as the ffmpeg program hands it over.
+    if (frame && (encoder_->flags & AV_CODEC_FLAG_QSCALE))
+        frame->quality = encoder_->global_quality;
     int result = avcodec_send_frame(encoder_.get(), frame);
     if (result < 0 && result != AVERROR_EOF) {
         errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);

@@ -7,6 +7,9 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 namespace tessaly::engine {
 
 namespace {
@@ -56,6 +59,32 @@ DefaultEncoderLookup lookupDefaultEncoder(const std::string& fileName, EncoderKi
 bool hasEncoder(const std::string& encoderName)
 {
     return avcodec_find_encoder_by_name(encoderName.c_str()) != nullptr;
+}
+
+EncoderFit checkEncoder(const std::string& fileName, const std::string& encoderName, EncoderKind kind)
+{
+    const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName.c_str());
+    if (!encoder || !av_codec_is_encoder(encoder))
+        return EncoderFit::Missing;
+    const AVMediaType wanted = kind == EncoderKind::Video ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
+    if (kind != EncoderKind::Container && encoder->type != wanted)
+        return EncoderFit::OtherKind;
+    const AVOutputFormat* format = av_guess_format(nullptr, fileName.c_str(), nullptr);
+    if (!format)
+        return EncoderFit::Fits;
+    // The Ogg muxer keeps no list to answer from, and refuses any codec but
+    // these only once it writes.
+    if (std::strcmp(format->name, "ogg") == 0) {
+        constexpr std::array kOggCodecs { AV_CODEC_ID_THEORA, AV_CODEC_ID_VORBIS, AV_CODEC_ID_OPUS, AV_CODEC_ID_FLAC,
+            AV_CODEC_ID_SPEEX, AV_CODEC_ID_VP8 };
+        return std::find(kOggCodecs.begin(), kOggCodecs.end(), encoder->id) != kOggCodecs.end()
+            ? EncoderFit::Fits
+            : EncoderFit::ContainerCannotHold;
+    }
+    // Negative: another muxer without a list; the writing itself then has
+    // the last word.
+    return avformat_query_codec(format, encoder->id, FF_COMPLIANCE_NORMAL) == 0 ? EncoderFit::ContainerCannotHold
+                                                                                : EncoderFit::Fits;
 }
 
 std::string chooseAacEncoder()

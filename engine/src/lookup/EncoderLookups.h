@@ -15,5 +15,6 @@ bool hasEncoder(const std::string& encoderName);
 std::string chooseAacEncoder();
 // The processors this process may use (affinity mask and CPU quota).
 int processorCount();
+EncoderFit checkEncoder(const std::string& fileName, const std::string& encoderName, EncoderKind kind);
 
 } // namespace tessaly::engine

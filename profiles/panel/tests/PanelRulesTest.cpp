@@ -204,6 +204,49 @@ TEST(PanelRules, FillShowsTheTasksValues)
     EXPECT_EQ(FillFor(videoProfile, task, ResolutionShown::TaskSize).Video_size.selected, 2);
 }
 
+// The bit-rate box's quality entries: read as the CRF they name, shown
+// after the rates, and left again by choosing a rate.
+TEST(PanelRules, QualityEntries)
+{
+    const std::pair<const char*, std::optional<std::int32_t>> texts[] = {
+        { "Quality: High (CRF 18)", 18 },
+        { "quality: crf 0", 0 },
+        { "Quality: CRF 51", 51 },
+        { "Quality: CRF 52", std::nullopt },
+        { "Quality: High", std::nullopt },
+        { "CRF 18", std::nullopt },
+        { "1000 kbps", std::nullopt },
+    };
+    for (const auto& [text, quality] : texts)
+        EXPECT_EQ(QualityOfText(text), quality) << text;
+    EXPECT_EQ(QualityEntryText(22), "Quality: Good (CRF 22)");
+    EXPECT_EQ(QualityEntryText(30), "Quality: CRF 30");
+
+    TFormat profile = Profile(-1, -1);
+    TTree task = Source(true);
+    ApplyProfile(task, profile, 0);
+    PanelFill fill = FillFor(profile, task, ResolutionShown::TaskSize);
+    const std::size_t rates = SplitProfileList(profile.VideoBitrates).size();
+    ASSERT_EQ(fill.video_quality.entries.size(), rates + kQualityEntries.size());
+    EXPECT_EQ(fill.video_quality.entries[rates], "Quality: High (CRF 18)");
+
+    EXPECT_TRUE(WriteChoices(task, { .videoBitRate = "Quality: Small (CRF 28)" }).empty());
+    EXPECT_EQ(task.VideoQuality, 28);
+    fill = FillFor(profile, task, ResolutionShown::TaskSize);
+    EXPECT_EQ(fill.video_quality.selected, static_cast<int>(rates + 2));
+    EXPECT_EQ(WriteChoices(task, { .videoBitRate = "Quality: CRF 99" }).size(), 1u);
+    EXPECT_EQ(task.VideoQuality, 28) << "an unreadable text changes nothing";
+    EXPECT_TRUE(WriteChoices(task, { .videoBitRate = "800 kbps" }).empty());
+    EXPECT_EQ(task.VideoQuality, -1);
+    EXPECT_EQ(task.VideoBitRate, 800000);
+    WriteChoices(task, { .videoBitRate = "Quality: CRF 20" });
+    ApplyProfile(task, profile, 0);
+    EXPECT_EQ(task.VideoQuality, -1) << "a profile brings its bit rate";
+    profile.Video_Quality = 28; // a user profile saved in the quality mode
+    ApplyProfile(task, profile, 0);
+    EXPECT_EQ(task.VideoQuality, 28);
+}
+
 TEST(PanelBoxes, WritingTheChoicesIntoATask)
 {
     PanelChoices choices;

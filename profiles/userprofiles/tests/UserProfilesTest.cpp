@@ -133,6 +133,25 @@ TEST_F(UserProfilesTest, TheSavedProfileIsTheBaseWithTheTasksValuesAndComesBackA
     EXPECT_EQ(restarted.SlotProfiles(), std::vector<int> { 2 });
 }
 
+// A profile saved in the quality mode brings its quality back, and a task
+// that takes it converts at that quality.
+TEST_F(UserProfilesTest, AQualityIsSavedAndComesBack)
+{
+    UserProfiles profiles;
+    std::vector<TFormat> catalog = Restart(profiles);
+    TTree task = TunedTask();
+    task.VideoQuality = 22;
+    const int index = profiles.Save(task, "Good quality", catalog, UserIni());
+    ASSERT_EQ(index, 2);
+    EXPECT_EQ(catalog[2].Video_Quality, 22);
+    EXPECT_EQ(catalog[0].Video_Quality, -1) << "the base keeps its bit rate";
+
+    UserProfiles restarted;
+    const std::vector<TFormat> reloaded = Restart(restarted);
+    ASSERT_EQ(reloaded.size(), 3u);
+    EXPECT_EQ(reloaded[2].Video_Quality, 22);
+}
+
 TEST_F(UserProfilesTest, TwentyOccupiedSlotsDropTheOldest)
 {
     UserProfiles profiles;

@@ -14,7 +14,7 @@
 
 namespace tessaly::engine {
 
-inline constexpr int kEngineAbiVersion = 4;
+inline constexpr int kEngineAbiVersion = 5;
 
 struct EngineApi {
     int abiVersion = kEngineAbiVersion;
@@ -52,6 +52,12 @@ struct EngineApi {
     // player component owns one. Audio goes through the SDL library loaded
     // in the process.
     std::unique_ptr<Player> (*createPlayer)(PlayerCallbacks callbacks) = nullptr;
+
+    // Whether the engine has the encoder for that kind of stream and the
+    // container the file name implies can store its codec. A container the
+    // libraries do not know by that name (the disc targets) or that cannot
+    // say holds any encoder. Safe from any thread.
+    EncoderFit (*checkEncoder)(const std::string& fileName, const std::string& encoderName, EncoderKind kind) = nullptr;
 };
 
 } // namespace tessaly::engine

@@ -10,6 +10,14 @@ namespace tessaly::engine {
 // What LookupDefaultEncoder looks up for a file name.
 enum class EncoderKind { Container = 0, Video = 1, Audio = 2 };
 
+// Whether an encoder can write into the container a file name implies.
+enum class EncoderFit {
+    Fits,
+    Missing, // the engine has no encoder of that name
+    OtherKind, // an audio encoder asked for video, or the other way round
+    ContainerCannotHold, // the container has no way to store the encoder's codec
+};
+
 struct DefaultEncoderLookup {
     bool success = false;
     std::string name; // container or encoder short name
