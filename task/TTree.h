@@ -5,6 +5,7 @@
 // whole (the merge tool duplicates records); a new row starts with empty
 // strings and zero numbers. Paths are UTF-8.
 
+#include "RowKind.h"
 #include "TSourceTrack.h"
 #include "TaskState.h"
 
@@ -39,6 +40,7 @@ enum class SourceScan : std::int8_t { Unknown, Progressive, Interlaced };
 struct TTree {
     std::string SourcePath; // a merge group's name for a group; empty on marker and value rows
     std::string Caption; // "File Name" column
+    RowKind Kind = RowKind::Source;
     std::int32_t TaskId = 0;
     std::string DurationText;
     std::string SizeText;

@@ -71,8 +71,8 @@ std::vector<TTree*> BatchRun::MergeSourcesOf(const QModelIndex& group) const
     std::vector<TTree*> sources;
     for (int row = 0; row < tasks_.rowCount(group); ++row) {
         TTree& child = tasks_.Record(tasks_.index(row, 0, group));
-        // The group's effects hang below its sources as an "Effect" row.
-        if (!child.SourcePath.empty())
+        // The group's effects hang below its sources as a marker row.
+        if (child.Kind == RowKind::Source)
             sources.push_back(&child);
     }
     return sources;

@@ -9,21 +9,19 @@ namespace tessaly::tasklist {
 
 namespace {
 
-bool IsMarkerCaption(const std::string& caption)
-{
-    return caption == "Effect" || caption == "Clip" || caption == "Crop";
-}
-
 // The task's switch that a marker row stands for.
-bool* MarkerSwitch(TTree& task, const std::string& caption)
+bool* MarkerSwitch(TTree& task, RowKind marker)
 {
-    if (caption == "Effect")
+    switch (marker) {
+    case RowKind::EffectMarker:
         return &task.EffectOn;
-    if (caption == "Clip")
+    case RowKind::ClipMarker:
         return &task.ClipOn;
-    if (caption == "Crop")
+    case RowKind::CropMarker:
         return &task.CropOn;
-    return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -114,11 +112,8 @@ QModelIndexList TaskList::CheckedTasks() const
 
 void TaskList::Tree1Checked(const QModelIndex& row, bool checked)
 {
-    // A top-level source may be named "Clip" too; only marker rows switch tools.
-    if (TaskListModel::Level(row) != 1)
-        return;
     const QModelIndex task = TaskListModel::TopLevelOf(row);
-    if (bool* toolOn = MarkerSwitch(model_.Record(task), model_.Record(row).Caption)) {
+    if (bool* toolOn = MarkerSwitch(model_.Record(task), model_.Record(row).Kind)) {
         *toolOn = checked;
         model_.RecordChanged(task);
     }
@@ -164,14 +159,20 @@ bool TaskList::MergeGroupsKeepTwoSources(const QModelIndexList& selected) const
 {
     std::map<QPersistentModelIndex, int> leavingByGroup;
     for (const QModelIndex& row : selected) {
-        if (TaskListModel::Level(row) != 1 || IsMarkerCaption(model_.Record(row).Caption))
+        if (TaskListModel::Level(row) != 1 || model_.Record(row).Kind != RowKind::Source)
             continue;
         // A group removed as a whole takes its sources with it.
         if (!selection_.isSelected(row.parent()))
             ++leavingByGroup[row.parent()];
     }
     for (const auto& [group, leaving] : leavingByGroup) {
-        if (model_.rowCount(group) - leaving < 2)
+        // Count the sources only: the group's effects hang below them too.
+        int sources = 0;
+        for (int row = 0; row < model_.rowCount(group); ++row) {
+            if (model_.Record(model_.index(row, 0, group)).Kind == RowKind::Source)
+                ++sources;
+        }
+        if (sources - leaving < 2)
             return false;
     }
     return true;
@@ -198,7 +199,7 @@ void TaskList::LumoButton_removeClick()
         if (TaskListModel::Level(row) != 1)
             continue;
         const QModelIndex task = row.parent();
-        if (bool* toolOn = MarkerSwitch(model_.Record(task), model_.Record(row).Caption)) {
+        if (bool* toolOn = MarkerSwitch(model_.Record(task), model_.Record(row).Kind)) {
             *toolOn = false;
             if (hooks_.refreshEstimate)
                 hooks_.refreshEstimate(model_.Record(task));

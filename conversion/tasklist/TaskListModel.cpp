@@ -53,9 +53,9 @@ bool LacksFittingProfile(const TTree& record)
 }
 
 // Marker and value rows below a task carry no state of their own.
-bool HasState(const TTree& record, int level)
+bool HasState(const TTree& record)
 {
-    return level == 0 || !record.SourcePath.empty();
+    return record.Kind == RowKind::Source;
 }
 
 QString ColumnText(const TTree& record, int column, int level)
@@ -74,7 +74,7 @@ QString ColumnText(const TTree& record, int column, int level)
     case TaskListModel::EstimatedSize:
         return QString::fromStdString(record.EstimatedSizeText);
     case TaskListModel::States:
-        return HasState(record, level) ? QString::fromUtf8(TaskStateText(record.State)) : QString();
+        return HasState(record) ? QString::fromUtf8(TaskStateText(record.State)) : QString();
     default:
         return {};
     }

@@ -65,20 +65,21 @@ RowPicture PictureFor(int level, const TTree& record)
 {
     if (level == 0)
         return { PictureList::Normal, record.IsMerge ? 1 : 0 };
-    static constexpr std::array<std::pair<std::string_view, int>, 4> kMarkers { {
-        { "Effect", 1 },
-        { "Merge", 2 },
-        { "Clip", 3 },
-        { "Crop", 4 },
-    } };
-    for (const auto& [caption, picture] : kMarkers) {
-        if (record.Caption == caption)
-            return { PictureList::State, picture };
+    switch (record.Kind) {
+    case RowKind::EffectMarker:
+        return { PictureList::State, 1 };
+    case RowKind::MergeMarker:
+        return { PictureList::State, 2 };
+    case RowKind::ClipMarker:
+        return { PictureList::State, 3 };
+    case RowKind::CropMarker:
+        return { PictureList::State, 4 };
+    case RowKind::Value:
+        return { PictureList::State, 5 };
+    case RowKind::Source:
+        break;
     }
-    // Merge sources carry a full path; value rows carry only their text.
-    const bool isSource
-        = record.SourcePath.find('\\') != std::string::npos || record.SourcePath.find('/') != std::string::npos;
-    return { PictureList::State, isSource ? 0 : 5 };
+    return { PictureList::State, 0 };
 }
 
 EnablingSteps EnablingAfterChange(const TaskListFacts& facts)

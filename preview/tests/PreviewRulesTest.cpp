@@ -3,6 +3,7 @@
 // previews.
 
 #include "PreviewRules.h"
+#include "RowRecords.h"
 
 #include "TaskListModel.h"
 
@@ -97,10 +98,8 @@ TEST(PreviewRules, RowPreviewsItsTasksSourceOrItsOwnMergeSource)
     TTree task;
     task.SourcePath = "/clips/task.mp4";
     const QModelIndex taskRow = model.AddTask(task);
-    TTree marker;
-    marker.Caption = "Clip";
-    const QModelIndex clipRow = model.AddChild(taskRow, marker, true);
-    const QModelIndex valueRow = model.AddChild(clipRow, TTree {}, false);
+    const QModelIndex clipRow = model.AddChild(taskRow, MarkerRecord(RowKind::ClipMarker), true);
+    const QModelIndex valueRow = model.AddChild(clipRow, ValueRecord("Start = 00:00:01.000"), false);
 
     TTree group;
     group.IsMerge = true;

@@ -6,12 +6,6 @@
 
 namespace tessaly::clip {
 
-namespace {
-
-constexpr const char* kClipCaption = "Clip";
-
-} // namespace
-
 void button_clipClick(tasklist::TaskList& list, TForm_clip& window, const std::function<void()>& stopPreview)
 {
     const QModelIndex task = tools::SingleSourceTaskToEdit(list);
@@ -30,7 +24,7 @@ void button_clipClick(tasklist::TaskList& list, TForm_clip& window, const std::f
     record.ClipOn = true;
     record.EstimatedSizeText = ClipSizeText(record);
     const std::array<std::string, 3> texts = ClipRowTexts({ record.ClipStart, record.ClipEnd });
-    tools::ShowToolRows(list, task, kClipCaption, { texts.begin(), texts.end() });
+    tools::ShowToolRows(list, task, RowKind::ClipMarker, { texts.begin(), texts.end() });
     model.RecordChanged(task);
 }
 

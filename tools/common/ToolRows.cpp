@@ -1,17 +1,8 @@
 #include "ToolRows.h"
 
+#include "RowRecords.h"
+
 namespace tessaly::tools {
-
-namespace {
-
-TTree RowRecord(const std::string& caption)
-{
-    TTree record;
-    record.Caption = caption;
-    return record;
-}
-
-} // namespace
 
 QModelIndex SingleSourceTaskToEdit(tasklist::TaskList& list)
 {
@@ -22,22 +13,21 @@ QModelIndex SingleSourceTaskToEdit(tasklist::TaskList& list)
     return list.Model().Record(task).IsMerge ? QModelIndex() : task;
 }
 
-void ShowToolRows(tasklist::TaskList& list, const QModelIndex& task, const std::string& caption,
-    const std::vector<std::string>& values)
+void ShowToolRows(
+    tasklist::TaskList& list, const QModelIndex& task, RowKind marker, const std::vector<std::string>& values)
 {
     tasklist::TaskListModel& model = list.Model();
     QModelIndexList earlier;
     for (int row = 0; row < model.rowCount(task); ++row) {
         const QModelIndex child = model.index(row, 0, task);
-        const TTree& record = model.Record(child);
-        if (record.Caption == caption && record.SourcePath.empty())
+        if (model.Record(child).Kind == marker)
             earlier << child;
     }
     model.RemoveRows(earlier);
-    const QModelIndex marker = model.AddChild(task, RowRecord(caption), true, true);
-    list.SelectOnly(marker);
+    const QModelIndex markerRow = model.AddChild(task, MarkerRecord(marker), true, true);
+    list.SelectOnly(markerRow);
     for (const std::string& text : values)
-        model.AddChild(marker, RowRecord(text), false);
+        model.AddChild(markerRow, ValueRecord(text), false);
 }
 
 } // namespace tessaly::tools

@@ -10,15 +10,15 @@
 
 namespace tessaly::tools {
 
-// Puts the task's marker row with its value rows in place of any earlier
-// one of that caption, and selects it; the view expands a row that gains
-// children. A merge group's source rows are never taken for a marker, even
-// when a file bears the caption's name.
 // The task of the first selected row; invalid when nothing is selected or
 // that task is a merge group, which the clip and crop tools leave alone.
 QModelIndex SingleSourceTaskToEdit(tasklist::TaskList& list);
 
-void ShowToolRows(tasklist::TaskList& list, const QModelIndex& task, const std::string& caption,
-    const std::vector<std::string>& values);
+// Puts the task's marker row of that kind with its value rows in place of
+// any earlier one, and selects it; the view expands a row that gains
+// children. A merge group's source rows are never taken for a marker, even
+// when a file bears the marker's caption as its name.
+void ShowToolRows(
+    tasklist::TaskList& list, const QModelIndex& task, RowKind marker, const std::vector<std::string>& values);
 
 } // namespace tessaly::tools

@@ -6,12 +6,6 @@
 
 namespace tessaly::crop {
 
-namespace {
-
-constexpr const char* kCropCaption = "Crop";
-
-} // namespace
-
 void Button_CropClick(tasklist::TaskList& list, TForm_crop& window, const std::function<void()>& stopPreview)
 {
     const QModelIndex task = tools::SingleSourceTaskToEdit(list);
@@ -26,7 +20,7 @@ void Button_CropClick(tasklist::TaskList& list, TForm_crop& window, const std::f
     if (window.edit_x.value() <= 0 || window.edit_y.value() <= 0)
         return;
     record.CropOn = true;
-    tools::ShowToolRows(list, task, kCropCaption, CropRowTexts(record.CropEdge));
+    tools::ShowToolRows(list, task, RowKind::CropMarker, CropRowTexts(record.CropEdge));
     model.RecordChanged(task);
 }
 

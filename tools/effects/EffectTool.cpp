@@ -8,8 +8,6 @@ namespace tessaly::effect {
 
 namespace {
 
-constexpr const char* kEffectCaption = "Effect";
-
 // The file the window plays for a task: its source, or a merge group's
 // first source.
 std::string PlayedSource(const tasklist::TaskListModel& model, const QModelIndex& task)
@@ -43,7 +41,7 @@ void button_effectClick(const EffectToolDoors& doors)
         return;
     record.State = TaskState::Ready;
     record.EffectOn = true;
-    tools::ShowToolRows(doors.list, task, kEffectCaption, EffectRowTexts(record));
+    tools::ShowToolRows(doors.list, task, RowKind::EffectMarker, EffectRowTexts(record));
     model.RecordChanged(task);
 }
 

@@ -2,14 +2,13 @@
 
 #include "EffectTabs.h"
 #include "PanelRules.h"
+#include "RowRecords.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace tessaly::merge {
 namespace {
-
-constexpr const char* kEffectCaption = "Effect";
 
 std::string FileNamePart(const std::string& path)
 {
@@ -32,14 +31,9 @@ TTree ProbedRecord(RebuildDoors& doors, const std::string& path, std::int32_t ta
 
 void AddEffectRows(tasklist::TaskListModel& model, const QModelIndex& group)
 {
-    TTree marker;
-    marker.Caption = kEffectCaption;
-    const QModelIndex markerRow = model.AddChild(group, marker, true, true);
-    for (const std::string& text : effect::EffectRowTexts(model.Record(group))) {
-        TTree value;
-        value.Caption = text;
-        model.AddChild(markerRow, value, false);
-    }
+    const QModelIndex markerRow = model.AddChild(group, MarkerRecord(RowKind::EffectMarker), true, true);
+    for (const std::string& text : effect::EffectRowTexts(model.Record(group)))
+        model.AddChild(markerRow, ValueRecord(text), false);
 }
 
 void AddGroup(const ListedGroup& listed, const MergeOpening& opening, RebuildDoors& doors)
@@ -130,7 +124,8 @@ MergeOpening CollectMergeLists(const tasklist::TaskListModel& model)
         ListedGroup group { task.SourcePath, task.TaskId, {} };
         for (int child = 0; child < model.rowCount(index); ++child) {
             const TTree& source = model.Record(model.index(child, 0, index));
-            if (source.Caption == kEffectCaption)
+            // The group's effects hang below its sources.
+            if (source.Kind != RowKind::Source)
                 break;
             group.sources.push_back({ source.SourcePath, source.TaskId });
         }

@@ -2,6 +2,7 @@
 // through its model and selection without a view.
 
 #include "TaskList.h"
+#include "RowRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ TTree Row(const std::string& caption, const std::string& path = {})
     row.Caption = caption;
     row.SourcePath = path;
     return row;
+}
+
+TTree Marker(RowKind kind)
+{
+    return MarkerRecord(kind);
 }
 
 class TaskListTest : public ::testing::Test {
@@ -59,9 +65,9 @@ protected:
     {
         const QModelIndex task = AddTask(caption);
         list.Model().Record(task).ClipOn = true;
-        const QModelIndex marker = list.Model().AddChild(task, Row("Clip"), true);
-        list.Model().AddChild(marker, Row("Start = 00:00:01.000"), false);
-        list.Model().AddChild(marker, Row("End = 00:00:02.000"), false);
+        const QModelIndex marker = list.Model().AddChild(task, Marker(RowKind::ClipMarker), true);
+        list.Model().AddChild(marker, ValueRecord("Start = 00:00:01.000"), false);
+        list.Model().AddChild(marker, ValueRecord("End = 00:00:02.000"), false);
         return task;
     }
 
@@ -198,7 +204,7 @@ TEST_F(TaskListTest, OnlyCheckedTasksConvert)
 TEST_F(TaskListTest, MarkerCheckBoxesSwitchTheirTool)
 {
     const QModelIndex task = AddTask("a.avi");
-    const QModelIndex crop = list.Model().AddChild(task, Row("Crop"), true);
+    const QModelIndex crop = list.Model().AddChild(task, Marker(RowKind::CropMarker), true);
     list.Model().Record(task).CropOn = true;
     list.Model().SetChecked(crop, false);
     EXPECT_FALSE(list.Model().Record(task).CropOn);
@@ -210,6 +216,82 @@ TEST_F(TaskListTest, MarkerCheckBoxesSwitchTheirTool)
     list.Model().SetChecked(named, false);
     EXPECT_FALSE(list.Model().Record(named).ClipOn);
     EXPECT_FALSE(list.Model().IsChecked(named));
+}
+
+TEST(RowKind, MarkerCaptionsComeFromTheKind)
+{
+    const struct {
+        RowKind kind;
+        bool marker;
+        const char* caption;
+    } cases[] = {
+        { RowKind::Source, false, "" },
+        { RowKind::EffectMarker, true, "Effect" },
+        { RowKind::ClipMarker, true, "Clip" },
+        { RowKind::CropMarker, true, "Crop" },
+        { RowKind::MergeMarker, true, "Merge" },
+        { RowKind::Value, false, "" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsMarker(c.kind), c.marker) << c.kind;
+        EXPECT_EQ(MarkerCaption(c.kind), c.caption) << c.kind;
+        if (c.marker) {
+            const TTree record = MarkerRecord(c.kind);
+            EXPECT_EQ(record.Kind, c.kind);
+            EXPECT_EQ(record.Caption, c.caption);
+            EXPECT_TRUE(record.SourcePath.empty());
+        }
+    }
+    const TTree value = ValueRecord("Brightness = 20");
+    EXPECT_EQ(value.Kind, RowKind::Value);
+    EXPECT_EQ(value.Caption, "Brightness = 20");
+}
+
+// Sources whose file names read like a tool's marker are sources: as tasks
+// and as parts of a merge group they keep their state, their picture and
+// their place in the group, and switch no tool.
+TEST_F(TaskListTest, RowsNamedLikeMarkersAreSources)
+{
+    for (const char* name : { "Effect", "Clip", "Crop", "Merge", "Clip.mp4" }) {
+        list.Model().Clear();
+        const QModelIndex task = list.Model().AddTask(Task(name));
+        list.Model().Record(task).State = TaskState::Ready;
+        list.Model().SetChecked(task, false);
+        const TTree& record = list.Model().Record(task);
+        EXPECT_FALSE(record.EffectOn || record.ClipOn || record.CropOn) << name;
+        EXPECT_EQ(PictureFor(0, record).list, PictureList::Normal) << name;
+        EXPECT_EQ(list.Model().data(list.Model().index(0, TaskListModel::States), Qt::DisplayRole).toString(),
+            QStringLiteral("Ready"))
+            << name;
+
+        // A group of two sources, the second named so, with effects below.
+        TTree groupRecord = Task("Merge 1");
+        groupRecord.IsMerge = true;
+        groupRecord.EffectOn = true;
+        const QModelIndex group = list.Model().AddTask(groupRecord);
+        list.Model().AddChild(group, Task("a.avi"), false);
+        TTree named = Task(name);
+        named.State = TaskState::Ready;
+        const QModelIndex part = list.Model().AddChild(group, named, false);
+        const QModelIndex effect = list.Model().AddChild(group, Marker(RowKind::EffectMarker), true);
+        list.Model().AddChild(effect, ValueRecord("Brightness = 20"), false);
+
+        const RowPicture picture = PictureFor(1, list.Model().Record(part));
+        EXPECT_EQ(picture.list, PictureList::State) << name;
+        EXPECT_EQ(picture.index, 0) << name;
+        EXPECT_EQ(list.Model().data(part.siblingAtColumn(TaskListModel::States), Qt::DisplayRole).toString(),
+            QStringLiteral("Ready"))
+            << name;
+        EXPECT_EQ(
+            list.Model().data(effect.siblingAtColumn(TaskListModel::States), Qt::DisplayRole).toString(), QString())
+            << name;
+
+        // Removing it would leave one source beside the effects.
+        Select({ part });
+        list.LumoButton_removeClick();
+        EXPECT_EQ(list.Model().rowCount(group), 3) << name;
+        EXPECT_TRUE(list.Model().Record(group).EffectOn) << name;
+    }
 }
 
 TEST_F(TaskListTest, ValueRowsRefuseTheFocus)
@@ -225,7 +307,7 @@ TEST_F(TaskListTest, PicturesByRowKind)
 {
     const QModelIndex task = AddClippedTask("a.avi");
     const QModelIndex group = AddMergeGroup(2);
-    const QModelIndex merged = list.Model().AddChild(task, Row("Merge"), true);
+    const QModelIndex merged = list.Model().AddChild(task, Marker(RowKind::MergeMarker), true);
     const struct {
         QModelIndex row;
         PictureList list;
@@ -243,8 +325,8 @@ TEST_F(TaskListTest, PicturesByRowKind)
         EXPECT_EQ(picture.list, c.list) << list.Model().Record(c.row).Caption;
         EXPECT_EQ(picture.index, c.index) << list.Model().Record(c.row).Caption;
     }
-    EXPECT_EQ(PictureFor(1, Row("Effect")).index, 1);
-    EXPECT_EQ(PictureFor(1, Row("Crop")).index, 4);
+    EXPECT_EQ(PictureFor(1, Marker(RowKind::EffectMarker)).index, 1);
+    EXPECT_EQ(PictureFor(1, Marker(RowKind::CropMarker)).index, 4);
 }
 
 TEST_F(TaskListTest, EnablingFollowsTheFirstSelectedTask)
@@ -460,9 +542,7 @@ TEST(TaskListModelTexts, ProfileAndStateColumnsExplainThemselves)
             << c.what;
         EXPECT_EQ(model.data(state, Qt::ForegroundRole).isValid(), c.state == TaskState::Failed) << c.what;
         // A marker row below shows no state of its own.
-        TTree marker;
-        marker.Caption = "Clip";
-        model.AddChild(model.index(0, 0), marker, true);
+        model.AddChild(model.index(0, 0), MarkerRecord(RowKind::ClipMarker), true);
         EXPECT_EQ(
             model.data(model.index(0, TaskListModel::States, model.index(0, 0)), Qt::DisplayRole).toString(), QString())
             << c.what;

@@ -2,6 +2,7 @@
 // the right click selecting, and dropped files passed on.
 
 #include "TaskListView.h"
+#include "RowRecords.h"
 
 #include <QHeaderView>
 #include <QMimeData>
@@ -24,17 +25,8 @@ protected:
         task.Caption = "a.avi";
         task.HasVideo = true;
         first = list.Model().AddTask(task);
-        const QModelIndex marker = list.Model().AddChild(
-            first,
-            [] {
-                TTree row;
-                row.Caption = "Effect";
-                return row;
-            }(),
-            true);
-        TTree value;
-        value.Caption = "Brightness = 20";
-        valueRow = list.Model().AddChild(marker, value, false);
+        const QModelIndex marker = list.Model().AddChild(first, MarkerRecord(RowKind::EffectMarker), true);
+        valueRow = list.Model().AddChild(marker, ValueRecord("Brightness = 20"), false);
         task.Caption = "b.avi";
         second = list.Model().AddTask(task);
         window.show();
