@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,17 +86,34 @@ bool ClaimedName::claim(const std::string& path, std::string& errorText)
     }
     std::string candidate = path;
     for (long long n = 1; n <= kMaxAlternatives; ++n) {
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            finalPath_ = candidate;
-            claimed_ = true;
-            temporarySlot_ = temporary_outputs::add(writePath(), finalPath_);
-            return true;
-        }
-        if (errno != EEXIST) {
+        constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        const int placeholder = ::open(candidate.c_str(), kCreateNew, 0666);
+        if (placeholder < 0 && errno != EEXIST) {
             errorText = "Cannot create " + candidate + ": " + std::strerror(errno);
             return false;
+        }
+        if (placeholder >= 0) {
+            ::close(placeholder);
+            const std::string part = candidate + kPartEnding;
+            const int fd = ::open(part.c_str(), kCreateNew, 0666);
+            if (fd >= 0) {
+                // Locked before anything is written; the lock goes with the
+                // process, so only a live writer holds it.
+                ::flock(fd, LOCK_EX | LOCK_NB);
+                partFd_ = fd;
+                finalPath_ = candidate;
+                claimed_ = true;
+                temporarySlot_ = temporary_outputs::add(writePath(), finalPath_);
+                return true;
+            }
+            const int partError = errno;
+            ::unlink(candidate.c_str());
+            // Something already holds the ".part" name (another writer, a
+            // leftover, a planted link): the name is not free after all.
+            if (partError != EEXIST) {
+                errorText = "Cannot create " + part + ": " + std::strerror(partError);
+                return false;
+            }
         }
         candidate = numberedOutputName(path, n);
     }
@@ -118,6 +136,7 @@ bool ClaimedName::keep(std::string& errorText)
         return false;
     }
     claimed_ = false;
+    closePart();
     return true;
 }
 
@@ -131,6 +150,14 @@ void ClaimedName::discard()
     ::unlink(writePath().c_str());
     ::unlink(finalPath_.c_str());
     claimed_ = false;
+    closePart();
+}
+
+void ClaimedName::closePart()
+{
+    if (partFd_ >= 0)
+        ::close(partFd_);
+    partFd_ = -1;
 }
 
 void ClaimedName::release()

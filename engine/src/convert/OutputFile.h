@@ -5,6 +5,7 @@
 // the task keeps it.
 
 #include "ClaimedName.h"
+#include "PartFileIo.h"
 #include "av/AvPointers.h"
 
 #include <map>
@@ -14,6 +15,11 @@ namespace tessaly::engine::convert {
 
 class OutputFile {
 public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
     // Chooses the container from the forced format name or from the file
     // name; nothing is written yet.
     bool prepare(const std::string& path, const std::string& format, std::string& errorText);
@@ -51,6 +57,8 @@ private:
     // Declared before the context so the file is closed before its
     // temporary name is removed.
     ClaimedName claim_;
+    // The writer over the claim's ".part"; the context's pb while open.
+    PartFileIo io_;
     av::OutputFormatPtr context_;
     bool headerWritten_ = false;
     std::int64_t packetsWritten_ = 0;

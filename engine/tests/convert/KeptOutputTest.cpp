@@ -3,11 +3,11 @@
 // that stops yielding data, or a stop during a long read, ends the task.
 
 #include "ConvertTestSupport.h"
+#include "MediaFixtures.h"
 #include "convert/ClaimedName.h"
 #include "convert/ConverterEncoder.h"
 #include "convert/TemporaryOutputs.h"
 #include "convert/Transcoder.h"
-#include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +233,34 @@ TEST(KeptOutput, RunsIntoOneFolderNeverShareAName)
     std::string kept;
     std::getline(std::ifstream(late), kept);
     EXPECT_EQ(kept, "not ours");
+}
+
+// A ".part" of the output's name that already exists (a planted link, a
+// file of another writer) is never written through or truncated: the task
+// takes the next numbered name.
+TEST(KeptOutput, AnExistingPartOfTheNameIsLeftAndTheNextNameTaken)
+{
+    const auto folder = testFolder("planted-part");
+    const fs::path source = aviSource(160, 120, 1.0);
+    ASSERT_FALSE(source.empty());
+    const fs::path victim = folder / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, folder / "clip_(new).mp4.part");
+    std::ofstream(folder / "other_(new).mp4.part") << "someone's";
+    for (const char* name : { "clip_(new).mp4", "other_(new).mp4" }) {
+        SCOPED_TRACE(name);
+        const TTerminateInfo info = convertOne(source.string(), "", (folder / name).string(), "");
+        EXPECT_TRUE(info.RanToEnd && !info.Failed) << info.FailureText;
+        EXPECT_EQ(fs::path(info.OutputFile).filename().string(), convert::numberedOutputName(name, 1));
+        EXPECT_TRUE(probeFile(info.OutputFile).decodesCleanly);
+    }
+    std::string kept;
+    std::getline(std::ifstream(victim), kept);
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_TRUE(fs::is_symlink(folder / "clip_(new).mp4.part"));
+    EXPECT_EQ(namesIn(folder),
+        (std::set<std::string> {
+            "victim.txt", "clip_(new).mp4.part", "other_(new).mp4.part", "clip_(new_1).mp4", "other_(new_1).mp4" }));
 }
 
 // What a program ending at once removes: the files of a claim still being
