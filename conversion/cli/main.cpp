@@ -2,6 +2,7 @@
 // windows, through the same option builder and engine as the program.
 
 #include "ConvertCommand.h"
+#include "IniFile.h"
 
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
         std::cerr << "tessaly-convert: " << parsed.error << "\n\n" << tessaly::cli::UsageText();
         return 2;
     }
+    tessaly::settings::SetUnusableFileReporter(
+        [](const std::string& message) { std::cerr << "tessaly-convert: " << message << '\n'; });
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     tessaly::cli::CliEnvironment environment;
