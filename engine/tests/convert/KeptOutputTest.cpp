@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tessaly::engine::convert_tests {
 namespace {
@@ -276,6 +279,12 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
         convert::ClaimedName unfinishedClaim;
         ASSERT_TRUE(keptClaim.claim(kept, error)) << error;
         ASSERT_TRUE(unfinishedClaim.claim(unfinished, error)) << error;
+        // The part is held while it is written: a cleaner of leftovers can
+        // tell it from a killed writer's.
+        const int probe = ::open(unfinishedClaim.writePath().c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(probe, 0);
+        EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0);
+        ::close(probe);
         std::ofstream(keptClaim.writePath()) << "media";
         std::ofstream(unfinishedClaim.writePath()) << "half";
         ASSERT_TRUE(keptClaim.keep(error)) << error;
