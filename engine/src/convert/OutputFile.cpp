@@ -101,12 +101,16 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
 
 bool OutputFile::write(AVPacket* packet, std::string& errorText)
 {
+    const bool video = packet->stream_index >= 0 && packet->stream_index < streamCount()
+        && context_->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
     const int result = av_interleaved_write_frame(context_.get(), packet);
     if (result < 0) {
         errorText = "Error writing " + path_ + ": " + av::errorText(result);
         return false;
     }
     ++packetsWritten_;
+    if (video)
+        ++videoPacketsWritten_;
     return true;
 }
 

@@ -38,8 +38,9 @@ public:
     bool opened() const { return headerWritten_; }
     // Takes the packet's reference; timestamps in the stream's time base.
     bool write(AVPacket* packet, std::string& errorText);
-    // Packets of any stream written so far.
+    // Packets of any stream written so far, and of video streams.
     std::int64_t packetsWritten() const { return packetsWritten_; }
+    std::int64_t videoPacketsWritten() const { return videoPacketsWritten_; }
     // Writes the trailer and closes the file; a failed flush (a full disk)
     // is reported.
     bool finish(std::string& errorText);
@@ -62,6 +63,7 @@ private:
     av::OutputFormatPtr context_;
     bool headerWritten_ = false;
     std::int64_t packetsWritten_ = 0;
+    std::int64_t videoPacketsWritten_ = 0;
 };
 
 // The container the output file name or forced format selects, or null.
