@@ -65,7 +65,10 @@ void ProgressDisplay::Ended(int task, const run::BatchProgress& progress, const 
 {
     if (task < 0 || task >= static_cast<int>(names_.size()))
         return;
-    endings_[static_cast<std::size_t>(task)] = outcome.failed ? "failed" : outcome.taskFinished ? "done" : "stopped";
+    endings_[static_cast<std::size_t>(task)] = outcome.failed ? "failed"
+        : outcome.taskFinished                                ? "done"
+        : outcome.stoppedText.empty()                         ? "stopped"
+                                                              : outcome.stoppedText;
     names_[static_cast<std::size_t>(task)] = std::filesystem::path(progress.TargetFile(task)).filename().string();
     if (terminal_)
         Redraw(progress);

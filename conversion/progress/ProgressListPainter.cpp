@@ -48,9 +48,14 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
         painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
             metrics.elidedText(target.fileName(), Qt::ElideRight, nameBox.width()));
         painter.drawText(QRect(248, y, 55, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, target.suffix().toUpper());
-        painter.drawText(
-            QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
-        if (state.positionUs > 0)
+        // A stopped task's "stopped: kept ..." is wider than a percentage.
+        if (!state.stoppedText.empty())
+            painter.drawText(QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromStdString(state.stoppedText));
+        else
+            painter.drawText(
+                QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
+        if (state.positionUs > 0 && state.stoppedText.empty())
             painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromStdString(run::RemainingText(state)));
         lastFolder = target.path();

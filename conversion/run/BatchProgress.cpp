@@ -50,7 +50,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
     if (info.EngineTask < 0) {
         outcome.batchEnded = true;
         for (TaskProgress& row : table_)
-            row = { 100, 100, row.elapsedUs };
+            row = { 100, 100, row.elapsedUs, row.stoppedText };
         return outcome;
     }
     // The engine writes under the next numbered name when a file of the
@@ -59,8 +59,15 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         targetFiles_[static_cast<std::size_t>(info.EngineTask)] = info.OutputFile;
     if (info.Failed)
         ++failedCount_;
-    if (!info.RanToEnd)
+    if (!info.RanToEnd) {
+        // What a stopped task wrote stays, under its name: said as partial.
+        if (!info.Failed && !info.OutputFile.empty()) {
+            outcome.stoppedText = StoppedText(info.KeptTime, info.TotalTime);
+            if (info.EngineTask < TaskCount())
+                table_[static_cast<std::size_t>(info.EngineTask)].stoppedText = outcome.stoppedText;
+        }
         return outcome;
+    }
     // A failed task keeps its state and names no output: only a task that
     // wrote its file is "Done".
     if (info.Failed)
@@ -93,8 +100,23 @@ void BatchProgress::Tick()
             row.elapsedUs += 1000000;
 }
 
+std::string StoppedText(std::int64_t keptUs, std::int64_t totalUs)
+{
+    const auto seconds = [](std::int64_t us) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(std::max<std::int64_t>(us, 0)) / 1e6);
+        return std::string(text);
+    };
+    std::string text = "stopped: kept " + seconds(keptUs);
+    if (totalUs > 0)
+        text += " of " + seconds(totalUs);
+    return text;
+}
+
 std::string PercentText(const TaskProgress& progress)
 {
+    if (!progress.stoppedText.empty())
+        return progress.stoppedText;
     if (progress.totalUs <= 0)
         return "Waiting";
     const int p = PercentOf(progress.positionUs, progress.totalUs);

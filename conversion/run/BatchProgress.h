@@ -19,6 +19,8 @@ struct TaskProgress {
     std::int64_t positionUs = 0;
     std::int64_t totalUs = 0;
     std::int64_t elapsedUs = 0;
+    // Once a stopped task kept what it wrote: "stopped: kept 17.3 s of 60.0 s".
+    std::string stoppedText;
 };
 
 // What a termination event asks of the caller.
@@ -30,6 +32,8 @@ struct TerminateOutcome {
     // The engine's failure text when the task failed, for the failure box.
     bool failed = false;
     std::string failureText;
+    // A stopped task that kept a partial output: how much of it.
+    std::string stoppedText;
 };
 
 class BatchProgress {
@@ -73,7 +77,11 @@ private:
 // "3 tasks finished, 1 failed."
 std::string BatchEndedNoticeText(int finished, int failed);
 
-// "42 %", "99 %" past the total, "Waiting" without a total.
+// "stopped: kept 17.3 s of 60.0 s"; without a known total
+// "stopped: kept 17.3 s".
+std::string StoppedText(std::int64_t keptUs, std::int64_t totalUs);
+// "42 %", "99 %" past the total, "Waiting" without a total; a stopped
+// task's StoppedText.
 std::string PercentText(const TaskProgress& progress);
 // The estimated time left, "%.2d : %.2d : %.2d"; empty before the first
 // progress.
