@@ -4,11 +4,13 @@
 #include "SourceFilters.h"
 #include "SourceRecord.h"
 #include "WaitCursor.h"
+#include "tessaly/common/PathBytes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 namespace tessaly::sources {
@@ -88,7 +90,9 @@ QModelIndex SourceAdder::AddSource(const QString& path)
 {
     ProbeCloser closer(probe_);
     try {
-        if (!probe_.ProbeOpen(path.toStdString())) {
+        // The name's own bytes, whatever of them is not UTF-8.
+        const std::string bytes = PathTextToBytes(path.toStdU16String());
+        if (!probe_.ProbeOpen(bytes)) {
             Skipped(path, QString::fromStdString(probe_.ProbeLastError()));
             return {};
         }
@@ -101,7 +105,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.audio = probe_.ProbeAudioInfo(-1);
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
-        const TTree record = NewSourceRecord(path.toStdString(), caption, taskIds_.Next(), probed);
+        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed);
         if (hooks_.hideStartPicture)
             hooks_.hideStartPicture();
         const QModelIndex row = list_.Model().AddTask(record);
@@ -189,9 +193,10 @@ int SourceAdder::AddEachInFolder(const QString& folder)
     {
         WaitCursor wait;
         const HeldFlag::Hold adding = panelUpdating_.Set();
-        for (const std::filesystem::path& file : ScanFolderSources(folder.toStdString())) {
+        for (const std::filesystem::path& file : ScanFolderSources(PathTextToBytes(folder.toStdU16String()))) {
             LetEventsRun();
-            if (const QModelIndex row = AddSource(QString::fromStdString(file.string())); row.isValid()) {
+            if (const QModelIndex row = AddSource(QString::fromStdU16String(PathBytesToText(file.string())));
+                row.isValid()) {
                 lastRow = row;
                 ++added;
             }
@@ -209,8 +214,10 @@ int SourceAdder::AddDropped(const QStringList& paths)
 {
     QStringList files;
     QStringList folders;
-    for (const QString& path : paths)
-        (QFileInfo(path).isDir() ? folders : files) << path;
+    for (const QString& path : paths) {
+        std::error_code error;
+        (std::filesystem::is_directory(PathTextToBytes(path.toStdU16String()), error) ? folders : files) << path;
+    }
     if (busy_)
         return 0;
     int added = AddEachFile(files);

@@ -1,5 +1,7 @@
 #include "LocalInstanceGuard.h"
 
+#include "tessaly/common/PathBytes.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -121,7 +123,8 @@ bool LocalInstanceGuard::ActivateRunning(const QStringList& files)
         return false;
     QByteArray request;
     for (const QString& file : files)
-        request += kOpenPrefix + QFile::encodeName(file).toPercentEncoding() + '\n';
+        request += kOpenPrefix + QByteArray::fromStdString(PathTextToBytes(file.toStdU16String())).toPercentEncoding()
+            + '\n';
     request += kActivateRequest;
     const QDeadlineTimer deadline(kConnectPatienceMs);
     while (true) {
@@ -171,7 +174,8 @@ void LocalInstanceGuard::AcceptConnection()
                 const QByteArray line = socket->readLine();
                 if (line.startsWith(kOpenPrefix) && line.endsWith('\n')) {
                     const QByteArray encoded = line.mid(int(sizeof kOpenPrefix) - 1).chopped(1);
-                    *files << QFile::decodeName(QByteArray::fromPercentEncoding(encoded));
+                    *files << QString::fromStdU16String(
+                        PathBytesToText(QByteArray::fromPercentEncoding(encoded).toStdString()));
                 } else if (line == kActivateRequest) {
                     // Queued: the handler may run event loops (adding files
                     // does), in which this connection may end and go.

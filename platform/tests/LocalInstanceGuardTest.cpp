@@ -1,4 +1,5 @@
 #include "instance/LocalInstanceGuard.h"
+#include "tessaly/common/PathBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,9 @@ TEST_F(LocalInstanceGuardTest, SecondClaimHandsItsFilesToTheFirst)
     // dash, line breaks, percent signs, the request words themselves.
     const QStringList files { QStringLiteral("/media/a b.mp4"), QStringLiteral("/m/\"q\" 'x'.mkv"),
         QStringLiteral("/m/-x.avi"), QStringLiteral("/m/two\nlines\r.wav"), QStringLiteral("/m/100%25 %.mp3"),
-        QStringLiteral("/m/activate\nopen x"), QStringLiteral("/m/\u00e9t\u00e9 \u97f3.mp4") };
+        QStringLiteral("/m/activate\nopen x"), QStringLiteral("/m/\u00e9t\u00e9 \u97f3.mp4"),
+        // A name that is not UTF-8, as the file list carries it.
+        QString::fromStdU16String(tessaly::PathBytesToText("/m/bad\xff\xfename.mp4")) };
     LocalInstanceGuard second(QStringLiteral("Probe"), folder);
     ASSERT_EQ(second.Claim(), InstanceClaim::AlreadyRunning);
     EXPECT_TRUE(second.ActivateRunning(files));

@@ -386,6 +386,9 @@ bool SecureInput::open(
     options.set("format_whitelist", format ? std::string(format->name) : allowedDemuxers());
     options.set("probesize", std::to_string(limits.probeSizeBytes));
     options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
+    // A name is a name: "pat%d.bmp" or "a*.png" is one picture file, never a
+    // pattern of a numbered sequence.
+    options.set("pattern_type", "none");
     // On failure avformat_open_input frees the context itself.
     int result = avformat_open_input(&raw, url.c_str(), format, options.address());
     if (result < 0) {
