@@ -209,7 +209,13 @@ std::string refusedHeaderSize(const AVFormatContext& format, const std::string& 
 {
     for (unsigned i = 0; i < format.nb_streams; ++i) {
         const AVCodecParameters& parameters = *format.streams[i]->codecpar;
-        if (parameters.codec_type != AVMEDIA_TYPE_VIDEO || (parameters.width > 0 && parameters.height > 0))
+        if (parameters.codec_type != AVMEDIA_TYPE_VIDEO)
+            continue;
+        // The stream's own parameter sets, whatever size the container's
+        // header gives.
+        if (std::string text = oversizeText(extradataPictureSize(parameters)); !text.empty())
+            return text;
+        if (parameters.width > 0 && parameters.height > 0)
             continue;
         const std::vector<std::uint8_t> start = readStart(url, guard);
         if (std::string text = oversizeText(headerPictureSize(parameters.codec_id, start.data(), start.size()));
