@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev
   libswscale-dev libswresample-dev libavdevice-dev
-  libsdl2-dev libsimpleini-dev libicu-dev
+  libsdl2-dev libsimpleini-dev libicu-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 openssl
   xvfb xauth fonts-dejavu-core
