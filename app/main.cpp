@@ -7,6 +7,7 @@
 #include "startup/ProgramEntry.h"
 
 #include "instance/LocalInstanceGuard.h"
+#include "tessaly/common/PathBytes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
         tessaly::settings::UserFoldersFromEnvironment(std::getenv));
     // A failure shows later, as the settings file that cannot be written.
     programFolder.makeUserFolders();
-    return RunProgram(
-        instanceGuard, programFolder, CommandLineFiles(QCoreApplication::arguments().mid(1), QDir::current()));
+    // From argv, which QApplication has left the arguments it does not take:
+    // arguments() would replace the bytes of a name that are not UTF-8.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromStdU16String(tessaly::PathBytesToText(argv[i]));
+    return RunProgram(instanceGuard, programFolder, CommandLineFiles(arguments, QDir::current()));
 }

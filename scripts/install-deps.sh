@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev
   libswscale-dev libswresample-dev libavdevice-dev
-  libsdl2-dev libsimpleini-dev libicu-dev
+  libsdl2-dev libsimpleini-dev libicu-dev libsodium-dev
   # The converter's JSON; the scalable icon drawn by the picture generator.
   nlohmann-json3-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev

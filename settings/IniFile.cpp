@@ -5,21 +5,23 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
-
 #include <cctype>
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tessaly::settings {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // UTF-8 text as it is, Key=Value without spaces, one value per key.
 class Ini : public CSimpleIniA {
@@ -31,29 +33,186 @@ public:
     }
 };
 
-enum class LoadOutcome { Loaded, Missing, Failed };
+// What identifies one version of a file's contents.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
-LoadOutcome load(CSimpleIniA& ini, const std::filesystem::path& file)
+FileStamp stampOf(const struct stat& status)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return error ? LoadOutcome::Failed : LoadOutcome::Missing;
-    return ini.LoadFile(file.c_str()) == SI_OK ? LoadOutcome::Loaded : LoadOutcome::Failed;
+    return { status.st_dev, status.st_ino, status.st_size,
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
 }
 
-// Writes the file in place rather than through a renamed temporary: a
-// read-only file must refuse the write, as the classic profile functions do.
-bool save(const CSimpleIniA& ini, const std::filesystem::path& file)
+// A file's modification time has the resolution of the kernel's clock tick:
+// a hand edit of the same length within the tick of the last read keeps
+// the stamp. Contents younger than this are read again unless we wrote them.
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+enum class FileState {
+    Missing,
+    Regular,
+    // A link, a folder, a FIFO or a device: never read or written; its
+    // values live in memory for this run.
+    NotRegular,
+    // It exists but cannot be read: reads give defaults, writes refuse.
+    Unreadable,
+};
+
+// The parsed contents of one settings file, kept while its stamp holds, so
+// a large file is parsed once rather than for every key.
+struct CachedFile {
+    FileState state = FileState::Missing;
+    FileStamp stamp;
+    bool writtenByUs = false;
+    bool reported = false;
+    std::unique_ptr<Ini> ini = std::make_unique<Ini>();
+};
+
+std::mutex cacheMutex;
+std::map<std::string, CachedFile>& cache()
 {
+    static std::map<std::string, CachedFile> files;
+    return files;
+}
+
+std::function<void(const std::string&)>& unusableFileReporter()
+{
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
+std::int64_t nowNs()
+{
+    struct timespec now { };
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The whole file through a descriptor opened without following a link;
+// false when it cannot be read or is not a regular file after all.
+bool readRegular(const std::filesystem::path& file, std::string& text, struct stat& status)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (ok) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (ok) {
+            if (done == text.size())
+                text.resize(text.size() + 65536);
+            const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                ok = false;
+            else if (got == 0)
+                break;
+            else
+                done += static_cast<std::size_t>(got);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The file as it is now, from the cache when its stamp still holds. Called
+// with the cache locked; sets notice when the file is found unusable for
+// the first time.
+CachedFile& current(const std::filesystem::path& file, std::string& notice)
+{
+    CachedFile& entry = cache()[file.string()];
+    struct stat status { };
+    if (::lstat(file.c_str(), &status) != 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        if (entry.state != FileState::Missing || !missing) {
+            entry = CachedFile {};
+            entry.state = missing ? FileState::Missing : FileState::Unreadable;
+        }
+        return entry;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        if (entry.state != FileState::NotRegular) {
+            const bool reported = entry.reported;
+            entry = CachedFile {};
+            entry.state = FileState::NotRegular;
+            entry.reported = reported;
+        }
+        if (!entry.reported) {
+            entry.reported = true;
+            notice = file.filename().string() + " is not a regular file; settings are kept in memory for this run";
+        }
+        return entry;
+    }
+    const FileStamp stamp = stampOf(status);
+    if (entry.state == FileState::Regular && entry.stamp == stamp
+        && (entry.writtenByUs || nowNs() - stamp.modifiedNs > kSettledNs))
+        return entry;
+    const bool reported = entry.reported;
+    entry = CachedFile {};
+    entry.reported = reported;
     std::string text;
-    if (ini.Save(text) != SI_OK)
+    if (!readRegular(file, text, status) || entry.ini->LoadData(text) < 0) {
+        entry.state = FileState::Unreadable;
+        return entry;
+    }
+    entry.state = FileState::Regular;
+    entry.stamp = stampOf(status);
+    return entry;
+}
+
+void report(const std::string& notice)
+{
+    if (notice.empty())
+        return;
+    std::function<void(const std::string&)> reporter;
+    {
+        const std::lock_guard lock(cacheMutex);
+        reporter = unusableFileReporter();
+    }
+    if (reporter)
+        reporter(notice);
+}
+
+// Writes the text to a new file in the same folder and renames it over the
+// name: a crash or a full disk never leaves a cut file, and a link put in
+// the file's place is replaced, never followed. The new file keeps the old
+// one's permissions.
+bool replaceFile(const std::filesystem::path& file, const std::string& text, const struct stat* old)
+{
+    static unsigned serial = 0;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = file.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
         return false;
-    FileHandle out(std::fopen(file.c_str(), "wb"));
-    if (!out)
-        return false;
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out.get()) != text.size())
-        return false;
-    return std::fclose(out.release()) == 0;
+    bool ok = !old || ::fchmod(fd, old->st_mode & 07777) == 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        if (ok)
+            done += static_cast<std::size_t>(written);
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
 }
 
 std::filesystem::path fullPath(const std::filesystem::path& file)
@@ -63,7 +222,57 @@ std::filesystem::path fullPath(const std::filesystem::path& file)
     return error ? file : full;
 }
 
+// Sets the values in the cached contents and writes them out, once, when
+// any of them changes. With the cache locked.
+void store(const std::filesystem::path& file, const std::vector<IniValue>& values, std::string& notice)
+{
+    CachedFile& entry = current(file, notice);
+    if (entry.state == FileState::Unreadable)
+        throw IniWriteError(file);
+    const bool changes = std::any_of(values.begin(), values.end(), [&](const IniValue& value) {
+        const char* stored = entry.ini->GetValue(value.section.c_str(), value.key.c_str(), nullptr);
+        return !stored || value.value != stored;
+    });
+    if (!changes)
+        return;
+    if (entry.state == FileState::NotRegular) {
+        for (const IniValue& value : values)
+            entry.ini->SetValue(value.section.c_str(), value.key.c_str(), value.value.c_str());
+        return;
+    }
+    struct stat old { };
+    const bool exists = entry.state == FileState::Regular && ::lstat(file.c_str(), &old) == 0;
+    // The rename would replace a read-only file; the file's own mode must
+    // refuse the write, as the classic profile functions do.
+    if (exists && ::access(file.c_str(), W_OK) != 0)
+        throw IniWriteError(file);
+    for (const IniValue& value : values)
+        if (entry.ini->SetValue(value.section.c_str(), value.key.c_str(), value.value.c_str()) < 0) {
+            entry = CachedFile {};
+            throw IniWriteError(file);
+        }
+    std::string text;
+    if (entry.ini->Save(text) != SI_OK || !replaceFile(file, text, exists ? &old : nullptr)) {
+        // Read again next time: the cached contents hold values the file
+        // does not.
+        entry = CachedFile {};
+        entry.state = FileState::Unreadable;
+        entry.stamp = {};
+        throw IniWriteError(file);
+    }
+    struct stat written { };
+    entry.state = FileState::Regular;
+    entry.writtenByUs = ::lstat(file.c_str(), &written) == 0;
+    entry.stamp = entry.writtenByUs ? stampOf(written) : FileStamp {};
+}
+
 } // namespace
+
+void SetUnusableFileReporter(std::function<void(const std::string& message)> reporter)
+{
+    const std::lock_guard lock(cacheMutex);
+    unusableFileReporter() = std::move(reporter);
+}
 
 IniWriteError::IniWriteError(const std::filesystem::path& file)
     : std::runtime_error("Unable to write to " + fullPath(file).string())
@@ -115,11 +324,16 @@ IniFile::IniFile(std::filesystem::path file)
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const
 {
-    Ini ini;
-    if (load(ini, file_) != LoadOutcome::Loaded)
-        return fallback;
-    const char* value = ini.GetValue(section.c_str(), key.c_str(), nullptr);
-    return value ? std::string(value) : fallback;
+    std::string notice;
+    std::string value = fallback;
+    {
+        const std::lock_guard lock(cacheMutex);
+        const CachedFile& entry = current(file_, notice);
+        if (const char* stored = entry.ini->GetValue(section.c_str(), key.c_str(), nullptr))
+            value = stored;
+    }
+    report(notice);
+    return value;
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const
@@ -141,25 +355,20 @@ double IniFile::ReadDecimal(const std::string& section, const std::string& key, 
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) const
 {
-    Ini ini;
-    // A file that exists but cannot be read must not be replaced by one
-    // holding only the new key.
-    if (load(ini, file_) == LoadOutcome::Failed)
-        throw IniWriteError(file_);
-    if (ini.SetValue(section.c_str(), key.c_str(), value.c_str()) < 0 || !save(ini, file_))
-        throw IniWriteError(file_);
+    WriteValues({ { section, key, value } });
 }
 
 void IniFile::WriteValues(const std::vector<IniValue>& values) const
 {
-    Ini ini;
-    if (load(ini, file_) == LoadOutcome::Failed)
-        throw IniWriteError(file_);
-    for (const IniValue& value : values)
-        if (ini.SetValue(value.section.c_str(), value.key.c_str(), value.value.c_str()) < 0)
-            throw IniWriteError(file_);
-    if (!save(ini, file_))
-        throw IniWriteError(file_);
+    std::string notice;
+    try {
+        const std::lock_guard lock(cacheMutex);
+        store(file_, values, notice);
+    } catch (const IniWriteError&) {
+        report(notice);
+        throw;
+    }
+    report(notice);
 }
 
 void IniFile::WriteDecimal(const std::string& section, const std::string& key, double value) const

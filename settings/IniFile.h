@@ -1,10 +1,15 @@
 #pragma once
-// Typed access to one INI file in the classic Key=Value format. Every call
-// opens the file, reads or writes what it needs and closes it again, so no
-// value is ever cached and a hand edit is seen at the next read. Section and
-// key names are compared without regard to case.
+// Typed access to one INI file in the classic Key=Value format. Section and
+// key names are compared without regard to case. A file's parsed contents
+// are kept while its size, inode and modification time stay the same, so a
+// large file is parsed once and a hand edit is still seen at the next read.
+// Only a regular file is read or written: a link, folder, FIFO or device in
+// its place is reported once and left alone, and its values are kept in
+// memory for the run. A write replaces the file through a new file renamed
+// over its name, and only when a value changes.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +67,11 @@ public:
 private:
     std::filesystem::path file_;
 };
+
+// Who hears of a settings file that is not a regular file ("Setup.ini is
+// not a regular file; settings are kept in memory for this run"), once per
+// file and run. Called on the thread that read or wrote the file.
+void SetUnusableFileReporter(std::function<void(const std::string& message)> reporter);
 
 // The integer text rule shared by the readers: optional sign, decimal digits,
 // within 32 bits; anything else is not an integer.

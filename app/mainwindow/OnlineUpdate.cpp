@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "TForm_Preferences.h"
 #include "UpdateServer.h"
+#include "UpdateSignature.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,19 +70,20 @@ void OnlineUpdate::Check()
         return;
     }
     const tessaly::settings::IniFile setup(programFolder_.setupIni());
-    check_ = std::make_unique<tessaly::update::UpdateCheck>(
-        tessaly::update::UpdateCheckServices { http_, shell_, messenger_,
-            tessaly::update::DescriptorUrl(setup.ReadString(
-                tessaly::update::kUpdateSection, tessaly::update::kServerKey, tessaly::update::kDefaultServer)),
-            kProgramVersion, programFolder_.path(),
-            [preferences](bool busy) {
-                preferences->Button_now.setEnabled(!busy);
-                if (busy)
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                else
-                    QApplication::restoreOverrideCursor();
-            },
-            [window = window_](
-                std::vector<tessaly::update::OfferedFile> files) { window->RunDownload(std::move(files)); } });
+    check_ = std::make_unique<tessaly::update::UpdateCheck>(tessaly::update::UpdateCheckServices { http_, shell_,
+        messenger_,
+        tessaly::update::DescriptorUrl(setup.ReadString(
+            tessaly::update::kUpdateSection, tessaly::update::kServerKey, tessaly::update::kDefaultServer)),
+        kProgramVersion, programFolder_.path(),
+        setup.ReadString(tessaly::update::kUpdateSection, tessaly::update::kKeyKey, tessaly::update::kDefaultUpdateKey),
+        [preferences](bool busy) {
+            preferences->Button_now.setEnabled(!busy);
+            if (busy)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QApplication::restoreOverrideCursor();
+        },
+        [window = window_](
+            std::vector<tessaly::update::OfferedFile> files) { window->RunDownload(std::move(files)); } });
     check_->Run(preferences->isVisible());
 }

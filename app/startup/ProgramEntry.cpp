@@ -8,7 +8,10 @@
 #include "instance/SingleInstanceGuard.h"
 #include "signals/StopSignals.h"
 
+#include "IniFile.h"
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
@@ -21,6 +24,13 @@ int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
         return 0;
     }
 
+    // A settings file that is a link, a folder or a FIFO is left alone and
+    // said once, from the message loop rather than inside the read.
+    tessaly::settings::SetUnusableFileReporter([](const std::string& message) {
+        QTimer::singleShot(0, qApp, [text = QString::fromStdString(message)] {
+            QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), text);
+        });
+    });
     AppWindows windows(programFolder);
     if (windows.TerminateRequested())
         return 1;

@@ -144,7 +144,10 @@ void ProgressDisplay::Ended(int task, const run::BatchProgress& progress, const 
 {
     if (task < 0 || task >= static_cast<int>(names_.size()))
         return;
-    endings_[Index(task)] = outcome.failed ? "failed" : outcome.taskFinished ? "done" : "stopped";
+    endings_[Index(task)] = outcome.failed ? "failed"
+        : outcome.taskFinished             ? "done"
+        : outcome.stoppedText.empty()      ? "stopped"
+                                           : outcome.stoppedText;
     names_[Index(task)] = std::filesystem::path(progress.TargetFile(task)).filename().string();
     Report(task, progress, outcome.failed ? outcome.failureText : std::string());
     if (outcome.failed)

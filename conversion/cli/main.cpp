@@ -2,6 +2,7 @@
 // windows, through the same option builder and engine as the program.
 
 #include "ConvertCommand.h"
+#include "IniFile.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         std::cerr << "tessaly-convert: " << parsed.error << "\nTry \"tessaly-convert --help\" for the options.\n";
         return 2;
     }
+    tessaly::settings::SetUnusableFileReporter(
+        [](const std::string& message) { std::cerr << "tessaly-convert: " << message << '\n'; });
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     tessaly::cli::CliEnvironment environment;

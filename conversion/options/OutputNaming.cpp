@@ -77,7 +77,8 @@ bool Replaceable(const std::string& candidate, const TTree& task, const BuilderS
 
 std::string BaseNameOf(const std::string& path)
 {
-    const auto separator = path.find_last_of("/\\");
+    // Only "/" separates folders here; a backslash is part of a name.
+    const auto separator = path.rfind('/');
     std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
     if (const auto dot = name.rfind('.'); dot != std::string::npos)
         name.erase(dot);

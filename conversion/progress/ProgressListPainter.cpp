@@ -53,10 +53,15 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
         const QPen textPen = painter.pen();
         if (state.failed)
             painter.setPen(tasklist::FailureColour());
-        painter.drawText(
-            QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
+        // A stopped task's "stopped: kept ..." is wider than a percentage.
+        if (!state.stoppedText.empty())
+            painter.drawText(QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromStdString(state.stoppedText));
+        else
+            painter.drawText(
+                QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
         painter.setPen(textPen);
-        if (state.positionUs > 0)
+        if (state.positionUs > 0 && state.stoppedText.empty())
             painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromStdString(run::RemainingText(state)));
         lastFolder = target.path();

@@ -51,7 +51,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         outcome.batchEnded = true;
         for (TaskProgress& row : table_)
             if (!row.failed)
-                row = { 100, 100, row.elapsedUs };
+                row = { 100, 100, row.elapsedUs, false, row.stoppedText };
         return outcome;
     }
     // The engine writes under the next numbered name when a file of the
@@ -81,8 +81,15 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         }
         return outcome;
     }
-    if (!info.RanToEnd)
+    if (!info.RanToEnd) {
+        // What a stopped task wrote stays, under its name: said as partial.
+        if (!info.OutputFile.empty()) {
+            outcome.stoppedText = StoppedText(info.KeptTime, info.TotalTime);
+            if (i < TaskCount())
+                table_[static_cast<std::size_t>(i)].stoppedText = outcome.stoppedText;
+        }
         return outcome;
+    }
     ++finishedCount_;
     if (i < TaskCount()) {
         TaskProgress& row = table_[static_cast<std::size_t>(i)];
@@ -124,10 +131,25 @@ void BatchProgress::Tick()
             row.elapsedUs += 1000000;
 }
 
+std::string StoppedText(std::int64_t keptUs, std::int64_t totalUs)
+{
+    const auto seconds = [](std::int64_t us) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(std::max<std::int64_t>(us, 0)) / 1e6);
+        return std::string(text);
+    };
+    std::string text = "stopped: kept " + seconds(keptUs);
+    if (totalUs > 0)
+        text += " of " + seconds(totalUs);
+    return text;
+}
+
 std::string PercentText(const TaskProgress& progress)
 {
     if (progress.failed)
         return "Failed";
+    if (!progress.stoppedText.empty())
+        return progress.stoppedText;
     if (progress.totalUs <= 0)
         return "Waiting";
     const int p = PercentOf(progress.positionUs, progress.totalUs);

@@ -21,6 +21,8 @@ struct TaskProgress {
     std::int64_t elapsedUs = 0;
     // The engine failed the task: its row reads "Failed", not a percentage.
     bool failed = false;
+    // Once a stopped task kept what it wrote: "stopped: kept 17.3 s of 60.0 s".
+    std::string stoppedText;
 };
 
 // What a termination event asks of the caller.
@@ -36,6 +38,8 @@ struct TerminateOutcome {
     // without the path it may begin with.
     std::string failedCaption;
     std::string failureReason;
+    // A stopped task that kept a partial output: how much of it.
+    std::string stoppedText;
 };
 
 class BatchProgress {
@@ -84,7 +88,11 @@ private:
 // "3 tasks finished, 1 failed."
 std::string BatchEndedNoticeText(int finished, int failed);
 
-// "42 %", "99 %" past the total, "Waiting" without a total, "Failed".
+// "stopped: kept 17.3 s of 60.0 s"; without a known total
+// "stopped: kept 17.3 s".
+std::string StoppedText(std::int64_t keptUs, std::int64_t totalUs);
+// "42 %", "99 %" past the total, "Waiting" without a total, "Failed"; a
+// stopped task's StoppedText.
 std::string PercentText(const TaskProgress& progress);
 // The estimated time left, "%.2d : %.2d : %.2d"; empty before the first
 // progress.

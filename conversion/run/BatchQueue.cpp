@@ -3,11 +3,13 @@
 #include "EncoderCheck.h"
 #include "MergeQueue.h"
 #include "OptionBuilder.h"
+#include "StaleClaims.h"
 #include "TFFEncoder.h"
 #include "tessaly/common/NoticeList.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace tessaly::run {
 namespace {
@@ -117,6 +119,16 @@ std::string EncoderTaskQueue::FailureText() const
 QueueResult QueueTasks(TaskQueue& queue, const std::vector<QueuedWork>& work, const MediaLookup& media,
     BuilderState& state, const KeepSilentSources& keepSilentSources)
 {
+    // Before the names are planned: a killed converter's empty placeholder
+    // must neither stay behind nor push this batch to a numbered name.
+    if (!state.JoinPhase) {
+        std::set<std::string> folders;
+        for (const QueuedWork& item : work)
+            if (!item.settings.OutputFolder.empty())
+                folders.insert(item.settings.OutputFolder);
+        for (const std::string& folder : folders)
+            RemoveStaleClaims(folder);
+    }
     return BuildAll(
         work, media, state,
         [&](const QueuedWork& item, const TInputOptions& input, TOutputOptions& output, QueueResult& result) {

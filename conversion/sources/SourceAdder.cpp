@@ -4,11 +4,13 @@
 #include "SourceFilters.h"
 #include "SourceRecord.h"
 #include "WaitCursor.h"
+#include "tessaly/common/PathBytes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 namespace tessaly::sources {
@@ -88,7 +90,9 @@ QModelIndex SourceAdder::AddSource(const QString& path)
 {
     ProbeCloser closer(probe_);
     try {
-        if (!probe_.ProbeOpen(path.toStdString())) {
+        // The name's own bytes, whatever of them is not UTF-8.
+        const std::string bytes = PathTextToBytes(path.toStdU16String());
+        if (!probe_.ProbeOpen(bytes)) {
             Skipped(path, QString::fromStdString(probe_.ProbeLastError()));
             return {};
         }
@@ -102,7 +106,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.streams = probe_.ProbeStreamList();
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
-        const TTree record = NewSourceRecord(path.toStdString(), caption, taskIds_.Next(), probed);
+        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed);
         if (hooks_.hideStartPicture)
             hooks_.hideStartPicture();
         const QModelIndex row = list_.Model().AddTask(record);
@@ -190,12 +194,14 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
     {
         WaitCursor wait;
         const HeldFlag::Hold adding = panelUpdating_.Set();
-        const std::vector<std::filesystem::path> files = ScanFolderSources(folder.toStdString(), scan);
+        const std::vector<std::filesystem::path> files
+            = ScanFolderSources(PathTextToBytes(folder.toStdU16String()), scan);
         if (files.empty() && hooks_.reportNothingFound)
             hooks_.reportNothingFound(folder);
         for (const std::filesystem::path& file : files) {
             LetEventsRun();
-            if (const QModelIndex row = AddSource(QString::fromStdString(file.string())); row.isValid()) {
+            if (const QModelIndex row = AddSource(QString::fromStdU16String(PathBytesToText(file.string())));
+                row.isValid()) {
                 lastRow = row;
                 ++added;
             }
@@ -213,8 +219,10 @@ int SourceAdder::AddDropped(const QStringList& paths)
 {
     QStringList files;
     QStringList folders;
-    for (const QString& path : paths)
-        (QFileInfo(path).isDir() ? folders : files) << path;
+    for (const QString& path : paths) {
+        std::error_code error;
+        (std::filesystem::is_directory(PathTextToBytes(path.toStdU16String()), error) ? folders : files) << path;
+    }
     if (busy_)
         return 0;
     int added = AddEachFile(files);

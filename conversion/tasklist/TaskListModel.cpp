@@ -1,6 +1,8 @@
 #include "TaskListModel.h"
 
 #include "StateColours.h"
+#include "tessaly/common/PathBytes.h"
+
 #include "TaskListRules.h"
 
 #include <QBrush>
@@ -404,8 +406,11 @@ bool TaskListModel::dropMimeData(
         return false;
     QStringList paths;
     for (const QUrl& url : data->urls()) {
+        // From the address's own bytes: a name that is not UTF-8 stays the
+        // name it is (toLocalFile() would replace those bytes).
         if (url.isLocalFile())
-            paths << url.toLocalFile();
+            paths << QString::fromStdU16String(PathBytesToText(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString()));
     }
     emit pathsDropped(paths);
     // The rows are made by the adding code, not by the drop itself.

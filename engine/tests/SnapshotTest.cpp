@@ -98,6 +98,28 @@ TEST_F(Snapshot, ReplacesAnExistingFileOfTheSameName)
     EXPECT_TRUE(decoder.ProbeOpen(path.string())) << decoder.ProbeLastError();
 }
 
+// Links planted under the picture's name or a temporary name of it: the
+// picture replaces the link, never writes through it.
+TEST_F(Snapshot, LinksUnderItsNamesLeaveTheirTargetsAlone)
+{
+    const std::filesystem::path victim = folder / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::filesystem::path path = folder / "linked_1.png";
+    std::filesystem::create_symlink(victim, path);
+    std::filesystem::path part = path;
+    part += ".part";
+    std::filesystem::create_symlink(victim, part);
+    std::string error;
+    ASSERT_TRUE(SaveSnapshot(fewColourPicture(), path.string(), error)) << error;
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    TFFDecoder decoder;
+    EXPECT_TRUE(decoder.ProbeOpen(path.string())) << decoder.ProbeLastError();
+    std::string kept;
+    std::getline(std::ifstream(victim), kept);
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_EQ(folderEntries().size(), 3u) << "no temporary file left";
+}
+
 TEST_F(Snapshot, FailuresSayWhyAndLeaveNoFile)
 {
     std::ofstream(folder / "plain.txt") << "not a folder";

@@ -1,16 +1,20 @@
 #include "LocalInstanceGuard.h"
 
+#include "tessaly/common/PathBytes.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -27,18 +31,43 @@ constexpr char kOpenPrefix[] = "open ";
 constexpr int kConnectPatienceMs = 3000;
 constexpr int kConnectRetryMs = 50;
 
-QString DefaultRuntimeFolder()
+// XDG_RUNTIME_DIR when it is the user's private folder; else a folder of
+// the user's own under the temporary folder, made with mode 0700 and
+// checked, since anyone may have made it first. Empty when neither is.
+QString DefaultRuntimeFolder(const QString& name)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && LocalInstanceGuard::IsPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir(QDir::tempPath()).filePath(name + QLatin1Char('-') + QString::number(::getuid()));
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return LocalInstanceGuard::IsPrivateFolder(own) ? own : QString();
 }
 
 } // namespace
 
-LocalInstanceGuard::LocalInstanceGuard(const QString& name, const QString& runtimeFolder)
+bool LocalInstanceGuard::IsPrivateFolder(const QString& folder)
 {
-    const QString folder = runtimeFolder.isEmpty() ? DefaultRuntimeFolder() : runtimeFolder;
-    basePath_ = QDir(folder).filePath(name + QLatin1Char('-') + QString::number(::getuid()));
+    struct stat status { };
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
+}
+
+std::optional<uid_t> LocalInstanceGuard::PeerUidOf(int descriptor)
+{
+    struct ucred credentials { };
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
+        return std::nullopt;
+    return credentials.uid;
+}
+
+LocalInstanceGuard::LocalInstanceGuard(const QString& name, const QString& runtimeFolder, PeerUidReader peerUid)
+    : peerUid_(std::move(peerUid))
+{
+    const QString folder = runtimeFolder.isEmpty() ? DefaultRuntimeFolder(name) : runtimeFolder;
+    if (!folder.isEmpty() && IsPrivateFolder(folder))
+        basePath_ = QDir(folder).filePath(name + QLatin1Char('-') + QString::number(::getuid()));
     connect(&server_, &QLocalServer::newConnection, this, &LocalInstanceGuard::AcceptConnection);
 }
 
@@ -51,14 +80,21 @@ LocalInstanceGuard::~LocalInstanceGuard()
 
 InstanceClaim LocalInstanceGuard::Claim()
 {
-    if (lockFd_ >= 0)
+    if (lockFd_ >= 0 || basePath_.isEmpty())
+        // Without a private folder nothing can be guarded; refusing to
+        // start would be worse than a second copy.
         return InstanceClaim::First;
     const QByteArray lockPath = QFile::encodeName(LockPath());
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        // Without a lock file nothing can be guarded; refusing to start
-        // would be worse than a second copy.
+        // Without a lock file nothing can be guarded either.
         return InstanceClaim::First;
+    struct stat status { };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
+        // Someone else's lock: neither waited on nor handed files.
+        ::close(fd);
+        return InstanceClaim::First;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
@@ -79,15 +115,27 @@ void LocalInstanceGuard::Listen()
 
 bool LocalInstanceGuard::ActivateRunning(const QStringList& files)
 {
+    if (basePath_.isEmpty())
+        return false;
+    struct stat status { };
+    if (::lstat(QFile::encodeName(SocketPath()).constData(), &status) == 0
+        && (!S_ISSOCK(status.st_mode) || status.st_uid != ::getuid()))
+        return false;
     QByteArray request;
     for (const QString& file : files)
-        request += kOpenPrefix + QFile::encodeName(file).toPercentEncoding() + '\n';
+        request += kOpenPrefix + QByteArray::fromStdString(PathTextToBytes(file.toStdU16String())).toPercentEncoding()
+            + '\n';
     request += kActivateRequest;
     const QDeadlineTimer deadline(kConnectPatienceMs);
     while (true) {
         QLocalSocket socket;
         socket.connectToServer(SocketPath());
         if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            // The files go only to a copy run by the same user.
+            const std::optional<uid_t> peer
+                = peerUid_ ? peerUid_(static_cast<int>(socket.socketDescriptor())) : std::nullopt;
+            if (!peer || *peer != ::getuid())
+                return false;
             socket.write(request);
             bool sent = true;
             while (sent && socket.bytesToWrite() > 0)
@@ -110,6 +158,15 @@ void LocalInstanceGuard::AcceptConnection()
 {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Only the user's own processes hand over files; anyone else is
+        // closed before a byte is read.
+        const std::optional<uid_t> peer
+            = peerUid_ ? peerUid_(static_cast<int>(socket->socketDescriptor())) : std::nullopt;
+        if (!peer || *peer != ::getuid()) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         // The files of one connection are kept until its "activate".
         auto files = std::make_shared<QStringList>();
         const auto readRequest = [this, socket, files] {
@@ -117,7 +174,8 @@ void LocalInstanceGuard::AcceptConnection()
                 const QByteArray line = socket->readLine();
                 if (line.startsWith(kOpenPrefix) && line.endsWith('\n')) {
                     const QByteArray encoded = line.mid(int(sizeof kOpenPrefix) - 1).chopped(1);
-                    *files << QFile::decodeName(QByteArray::fromPercentEncoding(encoded));
+                    *files << QString::fromStdU16String(
+                        PathBytesToText(QByteArray::fromPercentEncoding(encoded).toStdString()));
                 } else if (line == kActivateRequest) {
                     // Queued: the handler may run event loops (adding files
                     // does), in which this connection may end and go.

@@ -1,14 +1,19 @@
 #include "instance/LocalInstanceGuard.h"
+#include "tessaly/common/PathBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <cstdlib>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,7 @@ protected:
                          + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         QDir(folder).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     void TearDown() override { QDir(folder).removeRecursively(); }
 
@@ -51,7 +57,9 @@ TEST_F(LocalInstanceGuardTest, SecondClaimHandsItsFilesToTheFirst)
     // dash, line breaks, percent signs, the request words themselves.
     const QStringList files { QStringLiteral("/media/a b.mp4"), QStringLiteral("/m/\"q\" 'x'.mkv"),
         QStringLiteral("/m/-x.avi"), QStringLiteral("/m/two\nlines\r.wav"), QStringLiteral("/m/100%25 %.mp3"),
-        QStringLiteral("/m/activate\nopen x"), QStringLiteral("/m/\u00e9t\u00e9 \u97f3.mp4") };
+        QStringLiteral("/m/activate\nopen x"), QStringLiteral("/m/\u00e9t\u00e9 \u97f3.mp4"),
+        // A name that is not UTF-8, as the file list carries it.
+        QString::fromStdU16String(tessaly::PathBytesToText("/m/bad\xff\xfename.mp4")) };
     LocalInstanceGuard second(QStringLiteral("Probe"), folder);
     ASSERT_EQ(second.Claim(), InstanceClaim::AlreadyRunning);
     EXPECT_TRUE(second.ActivateRunning(files));
@@ -103,6 +111,61 @@ TEST_F(LocalInstanceGuardTest, ACrashedCopyNeverBlocksTheNextStart)
     ASSERT_EQ(later.Claim(), InstanceClaim::AlreadyRunning);
     EXPECT_TRUE(later.ActivateRunning({}));
     EXPECT_TRUE(WaitFor([&] { return activations == 1; }));
+}
+
+TEST_F(LocalInstanceGuardTest, OnlyAPrivateFolderOfTheUserIsUsed)
+{
+    const QString open = QDir(folder).filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    const QString linked = QDir(folder).filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(folder, linked));
+    EXPECT_TRUE(LocalInstanceGuard::IsPrivateFolder(folder));
+    EXPECT_FALSE(LocalInstanceGuard::IsPrivateFolder(open)) << "readable by others";
+    EXPECT_FALSE(LocalInstanceGuard::IsPrivateFolder(linked)) << "a link";
+    EXPECT_FALSE(LocalInstanceGuard::IsPrivateFolder(QDir(folder).filePath(QStringLiteral("missing"))));
+
+    // In a folder others can reach nothing is guarded or handed over.
+    LocalInstanceGuard first(QStringLiteral("Probe"), open);
+    EXPECT_EQ(first.Claim(), InstanceClaim::First);
+    LocalInstanceGuard second(QStringLiteral("Probe"), open);
+    EXPECT_EQ(second.Claim(), InstanceClaim::First);
+    EXPECT_FALSE(second.ActivateRunning({ QStringLiteral("/m/a.mp4") }));
+    EXPECT_FALSE(QFileInfo::exists(second.LockPath()));
+}
+
+// The peer's credentials decide: the real reader on a socket pair sees this
+// process, and a connection from another user (a faked credential) hands
+// over nothing, in either direction.
+TEST_F(LocalInstanceGuardTest, AnotherUsersConnectionIsRefused)
+{
+    int pair[2] = { -1, -1 };
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    EXPECT_EQ(LocalInstanceGuard::PeerUidOf(pair[0]), std::optional<uid_t>(::getuid()));
+    ::close(pair[0]);
+    ::close(pair[1]);
+    EXPECT_EQ(LocalInstanceGuard::PeerUidOf(-1), std::nullopt);
+
+    const auto stranger = [](int) { return std::optional<uid_t>(::getuid() + 1); };
+    LocalInstanceGuard first(QStringLiteral("Probe"), folder, stranger);
+    ASSERT_EQ(first.Claim(), InstanceClaim::First);
+    int activations = 0;
+    first.OnActivationRequested([&activations](const QStringList&) { ++activations; });
+    LocalInstanceGuard second(QStringLiteral("Probe"), folder);
+    ASSERT_EQ(second.Claim(), InstanceClaim::AlreadyRunning);
+    second.ActivateRunning({ QStringLiteral("/m/a.mp4") });
+    WaitFor([&] { return activations > 0; });
+    EXPECT_EQ(activations, 0);
+
+    // A later start that finds a stranger at the socket sends nothing.
+    LocalInstanceGuard trusting(QStringLiteral("Other"), folder);
+    ASSERT_EQ(trusting.Claim(), InstanceClaim::First);
+    int received = 0;
+    trusting.OnActivationRequested([&received](const QStringList&) { ++received; });
+    LocalInstanceGuard wary(QStringLiteral("Other"), folder, stranger);
+    ASSERT_EQ(wary.Claim(), InstanceClaim::AlreadyRunning);
+    EXPECT_FALSE(wary.ActivateRunning({ QStringLiteral("/m/a.mp4") }));
+    WaitFor([&] { return received > 0; });
+    EXPECT_EQ(received, 0);
 }
 
 } // namespace

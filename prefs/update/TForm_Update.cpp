@@ -136,6 +136,9 @@ void TForm_Update::DownloadFinished(DownloadOutcome outcome)
     case DownloadOutcome::Failed:
         Tell(text::kDownloadError, UpdateMessageKind::Error);
         break;
+    case DownloadOutcome::Tampered:
+        Tell(text::kServerUnavailable, UpdateMessageKind::Warning);
+        break;
     case DownloadOutcome::Cancelled:
         break;
     }

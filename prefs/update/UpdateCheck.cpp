@@ -1,6 +1,7 @@
 #include "UpdateCheck.h"
 
 #include "UpdateDescriptor.h"
+#include "UpdateSignature.h"
 
 #include <QTimer>
 
@@ -21,6 +22,8 @@ void UpdateCheck::Run(bool fromDialog)
     concluded_ = false;
     fromDialog_ = fromDialog;
     descriptor_.clear();
+    signature_.clear();
+    fetchingSignature_ = false;
     announced_ = -1;
     if (services_.setBusy)
         services_.setBusy(true);
@@ -37,8 +40,9 @@ void UpdateCheck::Run(bool fromDialog)
 // body is collected as it streams in and never beyond that bound.
 void UpdateCheck::OnHead(const platform::HttpHead& head)
 {
+    const qint64 limit = fetchingSignature_ ? kMaxSignatureBytes : kMaxDescriptorBytes;
     if (head.status < 200 || head.status > 299 || !head.contentLength || *head.contentLength < 0
-        || *head.contentLength > kMaxDescriptorBytes) {
+        || *head.contentLength > limit) {
         Conclude(false);
         return;
     }
@@ -47,16 +51,18 @@ void UpdateCheck::OnHead(const platform::HttpHead& head)
 
 void UpdateCheck::OnData(const QByteArray& piece)
 {
-    if (descriptor_.size() + piece.size() > announced_) {
+    QByteArray& body = fetchingSignature_ ? signature_ : descriptor_;
+    if (body.size() + piece.size() > announced_) {
         Conclude(false);
         return;
     }
-    descriptor_ += piece;
+    body += piece;
 }
 
 void UpdateCheck::OnDone(std::optional<platform::HttpFailure> failure)
 {
-    Conclude(!failure && announced_ >= 0 && descriptor_.size() == announced_);
+    const QByteArray& body = fetchingSignature_ ? signature_ : descriptor_;
+    Conclude(!failure && announced_ >= 0 && body.size() == announced_);
 }
 
 void UpdateCheck::Conclude(bool fetched)
@@ -70,8 +76,14 @@ void UpdateCheck::Conclude(bool fetched)
         QTimer::singleShot(0, [retired] {});
     }
     QTimer::singleShot(0, this, [this, fetched] {
-        if (fetched) {
+        if (fetched && fetchingSignature_) {
             Decide();
+        } else if (fetched) {
+            FetchSignature();
+            return;
+        } else if (fetchingSignature_) {
+            // A descriptor without a signature is not from our server.
+            Refuse();
         } else if (fromDialog_) {
             services_.messages(QString::fromLatin1(text::kNoConnection), UpdateMessageKind::Error, UpdateButtons::Ok);
         }
@@ -79,11 +91,40 @@ void UpdateCheck::Conclude(bool fetched)
     });
 }
 
+void UpdateCheck::FetchSignature()
+{
+    const std::string_view text(descriptor_.constData(), static_cast<std::size_t>(descriptor_.size()));
+    const DescriptorVerdict verdict = ParseUpdateDescriptor(text, services_.localVersion).verdict;
+    // Nothing to act on: no signature is needed to say so.
+    if (verdict == DescriptorVerdict::NotNewer || verdict == DescriptorVerdict::NoDownloadTag) {
+        fetchingSignature_ = true;
+        Decide();
+        End();
+        return;
+    }
+    fetchingSignature_ = true;
+    concluded_ = false;
+    announced_ = -1;
+    QUrl signatureUrl = services_.descriptorUrl;
+    signatureUrl.setPath(signatureUrl.path() + QLatin1String(kSignatureEnding));
+    request_ = services_.http.Get(signatureUrl,
+        { [this](const platform::HttpHead& head) { OnHead(head); }, [this](const QByteArray& piece) { OnData(piece); },
+            [this](std::optional<platform::HttpFailure> failure) { OnDone(failure); } });
+}
+
 void UpdateCheck::Decide()
 {
-    const UpdateDescriptor descriptor
-        = ParseUpdateDescriptor(std::string_view(descriptor_.constData(), static_cast<std::size_t>(descriptor_.size())),
-            services_.localVersion);
+    const std::string_view text(descriptor_.constData(), static_cast<std::size_t>(descriptor_.size()));
+    const UpdateDescriptor descriptor = ParseUpdateDescriptor(text, services_.localVersion);
+    const bool acts
+        = descriptor.verdict == DescriptorVerdict::OpenLink || descriptor.verdict == DescriptorVerdict::Download;
+    if (acts
+        && !SignatureMatches(text,
+            std::string_view(signature_.constData(), static_cast<std::size_t>(signature_.size())),
+            services_.publicKey)) {
+        Refuse();
+        return;
+    }
     const QString message = QString::fromLatin1(descriptor.message);
     switch (descriptor.verdict) {
     case DescriptorVerdict::NotNewer:
@@ -135,6 +176,7 @@ void UpdateCheck::End()
         return;
     running_ = false;
     descriptor_.clear();
+    signature_.clear();
     if (services_.setBusy)
         services_.setBusy(false);
 }

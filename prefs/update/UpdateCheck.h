@@ -30,6 +30,9 @@ struct UpdateCheckServices {
     QUrl descriptorUrl;
     std::string localVersion;
     std::filesystem::path programFolder;
+    // The key the descriptor's signature must verify with (64 hexadecimal
+    // digits, Setup.ini [Update] Key).
+    std::string publicKey;
     // The check is running: busy cursor and "Update Now" disabled.
     std::function<void(bool busy)> setBusy;
     // The user accepted a download offer of these files.
@@ -55,6 +58,9 @@ private:
     // Leaves the request's handlers before deciding, so the message boxes
     // run from the event loop.
     void Conclude(bool fetched);
+    // A descriptor that would open a page or download files is acted on
+    // only when its signature, fetched beside it, verifies.
+    void FetchSignature();
     void Decide();
     void Refuse();
     void End();
@@ -62,6 +68,9 @@ private:
     UpdateCheckServices services_;
     std::unique_ptr<platform::HttpRequest> request_;
     QByteArray descriptor_;
+    QByteArray signature_;
+    // Which of the two is being fetched.
+    bool fetchingSignature_ = false;
     qint64 announced_ = -1;
     bool fromDialog_ = false;
     bool running_ = false;

@@ -56,10 +56,16 @@ std::vector<DescriptorEntry> ReadEntries(std::string_view afterTag)
     std::vector<DescriptorEntry> entries;
     LineReader lines(afterTag);
     std::optional<std::string_view> line = lines.Next();
+    constexpr std::string_view kDigestPrefix = "sha256 ";
     while (line && *line != kEndLine) {
         const std::string_view destination = lines.Next().value_or(std::string_view {});
-        entries.push_back({ std::string(*line), std::string(destination) });
+        DescriptorEntry entry { std::string(*line), std::string(destination), {} };
         line = lines.Next();
+        if (line && line->starts_with(kDigestPrefix)) {
+            entry.sha256 = std::string(line->substr(kDigestPrefix.size()));
+            line = lines.Next();
+        }
+        entries.push_back(std::move(entry));
     }
     return entries;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The update server's descriptor: the offered version on the first line, a
-// message that may carry a "<link>", then "<download>" and pairs of lines
-// (file address, 8-character tag plus destination folder) up to "<end>".
+// message that may carry a "<link>", then "<download>" and for each file
+// its address, its 8-character tag plus destination folder and its digest
+// ("sha256 " and 64 hexadecimal digits), up to "<end>".
 // Lines are split on line feed only, so a carriage return stays part of the
 // value it ends (and such a value is refused later as an address or folder).
 
@@ -27,6 +28,8 @@ struct DescriptorEntry {
     std::string url;
     // The whole destination line, tag included.
     std::string destinationLine;
+    // The file's SHA-256 as written; empty when the entry has none.
+    std::string sha256;
 
     bool operator==(const DescriptorEntry&) const = default;
 };

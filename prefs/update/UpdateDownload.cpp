@@ -86,6 +86,7 @@ void UpdateDownload::OnHead(const platform::HttpHead& head)
         Finish(DownloadOutcome::Failed);
         return;
     }
+    digest_ = std::make_unique<Sha256>();
     if (handlers_.onProgress)
         handlers_.onProgress({ static_cast<int>(current_) + 1, static_cast<int>(files_.size()), 0, announced_ });
 }
@@ -101,6 +102,7 @@ void UpdateDownload::OnData(const QByteArray& piece)
         return;
     }
     received_ += piece.size();
+    digest_->Add(piece.constData(), static_cast<std::size_t>(piece.size()));
     if (handlers_.onProgress)
         handlers_.onProgress(
             { static_cast<int>(current_) + 1, static_cast<int>(files_.size()), received_, announced_ });
@@ -114,8 +116,14 @@ void UpdateDownload::OnDone(std::optional<platform::HttpFailure> failure)
         Finish(headSeen_ ? DownloadOutcome::Failed : DownloadOutcome::NoLength);
         return;
     }
-    const bool complete = received_ == announced_ && std::fflush(part_.get()) == 0;
+    const bool complete = received_ == announced_ && part_ && std::fflush(part_.get()) == 0;
     part_.reset();
+    // Checked before the file takes its name: a file that is not the one
+    // the descriptor names is never staged.
+    if (complete && (!digest_ || digest_->HexDigest() != files_[current_].sha256)) {
+        Finish(DownloadOutcome::Tampered);
+        return;
+    }
     std::error_code error;
     if (complete)
         fs::rename(PartPath(), StagedPath(), error);

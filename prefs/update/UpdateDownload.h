@@ -5,6 +5,7 @@
 // failure or a cancel everything staged so far is removed again.
 
 #include "UpdateOffer.h"
+#include "UpdateSignature.h"
 #include "http/HttpClient.h"
 
 #include <QObject>
@@ -28,6 +29,9 @@ enum class DownloadOutcome {
     // The file did not arrive as announced, was too large or could not be
     // written.
     Failed,
+    // A file is not the one the signed descriptor names (its SHA-256
+    // differs): the whole update is refused.
+    Tampered,
 };
 
 struct DownloadProgress {
@@ -84,6 +88,8 @@ private:
     Handlers handlers_;
     std::unique_ptr<platform::HttpRequest> request_;
     std::unique_ptr<std::FILE, FileCloser> part_;
+    // Of the file being received.
+    std::unique_ptr<Sha256> digest_;
     std::vector<std::filesystem::path> staged_;
     std::size_t current_ = 0;
     qint64 announced_ = 0;

@@ -1,5 +1,10 @@
 #include "UpdateOffer.h"
 
+#include "UpdateSignature.h"
+
+#include <algorithm>
+#include <cctype>
+
 #include <algorithm>
 #include <set>
 
@@ -29,7 +34,7 @@ bool SameServer(const QUrl& url, const QUrl& descriptorUrl)
 std::optional<OfferedFile> CheckEntry(
     const DescriptorEntry& entry, const QUrl& descriptorUrl, const fs::path& programFolder)
 {
-    if (HasControlCharacter(entry.url) || HasControlCharacter(entry.destinationLine))
+    if (HasControlCharacter(entry.url) || HasControlCharacter(entry.destinationLine) || !IsSha256Text(entry.sha256))
         return std::nullopt;
     const QUrl url(QString::fromLatin1(entry.url), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || !SameServer(url, descriptorUrl))
@@ -44,7 +49,10 @@ std::optional<OfferedFile> CheckEntry(
     const fs::path relative = fs::path(folder) / fileName;
     if (!IsPlainRelativePath(relative) || !StaysInside(programFolder / relative, programFolder))
         return std::nullopt;
-    return OfferedFile { url, relative.lexically_normal() };
+    std::string digest = entry.sha256;
+    std::transform(digest.begin(), digest.end(), digest.begin(),
+        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return OfferedFile { url, relative.lexically_normal(), digest };
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct OfferedFile {
     QUrl url;
     // Destination folder and file name, relative to the program folder.
     std::filesystem::path relativePath;
+    // What the downloaded file's SHA-256 must be, lower case.
+    std::string sha256;
 };
 
 // Every entry checked against the descriptor's address and the program
@@ -26,7 +28,8 @@ struct OfferedFile {
 // came over HTTP), host and port; a file name from the address's last path
 // segment that is not empty, ".." or "."; a destination folder that is
 // relative, has no ".." and, after symbolic links, stays inside the program
-// folder; no control characters anywhere; no two entries to one file.
+// folder; no control characters anywhere; no two entries to one file; a
+// SHA-256 for every file.
 // Nothing when any entry fails.
 std::optional<std::vector<OfferedFile>> CheckOffer(
     const std::vector<DescriptorEntry>& entries, const QUrl& descriptorUrl, const std::filesystem::path& programFolder);

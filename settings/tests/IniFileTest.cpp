@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using tessaly::settings::IniFile;
 using tessaly::settings::IniWriteError;
+using tessaly::settings::SetUnusableFileReporter;
 namespace fs = std::filesystem;
 
 class IniFileTest : public ::testing::Test {
@@ -166,6 +171,100 @@ TEST_F(IniFileTest, ManyValuesGoInOneWriteOrNotAtAll)
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_THROW(ini.WriteValues({ { "Save_1", "Name", "Other" } }), IniWriteError);
     EXPECT_EQ(ini.ReadString("Save_1", "Name", ""), "Mine");
+}
+
+// A link, a folder or a FIFO in the file's place is never read, written
+// or replaced: it is reported once, and the values live in memory.
+TEST_F(IniFileTest, ANonRegularFileIsReportedOnceAndLeftAlone)
+{
+    const fs::path victim = folder / "victim.txt";
+    struct Case {
+        const char* label;
+        void (*plant)(const fs::path& file, const fs::path& victim);
+    };
+    const Case cases[] {
+        { "link", [](const fs::path& file, const fs::path& victim) { fs::create_symlink(victim, file); } },
+        { "folder", [](const fs::path& file, const fs::path&) { fs::create_directories(file / "inside"); } },
+        { "fifo", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); } },
+    };
+    std::vector<std::string> notices;
+    SetUnusableFileReporter([&](const std::string& message) { notices.push_back(message); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        notices.clear();
+        std::ofstream(victim, std::ios::binary) << "[Setup]\nOutputDir=/victim\n";
+        const fs::path planted = folder / (std::string(c.label) + ".ini");
+        c.plant(planted, victim);
+        const IniFile ini(planted);
+        EXPECT_EQ(ini.ReadString("Setup", "OutputDir", "/default"), "/default");
+        EXPECT_NO_THROW(ini.WriteString("Setup", "OutputDir", "/films"));
+        EXPECT_NO_THROW(ini.WriteInteger("Setup", "BatchCount", 2));
+        EXPECT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/films");
+        EXPECT_EQ(ini.ReadInteger("Setup", "BatchCount", 0), 2);
+        EXPECT_EQ(notices,
+            std::vector<std::string> {
+                std::string(c.label) + ".ini is not a regular file; settings are kept in memory for this run" });
+        std::ifstream in(victim, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Setup]\nOutputDir=/victim\n");
+        const auto status = fs::symlink_status(planted);
+        EXPECT_NE(status.type(), fs::file_type::regular);
+        EXPECT_EQ(status.type() == fs::file_type::symlink, std::string(c.label) == "link");
+    }
+    SetUnusableFileReporter(nullptr);
+}
+
+// Every write replaces the file as a whole, once per change; nothing is
+// left beside it.
+TEST_F(IniFileTest, WritesReplaceTheFileOnlyWhenAValueChanges)
+{
+    const IniFile ini(file);
+    ini.WriteString("Setup", "OutputDir", "/films");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    struct stat before { };
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ini.WriteString("Setup", "OutputDir", "/films");
+    ini.WriteValues({ { "Setup", "OutputDir", "/films" } });
+    struct stat unchanged { };
+    ASSERT_EQ(::stat(file.c_str(), &unchanged), 0);
+    EXPECT_EQ(unchanged.st_ino, before.st_ino) << "an unchanged value is not written again";
+
+    ini.WriteString("Setup", "OutputDir", "/other");
+    struct stat after { };
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
+    EXPECT_EQ(after.st_mode & 0777, 0640u) << "with the old file's permissions";
+    EXPECT_EQ(Contents(), "[Setup]\nOutputDir=/other\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A file is parsed once while it stays as it is: a large file is read
+// once, and a hand edit (a new modification time) is seen.
+TEST_F(IniFileTest, AFileIsParsedOnceUntilItChanges)
+{
+    std::string text = "[Setup]\nOutputDir=/first\n";
+    for (int i = 0; text.size() < 50u * 1024 * 1024; ++i)
+        text += "[Filler" + std::to_string(i) + "]\nKey=" + std::string(4000, 'x') + "\n";
+    Write(text);
+    // A settled file: its stamp is older than the clock tick of a write.
+    const struct timespec old[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+    const IniFile ini(file);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/first");
+
+    // The same bytes changed in place under the same stamp: still the
+    // parsed contents.
+    {
+        std::fstream edit(file, std::ios::in | std::ios::out | std::ios::binary);
+        edit.seekp(static_cast<std::streamoff>(std::string("[Setup]\nOutputDir=/").size()));
+        edit << "xxxxx";
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+    EXPECT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/first");
+
+    const struct timespec edited[2] = { { 1000000100, 0 }, { 1000000100, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), edited, 0), 0);
+    EXPECT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/xxxxx");
 }
 
 } // namespace

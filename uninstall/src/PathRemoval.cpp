@@ -70,6 +70,27 @@ bool isProtectedTarget(const fs::path& target, const fs::path& installDir, const
     return isAncestorOrSame(target, install) && target != install;
 }
 
+std::optional<fs::path> containedEntry(const fs::path& target, const fs::path& installDir)
+{
+    const fs::path name = target.filename();
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    std::error_code error;
+    const fs::path parent = fs::weakly_canonical(target.parent_path(), error);
+    if (error || !isAncestorOrSame(installDir, parent))
+        return std::nullopt;
+    return parent / name;
+}
+
+std::optional<fs::path> containedFolder(const fs::path& folder, const fs::path& installDir)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    if (error || !isAncestorOrSame(installDir, resolved))
+        return std::nullopt;
+    return resolved;
+}
+
 void removePathTree(const fs::path& target)
 {
     const fs::file_status status = statusOf(target);

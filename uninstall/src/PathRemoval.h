@@ -5,6 +5,7 @@
 // as a link, so nothing outside the folder being deleted is touched.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace tessaly::uninstall {
@@ -20,6 +21,19 @@ std::filesystem::path resolveEntryPath(std::string_view written, const std::file
 // be able to wipe them.
 bool isProtectedTarget(
     const std::filesystem::path& target, const std::filesystem::path& installDir, const std::filesystem::path& homeDir);
+
+// Where an entry may act: the path with its parent resolved (links
+// followed), when that parent is the installation folder or inside it and
+// the entry names something in it; nothing otherwise. The entry's own last
+// component is not followed, so a link is removed as a link. installDir must
+// be canonical.
+std::optional<std::filesystem::path> containedEntry(
+    const std::filesystem::path& target, const std::filesystem::path& installDir);
+
+// A folder entry resolved with its links followed, when it is the
+// installation folder or inside it.
+std::optional<std::filesystem::path> containedFolder(
+    const std::filesystem::path& folder, const std::filesystem::path& installDir);
 
 // Deletes a file, a link or a folder with all of its contents. Missing
 // targets and entries that cannot be deleted are left as they are.

@@ -32,7 +32,13 @@ struct RemovalContext {
 };
 
 // Progress position after entry k (0-based) is k + 1, the line number minus
-// one, so the bar ends at the number of entries.
-void removeInstallation(const RemovalList& list, const RemovalContext& context, RemovalHost& host);
+// one, so the bar ends at the number of entries. An entry acts only inside
+// the installation folder (its parent resolved, links followed) or on one
+// of the registration files; an empty folder chain climbs out of it only
+// through empty folders. Returns what is still there: entries refused,
+// entries that could not be removed and folders left because they were not
+// empty, in list order, each once.
+std::vector<std::filesystem::path> removeInstallation(
+    const RemovalList& list, const RemovalContext& context, RemovalHost& host);
 
 } // namespace tessaly::uninstall

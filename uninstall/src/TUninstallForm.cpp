@@ -27,6 +27,21 @@ const QString ConfirmText
     = QStringLiteral("Are you sure you want to completely remove HD Tessaly Pro and all of it's components?");
 const QString ErrorText = QStringLiteral("Uninstall error!");
 const QString SuccessText = QStringLiteral("HD Tessaly Pro was successfully removed from your computer.");
+// Beyond this many, the rest are counted rather than named.
+constexpr std::size_t NamedLeftovers = 20;
+
+// What the final box says: success only when nothing stayed.
+QString OutcomeText(const std::vector<std::filesystem::path>& left)
+{
+    if (left.empty())
+        return SuccessText;
+    QStringList names;
+    for (std::size_t i = 0; i < left.size() && i < NamedLeftovers; ++i)
+        names << QString::fromStdString(left[i].string());
+    if (left.size() > NamedLeftovers)
+        names << QStringLiteral("and %1 more").arg(left.size() - NamedLeftovers);
+    return QStringLiteral("HD Tessaly Pro was removed, except: ") + names.join(QStringLiteral(", "));
+}
 
 QWidget* filledArea(QWidget* parent, const char* name, const QColor& colour, const QRect& geometry)
 {
@@ -166,9 +181,9 @@ void TUninstallForm::Timer1Timer()
     pause(SettlePause);
 
     RemovalContext context { setup_.executable.parent_path(), setup_.homeDir, setup_.registrationFiles };
-    removeInstallation(list_, context, *this);
+    const std::vector<std::filesystem::path> left = removeInstallation(list_, context, *this);
 
-    dialogs_.showMessage(BoxIcon::Question, TipTitle, SuccessText);
+    dialogs_.showMessage(BoxIcon::Question, TipTitle, OutcomeText(left));
     shell_.open(setup_.productPage);
     QCoreApplication::processEvents();
     removing_ = false;

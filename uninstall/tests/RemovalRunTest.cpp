@@ -32,13 +32,15 @@ protected:
     {
         const std::optional<RemovalList> list = parseRemovalList("Tessaly Uninstall\n" + listText);
         ASSERT_TRUE(list);
-        removeInstallation(*list, { install, home, {} }, host);
+        left = removeInstallation(*list, { install, home, registration }, host);
     }
 
     test::TestFolder folder;
     fs::path install = folder / "Programs" / "HD Tessaly Pro";
     fs::path home = folder / "home";
     RecordingHost host;
+    std::vector<fs::path> registration;
+    std::vector<fs::path> left;
 };
 
 TEST_F(RemovalRunTest, FolderChainRemovesEveryEmptyAncestorAndStopsAtANonEmptyOne)
@@ -114,6 +116,56 @@ TEST_F(RemovalRunTest, EntriesReachingBeyondTheInstallationAreLeftAlone)
     EXPECT_TRUE(present(install / "TessalyPro"));
     EXPECT_TRUE(present(home / "Videos" / "clip.mp4"));
     EXPECT_EQ(host.events.back(), "progress 6");
+}
+
+// Nothing outside the installation folder goes, however an entry reaches
+// it: up and out, by an absolute path, or through a link inside the folder
+// (in a middle component or as the folder of a folder entry). Each such
+// entry is reported as left.
+TEST_F(RemovalRunTest, OnlyWhatResolvesInsideTheInstallationIsRemoved)
+{
+    const fs::path outside = folder / "outside";
+    writeFile(outside / "hostname", "etc");
+    writeFile(outside / "Documents" / "letter.txt", "mine");
+    writeFile(folder / "Programs" / "sibling" / "tool", "other program");
+    writeFile(install / "TessalyPro", "x");
+    writeFile(install / "data" / "oldfilm.dat", "x");
+    fs::create_directory_symlink(outside, install / "etclink");
+    fs::create_directory_symlink(outside / "Documents", install / "doclink");
+    const fs::path registered = home / ".local" / "share" / "applications" / "HDTessalyPro.desktop";
+    registration = { registered };
+    struct Case {
+        std::string entry;
+        fs::path stays; // empty: the entry is inside and goes
+    };
+    const Case cases[] {
+        { "../sibling", folder / "Programs" / "sibling" / "tool" },
+        { "../sibling/tool", folder / "Programs" / "sibling" / "tool" },
+        { (outside / "Documents").string(), outside / "Documents" / "letter.txt" },
+        { "etclink/hostname", outside / "hostname" },
+        { (install / "etclink" / "hostname").string(), outside / "hostname" },
+        { "doclink/letter.txt", outside / "Documents" / "letter.txt" },
+        { "<DIR>doclink", outside / "Documents" },
+        { "<SDIR>etclink/../etclink", outside },
+        { "data/../TessalyPro", {} },
+        { (install / "data").string(), {} },
+        { "etclink", {} },
+    };
+    std::string list;
+    for (const Case& c : cases)
+        list += c.entry + "\n";
+    run(list);
+    for (const Case& c : cases)
+        if (!c.stays.empty())
+            EXPECT_TRUE(present(c.stays)) << c.entry;
+    EXPECT_EQ(test::readFile(outside / "hostname"), "etc");
+    EXPECT_FALSE(present(install / "TessalyPro"));
+    EXPECT_FALSE(present(install / "data"));
+    EXPECT_FALSE(present(install / "etclink"));
+    EXPECT_TRUE(present(outside / "Documents" / "letter.txt"));
+    EXPECT_EQ(left,
+        (std::vector<fs::path> { folder / "Programs" / "sibling", folder / "Programs" / "sibling" / "tool",
+            outside / "Documents", install / "doclink" / "letter.txt", install / "doclink" }));
 }
 
 TEST(PathRemoval, ProtectedTargets)

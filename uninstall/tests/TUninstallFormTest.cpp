@@ -175,5 +175,25 @@ TEST_F(TUninstallFormTest, WindowShowsEachPathAndEndsWithAFullProgressBar)
     EXPECT_EQ(dialogs.shown, QStringList { Success });
 }
 
+TEST_F(TUninstallFormTest, WhatCouldNotBeRemovedIsNamedInTheFinalMessage)
+{
+    writeFile(install / "Uninstall.txt", "Tessaly Uninstall\nTessalyPro\n../sibling\n<DIR>Output\n");
+    writeFile(install / "TessalyPro", "x");
+    writeFile(install / "Output" / "mine.avi", "kept");
+    writeFile(install.parent_path() / "sibling" / "file", "x");
+
+    TUninstallForm form(setupFor("Uninstall-copy"), dialogs, shell);
+    ASSERT_TRUE(form.FormCreate());
+    form.show();
+    runUntilClosed(form);
+
+    EXPECT_FALSE(present(install / "TessalyPro"));
+    EXPECT_TRUE(present(install.parent_path() / "sibling" / "file"));
+    const fs::path real = fs::canonical(install);
+    EXPECT_EQ(dialogs.shown,
+        QStringList { QString::fromStdString("(?) Tip: HD Tessaly Pro was removed, except: "
+            + (install.parent_path() / "sibling").string() + ", " + (real / "Output").string()) });
+}
+
 } // namespace
 } // namespace tessaly::uninstall

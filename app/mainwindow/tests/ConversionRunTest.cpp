@@ -590,6 +590,38 @@ namespace {
 // One program run, as a user goes on after each batch: every batch converts
 // exactly its checked rows and the window lists only them, whatever the
 // batch before it ended with.
+// Names as the file system holds them, dropped on the list: bytes that are
+// not UTF-8, a backslash, a percent sign. Each is added, converted and
+// written under its own name.
+TEST_F(ConversionRun, AnyNameTheFileSystemHoldsIsAddedAndConverted)
+{
+    tessaly::testing::FixtureSpec spec { "clip", "avi", ".avi", "mpeg4", 160, 120, 25,
+        { { "libmp3lame", 2, 44100, 440 } }, 0.5, "" };
+    const std::string names[] = { "bad\xff\xfename", "back\\slash", "pat%d" };
+    QMimeData dropped;
+    QList<QUrl> urls;
+    for (const std::string& name : names) {
+        const fs::path file = folder.path / (name + ".avi");
+        std::string error;
+        ASSERT_TRUE(tessaly::testing::writeFixture(spec, file, error)) << error;
+        urls << QUrl::fromEncoded("file://" + QByteArray::fromStdString(file.string()).toPercentEncoding("/"));
+    }
+    dropped.setUrls(urls);
+    Model().dropMimeData(&dropped, Qt::CopyAction, -1, -1, {});
+    QElapsedTimer waited;
+    waited.start();
+    while (Model().TopLevelCount() < 3 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(Model().TopLevelCount(), 3) << warnings.join("\n").toStdString();
+    EXPECT_EQ(Record(0).SourcePath, (folder.path / "bad\xff\xfename.avi").string());
+
+    BatchDriver driver(Progress());
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(States(), std::vector<TaskState>({ TaskState::Done, TaskState::Done, TaskState::Done }));
+    for (const std::string& name : names)
+        EXPECT_TRUE(fs::exists(output / (name + "_(new).avi"))) << name;
+}
+
 TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
 {
     Preferences().ComboBox4.setCurrentIndex(1);

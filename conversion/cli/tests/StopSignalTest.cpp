@@ -142,6 +142,14 @@ TEST(StopSignal, CtrlCHalfWayKeepsAPlayableOutputOfTheConvertedLength)
         const double convertedSeconds = totalSeconds * run.percentBeforeSignal / 100.0;
         EXPECT_GE(seconds, convertedSeconds - 1.0);
         EXPECT_LE(seconds, convertedSeconds + 2.0);
+        // The report says the output is partial and how much of it is kept.
+        const std::size_t kept = run.report.find("stopped: kept ");
+        ASSERT_NE(kept, std::string::npos);
+        const double keptSeconds = std::strtod(run.report.c_str() + kept + 14, nullptr);
+        EXPECT_NEAR(keptSeconds, seconds, 1.0);
+        char total[32];
+        std::snprintf(total, sizeof total, " s of %.1f s", totalSeconds);
+        EXPECT_NE(run.report.find(total, kept), std::string::npos);
     }
 }
 

@@ -35,8 +35,18 @@ TEST_F(OutputNaming, FolderWithTrailingSlashAndDottedBaseName)
     settings_.OutputFolder += "/";
     TTree task = Task("/in/my.holiday.avi");
     EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder("my.holiday_(new).mp4"));
-    task.OutputBaseName = "C:\\in\\renamed.avi";
-    EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder("renamed_(new).mp4"));
+    // Only "/" separates folders: a backslash and any other byte are part
+    // of the name.
+    struct Case {
+        const char* base;
+        const char* output;
+    };
+    for (const Case& c : { Case { "/in/back\\slash.mp4", "back\\slash_(new).mp4" },
+             Case { "C:\\in\\renamed.avi", "C:\\in\\renamed_(new).mp4" },
+             Case { "/in/bad\xff\xfename.mp4", "bad\xff\xfename_(new).mp4" } }) {
+        task.OutputBaseName = c.base;
+        EXPECT_EQ(ChooseOutputFile(task, ".mp4", settings_, {}), InFolder(c.output)) << c.base;
+    }
 }
 
 TEST_F(OutputNaming, NeverTheSourceItself)

@@ -79,6 +79,25 @@ TEST(BatchProgress, TerminationByOutcome)
     EXPECT_EQ(progress.FailedCount(), 1);
 }
 
+// A stopped task that kept its output is told as partial, with how much it
+// kept, and stays so after the batch's end.
+TEST(BatchProgress, AStoppedTaskSaysWhatItKept)
+{
+    Rows rows { { TTree { .TaskId = 1, .State = TaskState::Converting }, TTree { .TaskId = 2, .State = TaskState::Converting },
+        TTree { .TaskId = 3, .State = TaskState::Converting } } };
+    run::BatchProgress progress({ 1, 2, 3 }, { "/o/a.mp4", "/o/b.mp4", "/o/c.mp4" });
+    const auto kept = progress.Terminate({ 0, false, false, {}, "/o/a.mp4", 17'340'000, 60'000'000 }, rows.finder());
+    EXPECT_EQ(kept.stoppedText, "stopped: kept 17.3 s of 60.0 s");
+    const auto unknownLength = progress.Terminate({ 1, false, false, {}, "/o/b.mp4", 2'000'000, 0 }, rows.finder());
+    EXPECT_EQ(unknownLength.stoppedText, "stopped: kept 2.0 s");
+    const auto nothingKept = progress.Terminate({ 2, false, false, {}, "" }, rows.finder());
+    EXPECT_EQ(nothingKept.stoppedText, "");
+    progress.Terminate({ -1, false, false, {} }, rows.finder());
+    EXPECT_EQ(run::PercentText(progress.Table()[0]), "stopped: kept 17.3 s of 60.0 s");
+    EXPECT_EQ(run::PercentText(progress.Table()[2]), "100 %");
+    EXPECT_EQ(progress.FinishedCount(), 0);
+}
+
 TEST(BatchProgress, BatchEndedNoticeCountsFinishedAndFailedTasks)
 {
     EXPECT_EQ(run::BatchEndedNoticeText(3, 1), "3 tasks finished, 1 failed.");

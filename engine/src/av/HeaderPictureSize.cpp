@@ -171,6 +171,27 @@ std::optional<PictureSize> h264Size(const std::uint8_t* data, std::size_t size)
 
 } // namespace
 
+std::optional<PictureSize> extradataPictureSize(const AVCodecParameters& parameters)
+{
+    if (parameters.codec_id != AV_CODEC_ID_H264 || !parameters.extradata || parameters.extradata_size < 8)
+        return std::nullopt;
+    const std::uint8_t* data = parameters.extradata;
+    const auto size = static_cast<std::size_t>(parameters.extradata_size);
+    if (data[0] != 1)
+        return h264Size(data, size);
+    // avcC: version, profile, compatibility, level, length size, then the
+    // count of sequence parameter sets and each as a 16-bit length and the
+    // unit; the first one, as a raw stream would start.
+    if ((data[5] & 0x1F) == 0)
+        return std::nullopt;
+    const std::size_t length = static_cast<std::size_t>(data[6]) << 8 | data[7];
+    if (length == 0 || 8 + length > size)
+        return std::nullopt;
+    std::vector<std::uint8_t> raw { 0, 0, 0, 1 };
+    raw.insert(raw.end(), data + 8, data + 8 + length);
+    return h264Size(raw.data(), raw.size());
+}
+
 std::optional<PictureSize> y4mPictureSize(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view header(reinterpret_cast<const char*>(data), size);

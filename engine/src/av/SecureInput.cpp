@@ -214,7 +214,13 @@ std::string refusedHeaderSize(const AVFormatContext& format, const std::string& 
 {
     for (unsigned i = 0; i < format.nb_streams; ++i) {
         const AVCodecParameters& parameters = *format.streams[i]->codecpar;
-        if (parameters.codec_type != AVMEDIA_TYPE_VIDEO || (parameters.width > 0 && parameters.height > 0))
+        if (parameters.codec_type != AVMEDIA_TYPE_VIDEO)
+            continue;
+        // The stream's own parameter sets, whatever size the container's
+        // header gives.
+        if (std::string text = oversizeText(extradataPictureSize(parameters)); !text.empty())
+            return text;
+        if (parameters.width > 0 && parameters.height > 0)
             continue;
         const std::vector<std::uint8_t> start = readStart(url, guard);
         if (std::string text = oversizeText(headerPictureSize(parameters.codec_id, start.data(), start.size()));
@@ -394,6 +400,9 @@ bool SecureInput::open(
     options.set("format_whitelist", format ? std::string(format->name) : allowedDemuxers());
     options.set("probesize", std::to_string(limits.probeSizeBytes));
     options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
+    // A name is a name: "pat%d.bmp" or "a*.png" is one picture file, never a
+    // pattern of a numbered sequence.
+    options.set("pattern_type", "none");
     // On failure avformat_open_input frees the context itself.
     int result = avformat_open_input(&raw, url.c_str(), format, options.address());
     if (result < 0) {

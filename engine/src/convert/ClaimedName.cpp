@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,7 +84,18 @@ bool ClaimedName::claim(const std::string& path, bool replace, std::string& erro
         finalPath_ = path;
         return true;
     }
+    constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     if (replace) {
+        // The old file stays until the rename; the ".part" is made new, so a
+        // link planted under its name is never written through.
+        const std::string part = path + kPartEnding;
+        const int fd = ::open(part.c_str(), kCreateNew, 0666);
+        if (fd < 0) {
+            errorText = "Cannot create " + part + ": " + std::strerror(errno);
+            return false;
+        }
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        partFd_ = fd;
         finalPath_ = path;
         claimed_ = true;
         replacing_ = true;
@@ -93,17 +105,33 @@ bool ClaimedName::claim(const std::string& path, bool replace, std::string& erro
     }
     std::string candidate = path;
     for (long long n = 1; n <= kMaxAlternatives; ++n) {
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            finalPath_ = candidate;
-            claimed_ = true;
-            temporarySlot_ = temporary_outputs::add(writePath(), finalPath_);
-            return true;
-        }
-        if (errno != EEXIST) {
+        const int placeholder = ::open(candidate.c_str(), kCreateNew, 0666);
+        if (placeholder < 0 && errno != EEXIST) {
             errorText = "Cannot create " + candidate + ": " + std::strerror(errno);
             return false;
+        }
+        if (placeholder >= 0) {
+            ::close(placeholder);
+            const std::string part = candidate + kPartEnding;
+            const int fd = ::open(part.c_str(), kCreateNew, 0666);
+            if (fd >= 0) {
+                // Locked before anything is written; the lock goes with the
+                // process, so only a live writer holds it.
+                ::flock(fd, LOCK_EX | LOCK_NB);
+                partFd_ = fd;
+                finalPath_ = candidate;
+                claimed_ = true;
+                temporarySlot_ = temporary_outputs::add(writePath(), finalPath_);
+                return true;
+            }
+            const int partError = errno;
+            ::unlink(candidate.c_str());
+            // Something already holds the ".part" name (another writer, a
+            // leftover, a planted link): the name is not free after all.
+            if (partError != EEXIST) {
+                errorText = "Cannot create " + part + ": " + std::strerror(partError);
+                return false;
+            }
         }
         candidate = numberedOutputName(path, n);
     }
@@ -127,6 +155,7 @@ bool ClaimedName::keep(std::string& errorText)
     }
     claimed_ = false;
     replacing_ = false;
+    closePart();
     return true;
 }
 
@@ -142,6 +171,14 @@ void ClaimedName::discard()
         ::unlink(finalPath_.c_str());
     claimed_ = false;
     replacing_ = false;
+    closePart();
+}
+
+void ClaimedName::closePart()
+{
+    if (partFd_ >= 0)
+        ::close(partFd_);
+    partFd_ = -1;
 }
 
 void ClaimedName::release()

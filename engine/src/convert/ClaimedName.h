@@ -3,7 +3,10 @@
 // exclusive create (an empty placeholder) at the moment the task opens its
 // output, so two tasks or two programs never write one file; the media
 // goes to "<final>.part" beside it and replaces the placeholder only when
-// the task is to keep it.
+// the task is to keep it. The ".part" is created new as well (never opened
+// through a link someone planted under its name) and stays locked with
+// flock while it is written, so a later batch can tell a leftover of a
+// killed program from a file still being written.
 
 #include <string>
 
@@ -26,6 +29,9 @@ public:
     const std::string& finalPath() const { return finalPath_; }
     // Where the media is written until the task has ended.
     std::string writePath() const { return claimed_ ? finalPath_ + kPartEnding : finalPath_; }
+    // The open, locked ".part" of a claim, or -1 for a device or pipe the
+    // caller writes by name.
+    int partDescriptor() const { return partFd_; }
 
     // Moves the written file onto the final name.
     bool keep(std::string& errorText);
@@ -36,8 +42,10 @@ public:
 
 private:
     void release();
+    void closePart();
 
     std::string finalPath_;
+    int partFd_ = -1;
     bool claimed_ = false;
     bool replacing_ = false;
     // The slot of the claim in the table a signal handler clears.

@@ -17,6 +17,13 @@ const AVOutputFormat* guessOutputFormat(const std::string& path, const std::stri
     return av_guess_format(nullptr, path.c_str(), nullptr);
 }
 
+OutputFile::~OutputFile()
+{
+    // The context's pb is io_'s, never one for the context to close.
+    if (context_ && context_->pb == io_.context())
+        context_->pb = nullptr;
+}
+
 bool OutputFile::prepare(const std::string& path, const std::string& format, std::string& errorText)
 {
     path_ = path;
@@ -58,14 +65,26 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
         if (!claim_.claim(path_, replace_, errorText))
             return false;
         path_ = claim_.finalPath();
-        av::Dictionary ioOptions;
-        ioOptions.set("protocol_whitelist", "file");
-        // The prefix keeps a colon in the name from selecting a protocol.
-        const std::string url = "file:" + claim_.writePath();
-        const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, ioOptions.address());
-        if (result < 0) {
-            errorText = "Cannot create " + path_ + ": " + av::errorText(result);
-            return false;
+        if (claim_.partDescriptor() >= 0) {
+            std::string ioError;
+            if (!io_.open(claim_.partDescriptor(), ioError)) {
+                errorText = "Cannot create " + path_ + ": " + ioError;
+                return false;
+            }
+            context_->pb = io_.context();
+            // A muxer that reads its output back opens it by this name: the
+            // part, and the prefix keeps a colon from selecting a protocol.
+            av_freep(&context_->url);
+            context_->url = av_strdup(("file:" + claim_.writePath()).c_str());
+        } else {
+            av::Dictionary ioOptions;
+            ioOptions.set("protocol_whitelist", "file");
+            const std::string url = "file:" + claim_.writePath();
+            const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, ioOptions.address());
+            if (result < 0) {
+                errorText = "Cannot create " + path_ + ": " + av::errorText(result);
+                return false;
+            }
         }
     }
     av::Dictionary muxerOptions;
@@ -82,12 +101,16 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
 
 bool OutputFile::write(AVPacket* packet, std::string& errorText)
 {
+    const bool video = packet->stream_index >= 0 && packet->stream_index < streamCount()
+        && context_->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
     const int result = av_interleaved_write_frame(context_.get(), packet);
     if (result < 0) {
         errorText = "Error writing " + path_ + ": " + av::errorText(result);
         return false;
     }
     ++packetsWritten_;
+    if (video)
+        ++videoPacketsWritten_;
     return true;
 }
 
@@ -106,7 +129,13 @@ bool OutputFile::finish(std::string& errorText)
     }
     if (context_->pb && !(context_->oformat->flags & AVFMT_NOFILE)) {
         const int error = context_->pb->error;
-        const int result = avio_closep(&context_->pb);
+        int result = 0;
+        if (context_->pb == io_.context()) {
+            context_->pb = nullptr;
+            result = io_.close();
+        } else {
+            result = avio_closep(&context_->pb);
+        }
         if (ok && (result < 0 || error < 0)) {
             errorText = "Error writing " + path_ + ": " + av::errorText(result < 0 ? result : error);
             ok = false;

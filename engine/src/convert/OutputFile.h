@@ -5,6 +5,7 @@
 // the task keeps it.
 
 #include "ClaimedName.h"
+#include "PartFileIo.h"
 #include "av/AvPointers.h"
 
 #include <map>
@@ -14,6 +15,11 @@ namespace tessaly::engine::convert {
 
 class OutputFile {
 public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
     // Chooses the container from the forced format name or from the file
     // name; nothing is written yet.
     bool prepare(const std::string& path, const std::string& format, std::string& errorText);
@@ -36,8 +42,9 @@ public:
     bool opened() const { return headerWritten_; }
     // Takes the packet's reference; timestamps in the stream's time base.
     bool write(AVPacket* packet, std::string& errorText);
-    // Packets of any stream written so far.
+    // Packets of any stream written so far, and of video streams.
     std::int64_t packetsWritten() const { return packetsWritten_; }
+    std::int64_t videoPacketsWritten() const { return videoPacketsWritten_; }
     // Writes the trailer and closes the file; a failed flush (a full disk)
     // is reported.
     bool finish(std::string& errorText);
@@ -55,10 +62,13 @@ private:
     // Declared before the context so the file is closed before its
     // temporary name is removed.
     ClaimedName claim_;
+    // The writer over the claim's ".part"; the context's pb while open.
+    PartFileIo io_;
     av::OutputFormatPtr context_;
     bool headerWritten_ = false;
     bool replace_ = false;
     std::int64_t packetsWritten_ = 0;
+    std::int64_t videoPacketsWritten_ = 0;
 };
 
 // The container the output file name or forced format selects, or null.

@@ -47,6 +47,9 @@ struct JobOutcome {
     std::string failureText;
     // The file the task wrote and kept; empty when it failed.
     std::string outputFile;
+    // Microseconds of output the kept file holds, and the task's length.
+    std::int64_t writtenUs = 0;
+    std::int64_t totalUs = 0;
 
     static JobOutcome failure(std::string text) { return { true, true, std::move(text), {} }; }
 };

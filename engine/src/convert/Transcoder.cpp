@@ -135,6 +135,8 @@ JobOutcome Transcoder::run()
     if (!output_.keep(keepText))
         return JobOutcome::failure(keepText);
     outcome.outputFile = output_.path();
+    outcome.writtenUs = positionUs();
+    outcome.totalUs = totalUs_;
     return outcome;
 }
 
@@ -209,6 +211,10 @@ JobOutcome Transcoder::convert()
     // window held no decodable frame).
     if (!stopped && output_.packetsWritten() == 0)
         return JobOutcome::failure("No audio or video was written to " + output_.path());
+    // A file without the video it was made for (every picture of the source
+    // failed to come through) is no conversion either.
+    if (!stopped && videoPipe_ >= 0 && output_.videoPacketsWritten() == 0)
+        return JobOutcome::failure("No video was written to " + output_.path());
     return JobOutcome { !stopped, false, {}, {} };
 }
 

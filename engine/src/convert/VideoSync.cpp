@@ -56,6 +56,14 @@ VideoSync::Plan VideoSync::plan(double presentThen, double duration)
         break;
     }
     result.repeatPrevious = std::min(result.repeatPrevious, result.frames);
+    if (holdLimit_ > 0) {
+        if (result.repeatPrevious > holdLimit_) {
+            result.skipBeforeNew = result.repeatPrevious - holdLimit_;
+            result.frames -= static_cast<int>(result.skipBeforeNew);
+            result.repeatPrevious = holdLimit_;
+        }
+        result.frames = std::min(result.frames, result.repeatPrevious + holdLimit_);
+    }
     remember(result.repeatPrevious);
     return result;
 }
@@ -66,7 +74,8 @@ VideoSync::Plan VideoSync::planFlush() const
     // picture.
     std::array<int, 3> last = lastRepeats_;
     std::sort(last.begin(), last.end());
-    return Plan { last[1], last[1] };
+    const int repeats = holdLimit_ > 0 ? std::min(last[1], holdLimit_) : last[1];
+    return Plan { repeats, repeats };
 }
 
 void VideoSync::remember(int repeatPrevious)

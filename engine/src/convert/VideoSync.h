@@ -37,7 +37,14 @@ public:
         // `frames` pictures.
         int repeatPrevious = 0;
         int frames = 0;
+        // Ticks left out after the copies of the previous picture (skip()),
+        // so the new one keeps its time although the gap is not filled.
+        std::int64_t skipBeforeNew = 0;
     };
+    // The most copies of one picture in a row, 0 for no limit. A source
+    // that claims a picture per hour would otherwise have each repeated for
+    // an hour of output; beyond the limit the gap stays in the timestamps.
+    void setHoldLimit(int frames) { holdLimit_ = frames; }
     // For a picture at presentThen (in encoder ticks, fractional) that lasts
     // duration ticks.
     Plan plan(double presentThen, double duration);
@@ -47,6 +54,7 @@ public:
     // Timestamp of the next picture written, in encoder ticks.
     std::int64_t nextPts() const { return syncPts_; }
     void written() { ++syncPts_, ++frameNumber_; }
+    void skip(std::int64_t ticks) { syncPts_ += ticks; }
 
 private:
     void remember(int repeatPrevious);
@@ -55,6 +63,7 @@ private:
     std::int64_t syncPts_ = 0;
     std::int64_t frameNumber_ = 0;
     std::array<int, 3> lastRepeats_ {};
+    int holdLimit_ = 0;
 };
 
 } // namespace tessaly::engine::convert

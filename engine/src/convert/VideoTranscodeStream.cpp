@@ -16,6 +16,8 @@ namespace tessaly::engine::convert {
 namespace {
 
 constexpr AVRational kMicroseconds { 1, 1000000 };
+// The longest a picture is repeated for, in seconds of output.
+constexpr double kMaxHoldSeconds = 5.0;
 
 // How long the packet a frame was decoded from lasts, in the input's time
 // base. libavutil 57.30 moved it to AVFrame.duration.
@@ -98,6 +100,8 @@ bool VideoTranscodeStream::openEncoder(const AVCodec& encoder, bool globalHeader
         return false;
     if (timing().durationUs)
         endPts_ = av_rescale_q(*timing().durationUs, kMicroseconds, encoder_->time_base);
+    const double ticksPerSecond = 1 / av_q2d(encoder_->time_base);
+    sync_.setHoldLimit(static_cast<int>(std::clamp(ticksPerSecond * kMaxHoldSeconds, 1.0, 1e6)));
     return true;
 }
 
@@ -153,6 +157,8 @@ bool VideoTranscodeStream::deliverPicture(AVFrame* frame, std::string& errorText
         plan = sync_.planFlush();
     }
     for (int i = 0; i < plan.frames; ++i) {
+        if (i == plan.repeatPrevious)
+            sync_.skip(plan.skipBeforeNew);
         AVFrame* picture = i < plan.repeatPrevious && previous_->buf[0] ? previous_.get() : frame;
         if (!picture)
             break;
@@ -167,6 +173,8 @@ bool VideoTranscodeStream::deliverPicture(AVFrame* frame, std::string& errorText
             return false;
         sync_.written();
     }
+    if (plan.frames <= plan.repeatPrevious)
+        sync_.skip(plan.skipBeforeNew);
     if (frame) {
         av_frame_unref(previous_.get());
         av_frame_move_ref(previous_.get(), frame);

@@ -8,11 +8,17 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tessaly::engine::snapshot {
 namespace {
@@ -132,31 +138,51 @@ bool encode(const Bitmap24& picture, const ImageFormat& format, av::PacketPtr& p
     return true;
 }
 
-// The picture goes to a name beside the target first, so a write that fails
-// part-way never leaves a cut file under the target's name.
+// The picture goes to a new file beside the target first (created, never
+// opened through a link planted under a name), renamed onto the target, so
+// a write that fails part-way never leaves a cut file under the target's
+// name and the rename replaces a link of that name rather than its target.
 bool writeFile(const std::filesystem::path& target, const AVPacket& packet, std::string& errorText)
 {
-    std::filesystem::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(reinterpret_cast<const char*>(packet.data), packet.size);
-        if (out)
-            out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            errorText = "Cannot write " + target.string() + ": the folder is missing, not writable or full";
-            return false;
-        }
+    std::string temporary;
+    int fd = -1;
+    static std::atomic<unsigned> serial { 0 };
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".part";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        errorText = "Cannot write " + target.string() + ": " + error.message();
+    const auto fail = [&](const std::string& cause) {
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+        }
+        errorText = "Cannot write " + target.string() + ": " + cause;
+        return false;
+    };
+    if (fd < 0)
+        return fail("the folder is missing, not writable or full");
+    const auto* data = packet.data;
+    std::size_t left = static_cast<std::size_t>(packet.size);
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return fail("the folder is missing, not writable or full");
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0) {
+        ::unlink(temporary.c_str());
+        errorText = "Cannot write " + target.string() + ": the folder is missing, not writable or full";
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::string cause = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        errorText = "Cannot write " + target.string() + ": " + cause;
         return false;
     }
     return true;

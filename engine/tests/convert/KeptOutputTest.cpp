@@ -3,21 +3,24 @@
 // that stops yielding data, or a stop during a long read, ends the task.
 
 #include "ConvertTestSupport.h"
+#include "MediaFixtures.h"
 #include "convert/ClaimedName.h"
 #include "convert/ConverterEncoder.h"
 #include "convert/TemporaryOutputs.h"
 #include "convert/Transcoder.h"
-#include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tessaly::engine::convert_tests {
 namespace {
@@ -235,6 +238,34 @@ TEST(KeptOutput, RunsIntoOneFolderNeverShareAName)
     EXPECT_EQ(kept, "not ours");
 }
 
+// A ".part" of the output's name that already exists (a planted link, a
+// file of another writer) is never written through or truncated: the task
+// takes the next numbered name.
+TEST(KeptOutput, AnExistingPartOfTheNameIsLeftAndTheNextNameTaken)
+{
+    const auto folder = testFolder("planted-part");
+    const fs::path source = aviSource(160, 120, 1.0);
+    ASSERT_FALSE(source.empty());
+    const fs::path victim = folder / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, folder / "clip_(new).mp4.part");
+    std::ofstream(folder / "other_(new).mp4.part") << "someone's";
+    for (const char* name : { "clip_(new).mp4", "other_(new).mp4" }) {
+        SCOPED_TRACE(name);
+        const TTerminateInfo info = convertOne(source.string(), "", (folder / name).string(), "");
+        EXPECT_TRUE(info.RanToEnd && !info.Failed) << info.FailureText;
+        EXPECT_EQ(fs::path(info.OutputFile).filename().string(), convert::numberedOutputName(name, 1));
+        EXPECT_TRUE(probeFile(info.OutputFile).decodesCleanly);
+    }
+    std::string kept;
+    std::getline(std::ifstream(victim), kept);
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_TRUE(fs::is_symlink(folder / "clip_(new).mp4.part"));
+    EXPECT_EQ(namesIn(folder),
+        (std::set<std::string> {
+            "victim.txt", "clip_(new).mp4.part", "other_(new).mp4.part", "clip_(new_1).mp4", "other_(new_1).mp4" }));
+}
+
 // What a program ending at once removes: the files of a claim still being
 // written, never a kept output, nor a claim its task has given up.
 TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
@@ -248,6 +279,12 @@ TEST(KeptOutput, AnAbruptEndRemovesOnlyUnfinishedClaims)
         convert::ClaimedName unfinishedClaim;
         ASSERT_TRUE(keptClaim.claim(kept, false, error)) << error;
         ASSERT_TRUE(unfinishedClaim.claim(unfinished, false, error)) << error;
+        // The part is held while it is written: a cleaner of leftovers can
+        // tell it from a killed writer's.
+        const int probe = ::open(unfinishedClaim.writePath().c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(probe, 0);
+        EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0);
+        ::close(probe);
         std::ofstream(keptClaim.writePath()) << "media";
         std::ofstream(unfinishedClaim.writePath()) << "half";
         ASSERT_TRUE(keptClaim.keep(error)) << error;
@@ -298,6 +335,16 @@ TEST(KeptOutput, AReplacingClaimTouchesTheOldFileOnlyToReplaceIt)
     std::ofstream(claim.writePath()) << "new";
     ASSERT_TRUE(claim.keep(error)) << error;
     EXPECT_EQ(namesIn(folder), std::set<std::string> { "clip.mp4" });
+    EXPECT_EQ(contentOf(target), "new");
+
+    // A link planted under the part's name is refused, never written through.
+    const fs::path victim = folder / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, target + ".part");
+    convert::ClaimedName refused;
+    EXPECT_FALSE(refused.claim(target, true, error));
+    EXPECT_NE(error.find("clip.mp4.part"), std::string::npos) << error;
+    EXPECT_EQ(contentOf(victim.string()), "keep me");
     EXPECT_EQ(contentOf(target), "new");
 }
 

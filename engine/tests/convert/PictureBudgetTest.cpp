@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::writeClaimedSizeBmp;
 using testing::writeClaimedSizeH264;
+using testing::writeClaimedSizeMp4;
 using testing::writeClaimedSizePng;
 using testing::writeClaimedSizeY4m;
 
@@ -45,6 +46,9 @@ TEST(PictureBudget, HeadersBeyondTheCapAreRefusedByTheirSize)
             "the picture size 12288x12288" + kBeyondCap },
         { "huge.y4m", [](const fs::path& f, std::string& e) { return writeClaimedSizeY4m(f, 65535, 65535, e); },
             "the picture size 65535x65535" + kBeyondCap },
+        // The container says 320x240, its avcC 16384x16384.
+        { "avcc.mp4", [](const fs::path& f, std::string& e) { return writeClaimedSizeMp4(f, 16384, 16384, e); },
+            "the picture size 16384x16384" + kBeyondCap },
     };
     TFFDecoder prober;
     for (const Crafted& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "SetupKeys.h"
 #include "UpdateServer.h"
+#include "UpdateSignature.h"
 #include "http/FakeHttpClient.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ using tessaly::platform::HttpFailure;
 using tessaly::update::testing::UpdateHarness;
 
 const QUrl kDescriptor("https://up.example/update/kelvo/up.txt");
+const QUrl kSignature("https://up.example/update/kelvo/up.txt.sig");
 
 class UpdateCheckTest : public ::testing::Test {
 protected:
@@ -41,6 +43,19 @@ protected:
     }
 
     void Serve(const QUrl& url, const QByteArray& body) { http.answers.insert(url, FakeHttpAnswer::Body(body)); }
+    // The descriptor and its signature beside it.
+    void ServeSigned(const QByteArray& descriptor, const QByteArray& signature = {})
+    {
+        Serve(kDescriptor, descriptor);
+        Serve(kSignature, signature.isEmpty() ? harness->SignatureOf(descriptor) : signature);
+    }
+    // An entry for the file at url with the digest of body.
+    static QByteArray Entry(const char* url, const QByteArray& body)
+    {
+        Sha256 digest;
+        digest.Add(body.constData(), static_cast<std::size_t>(body.size()));
+        return QByteArray(url) + "\n12345678\nsha256 " + QByteArray::fromStdString(digest.HexDigest()) + "\n";
+    }
 
     static std::string ReadAll(const fs::path& file)
     {
@@ -109,15 +124,12 @@ TEST_F(UpdateCheckTest, SpeaksOnlyFromTheDialog)
             },
             text::kNoConnection },
         { "entry off the server",
-            [](FakeHttpClient& h) {
-                h.answers.insert(kDescriptor,
-                    FakeHttpAnswer::Body("5.1\nNew\n<download>https://other.example/x\n12345678\n<end>\n"));
+            [this](FakeHttpClient&) {
+                ServeSigned("5.1\nNew\n<download>" + Entry("https://other.example/x", "x") + "<end>\n");
             },
             text::kServerUnavailable },
         { "link that is no web page",
-            [](FakeHttpClient& h) {
-                h.answers.insert(kDescriptor, FakeHttpAnswer::Body("5.1\nNew\n<link>file:///bin/sh\n<download>"));
-            },
+            [this](FakeHttpClient&) { ServeSigned("5.1\nNew\n<link>file:///bin/sh\n<download>"); },
             text::kServerUnavailable },
     };
     for (const Case& c : cases) {
@@ -145,7 +157,7 @@ TEST_F(UpdateCheckTest, DropsADescriptorWithoutDownloadTagSilently)
 
 TEST_F(UpdateCheckTest, OpensTheLinkAfterOkOnly)
 {
-    Serve(kDescriptor, "5.1\nSee the new version.\n<link>https://up.example/new.html\n<download>");
+    ServeSigned("5.1\nSee the new version.\n<link>https://up.example/new.html\n<download>");
     harness->answer = [](const QString&) { return false; };
     harness->Check(true);
     EXPECT_EQ(harness->MessageTexts(), QStringList { "See the new version.\n\n" });
@@ -155,12 +167,12 @@ TEST_F(UpdateCheckTest, OpensTheLinkAfterOkOnly)
     harness->Check(false);
     EXPECT_EQ(harness->shell.opened, QStringList { "https://up.example/new.html" });
     EXPECT_TRUE(harness->launcher.started.isEmpty());
-    EXPECT_EQ(http.requested.size(), 2) << "the descriptor twice, nothing else";
+    EXPECT_EQ(http.requested.size(), 4) << "the descriptor and its signature twice, nothing else";
 }
 
 TEST_F(UpdateCheckTest, AnOfferWithoutEntriesHandsOverAtOnce)
 {
-    Serve(kDescriptor, "5.1\nNew.\n<download><end>\n");
+    ServeSigned("5.1\nNew.\n<download><end>\n");
     harness->Check(false);
     EXPECT_EQ(harness->MessageTexts(), (QStringList { "New.\n", text::kFinished }));
     EXPECT_EQ(ReadAll(harness->stagingFolder / "Update.dat"), "TessalyPro\r\n");
@@ -172,22 +184,90 @@ TEST_F(UpdateCheckTest, AnOfferWithoutEntriesHandsOverAtOnce)
 
 TEST_F(UpdateCheckTest, DeclinedOfferDownloadsNothing)
 {
-    Serve(kDescriptor, "5.1\nNew.\n<download>https://up.example/a\n12345678\n<end>\n");
+    ServeSigned("5.1\nNew.\n<download>" + Entry("https://up.example/a", "new a") + "<end>\n");
     harness->answer = [](const QString&) { return false; };
     harness->Check(true);
-    EXPECT_EQ(http.requested.size(), 1);
+    EXPECT_EQ(http.requested.size(), 2);
     EXPECT_FALSE(fs::exists(harness->stagingFolder));
 }
 
 TEST_F(UpdateCheckTest, AnUpdaterThatDoesNotStartLeavesNothingStaged)
 {
-    Serve(kDescriptor, "5.1\nNew.\n<download>https://up.example/a\n12345678\n<end>\n");
+    ServeSigned("5.1\nNew.\n<download>" + Entry("https://up.example/a", "new a") + "<end>\n");
     Serve(QUrl("https://up.example/a"), "new a");
     harness->launcher.startSucceeds = false;
     harness->Check(true);
     EXPECT_EQ(harness->MessageTexts(), (QStringList { "New.\n", text::kFinished, text::kDownloadError }));
     EXPECT_FALSE(fs::exists(harness->stagingFolder));
     EXPECT_EQ(harness->terminateRequests, 0);
+}
+
+// Integrity beyond the connection: a descriptor is acted on only with a
+// signature by the trusted key, and a file only when its digest is the one
+// the descriptor names. Either failure refuses the whole update and stages
+// nothing.
+TEST_F(UpdateCheckTest, ABadSignatureOrAnAlteredFileRefusesTheWholeUpdate)
+{
+    const QByteArray offer = "5.1\nNew.\n<download>" + Entry("https://up.example/a", "new a")
+        + Entry("https://up.example/b", "new b") + "<end>\n";
+    struct Case {
+        const char* name;
+        std::function<void()> serve;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        { "no signature",
+            [&] {
+                Serve(kDescriptor, offer);
+                FakeHttpAnswer missing;
+                missing.head.status = 404;
+                http.answers.insert(kSignature, missing);
+            },
+            { text::kServerUnavailable } },
+        { "another key's signature", [&] { ServeSigned(offer, UpdateHarness::ForeignSignatureOf(offer)); },
+            { text::kServerUnavailable } },
+        { "a signature of other text", [&] { ServeSigned(offer, harness->SignatureOf(offer + "x")); },
+            { text::kServerUnavailable } },
+        { "garbage for a signature", [&] { ServeSigned(offer, "not hex at all\n"); }, { text::kServerUnavailable } },
+        { "an altered descriptor",
+            [&] {
+                QByteArray altered = offer;
+                altered.replace("https://up.example/b", "https://up.example/c");
+                ServeSigned(altered, harness->SignatureOf(offer));
+            },
+            { text::kServerUnavailable } },
+        { "an entry without a digest",
+            [&] { ServeSigned("5.1\nNew.\n<download>https://up.example/a\n12345678\n<end>\n"); },
+            { text::kServerUnavailable } },
+        { "an altered file",
+            [&] {
+                ServeSigned(offer);
+                Serve(QUrl("https://up.example/a"), "new a");
+                Serve(QUrl("https://up.example/b"), "evil b");
+            },
+            { "New.\n", text::kServerUnavailable } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        http.answers.clear();
+        c.serve();
+        harness->messages.clear();
+        harness->Check(true);
+        EXPECT_EQ(harness->MessageTexts(), c.shown);
+        EXPECT_FALSE(fs::exists(harness->stagingFolder)) << "nothing staged";
+        EXPECT_TRUE(harness->launcher.started.isEmpty());
+    }
+
+    // The same offer, signed and served as named, goes through.
+    http.answers.clear();
+    ServeSigned(offer);
+    Serve(QUrl("https://up.example/a"), "new a");
+    Serve(QUrl("https://up.example/b"), "new b");
+    harness->messages.clear();
+    harness->Check(true);
+    EXPECT_EQ(harness->MessageTexts(), (QStringList { "New.\n", text::kFinished }));
+    EXPECT_EQ(ReadAll(harness->stagingFolder / "b"), "new b");
+    EXPECT_EQ(harness->launcher.started.size(), 1);
 }
 
 TEST(UpdateServer, BuildsTheDescriptorAddressFromTheSetting)

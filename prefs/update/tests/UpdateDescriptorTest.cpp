@@ -88,6 +88,9 @@ TEST(UpdateDescriptor, TakesTheDestinationAfterTheTag)
         EXPECT_EQ(DestinationFolder(line), folder) << line;
 }
 
+// A SHA-256 as an entry may write it, in capitals.
+constexpr const char* kDigest = "3DE2B05B0F1F7BD06E2C7F1D3B21B5A1C2D8C6E0A11B2B6B3D2C1E0F9A8B7C6D";
+
 class OfferCheck : public ::testing::Test {
 protected:
     OfferCheck()
@@ -113,49 +116,64 @@ protected:
 
 TEST_F(OfferCheck, PlacesFilesUnderTheProgramFolder)
 {
-    const auto files = CheckOffer({ { "https://up.example/files/TessalyPro", "12345678" },
-                                      { "https://UP.example/files/oldfilm.dat?v=2", "12345678\\data" } },
+    const auto files = CheckOffer({ { "https://up.example/files/TessalyPro", "12345678", kDigest },
+                                      { "https://UP.example/files/oldfilm.dat?v=2", "12345678\\data", kDigest } },
         QUrl("https://up.example/update/kelvo/up.txt"), program);
     ASSERT_TRUE(files);
     ASSERT_EQ(files->size(), 2u);
     EXPECT_EQ((*files)[0].relativePath, "TessalyPro");
     EXPECT_EQ((*files)[1].relativePath, "data/oldfilm.dat");
     EXPECT_EQ((*files)[1].url.query(), "v=2");
+    EXPECT_EQ((*files)[0].sha256, "3de2b05b0f1f7bd06e2c7f1d3b21b5a1c2d8c6e0a11b2b6b3d2c1e0f9a8b7c6d");
+}
+
+TEST(UpdateDescriptor, AnEntrysDigestIsTheLineAfterItsFolder)
+{
+    const UpdateDescriptor descriptor = ParseUpdateDescriptor(
+        "5.1\nNew.\n<download>https://up.example/a\n12345678\nsha256 abc\nhttps://up.example/b\n12345678data\n<end>\n",
+        "5.0");
+    ASSERT_EQ(descriptor.entries.size(), 2u);
+    EXPECT_EQ(descriptor.entries[0], (DescriptorEntry { "https://up.example/a", "12345678", "abc" }));
+    EXPECT_EQ(descriptor.entries[1], (DescriptorEntry { "https://up.example/b", "12345678data", "" }));
 }
 
 TEST_F(OfferCheck, RefusesEntriesThatLeaveTheServerOrTheFolder)
 {
     fs::create_directory_symlink(base / "outside", program / "escape");
     const std::pair<const char*, DescriptorEntry> refused[] = {
-        { "plain http", { "http://up.example/a", "12345678" } },
-        { "other host", { "https://elsewhere.example/a", "12345678" } },
-        { "other port", { "https://up.example:8443/a", "12345678" } },
-        { "user info", { "https://me@up.example/a", "12345678" } },
-        { "empty address", { "", "12345678" } },
-        { "no file name", { "https://up.example/files/", "12345678" } },
-        { "dot-dot file name", { "https://up.example/files/%2E%2E", "12345678" } },
-        { "encoded slash in name", { "https://up.example/files/a%5C..", "12345678" } },
-        { "parent folders", { "https://up.example/x", "12345678../../x" } },
-        { "absolute folder", { "https://up.example/x", "12345678/etc" } },
-        { "double backslash becomes absolute", { "https://up.example/x", "12345678\\\\etc" } },
-        { "folder through a link outside", { "https://up.example/x", "12345678escape" } },
-        { "carriage return in address", { "https://up.example/x\r", "12345678" } },
-        { "carriage return in folder", { "https://up.example/x", "12345678data\r" } },
+        { "plain http", { "http://up.example/a", "12345678", kDigest } },
+        { "other host", { "https://elsewhere.example/a", "12345678", kDigest } },
+        { "other port", { "https://up.example:8443/a", "12345678", kDigest } },
+        { "user info", { "https://me@up.example/a", "12345678", kDigest } },
+        { "empty address", { "", "12345678", kDigest } },
+        { "no file name", { "https://up.example/files/", "12345678", kDigest } },
+        { "dot-dot file name", { "https://up.example/files/%2E%2E", "12345678", kDigest } },
+        { "encoded slash in name", { "https://up.example/files/a%5C..", "12345678", kDigest } },
+        { "parent folders", { "https://up.example/x", "12345678../../x", kDigest } },
+        { "absolute folder", { "https://up.example/x", "12345678/etc", kDigest } },
+        { "double backslash becomes absolute", { "https://up.example/x", "12345678\\\\etc", kDigest } },
+        { "folder through a link outside", { "https://up.example/x", "12345678escape", kDigest } },
+        { "carriage return in address", { "https://up.example/x\r", "12345678", kDigest } },
+        { "carriage return in folder", { "https://up.example/x", "12345678data\r", kDigest } },
+        { "no digest", { "https://up.example/x", "12345678", "" } },
+        { "short digest", { "https://up.example/x", "12345678", std::string(kDigest).substr(1) } },
+        { "digest not hexadecimal", { "https://up.example/x", "12345678", std::string(63, '0') + "g" } },
     };
-    ASSERT_TRUE(Accepted({ { "https://up.example/ok", "12345678" } }));
+    ASSERT_TRUE(Accepted({ { "https://up.example/ok", "12345678", kDigest } }));
     for (const auto& [name, entry] : refused)
-        EXPECT_FALSE(Accepted({ { "https://up.example/ok", "12345678" }, entry })) << name;
+        EXPECT_FALSE(Accepted({ { "https://up.example/ok", "12345678", kDigest }, entry })) << name;
 }
 
 TEST_F(OfferCheck, RefusesTwoEntriesForOneFile)
 {
-    EXPECT_FALSE(Accepted({ { "https://up.example/a/x", "12345678" }, { "https://up.example/b/x", "12345678" } }));
+    EXPECT_FALSE(Accepted(
+        { { "https://up.example/a/x", "12345678", kDigest }, { "https://up.example/b/x", "12345678", kDigest } }));
 }
 
 TEST_F(OfferCheck, AllowsPlainHttpOnlyWhenTheDescriptorCameThatWay)
 {
-    EXPECT_TRUE(Accepted({ { "http://up.example/a", "12345678" } }, "http://up.example/update/kelvo/up.txt"));
-    EXPECT_TRUE(Accepted({ { "https://up.example/a", "12345678" } }, "http://up.example/update/kelvo/up.txt"));
+    EXPECT_TRUE(Accepted({ { "http://up.example/a", "12345678", kDigest } }, "http://up.example/update/kelvo/up.txt"));
+    EXPECT_TRUE(Accepted({ { "https://up.example/a", "12345678", kDigest } }, "http://up.example/update/kelvo/up.txt"));
 }
 
 } // namespace

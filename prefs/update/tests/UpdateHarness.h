@@ -41,6 +41,17 @@ public:
     bool busyAtEnd = false;
 
     QStringList MessageTexts() const;
+
+    // The descriptor's detached signature by the harness's key pair, made
+    // for this test and thrown away with it; the check trusts its public
+    // half.
+    QByteArray SignatureOf(const QByteArray& descriptor) const;
+    // A signature by another key.
+    static QByteArray ForeignSignatureOf(const QByteArray& descriptor);
+    std::string publicKey;
+
+private:
+    std::string secretKey_;
 };
 
 } // namespace tessaly::update::testing

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "SetupKeys.h"
 #include "UpdateServer.h"
+#include "UpdateSignature.h"
 #include "http/QtHttpClient.h"
 #include "support/LoopbackHttpsServer.h"
 
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -87,15 +89,31 @@ protected:
         std::ofstream(file, std::ios::binary) << body;
     }
 
-    // A descriptor offering the entries (address path, destination line).
+    // A descriptor offering the entries (address path, destination line),
+    // each with the digest of the file published for it, and signed.
     void Offer(const std::vector<std::pair<std::string, std::string>>& entries)
     {
         std::string text = "5.1\nVersion 5.1 is here.\n<download>";
         for (const auto& [path, destination] : entries)
             text += (path.starts_with("http") ? path
                                               : server->Url(QString::fromStdString(path)).toString().toStdString())
-                + "\n" + destination + "\n";
-        Publish(kDescriptorPath + 1, text + "<end>\n");
+                + "\n" + destination + "\nsha256 " + DigestOfPublished(path) + "\n";
+        text += "<end>\n";
+        Publish(kDescriptorPath + 1, text);
+        Publish(std::string(kDescriptorPath + 1) + ".sig",
+            harness->SignatureOf(QByteArray::fromStdString(text)).toStdString());
+    }
+
+    // The server's paths "/short/...", "/slow/..." and the like serve the
+    // file after the first folder.
+    static std::string DigestOfPublished(const std::string& path)
+    {
+        std::string file = path.substr(path.find("/files/") == std::string::npos ? 0 : path.find("/files/"));
+        std::ifstream in(SuiteFolder() / "www" / file.substr(1), std::ios::binary);
+        const std::string body((std::istreambuf_iterator<char>(in)), {});
+        tessaly::update::Sha256 digest;
+        digest.Add(body.data(), body.size());
+        return digest.HexDigest();
     }
 
     void ExpectNothingStaged()

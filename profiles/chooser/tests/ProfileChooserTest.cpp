@@ -175,7 +175,8 @@ TEST_F(ChooserTest, EveryPictureOfTheRecentPageAppliesTheProfileItShows)
 TEST_F(ChooserTest, AnUnwritableSettingsFileIsReportedAndTheChoiceStillFinishes)
 {
     Build();
-    fs::create_directories(folder / "Setup.ini" / "blocked");
+    // A folder that went away fails every write, whoever runs the test.
+    fs::remove_all(folder);
     Choose(5);
     EXPECT_EQ(applied, std::vector<int> { 5 });
     EXPECT_EQ(finished, 1);

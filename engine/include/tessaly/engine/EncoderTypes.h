@@ -56,6 +56,10 @@ struct TTerminateInfo {
     // when a file of the target's name appeared after the task was queued.
     // Empty when the task failed and its output was removed.
     std::string OutputFile;
+    // Microseconds of output OutputFile holds (for a stopped task, what was
+    // kept) and the task's length, 0 when unknown.
+    std::int64_t KeptTime = 0;
+    std::int64_t TotalTime = 0;
 };
 
 struct THookInfo {
