@@ -29,7 +29,7 @@ bool EngineLibrary::load(const std::filesystem::path& folder, std::string& error
     using EntryPoint = const EngineApi* (*)();
     auto entry = reinterpret_cast<EntryPoint>(dlsym(handle, kTessalyEngineApiSymbol));
     const EngineApi* api = entry ? entry() : nullptr;
-    if (!api || api->abiVersion != kEngineAbiVersion) {
+    if (!api || api->abiMajor != kEngineAbiMajor || api->abiMinor < kEngineAbiMinor) {
         errorText = "The engine library " + file.string() + " does not match this program";
         dlclose(handle);
         return false;

@@ -69,7 +69,8 @@ std::unique_ptr<tessaly::engine::Player> createPlayer(tessaly::engine::PlayerCal
 }
 
 const tessaly::engine::EngineApi kApi {
-    .abiVersion = tessaly::engine::kEngineAbiVersion,
+    .abiMajor = tessaly::engine::kEngineAbiMajor,
+    .abiMinor = tessaly::engine::kEngineAbiMinor,
     .mediaLibraryVersion = &mediaLibraryVersion,
     .createProbeSession = &createProbeSession,
     .lookupDefaultEncoder = &tessaly::engine::lookupDefaultEncoder,

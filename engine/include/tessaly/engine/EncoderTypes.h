@@ -64,7 +64,9 @@ struct TTerminateInfo {
 
 struct THookInfo {
     int EngineTask = 0;
-    // The output frame; the handler may change it in place.
+    // The output frame; the handler may change it in place. The engine owns
+    // it and reuses it for the task's next frame: it is valid only until the
+    // handler returns, so a handler that needs the picture later copies it.
     Bitmap24* FrameBitmap = nullptr;
     // Presentation time of the frame in the output, microseconds.
     std::int64_t FrameTime = 0;

@@ -14,10 +14,26 @@
 
 namespace tessaly::engine {
 
-inline constexpr int kEngineAbiVersion = 5;
+// The version of this interface and of every record it passes. The major
+// number changes with anything a program built against another one would
+// misread: a record's layout, a function's signature, a field removed. The
+// minor number counts functions added at the end of EngineApi; a program
+// takes a library of its own major number and at least its own minor one.
+//
+//   6.0  records: TTerminateInfo KeptTime/TotalTime, TOutputOptions
+//        ReplaceTarget, the video stream's rotation, displayed size and
+//        scan type; ProbeSession::streamList
+//   5    checkEncoder
+//   4    createPlayer
+//   3    saveSnapshot
+//   2    discardTemporaryOutputs
+//   1    the first interface
+inline constexpr int kEngineAbiMajor = 6;
+inline constexpr int kEngineAbiMinor = 0;
 
 struct EngineApi {
-    int abiVersion = kEngineAbiVersion;
+    int abiMajor = kEngineAbiMajor;
+    int abiMinor = kEngineAbiMinor;
     // Version text of the FFmpeg libraries the engine runs on.
     const char* (*mediaLibraryVersion)() = nullptr;
 
