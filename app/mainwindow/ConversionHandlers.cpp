@@ -17,10 +17,12 @@
 #include "tessaly/common/AssetPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 #include <algorithm>
 #include <filesystem>
@@ -116,6 +118,7 @@ void TForm1::LumoButton_RUNClick()
     LumoButton_RUN.setEnabled(false);
     QCoreApplication::processEvents();
     CentreOnScreen(*progress);
+    progress->OfferBackground(QSystemTrayIcon::isSystemTrayAvailable());
     progress->BeginShowing(*Batch);
     // Modal without exec(): "Background" hides the window in the tray while
     // the batch goes on, and hiding must not end the wait.
@@ -234,9 +237,8 @@ void TForm1::RunCompletionAction()
 void TForm1::NotifyBatchEnded(int finished, int failed)
 {
     const QString folder = video_name1.text();
-    notifier_->Notify(QStringLiteral("Conversion finished"),
-        QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
-        [this, folder] { shell_.Open(folder); });
+    notifier_->Notify(QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
+        QDir::toNativeSeparators(folder), QStringLiteral("Open folder"), [this, folder] { shell_.Open(folder); });
 }
 
 void TForm1::PlayCompletionSound()

@@ -1,6 +1,7 @@
 #include "MainWindowBatch.h"
 
 #include "BatchRun.h"
+#include "BatchWatch.h"
 #include "TForm1.h"
 #include "TForm_Convert.h"
 
@@ -47,7 +48,7 @@ void MainWindowBatch::TaskFinished()
 void MainWindowBatch::BatchEnded()
 {
     TForm_Convert* progress = form_.ProgressWindow();
-    if (form_.MinimisedToTray || !progress || !progress->isVisible()) {
+    if (!BatchWatched(form_.MinimisedToTray, { &form_, progress })) {
         const tessaly::progress::BatchCounts counts = form_.Batch->Counts();
         form_.NotifyBatchEnded(counts.finished, counts.failed);
     }

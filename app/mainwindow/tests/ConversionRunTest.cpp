@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QUrl>
 
@@ -531,11 +532,60 @@ TEST_F(ConversionRun, ABatchEndingInTheTrayIsNotifiedAndTheNoticeOpensTheOutputF
 
     ASSERT_TRUE(inTray);
     ASSERT_EQ(notices->shown.size(), 1u);
-    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished"));
-    EXPECT_EQ(notices->shown[0].body, QStringLiteral("2 tasks finished, 1 failed."));
+    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished: 2 done, 1 failed"));
+    EXPECT_EQ(notices->shown[0].actionLabel, QStringLiteral("Open folder"));
     shell->opened.clear();
     notices->Click(0);
     EXPECT_EQ(shell->opened, QStringList { QString::fromStdString(output.string()) });
+}
+
+// How the progress window stops being the one the user looks at.
+enum class LookAway { Minimise, OtherWindowActive };
+
+class UnwatchedBatch : public ConversionRun, public ::testing::WithParamInterface<LookAway> { };
+
+TEST_P(UnwatchedBatch, IsToldToTheDesktopAndTheNoticeOpensTheOutputFolder)
+{
+    AddSources(2, 0.5);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    WatchFrames(10);
+    BatchDriver driver(Progress());
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("Another program"));
+    bool lookedAway = false;
+    driver.whileShowing = [&] {
+        if (lookedAway || Form1().FFVCL.Tag() != RunMark::Running)
+            return;
+        lookedAway = true;
+        if (GetParam() == LookAway::Minimise) {
+            Progress().showMinimized();
+        } else {
+            otherProgram.show();
+            otherProgram.activateWindow();
+        }
+        QApplication::processEvents();
+    };
+    Form1().LumoButton_RUNClick();
+
+    ASSERT_TRUE(lookedAway);
+    ASSERT_EQ(notices->shown.size(), 1u);
+    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished: 2 done, 0 failed"));
+    EXPECT_EQ(notices->shown[0].actionLabel, QStringLiteral("Open folder"));
+    shell->opened.clear();
+    notices->Click(0);
+    EXPECT_EQ(shell->opened, QStringList { QString::fromStdString(output.string()) });
+}
+
+INSTANTIATE_TEST_SUITE_P(LookAways, UnwatchedBatch, ::testing::Values(LookAway::Minimise, LookAway::OtherWindowActive));
+
+TEST_F(ConversionRun, BackgroundIsOfferedOnlyWhereTheDesktopHasATray)
+{
+    AddSources(1, 0.5);
+    BatchDriver driver(Progress());
+    bool offered = true;
+    driver.whileShowing = [&] { offered = Progress().Button2->isVisible(); };
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(offered, QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
