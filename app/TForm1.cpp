@@ -23,6 +23,7 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
           QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro"), QStringLiteral("hd-tessaly-pro")))
 {
     setObjectName(QStringLiteral("Form1"));
+    KeptTasks.UseFile(programFolder.keptTaskList());
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
     // The main window carries the skin for every window, as it is created
     // first.

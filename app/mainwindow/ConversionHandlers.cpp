@@ -115,6 +115,7 @@ void TForm1::LumoButton_RUNClick()
     if (outcome != QueueOutcome::Queued)
         return;
     const QString leftOut = QString::fromStdString(Batch->LeftOutText());
+    KeepBatchList();
     LumoButton_RUN.setEnabled(false);
     QCoreApplication::processEvents();
     CentreOnScreen(*progress);
@@ -134,6 +135,14 @@ void TForm1::LumoButton_RUNClick()
     }
     Batch->ResetRows();
     TaskList1.Tree1AfterPaint();
+    // The batch ended as it should: its list is no interrupted one. A
+    // batch the program's close stopped stays one.
+    if (FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed)
+        return;
+    if (windows_ && windows_->Form_Preferences && windows_->Form_Preferences->RestoreTaskList())
+        KeptTasks.Save(false);
+    else
+        KeptTasks.Forget();
     if (!leftOut.isEmpty())
         Notice.Show(leftOut);
 }

@@ -43,6 +43,7 @@ void MainWindowBatch::TaskFinished()
 {
     form_.LastOutputFile = QString::fromStdString(form_.Batch->LastOutputFile());
     form_.PlayCompletionSound();
+    form_.KeepBatchList();
 }
 
 void MainWindowBatch::BatchEnded()
