@@ -134,6 +134,9 @@ public:
     void OfferKeptTaskList();
     // The interrupted-batch file follows the rows' states while a batch runs.
     void KeepBatchList() const { KeptTasks.Save(true); }
+    // A batch that ended as it should leaves no interrupted list: the list
+    // is kept as an ordinary one when the preferences ask for it.
+    void SettleBatchList() const;
 
     // The hidden log of files the prober refused while adding.
     QStringList mmoLog;

@@ -135,16 +135,20 @@ void TForm1::LumoButton_RUNClick()
     }
     Batch->ResetRows();
     TaskList1.Tree1AfterPaint();
-    // The batch ended as it should: its list is no interrupted one. A
-    // batch the program's close stopped stays one.
+    // A batch the program's close stopped stays an interrupted one.
     if (FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed)
         return;
+    SettleBatchList();
+    if (!leftOut.isEmpty())
+        Notice.Show(leftOut);
+}
+
+void TForm1::SettleBatchList() const
+{
     if (windows_ && windows_->Form_Preferences && windows_->Form_Preferences->RestoreTaskList())
         KeptTasks.Save(false);
     else
         KeptTasks.Forget();
-    if (!leftOut.isEmpty())
-        Notice.Show(leftOut);
 }
 
 void TForm1::ProgressWindowClosed()

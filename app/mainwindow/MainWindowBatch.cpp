@@ -55,6 +55,7 @@ void MainWindowBatch::BatchEnded()
     }
     if (progress)
         progress->BatchEnded();
+    form_.SettleBatchList();
     if (failureBoxesOpen_ > 0) {
         completionWaiting_ = true;
         return;

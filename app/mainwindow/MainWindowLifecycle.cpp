@@ -116,10 +116,8 @@ void TForm1::FormClose()
     RunCloseSequence(steps);
     if (converting)
         KeptTasks.Save(true);
-    else if (windows_ && windows_->Form_Preferences && windows_->Form_Preferences->RestoreTaskList())
-        KeptTasks.Save(false);
     else
-        KeptTasks.Forget();
+        SettleBatchList();
     if (placed_) {
         try {
             RememberPlace(*this, tessaly::settings::IniFile(programFolder_.setupIni()));

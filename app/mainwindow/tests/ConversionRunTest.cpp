@@ -899,15 +899,22 @@ TEST_F(KeptList, AnInterruptedBatchIsOfferedAgainWithItsFinishedRowsDone)
     WatchFrames(10);
     // What a kill leaves: the file as it was once the first task finished.
     std::optional<std::string> atKill;
+    // Whether the file still held the list once the batch had ended, while
+    // the window waits for "Finish".
+    std::optional<bool> ended;
     {
         BatchDriver driver(Progress());
         driver.whileShowing = [&] {
             if (!atKill && Record(0).State == TaskState::Done && Record(1).State != TaskState::Done)
                 atKill = tessaly::restore::ReadRegularFile(ListFile());
+            if (Progress().State() == tessaly::progress::ConvertState::Finished)
+                ended = fs::exists(ListFile());
         };
         Form1().LumoButton_RUNClick();
     }
     ASSERT_TRUE(atKill.has_value());
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_FALSE(*ended) << "the batch's end clears the mark at once";
     EXPECT_FALSE(fs::exists(ListFile())) << "a batch that ended leaves no interrupted list";
 
     // Whatever the preferences say, the interrupted list is offered.
