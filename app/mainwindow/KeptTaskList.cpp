@@ -23,6 +23,9 @@ bool KeptTaskList::Save(bool interruptedBatch) const
             continue;
         list.tasks.push_back(restore::SaveTask(record, tasks_.IsChecked(index)));
     }
+    // The user's cache folder may not exist yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
     std::string error;
     return restore::ReplaceFileContent(file_, restore::TaskListText(list), error);
 }
