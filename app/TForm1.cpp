@@ -20,9 +20,10 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     , batchView_(std::make_unique<MainWindowBatch>(*this))
     , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
     , notifier_(std::make_unique<tessaly::platform::FreedesktopNotifier>(
-          QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro")))
+          QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro"), QStringLiteral("hd-tessaly-pro")))
 {
     setObjectName(QStringLiteral("Form1"));
+    KeptTasks.UseFile(programFolder.keptTaskList());
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
     // The main window carries the skin for every window, as it is created
     // first.

@@ -29,6 +29,7 @@
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
+#include "mainwindow/KeptTaskList.h"
 #include "notify/DesktopNotifier.h"
 #include "power/PowerManager.h"
 #include "sound/SoundPlayer.h"
@@ -125,6 +126,18 @@ public:
     // The output settings panel's handlers, and Add Files / Add Folder.
     tessaly::panel::OutputSettings Settings { TaskList1, SettingsPanel, ProfileCatalog, PanelUpdating };
     tessaly::sources::SourceAdder Adder { TaskList1, FAVProbe, TaskIds, PanelUpdating };
+    // The task list kept across a crash during a batch, and between runs
+    // when the preferences ask for it.
+    KeptTaskList KeptTasks { TaskList1.Model(), Adder };
+    // At the start: offers the list an interrupted batch left, or restores
+    // the kept one.
+    void OfferKeptTaskList();
+    // The interrupted-batch file follows the rows' states while a batch runs.
+    void KeepBatchList() const { KeptTasks.Save(true); }
+    // A batch that ended as it should leaves no interrupted list: the list
+    // is kept as an ordinary one when the preferences ask for it.
+    void SettleBatchList() const;
+
     // The hidden log of files the prober refused while adding.
     QStringList mmoLog;
     // Files that could not be added and tasks a batch left out are told here.
@@ -213,6 +226,8 @@ private:
     tessaly::settings::ProgramFolder programFolder_;
     QTimer snapshotNoteTimer_;
     bool terminateRequested_ = false;
+    // The first show puts the window at its remembered place.
+    bool placed_ = false;
     AppWindows* windows_ = nullptr;
     RoutedShell shell_;
     OnlineUpdate onlineUpdate_ { programFolder_, SkinMessage1, shell_ };

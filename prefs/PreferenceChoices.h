@@ -37,6 +37,8 @@ inline constexpr bool kSoundDefault = true;
 inline constexpr bool kClipAccuracyDefault = true;
 inline constexpr bool kUpdateDefault = true;
 inline constexpr bool kKeepDateDefault = false;
+// The task list is kept between runs only when asked for.
+inline constexpr bool kRestoreTaskListDefault = false;
 inline constexpr int kAutoupdateDefault = 1;
 
 inline std::string DefaultSoundFile(const std::string& folderWithSeparator)

@@ -39,7 +39,7 @@ TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidge
 {
     setObjectName(QStringLiteral("Form_Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
-    setFixedSize(470, 456);
+    setFixedSize(470, 478);
     BuildControls();
     ConnectHandlers();
     FormCreate();
@@ -117,11 +117,12 @@ void TForm_Preferences::BuildControls()
     ComboBox3.setAccessibleName(update_check.text());
 
     Keep_date.setGeometry(18, 380, 420, 20);
+    Restore_list.setGeometry(18, 402, 420, 20);
 
-    Button_now.setGeometry(18, 416, 100, 26);
-    DefaultButton.setGeometry(180, 416, 86, 26);
-    Button_OK.setGeometry(272, 416, 86, 26);
-    button_cancel.setGeometry(364, 416, 86, 26);
+    Button_now.setGeometry(18, 438, 100, 26);
+    DefaultButton.setGeometry(180, 438, 86, 26);
+    Button_OK.setGeometry(272, 438, 86, 26);
+    button_cancel.setGeometry(364, 438, 86, 26);
 }
 
 void TForm_Preferences::ConnectHandlers()
@@ -145,6 +146,7 @@ void TForm_Preferences::ConnectHandlers()
     });
     connect(&update_check, &QCheckBox::toggled, this, &TForm_Preferences::update_checkClick);
     connect(&Keep_date, &QCheckBox::toggled, this, &TForm_Preferences::Keep_dateClick);
+    connect(&Restore_list, &QCheckBox::toggled, this, &TForm_Preferences::Restore_listClick);
     connect(&ComboBox3, &QComboBox::currentIndexChanged, this, &TForm_Preferences::ComboBox3Change);
 
     connect(&LumoButton1, &TLumoButton::OnClick, this, &TForm_Preferences::LumoButton1Click);
@@ -175,6 +177,7 @@ void TForm_Preferences::FormCreate()
     SetAccuracy(ini.ReadBool(setup::kSetup, setup::kClipMode, kClipAccuracyDefault));
     update_check.setChecked(ini.ReadBool(setup::kSetup, setup::kUpdate, kUpdateDefault));
     Keep_date.setChecked(ini.ReadBool(setup::kSetup, setup::kKeepDate, kKeepDateDefault));
+    Restore_list.setChecked(ini.ReadBool(setup::kSetup, setup::kRestoreTaskList, kRestoreTaskListDefault));
     ComboBox3.setCurrentIndex(IndexOrDefault(ini.ReadInteger(setup::kSetup, setup::kAutoupdate, kAutoupdateDefault),
         static_cast<int>(kUpdateIntervalItems.size()), kAutoupdateDefault));
     // A box that already held the value read raised no change, so the
@@ -211,7 +214,7 @@ void TForm_Preferences::RememberValues()
 {
     remembered_ = { ComboBox1.currentIndex(), grpPriorityButtons.checkedId(), Edit2.text(), ComboBox2.currentIndex(),
         Edit3.text(), Sound_complete.isChecked(), Clip_1.isChecked(), update_check.isChecked(),
-        ComboBox3.currentIndex(), Keep_date.isChecked() };
+        ComboBox3.currentIndex(), Keep_date.isChecked(), Restore_list.isChecked() };
 }
 
 void TForm_Preferences::SetPriority(int index)
@@ -281,6 +284,11 @@ void TForm_Preferences::Keep_dateClick()
     WriteBool(setup::kKeepDate, Keep_date.isChecked());
 }
 
+void TForm_Preferences::Restore_listClick()
+{
+    WriteBool(setup::kRestoreTaskList, Restore_list.isChecked());
+}
+
 void TForm_Preferences::update_checkClick()
 {
     ComboBox3.setEnabled(update_check.isChecked());
@@ -334,6 +342,7 @@ void TForm_Preferences::DefaultButtonClick()
     ComboBox3.setCurrentIndex(kAutoupdateDefault);
     ApplyUpdateChannel();
     Keep_date.setChecked(kKeepDateDefault);
+    Restore_list.setChecked(kRestoreTaskListDefault);
 }
 
 void TForm_Preferences::button_cancelClick()
@@ -349,6 +358,7 @@ void TForm_Preferences::button_cancelClick()
     ComboBox3.setCurrentIndex(remembered_.interval);
     ApplyUpdateChannel();
     Keep_date.setChecked(remembered_.keepDate);
+    Restore_list.setChecked(remembered_.restoreList);
     reject();
 }
 

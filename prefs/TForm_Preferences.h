@@ -59,6 +59,7 @@ public:
     }
     tessaly::prefs::UpdateChannel UpdatesFrom() const { return updateChannel_; }
     bool KeepSourceDate() const { return Keep_date.isChecked(); }
+    bool RestoreTaskList() const { return Restore_list.isChecked(); }
     int UpdateIntervalIndex() const { return ComboBox3.currentIndex(); }
 
     // The main menu's After Done items set the list through here.
@@ -106,6 +107,7 @@ public:
     QButtonGroup ClipButtons { this };
     QCheckBox update_check { QStringLiteral("Check for updates automatically:"), this };
     QCheckBox Keep_date { QStringLiteral("Keep the source's date on the output files"), this };
+    QCheckBox Restore_list { QStringLiteral("Restore the task list at start"), this };
     QComboBox ComboBox3 { this };
     QPushButton Button_now { QStringLiteral("Update Now"), this };
     QPushButton DefaultButton { QStringLiteral("Default"), this };
@@ -134,6 +136,7 @@ private:
         bool update = false;
         int interval = 0;
         bool keepDate = false;
+        bool restoreList = false;
     };
 
     void BuildControls();
@@ -155,6 +158,7 @@ private:
     void Sound_completeClick();
     void Clip_1Click();
     void Keep_dateClick();
+    void Restore_listClick();
     void update_checkClick();
     void ComboBox3Change();
 

@@ -74,6 +74,11 @@ public:
     // different users never share it when the program folder is read-only.
     std::string workFolderWithSeparator() const { return perUser_ ? (user_.cache / "").string() : withSeparator(); }
     std::filesystem::path mergeFolder() const { return std::filesystem::path(workFolderWithSeparator()) / "Merge"; }
+    // The task list kept between runs and while a batch runs.
+    std::filesystem::path keptTaskList() const
+    {
+        return std::filesystem::path(workFolderWithSeparator()) / "TaskList.ini";
+    }
     // Downloaded update files until the updater moves them into place.
     std::filesystem::path updateStaging() const
     {

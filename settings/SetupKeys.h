@@ -17,6 +17,7 @@ inline constexpr const char* kThreadMode = "ThreadMode";
 inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kClipMode = "ClipMode";
 inline constexpr const char* kKeepDate = "KeepDate";
+inline constexpr const char* kRestoreTaskList = "RestoreTaskList";
 inline constexpr const char* kUpdate = "Update";
 inline constexpr const char* kAutoupdate = "Autoupdate";
 inline constexpr const char* kDate = "Date";
@@ -32,6 +33,11 @@ inline constexpr const char* kDialogs = "Dialogs";
 inline constexpr const char* kAddFilesFolder = "AddFiles";
 inline constexpr const char* kAddFolderFolder = "AddFolder";
 inline constexpr const char* kIncludeSubfolders = "IncludeSubfolders";
+
+// [Window]: the main window's place on the desktop.
+inline constexpr const char* kWindow = "Window";
+inline constexpr const char* kWindowLeft = "Left";
+inline constexpr const char* kWindowTop = "Top";
 
 inline constexpr const char* kRoot = "Root";
 inline constexpr const char* kSubitem = "Subitem";

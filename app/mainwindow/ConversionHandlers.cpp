@@ -17,10 +17,12 @@
 #include "tessaly/common/AssetPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,9 +115,11 @@ void TForm1::LumoButton_RUNClick()
     if (outcome != QueueOutcome::Queued)
         return;
     const QString leftOut = QString::fromStdString(Batch->LeftOutText());
+    KeepBatchList();
     LumoButton_RUN.setEnabled(false);
     QCoreApplication::processEvents();
     CentreOnScreen(*progress);
+    progress->OfferBackground(QSystemTrayIcon::isSystemTrayAvailable());
     progress->BeginShowing(*Batch);
     // Modal without exec(): "Background" hides the window in the tray while
     // the batch goes on, and hiding must not end the wait.
@@ -131,8 +135,20 @@ void TForm1::LumoButton_RUNClick()
     }
     Batch->ResetRows();
     TaskList1.Tree1AfterPaint();
+    // A batch the program's close stopped stays an interrupted one.
+    if (FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed)
+        return;
+    SettleBatchList();
     if (!leftOut.isEmpty())
         Notice.Show(leftOut);
+}
+
+void TForm1::SettleBatchList() const
+{
+    if (windows_ && windows_->Form_Preferences && windows_->Form_Preferences->RestoreTaskList())
+        KeptTasks.Save(false);
+    else
+        KeptTasks.Forget();
 }
 
 void TForm1::ProgressWindowClosed()
@@ -234,9 +250,8 @@ void TForm1::RunCompletionAction()
 void TForm1::NotifyBatchEnded(int finished, int failed)
 {
     const QString folder = video_name1.text();
-    notifier_->Notify(QStringLiteral("Conversion finished"),
-        QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
-        [this, folder] { shell_.Open(folder); });
+    notifier_->Notify(QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
+        QDir::toNativeSeparators(folder), QStringLiteral("Open folder"), [this, folder] { shell_.Open(folder); });
 }
 
 void TForm1::PlayCompletionSound()

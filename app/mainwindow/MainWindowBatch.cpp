@@ -1,6 +1,7 @@
 #include "MainWindowBatch.h"
 
 #include "BatchRun.h"
+#include "BatchWatch.h"
 #include "TForm1.h"
 #include "TForm_Convert.h"
 
@@ -42,17 +43,19 @@ void MainWindowBatch::TaskFinished()
 {
     form_.LastOutputFile = QString::fromStdString(form_.Batch->LastOutputFile());
     form_.PlayCompletionSound();
+    form_.KeepBatchList();
 }
 
 void MainWindowBatch::BatchEnded()
 {
     TForm_Convert* progress = form_.ProgressWindow();
-    if (form_.MinimisedToTray || !progress || !progress->isVisible()) {
+    if (!BatchWatched(form_.MinimisedToTray, { &form_, progress })) {
         const tessaly::progress::BatchCounts counts = form_.Batch->Counts();
         form_.NotifyBatchEnded(counts.finished, counts.failed);
     }
     if (progress)
         progress->BatchEnded();
+    form_.SettleBatchList();
     if (failureBoxesOpen_ > 0) {
         completionWaiting_ = true;
         return;

@@ -9,6 +9,7 @@
 #include "TForm_Convert.h"
 #include "UpdateCounter.h"
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/WindowPlace.h"
 #include "startup/ScreenCentre.h"
 
 #include <QApplication>
@@ -78,7 +79,21 @@ void TForm1::FormShow()
     }
     if (due && windows_ && windows_->Form_Preferences && windows_->Form_Preferences->AutoUpdate())
         RunAutomaticUpdateCheck();
-    CentreOnScreen(*this);
+    const bool firstShow = !placed_;
+    placed_ = true;
+    if (!firstShow || !RestorePlace(*this, tessaly::settings::IniFile(programFolder_.setupIni())))
+        CentreOnScreen(*this);
+}
+
+void TForm1::OfferKeptTaskList()
+{
+    const bool keep = windows_ && windows_->Form_Preferences && windows_->Form_Preferences->RestoreTaskList();
+    KeptTasks.Offer(keep, [this](const QString& question) {
+        QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("RestoreTaskList"));
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    });
 }
 
 void TForm1::RunAutomaticUpdateCheck()
@@ -94,8 +109,22 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
+    // A batch the close stops is an interrupted one, offered again at the
+    // next start like one a crash ended.
+    const bool converting = batchView_->Converting();
     EngineCloseSteps steps(*this);
     RunCloseSequence(steps);
+    if (converting)
+        KeptTasks.Save(true);
+    else
+        SettleBatchList();
+    if (placed_) {
+        try {
+            RememberPlace(*this, tessaly::settings::IniFile(programFolder_.setupIni()));
+        } catch (const tessaly::settings::IniWriteError&) {
+            // Closing always completes; the window is centred next time.
+        }
+    }
 }
 
 void TForm1::Timer_closeTimer()

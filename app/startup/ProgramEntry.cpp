@@ -65,6 +65,9 @@ int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
     if (stopSignal != 0)
         return tessaly::platform::StopSignals::ExitStatus(stopSignal);
     messageLoopRunning = true;
-    QTimer::singleShot(0, &opened, [&opened, &files] { opened.Open(files); });
+    QTimer::singleShot(0, &opened, [&windows, &opened, &files] {
+        windows.Form1->OfferKeptTaskList();
+        opened.Open(files);
+    });
     return QApplication::exec();
 }

@@ -128,6 +128,11 @@ void TForm_Convert::SetBackground(const QImage& picture)
     listBackground_ = picture.rect().contains(list) ? picture.copy(list) : QImage();
 }
 
+void TForm_Convert::OfferBackground(bool trayAvailable)
+{
+    Button2->setVisible(trayAvailable);
+}
+
 void TForm_Convert::BeginShowing(BatchControl& batch)
 {
     batch_ = &batch;

@@ -63,6 +63,9 @@ public:
     // The window's background picture; the list is drawn over its part
     // under the list.
     void SetBackground(const QImage& picture);
+    // "Background" puts the batch in the tray: it is shown only where the
+    // desktop has a tray to bring the program back from.
+    void OfferBackground(bool trayAvailable);
     // Asked before a running batch is stopped; true stops it. A warning box
     // unless replaced (tests answer it themselves).
     std::function<bool()> ConfirmStop;

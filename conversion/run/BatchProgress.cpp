@@ -105,8 +105,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
 
 std::string BatchEndedNoticeText(int finished, int failed)
 {
-    return std::to_string(finished) + (finished == 1 ? " task" : " tasks") + " finished, " + std::to_string(failed)
-        + " failed.";
+    return "Conversion finished: " + std::to_string(finished) + " done, " + std::to_string(failed) + " failed";
 }
 
 int BatchProgress::OverallPercent() const

@@ -84,8 +84,8 @@ private:
     bool joining_ = false;
 };
 
-// The notice of a batch that ended unseen (the window in the tray):
-// "3 tasks finished, 1 failed."
+// The desktop notification's message of a batch that ended unseen:
+// "Conversion finished: 3 done, 1 failed".
 std::string BatchEndedNoticeText(int finished, int failed);
 
 // "stopped: kept 17.3 s of 60.0 s"; without a known total

@@ -12,9 +12,12 @@ class DesktopNotifier {
 public:
     virtual ~DesktopNotifier() = default;
 
-    // Returns at once. onClicked runs on the main thread if the user clicks
-    // the notification; a desktop without notifications shows nothing.
-    virtual void Notify(const QString& summary, const QString& body, std::function<void()> onClicked) = 0;
+    // Returns at once. onAction runs on the main thread if the user clicks
+    // the notification or its one action, labelled actionLabel; a desktop
+    // without notifications shows nothing.
+    virtual void Notify(
+        const QString& summary, const QString& body, const QString& actionLabel, std::function<void()> onAction)
+        = 0;
 };
 
 } // namespace tessaly::platform

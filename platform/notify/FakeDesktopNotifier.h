@@ -12,12 +12,14 @@ public:
     struct Shown {
         QString summary;
         QString body;
+        QString actionLabel;
         std::function<void()> onClicked;
     };
 
-    void Notify(const QString& summary, const QString& body, std::function<void()> onClicked) override
+    void Notify(const QString& summary, const QString& body, const QString& actionLabel,
+        std::function<void()> onAction) override
     {
-        shown.push_back({ summary, body, std::move(onClicked) });
+        shown.push_back({ summary, body, actionLabel, std::move(onAction) });
     }
 
     void Click(std::size_t index) const

@@ -21,9 +21,10 @@ constexpr int kServiceDefaultTimeout = -1;
 
 } // namespace
 
-FreedesktopNotifier::FreedesktopNotifier(QString appName, QString iconName)
+FreedesktopNotifier::FreedesktopNotifier(QString appName, QString iconName, QString desktopEntry)
     : appName_(std::move(appName))
     , iconName_(std::move(iconName))
+    , desktopEntry_(std::move(desktopEntry))
 {
 }
 
@@ -38,7 +39,8 @@ FreedesktopNotifier::~FreedesktopNotifier()
         kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(NotificationClosed(uint, uint)));
 }
 
-void FreedesktopNotifier::Notify(const QString& summary, const QString& body, std::function<void()> onClicked)
+void FreedesktopNotifier::Notify(
+    const QString& summary, const QString& body, const QString& actionLabel, std::function<void()> onAction)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -50,11 +52,14 @@ void FreedesktopNotifier::Notify(const QString& summary, const QString& body, st
                 SLOT(NotificationClosed(uint, uint)));
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << appName_ << uint(0) << iconName_ << summary << body
-         << QStringList { kDefaultAction, QStringLiteral("Open folder") } << QVariantMap() << kServiceDefaultTimeout;
+    // The one action is the default one: a click on the message and on the
+    // action's button do the same.
+    const QVariantMap hints { { QStringLiteral("desktop-entry"), desktopEntry_ } };
+    call << appName_ << uint(0) << iconName_ << summary << body << QStringList { kDefaultAction, actionLabel } << hints
+         << kServiceDefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-        [this, onClicked = std::move(onClicked)](QDBusPendingCallWatcher* finished) {
+        [this, onClicked = std::move(onAction)](QDBusPendingCallWatcher* finished) {
             const QDBusPendingReply<uint> reply = *finished;
             if (!reply.isError() && onClicked)
                 pending_[reply.value()] = onClicked;

@@ -15,11 +15,14 @@ class FreedesktopNotifier final : public QObject, public DesktopNotifier {
     Q_OBJECT
 
 public:
-    // appName and iconName are what the service shows beside the message.
-    FreedesktopNotifier(QString appName, QString iconName);
+    // appName and iconName are what the service shows beside the message;
+    // desktopEntry names the program's desktop file (without ".desktop"),
+    // by which the desktop groups and configures its notifications.
+    FreedesktopNotifier(QString appName, QString iconName, QString desktopEntry);
     ~FreedesktopNotifier() override;
 
-    void Notify(const QString& summary, const QString& body, std::function<void()> onClicked) override;
+    void Notify(const QString& summary, const QString& body, const QString& actionLabel,
+        std::function<void()> onAction) override;
 
 private slots:
     void ActionInvoked(uint id, const QString& action);
@@ -28,6 +31,7 @@ private slots:
 private:
     QString appName_;
     QString iconName_;
+    QString desktopEntry_;
     bool listening_ = false;
     // Click handlers of the notifications still showing, by the service's id.
     std::map<uint, std::function<void()>> pending_;

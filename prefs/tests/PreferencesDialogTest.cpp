@@ -124,6 +124,9 @@ TEST_F(Preferences, EveryChangeIsStoredAtOnce)
     EXPECT_EQ(Stored("Snapshot_count"), "3");
     dialog->Keep_date.setChecked(true);
     EXPECT_EQ(Stored("KeepDate"), "1");
+    EXPECT_FALSE(dialog->RestoreTaskList()) << "off by default";
+    dialog->Restore_list.setChecked(true);
+    EXPECT_EQ(Stored("RestoreTaskList"), "1");
 }
 
 TEST_F(Preferences, UncheckingTheSoundDisablesItsBoxesAndStoresIt)
@@ -149,6 +152,7 @@ TEST_F(Preferences, CancelPutsTheRememberedValuesBackInTheDialogAndTheFile)
     dialog->Sound_complete.setChecked(false);
     dialog->Clip_2.setChecked(true);
     dialog->Keep_date.setChecked(true);
+    dialog->Restore_list.setChecked(true);
     dialog->SetAfterDone(5);
     dialog->bsSkinButton1Click(); // Zero
     EXPECT_EQ(Stored("Snapshot_format"), "4");
@@ -166,6 +170,8 @@ TEST_F(Preferences, CancelPutsTheRememberedValuesBackInTheDialogAndTheFile)
     EXPECT_TRUE(dialog->ClipAccuracy());
     EXPECT_FALSE(dialog->KeepSourceDate());
     EXPECT_EQ(Stored("KeepDate"), "0");
+    EXPECT_FALSE(dialog->RestoreTaskList());
+    EXPECT_EQ(Stored("RestoreTaskList"), "0");
     EXPECT_EQ(dialog->AfterDoneIndex(), 0);
     // The counter is not among the remembered values.
     EXPECT_EQ(dialog->SnapshotCount(), 0);

@@ -11,7 +11,10 @@
 #include "IniFile.h"
 #include "MainMenu.h"
 #include "MediaFixtures.h"
+#include "SafeFileWrite.h"
+#include "SavedTaskList.h"
 #include "TForm_Convert.h"
+#include "mainwindow/WindowPlace.h"
 #include "notify/FakeDesktopNotifier.h"
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
@@ -23,6 +26,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QUrl>
 
@@ -531,11 +536,60 @@ TEST_F(ConversionRun, ABatchEndingInTheTrayIsNotifiedAndTheNoticeOpensTheOutputF
 
     ASSERT_TRUE(inTray);
     ASSERT_EQ(notices->shown.size(), 1u);
-    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished"));
-    EXPECT_EQ(notices->shown[0].body, QStringLiteral("2 tasks finished, 1 failed."));
+    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished: 2 done, 1 failed"));
+    EXPECT_EQ(notices->shown[0].actionLabel, QStringLiteral("Open folder"));
     shell->opened.clear();
     notices->Click(0);
     EXPECT_EQ(shell->opened, QStringList { QString::fromStdString(output.string()) });
+}
+
+// How the progress window stops being the one the user looks at.
+enum class LookAway { Minimise, OtherWindowActive };
+
+class UnwatchedBatch : public ConversionRun, public ::testing::WithParamInterface<LookAway> { };
+
+TEST_P(UnwatchedBatch, IsToldToTheDesktopAndTheNoticeOpensTheOutputFolder)
+{
+    AddSources(2, 0.5);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    WatchFrames(10);
+    BatchDriver driver(Progress());
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("Another program"));
+    bool lookedAway = false;
+    driver.whileShowing = [&] {
+        if (lookedAway || Form1().FFVCL.Tag() != RunMark::Running)
+            return;
+        lookedAway = true;
+        if (GetParam() == LookAway::Minimise) {
+            Progress().showMinimized();
+        } else {
+            otherProgram.show();
+            otherProgram.activateWindow();
+        }
+        QApplication::processEvents();
+    };
+    Form1().LumoButton_RUNClick();
+
+    ASSERT_TRUE(lookedAway);
+    ASSERT_EQ(notices->shown.size(), 1u);
+    EXPECT_EQ(notices->shown[0].summary, QStringLiteral("Conversion finished: 2 done, 0 failed"));
+    EXPECT_EQ(notices->shown[0].actionLabel, QStringLiteral("Open folder"));
+    shell->opened.clear();
+    notices->Click(0);
+    EXPECT_EQ(shell->opened, QStringList { QString::fromStdString(output.string()) });
+}
+
+INSTANTIATE_TEST_SUITE_P(LookAways, UnwatchedBatch, ::testing::Values(LookAway::Minimise, LookAway::OtherWindowActive));
+
+TEST_F(ConversionRun, BackgroundIsOfferedOnlyWhereTheDesktopHasATray)
+{
+    AddSources(1, 0.5);
+    BatchDriver driver(Progress());
+    bool offered = true;
+    driver.whileShowing = [&] { offered = Progress().Button2->isVisible(); };
+    Form1().LumoButton_RUNClick();
+    EXPECT_EQ(offered, QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
@@ -803,6 +857,167 @@ TEST_F(ConversionRun, SelectingASourceShowsItsFirstPicture)
     QTRY_VERIFY(Form1().Panel1.Latest() != nullptr);
     EXPECT_EQ(Form1().Panel1.Latest()->width(), 160);
     EXPECT_EQ(Form1().Panel1.Latest()->height(), 120);
+}
+
+} // namespace
+
+namespace {
+
+class KeptList : public ConversionRun {
+protected:
+    fs::path ListFile() const { return folder.path / "TaskList.ini"; }
+
+    // Ends the program as the user does and starts it again; the start
+    // offers the kept list, and the answer to its question is yes unless
+    // told otherwise.
+    // beforeStart runs between the end and the start.
+    void Restart(bool answerYes = true, const std::function<void()>& beforeStart = {})
+    {
+        Form1().close();
+        if (beforeStart)
+            beforeStart();
+        Start(tessaly::settings::ProgramFolder(folder.path));
+        Form1().show();
+        WithModalWindows([this] { Form1().OfferKeptTaskList(); },
+            [&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                ASSERT_NE(box, nullptr);
+                questions << box->text();
+                box->button(answerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+    }
+
+    QStringList questions;
+};
+
+TEST_F(KeptList, IsRestoredAtStartWithItsSettingsOnlyWhenThePreferencesAskForIt)
+{
+    AddSources(2);
+    Record(0).VideoBitRate = 1234000;
+    Record(0).OutputBaseName = "first 100% = one";
+    Record(0).AudioTrackChoice = { 1 };
+    Model().SetChecked(Model().TopLevel(1), false);
+    EXPECT_FALSE(Preferences().Restore_list.isChecked()) << "off by default";
+    Restart();
+    EXPECT_EQ(Model().TopLevelCount(), 0);
+    EXPECT_FALSE(fs::exists(ListFile()));
+
+    AddSources(2);
+    Record(0).VideoBitRate = 1234000;
+    Record(0).OutputBaseName = "first 100% = one";
+    Record(0).AudioTrackChoice = { 1 };
+    Model().SetChecked(Model().TopLevel(1), false);
+    const TTree first = Record(0);
+    Preferences().Restore_list.setChecked(true);
+    Restart();
+
+    EXPECT_TRUE(questions.isEmpty()) << "a kept list is restored without asking";
+    ASSERT_EQ(Model().TopLevelCount(), 2);
+    EXPECT_EQ(Record(0).SourcePath, first.SourcePath);
+    EXPECT_EQ(Record(0).VideoBitRate, 1234000);
+    EXPECT_EQ(Record(0).OutputBaseName, "first 100% = one");
+    EXPECT_EQ(Record(0).AudioTrackChoice, std::vector<std::int32_t> { 1 });
+    EXPECT_EQ(Record(0).ProfileName, first.ProfileName);
+    EXPECT_EQ(Record(0).Duration, first.Duration) << "the source is probed anew";
+    EXPECT_TRUE(Model().IsChecked(Model().TopLevel(0)));
+    EXPECT_FALSE(Model().IsChecked(Model().TopLevel(1)));
+    EXPECT_TRUE(fs::exists(ListFile()));
+}
+
+TEST_F(KeptList, AnInterruptedBatchIsOfferedAgainWithItsFinishedRowsDone)
+{
+    AddSources(3, 0.5);
+    Preferences().ComboBox4.setCurrentIndex(1);
+    WatchFrames(10);
+    // What a kill leaves: the file as it was once the first task finished.
+    std::optional<std::string> atKill;
+    // Whether the file still held the list once the batch had ended, while
+    // the window waits for "Finish".
+    std::optional<bool> ended;
+    {
+        BatchDriver driver(Progress());
+        driver.whileShowing = [&] {
+            if (!atKill && Record(0).State == TaskState::Done && Record(1).State != TaskState::Done)
+                atKill = tessaly::restore::ReadRegularFile(ListFile());
+            if (Progress().State() == tessaly::progress::ConvertState::Finished)
+                ended = fs::exists(ListFile());
+        };
+        Form1().LumoButton_RUNClick();
+    }
+    ASSERT_TRUE(atKill.has_value());
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_FALSE(*ended) << "the batch's end clears the mark at once";
+    EXPECT_FALSE(fs::exists(ListFile())) << "a batch that ended leaves no interrupted list";
+
+    // Whatever the preferences say, the interrupted list is offered.
+    for (const bool answer : { false, true }) {
+        questions.clear();
+        Restart(answer, [&] {
+            std::string error;
+            ASSERT_TRUE(tessaly::restore::ReplaceFileContent(ListFile(), *atKill, error)) << error;
+        });
+        EXPECT_EQ(questions, QStringList { QStringLiteral("Restore the 3 tasks of the interrupted batch?") });
+        EXPECT_FALSE(fs::exists(ListFile())) << "asked once";
+        if (!answer) {
+            EXPECT_EQ(Model().TopLevelCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(Model().TopLevelCount(), 3);
+        EXPECT_EQ(States(), (std::vector<TaskState> { TaskState::Done, TaskState::Ready, TaskState::Ready }));
+    }
+}
+
+TEST_F(KeptList, ClosingDuringABatchKeepsItAsAnInterruptedOne)
+{
+    AddSources(2, 2.0);
+    WatchFrames(20);
+    {
+        BatchDriver driver(Progress());
+        driver.whileShowing = [&] {
+            if (Form1().FFVCL.Tag() != RunMark::Running)
+                return;
+            // As the session's end does: the main window closes.
+            Form1().close();
+            Progress().StopAndClose();
+        };
+        Form1().LumoButton_RUNClick();
+    }
+    const std::optional<std::string> text = tessaly::restore::ReadRegularFile(ListFile());
+    ASSERT_TRUE(text.has_value());
+    const auto list = tessaly::restore::ParseTaskListText(*text);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_TRUE(list->interruptedBatch);
+    EXPECT_EQ(list->tasks.size(), 2u);
+}
+
+TEST_F(KeptList, TheWindowComesBackWhereItWasWhileThatIsOnAScreen)
+{
+    Form1().move(40, 30);
+    Restart();
+    EXPECT_EQ(Form1().pos(), QPoint(40, 30));
+
+    Form1().move(9000, 9000);
+    Restart();
+    EXPECT_NE(Form1().pos(), QPoint(9000, 9000)) << "centred instead";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().intersects(Form1().frameGeometry()));
+}
+
+TEST(WindowPlace, TheTitleBarMustLieOnOneScreen)
+{
+    const QList<QRect> screens { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024) };
+    const struct {
+        QRect frame;
+        bool onScreen;
+    } cases[] = {
+        { QRect(100, 100, 800, 500), true },
+        { QRect(1800, 100, 800, 500), false }, // its title bar spans the two screens' edge
+        { QRect(2000, 900, 800, 500), true }, // lower part off the screen, title bar on it
+        { QRect(100, -20, 800, 500), false },
+        { QRect(3300, 100, 800, 500), false }, // a screen unplugged since
+        { QRect(-300, 100, 800, 500), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TitleBarOnAScreen(c.frame, screens), c.onScreen) << c.frame.x() << "," << c.frame.y();
 }
 
 } // namespace

@@ -54,13 +54,16 @@ TEST(PerUserFolders, SettingsAndOutputsGoToTheUsersFolders)
     std::string error;
     ASSERT_TRUE(tessaly::testing::writeFixture(tessaly::testing::standardFixture("avi"), source, error)) << error;
     ASSERT_EQ(form.Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
+    // The kept task list goes to the user's cache, made when first needed.
+    EXPECT_TRUE(form.KeptTasks.Save(false));
+    EXPECT_TRUE(fs::is_regular_file(userFolders.cache / "TaskList.ini"));
     BatchDriver driver(*windows.Form_Convert);
     form.LumoButton_RUNClick();
     ASSERT_FALSE(form.LastOutputFile.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(fs::path(form.LastOutputFile.toStdString()).parent_path(), userFolders.outputs);
     EXPECT_TRUE(fs::exists(form.LastOutputFile.toStdString()));
 
-    for (const char* written : { "Setup.ini", "User.ini", "Output", "Snapshot" })
+    for (const char* written : { "Setup.ini", "User.ini", "Output", "Snapshot", "TaskList.ini" })
         EXPECT_FALSE(fs::exists(folder.path / written)) << written << " was written into the program folder";
 }
 

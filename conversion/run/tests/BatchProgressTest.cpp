@@ -100,9 +100,9 @@ TEST(BatchProgress, AStoppedTaskSaysWhatItKept)
 
 TEST(BatchProgress, BatchEndedNoticeCountsFinishedAndFailedTasks)
 {
-    EXPECT_EQ(run::BatchEndedNoticeText(3, 1), "3 tasks finished, 1 failed.");
-    EXPECT_EQ(run::BatchEndedNoticeText(1, 0), "1 task finished, 0 failed.");
-    EXPECT_EQ(run::BatchEndedNoticeText(0, 2), "0 tasks finished, 2 failed.");
+    EXPECT_EQ(run::BatchEndedNoticeText(3, 1), "Conversion finished: 3 done, 1 failed");
+    EXPECT_EQ(run::BatchEndedNoticeText(1, 0), "Conversion finished: 1 done, 0 failed");
+    EXPECT_EQ(run::BatchEndedNoticeText(0, 2), "Conversion finished: 0 done, 2 failed");
 }
 
 TEST(BatchProgress, NamesTheFileTheEngineWrote)

@@ -1,0 +1,21 @@
+#pragma once
+// Replaces a file's whole content so that a crash or a power loss at any
+// moment leaves either the old file or the new one, never a part: the text
+// goes into a new temporary file in the same folder (created exclusively,
+// never through a link), is flushed to the disk, and is renamed over the
+// file. A link in the file's place is replaced, never followed.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tessaly::restore {
+
+// False, with the system's reason in error, when the file could not be
+// written; the old file is then unchanged.
+bool ReplaceFileContent(const std::filesystem::path& file, const std::string& content, std::string& error);
+
+// The content of a regular file that is no link, else nothing.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
+
+} // namespace tessaly::restore
