@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "tessaly/common/FormatDecimal.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 #include <SimpleIni.h>
 
@@ -181,40 +182,6 @@ void report(const std::string& notice)
         reporter(notice);
 }
 
-// Writes the text to a new file in the same folder and renames it over the
-// name: a crash or a full disk never leaves a cut file, and a link put in
-// the file's place is replaced, never followed. The new file keeps the old
-// one's permissions.
-bool replaceFile(const std::filesystem::path& file, const std::string& text, const struct stat* old)
-{
-    static unsigned serial = 0;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = file.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    bool ok = !old || ::fchmod(fd, old->st_mode & 07777) == 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        if (ok)
-            done += static_cast<std::size_t>(written);
-    }
-    ok = ok && ::fdatasync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
-}
-
 std::filesystem::path fullPath(const std::filesystem::path& file)
 {
     std::error_code error;
@@ -252,7 +219,9 @@ void store(const std::filesystem::path& file, const std::vector<IniValue>& value
             throw IniWriteError(file);
         }
     std::string text;
-    if (entry.ini->Save(text) != SI_OK || !replaceFile(file, text, exists ? &old : nullptr)) {
+    std::string writeError;
+    // A file that was there keeps its permissions.
+    if (entry.ini->Save(text) != SI_OK || !ReplaceFileContent(file, text, writeError, 0666)) {
         // Read again next time: the cached contents hold values the file
         // does not.
         entry = CachedFile {};

@@ -1,8 +1,8 @@
 #include "KeptTaskList.h"
 
-#include "SafeFileWrite.h"
 #include "SourceAdder.h"
 #include "TaskListModel.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,7 @@ bool KeptTaskList::Save(bool interruptedBatch) const
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     std::string error;
-    return restore::ReplaceFileContent(file_, restore::TaskListText(list), error);
+    return tessaly::ReplaceFileContent(file_, restore::TaskListText(list), error);
 }
 
 void KeptTaskList::Forget() const
@@ -38,7 +38,7 @@ void KeptTaskList::Forget() const
 
 int KeptTaskList::Offer(bool restoreKept, const std::function<bool(const QString& question)>& ask) const
 {
-    const std::optional<std::string> text = restore::ReadRegularFile(file_);
+    const std::optional<std::string> text = tessaly::ReadRegularFile(file_);
     const std::optional<restore::SavedTaskList> list = text ? restore::ParseTaskListText(*text) : std::nullopt;
     int restored = 0;
     if (list && !list->tasks.empty()) {

@@ -11,7 +11,7 @@
 #include "IniFile.h"
 #include "MainMenu.h"
 #include "MediaFixtures.h"
-#include "SafeFileWrite.h"
+#include "tessaly/common/SafeFileWrite.h"
 #include "SavedTaskList.h"
 #include "TForm_Convert.h"
 #include "mainwindow/WindowPlace.h"
@@ -938,7 +938,7 @@ TEST_F(KeptList, AnInterruptedBatchIsOfferedAgainWithItsFinishedRowsDone)
         BatchDriver driver(Progress());
         driver.whileShowing = [&] {
             if (!atKill && Record(0).State == TaskState::Done && Record(1).State != TaskState::Done)
-                atKill = tessaly::restore::ReadRegularFile(ListFile());
+                atKill = tessaly::ReadRegularFile(ListFile());
             if (Progress().State() == tessaly::progress::ConvertState::Finished)
                 ended = fs::exists(ListFile());
         };
@@ -954,7 +954,7 @@ TEST_F(KeptList, AnInterruptedBatchIsOfferedAgainWithItsFinishedRowsDone)
         questions.clear();
         Restart(answer, [&] {
             std::string error;
-            ASSERT_TRUE(tessaly::restore::ReplaceFileContent(ListFile(), *atKill, error)) << error;
+            ASSERT_TRUE(tessaly::ReplaceFileContent(ListFile(), *atKill, error)) << error;
         });
         EXPECT_EQ(questions, QStringList { QStringLiteral("Restore the 3 tasks of the interrupted batch?") });
         EXPECT_FALSE(fs::exists(ListFile())) << "asked once";
@@ -982,7 +982,7 @@ TEST_F(KeptList, ClosingDuringABatchKeepsItAsAnInterruptedOne)
         };
         Form1().LumoButton_RUNClick();
     }
-    const std::optional<std::string> text = tessaly::restore::ReadRegularFile(ListFile());
+    const std::optional<std::string> text = tessaly::ReadRegularFile(ListFile());
     ASSERT_TRUE(text.has_value());
     const auto list = tessaly::restore::ParseTaskListText(*text);
     ASSERT_TRUE(list.has_value());

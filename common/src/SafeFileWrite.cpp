@@ -1,4 +1,4 @@
-#include "SafeFileWrite.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tessaly::restore {
+namespace tessaly {
 
 namespace {
 
@@ -66,13 +66,16 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& file)
 
 } // namespace
 
-bool ReplaceFileContent(const std::filesystem::path& file, const std::string& content, std::string& error)
+bool ReplaceFileContent(
+    const std::filesystem::path& file, const std::string& content, std::string& error, unsigned permissions)
 {
+    struct stat old { };
+    const bool replacing = ::lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         temporary = TemporaryBeside(file);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -81,8 +84,8 @@ bool ReplaceFileContent(const std::filesystem::path& file, const std::string& co
         return false;
     }
     FileDescriptor out(fd);
-    if (!WriteAll(out.get(), content) || ::fsync(out.get()) != 0 || !out.Close()
-        || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    if ((replacing && ::fchmod(out.get(), old.st_mode & 07777) != 0) || !WriteAll(out.get(), content)
+        || ::fsync(out.get()) != 0 || !out.Close() || ::rename(temporary.c_str(), file.c_str()) != 0) {
         error = Reason(file);
         ::unlink(temporary.c_str());
         return false;
@@ -115,4 +118,4 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file)
     }
 }
 
-} // namespace tessaly::restore
+} // namespace tessaly

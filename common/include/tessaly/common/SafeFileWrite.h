@@ -9,13 +9,15 @@
 #include <optional>
 #include <string>
 
-namespace tessaly::restore {
+namespace tessaly {
 
 // False, with the system's reason in error, when the file could not be
-// written; the old file is then unchanged.
-bool ReplaceFileContent(const std::filesystem::path& file, const std::string& content, std::string& error);
+// written; the old file is then unchanged. A file that was there keeps its
+// permissions; a new one gets the permissions given, less the umask.
+bool ReplaceFileContent(
+    const std::filesystem::path& file, const std::string& content, std::string& error, unsigned permissions = 0600);
 
 // The content of a regular file that is no link, else nothing.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
 
-} // namespace tessaly::restore
+} // namespace tessaly

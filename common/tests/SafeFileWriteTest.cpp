@@ -1,4 +1,4 @@
-#include "SafeFileWrite.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ TEST_F(SafeFileWrite, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
     const fs::path file = folder / "TaskList.ini";
     std::string error;
-    ASSERT_TRUE(tessaly::restore::ReplaceFileContent(file, "first\n", error)) << error;
-    ASSERT_TRUE(tessaly::restore::ReplaceFileContent(file, "second\n", error)) << error;
+    ASSERT_TRUE(tessaly::ReplaceFileContent(file, "first\n", error)) << error;
+    ASSERT_TRUE(tessaly::ReplaceFileContent(file, "second\n", error)) << error;
     EXPECT_EQ(Content(file), "second\n");
-    EXPECT_EQ(tessaly::restore::ReadRegularFile(file), std::optional<std::string>("second\n"));
+    EXPECT_EQ(tessaly::ReadRegularFile(file), std::optional<std::string>("second\n"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -48,9 +48,9 @@ TEST_F(SafeFileWrite, ALinkInTheFilesPlaceIsReplacedNeverFollowed)
     std::ofstream(target) << "keep";
     const fs::path file = folder / "TaskList.ini";
     fs::create_symlink(target, file);
-    EXPECT_FALSE(tessaly::restore::ReadRegularFile(file).has_value());
+    EXPECT_FALSE(tessaly::ReadRegularFile(file).has_value());
     std::string error;
-    ASSERT_TRUE(tessaly::restore::ReplaceFileContent(file, "list", error)) << error;
+    ASSERT_TRUE(tessaly::ReplaceFileContent(file, "list", error)) << error;
     EXPECT_EQ(Content(target), "keep");
     EXPECT_FALSE(fs::is_symlink(file));
     EXPECT_EQ(Content(file), "list");
@@ -59,9 +59,9 @@ TEST_F(SafeFileWrite, ALinkInTheFilesPlaceIsReplacedNeverFollowed)
 TEST_F(SafeFileWrite, AFolderThatCannotBeWrittenGivesTheReasonAndKeepsTheOldFile)
 {
     std::string error;
-    EXPECT_FALSE(tessaly::restore::ReplaceFileContent(folder / "missing" / "TaskList.ini", "list", error));
+    EXPECT_FALSE(tessaly::ReplaceFileContent(folder / "missing" / "TaskList.ini", "list", error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
-    EXPECT_FALSE(tessaly::restore::ReadRegularFile(folder).has_value()) << "a folder is no regular file";
+    EXPECT_FALSE(tessaly::ReadRegularFile(folder).has_value()) << "a folder is no regular file";
 }
 
 } // namespace
