@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <fstream>
 
 namespace tessaly::sources {
@@ -246,6 +248,32 @@ TEST_F(SourceAdderTest, AddFolderSortsTakesSubfoldersAndSaysWhenNothingIsThere)
     adder.N34531Click(&window);
     EXPECT_EQ(nothingFound, QStringList { answers.picked.folder });
     EXPECT_EQ(list.Model().TopLevelCount(), 3);
+}
+
+// A row holds its record and nothing of the probe: no report text, picture
+// or decoder stays behind per added file. Heap figures, read with freed
+// blocks returned, so the sanitizer builds (their own allocator) skip it.
+TEST_F(SourceAdderTest, ARowCostsItsRecordAndNoPictureOrDecoder)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+    const auto heapInUse = [] {
+        malloc_trim(0);
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    const QString sources[] = { Fixture("mp4.mp4"), Fixture("wav.wav"), Fixture("video-only.mp4") };
+    const auto addRows = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(adder.AddFiles({ sources[i % 3] }), 1);
+    };
+    addRows(6);
+    const double before = heapInUse();
+    const int measured = 60;
+    addRows(measured);
+    const double perRowKb = (heapInUse() - before) / measured / 1024.0;
+    EXPECT_EQ(list.Model().TopLevelCount(), 6 + measured);
+    EXPECT_LT(perRowKb, 100.0) << "each added row keeps " << perRowKb << " KB";
 }
 
 TEST(SourcePicker, DialogsStartInTheRememberedFolderElseTheFirstOne)
