@@ -134,9 +134,14 @@ TEST_F(ClipWindow, UntouchedOkKeepsTheWholeTrackAndAddsTheRows)
     ASSERT_TRUE(Open([&](TForm_clip& clip) {
         EXPECT_EQ(clip.Edit1.text(), "00:00:00.000");
         EXPECT_TRUE(clip.Image_clip.isVisible());
-        EXPECT_FALSE(clip.LumoButton_play1.isEnabled());
-        EXPECT_FALSE(clip.LumoButton1.isEnabled());
+        // The first picture is held: the range can be played and the start
+        // marked at it, the end not (the range starts there). The buttons
+        // before it comes are checked on the scripted player, whose events
+        // come only when a test raises them.
         EXPECT_TRUE(WaitFor([&] { return clip.display.Latest() != nullptr; }));
+        QTRY_VERIFY_WITH_TIMEOUT(clip.LumoButton_play1.isEnabled() && clip.LumoButton1.isEnabled(), 10000);
+        EXPECT_FALSE(clip.LumoButton2.isEnabled());
+        EXPECT_TRUE(clip.LumoButton_play.isEnabled());
     }));
     EXPECT_EQ(previewStops, 1);
     EXPECT_EQ(mainView.events, 0);
@@ -348,6 +353,18 @@ protected:
     std::int64_t durationUs = 0;
     std::set<std::string> unplayable;
 };
+
+TEST_F(ClipWindowScripted, UntilTheFirstPictureNeitherTheRangeNorAMarkCanBeTaken)
+{
+    durationUs = 10'000'000;
+    AddTask("/clips/pattern.avi", 10'000'000);
+    ASSERT_TRUE(Open([](TForm_clip& clip) {
+        EXPECT_TRUE(clip.Image_clip.isVisible());
+        EXPECT_FALSE(clip.LumoButton_play1.isEnabled());
+        EXPECT_FALSE(clip.LumoButton1.isEnabled());
+        EXPECT_FALSE(clip.LumoButton2.isEnabled());
+    }));
+}
 
 TEST_F(ClipWindowScripted, UnknownDurationOpensWithoutATrack)
 {
