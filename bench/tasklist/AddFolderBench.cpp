@@ -4,9 +4,7 @@
 //
 //   tasklist_add_folder_bench [file count, default 200]
 
-#include "OutputSettings.h"
-#include "SourceAdder.h"
-#include "TaskListView.h"
+#include "AddingWindow.h"
 
 #include "EngineLibrary.h"
 #include "MediaFixtures.h"
@@ -50,25 +48,7 @@ int main(int argc, char* argv[])
             std::filesystem::copy_options::overwrite_existing);
     }
 
-    QWidget window;
-    window.resize(824, 528);
-    tessaly::tasklist::TaskList list;
-    tessaly::tasklist::TaskListView view(list, &window);
-    tessaly::panel::OutputSettingsPanel panel(&window);
-    TFormat profile;
-    profile.Name = "MP4";
-    profile.Width = -1;
-    profile.Height = -1;
-    profile.Resolutions = "Smart Fit,640*480";
-    std::vector<TFormat> catalog { profile };
-    tessaly::HeldFlag panelUpdating;
-    tessaly::TaskIdSource taskIds;
-    tessaly::panel::OutputSettings settings(list, panel, catalog, panelUpdating);
-    tessaly::engine::TFFDecoder probe;
-    tessaly::sources::SourceAdder adder(list, probe, taskIds, panelUpdating);
-    adder.SetHooks({ .applyCurrentProfile = [&] { settings.ShowProfile(0); },
-        .selectionChanged = [&](const QModelIndex& row) { settings.Tree1Change(row); } });
-    window.show();
+    AddingWindow shown;
 
     QElapsedTimer sinceTick;
     qint64 longestGapNs = 0;
@@ -79,7 +59,7 @@ int main(int argc, char* argv[])
         if (sinceTick.isValid())
             longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
         sinceTick.restart();
-        view.viewport()->repaint();
+        shown.view.viewport()->repaint();
         ++ticks;
     });
 
@@ -93,7 +73,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         const std::clock_t cpuStart = std::clock();
-        rows = adder.AddFolder(QString::fromStdString(added.string()));
+        rows = shown.adder.AddFolder(QString::fromStdString(added.string()));
         seconds = clock.nsecsElapsed() / 1e9;
         cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         ticker.stop();

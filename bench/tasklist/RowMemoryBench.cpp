@@ -7,9 +7,7 @@
 //
 //   tasklist_row_memory_bench [measured rows, default 100] [budget in KB, default 100]
 
-#include "OutputSettings.h"
-#include "SourceAdder.h"
-#include "TaskListView.h"
+#include "AddingWindow.h"
 
 #include "EngineLibrary.h"
 #include "MediaFixtures.h"
@@ -70,32 +68,14 @@ int main(int argc, char* argv[])
         }
     }
 
-    QWidget window;
-    window.resize(824, 528);
-    tessaly::tasklist::TaskList list;
-    tessaly::tasklist::TaskListView view(list, &window);
-    view.resize(480, 240);
-    tessaly::panel::OutputSettingsPanel panel(&window);
-    TFormat profile;
-    profile.Name = "MP4";
-    profile.Width = -1;
-    profile.Height = -1;
-    profile.Resolutions = "Smart Fit,640*480";
-    std::vector<TFormat> catalog { profile };
-    tessaly::HeldFlag panelUpdating;
-    tessaly::TaskIdSource taskIds;
-    tessaly::panel::OutputSettings settings(list, panel, catalog, panelUpdating);
-    tessaly::engine::TFFDecoder probe;
-    tessaly::sources::SourceAdder adder(list, probe, taskIds, panelUpdating);
-    adder.SetHooks({ .applyCurrentProfile = [&] { settings.ShowProfile(0); },
-        .selectionChanged = [&](const QModelIndex& row) { settings.Tree1Change(row); } });
-    window.show();
+    AddingWindow shown;
+    shown.view.resize(480, 240);
 
     int added = 0;
     const auto addRows = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            added += adder.AddFiles({ QString::fromStdString(sources[added % sources.size()].string()) });
-            view.viewport()->repaint();
+            added += shown.adder.AddFiles({ QString::fromStdString(sources[added % sources.size()].string()) });
+            shown.view.viewport()->repaint();
         }
     };
     MemoryFigures before;
@@ -109,7 +89,7 @@ int main(int argc, char* argv[])
     });
     app.exec();
 
-    const int rows = list.Model().rowCount();
+    const int rows = shown.list.Model().rowCount();
     const double heapPerRow = (after.heapKb - before.heapKb) / measuredRows;
     const double residentPerRow = (after.residentKb - before.residentKb) / measuredRows;
     std::printf("rows:                   %d of %d\n", rows, warmRows + measuredRows);
