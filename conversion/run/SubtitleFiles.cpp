@@ -113,7 +113,8 @@ bool StartsLikeItsFormat(std::string_view text, std::string_view codec)
 // "film.eng.srt" beside "film.mkv" names English.
 std::string LanguageOfName(const std::string& stem, const std::string& sourceStem)
 {
-    if (stem.size() <= sourceStem.size() + 1)
+    // "showcase.srt" is no subtitle of "show.mkv": the language follows a dot.
+    if (stem.size() <= sourceStem.size() + 1 || stem[sourceStem.size()] != '.')
         return {};
     const std::string middle = stem.substr(sourceStem.size() + 1);
     const bool letters = std::all_of(middle.begin(), middle.end(), [](char c) { return c >= 'a' && c <= 'z'; });

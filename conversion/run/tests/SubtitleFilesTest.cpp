@@ -41,6 +41,7 @@ TEST(SubtitleFiles, BesideTheSourceWithTheLanguageOfTheirName)
     Write(folder / "film.fre.vtt", "WEBVTT\n");
     Write(folder / "film.director.srt", kCue + "not a language\n");
     Write(folder / "filmstrip.srt", kCue + "another film\n");
+    Write(folder / "filmeng.srt", kCue + "another film whose name ends in letters\n");
     Write(folder / "film.txt", "notes\n");
     const auto tracks = tessaly::run::SubtitleFilesBeside((folder / "film.mkv").string());
     ASSERT_EQ(tracks.size(), 3u);
