@@ -146,6 +146,13 @@ bool ClaimedName::keep(std::string& errorText)
     // Out of the table first: a program ending at once must never remove
     // the finished file under its final name.
     release();
+    // A write the system could only report at the close fails the task: the
+    // final name must never show a file that was not written whole.
+    if (!closePart()) {
+        errorText = "Error writing " + writePath() + ": " + std::strerror(errno);
+        discard();
+        return false;
+    }
     // The rename replaces the placeholder in one step: the final name never
     // shows a half-written file.
     if (std::rename(writePath().c_str(), finalPath_.c_str()) != 0) {
@@ -155,7 +162,6 @@ bool ClaimedName::keep(std::string& errorText)
     }
     claimed_ = false;
     replacing_ = false;
-    closePart();
     return true;
 }
 
@@ -174,11 +180,13 @@ void ClaimedName::discard()
     closePart();
 }
 
-void ClaimedName::closePart()
+bool ClaimedName::closePart()
 {
-    if (partFd_ >= 0)
-        ::close(partFd_);
+    if (partFd_ < 0)
+        return true;
+    const int fd = partFd_;
     partFd_ = -1;
+    return ::close(fd) == 0;
 }
 
 void ClaimedName::release()

@@ -42,7 +42,8 @@ public:
 
 private:
     void release();
-    void closePart();
+    // False when the system reports a failed write at the close.
+    bool closePart();
 
     std::string finalPath_;
     int partFd_ = -1;
