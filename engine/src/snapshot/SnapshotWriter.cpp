@@ -2,23 +2,19 @@
 
 #include "av/AvPointers.h"
 #include "av/FrameBitmapConverter.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 extern "C" {
 #include <libavutil/opt.h>
 }
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <string_view>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace tessaly::engine::snapshot {
 namespace {
@@ -144,48 +140,13 @@ bool encode(const Bitmap24& picture, const ImageFormat& format, av::PacketPtr& p
 // name and the rename replaces a link of that name rather than its target.
 bool writeFile(const std::filesystem::path& target, const AVPacket& packet, std::string& errorText)
 {
-    std::string temporary;
-    int fd = -1;
-    static std::atomic<unsigned> serial { 0 };
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".part";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    const auto fail = [&](const std::string& cause) {
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-        }
-        errorText = "Cannot write " + target.string() + ": " + cause;
-        return false;
-    };
-    if (fd < 0)
-        return fail("the folder is missing, not writable or full");
-    const auto* data = packet.data;
-    std::size_t left = static_cast<std::size_t>(packet.size);
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return fail("the folder is missing, not writable or full");
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::close(fd) != 0) {
-        ::unlink(temporary.c_str());
-        errorText = "Cannot write " + target.string() + ": the folder is missing, not writable or full";
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const std::string cause = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        errorText = "Cannot write " + target.string() + ": " + cause;
-        return false;
-    }
-    return true;
+    std::string cause;
+    if (ReplaceFileContent(target,
+            std::string(reinterpret_cast<const char*>(packet.data), static_cast<std::size_t>(packet.size)), cause,
+            0666))
+        return true;
+    errorText = "Cannot write " + target.string() + ": the folder is missing, not writable or full";
+    return false;
 }
 
 } // namespace
