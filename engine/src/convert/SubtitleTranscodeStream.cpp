@@ -122,8 +122,10 @@ bool SubtitleTranscodeStream::send(const AVPacket& packet, std::string& errorTex
     event.start_display_time = 0;
     event.end_display_time = static_cast<std::uint32_t>(av_rescale_q(lengthUs, kMicroseconds, kMilliseconds));
 
-    std::vector<std::uint8_t> buffer(kEventBytes);
-    const int size = avcodec_encode_subtitle(encoder_.get(), buffer.data(), kEventBytes, &event);
+    // One buffer for the task's events, made at the first.
+    if (eventBuffer_.empty())
+        eventBuffer_.resize(kEventBytes);
+    const int size = avcodec_encode_subtitle(encoder_.get(), eventBuffer_.data(), kEventBytes, &event);
     if (size < 0) {
         errorText = "Subtitle encoding failed: " + av::errorText(size);
         return false;
@@ -135,7 +137,7 @@ bool SubtitleTranscodeStream::send(const AVPacket& packet, std::string& errorTex
         errorText = av::errorText(AVERROR(ENOMEM));
         return false;
     }
-    std::memcpy(packet_->data, buffer.data(), static_cast<std::size_t>(size));
+    std::memcpy(packet_->data, eventBuffer_.data(), static_cast<std::size_t>(size));
     packet_->pts = av_rescale_q(startUs, kMicroseconds, stream_->time_base);
     packet_->dts = packet_->pts;
     packet_->duration = av_rescale_q(lengthUs, kMicroseconds, stream_->time_base);

@@ -7,6 +7,9 @@
 #include "OutputFile.h"
 #include "StreamPipe.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace tessaly::engine::convert {
 
 class SubtitleTranscodeStream final : public StreamPipe {
@@ -34,6 +37,7 @@ private:
     av::CodecContextPtr encoder_;
     AVStream* stream_ = nullptr;
     av::PacketPtr packet_ = av::makePacket();
+    std::vector<std::uint8_t> eventBuffer_; // an encoded event, before it is a packet
 };
 
 } // namespace tessaly::engine::convert
