@@ -155,19 +155,6 @@ std::string PercentText(const TaskProgress& progress)
     return p <= 100 ? std::to_string(p) + " %" : "99 %";
 }
 
-std::string RemainingText(const TaskProgress& progress)
-{
-    if (progress.positionUs <= 0 || progress.failed)
-        return {};
-    const double left = static_cast<double>(progress.totalUs - progress.positionUs)
-        / static_cast<double>(progress.positionUs) * static_cast<double>(progress.elapsedUs);
-    const std::int64_t seconds = std::max<std::int64_t>(std::llround(left), 0) / 1000000;
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2d : %.2d : %.2d", static_cast<int>(seconds / 3600),
-        static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
-}
-
 namespace {
 
 std::string ClockText(std::int64_t microseconds)
@@ -180,6 +167,15 @@ std::string ClockText(std::int64_t microseconds)
 }
 
 } // namespace
+
+std::string RemainingText(const TaskProgress& progress)
+{
+    if (progress.positionUs <= 0 || progress.failed)
+        return {};
+    const double left = static_cast<double>(progress.totalUs - progress.positionUs)
+        / static_cast<double>(progress.positionUs) * static_cast<double>(progress.elapsedUs);
+    return ClockText(std::llround(left));
+}
 
 std::string BatchRemainingText(const BatchProgress& progress)
 {

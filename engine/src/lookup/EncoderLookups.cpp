@@ -94,7 +94,9 @@ std::string chooseAacEncoder()
 
 int processorCount()
 {
-    return UsableProcessorCount();
+    // Read from the system's files once: every task's options ask for it.
+    static const int count = UsableProcessorCount();
+    return count;
 }
 
 } // namespace tessaly::engine
