@@ -159,9 +159,9 @@ void PrintNotices(const run::QueueResult& queued, std::ostream& err)
 void PrintPlan(const run::QueueResult& plan, std::ostream& out)
 {
     for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
-        out << "input: " << plan.inputs[i].SourceFile << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
+        out << "input: " << plan.inputs[i].FileName << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
         for (const TInputOptions& side : plan.outputs[i].SideInputs)
-            out << "further input: " << side.SourceFile << '\n' << "further input options: " << side.OptionText << '\n';
+            out << "further input: " << side.FileName << '\n' << "further input options: " << side.OptionText << '\n';
         out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }

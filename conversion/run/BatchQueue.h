@@ -38,10 +38,6 @@ public:
     virtual std::string FailureText() const = 0;
 };
 
-// The builder's output record as the converter takes it: only what the
-// converter reads.
-engine::TOutputOptions ToEngine(const TOutputOptions& output);
-
 // TaskQueue over the converter component.
 class EncoderTaskQueue final : public TaskQueue {
 public:

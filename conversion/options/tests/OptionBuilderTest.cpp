@@ -40,7 +40,6 @@ TEST_F(WorkedExample, WithoutLibfaac)
     EXPECT_EQ(out.HookPixelBits, 24);
     EXPECT_FALSE(out.JoinInputs);
     EXPECT_FALSE(out.HookVideoOutput);
-    EXPECT_TRUE(out.SecondOptionText.empty());
 }
 
 TEST_F(WorkedExample, WithLibfaac)
@@ -797,7 +796,7 @@ TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
 {
     BuilderSettings settings;
     TTree task = WorkedExampleTask();
-    EXPECT_EQ(BuildInputOptions(task, settings), (TInputOptions { "/in/clip.avi", "", "", 0, 0 }));
+    EXPECT_EQ(BuildInputOptions(task, settings), (TInputOptions { "/in/clip.avi", "" }));
 
     task.SourcePath = "/in/song.MP3";
     EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn");

@@ -17,12 +17,12 @@ class RecordingQueue : public run::TaskQueue {
 public:
     int AddTask(const TInputOptions& input) override
     {
-        added.push_back(input.SourceFile);
+        added.push_back(input.FileName);
         return static_cast<int>(added.size()) - 1;
     }
     int AddInput(int, const TInputOptions& input) override
     {
-        added.push_back(input.SourceFile);
+        added.push_back(input.FileName);
         return 0;
     }
     int SetOutput(int, const TOutputOptions& output) override
