@@ -164,8 +164,9 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
         EXPECT_EQ(fact(mine, "audio.codec_name"), expected.audio);
         if (*expected.video) {
             EXPECT_EQ(fact(mine, "video.pix_fmt"), expected.pixelFormat);
-            if (*expected.videoTag)
+            if (*expected.videoTag) {
                 EXPECT_EQ(fact(mine, "video.codec_tag_string"), expected.videoTag);
+            }
         }
         EXPECT_NEAR(std::strtod(fact(mine, "duration").c_str(), nullptr), sourceSeconds, sourceSeconds * 0.01);
         for (const char* key : { "video.codec_name", "video.codec_tag_string", "video.pix_fmt", "audio.codec_name" })

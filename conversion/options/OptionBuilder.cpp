@@ -7,8 +7,8 @@
 #include "OutputWork.h"
 #include "PictureFormats.h"
 #include "PictureGeometry.h"
-#include "StreamMapping.h"
 #include "QualityScale.h"
+#include "StreamMapping.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 

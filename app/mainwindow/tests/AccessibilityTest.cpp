@@ -158,8 +158,9 @@ TEST_F(Accessibility, MainWindowControlsSayWhatTheyAre)
     // be reached with Tab.
     for (const auto& control : kControls) {
         EXPECT_EQ(Face(*control.control).state().disabled, !control.control->isEnabled()) << control.name;
-        if (control.role == QAccessible::Button)
+        if (control.role == QAccessible::Button) {
             EXPECT_TRUE(Face(*control.control).state().focusable) << control.name;
+        }
     }
     // The sliders tell their value.
     QAccessibleValueInterface* volume = Face(form.SOUND_VOL).valueInterface();

@@ -11,13 +11,13 @@
 #include "IniFile.h"
 #include "MainMenu.h"
 #include "MediaFixtures.h"
-#include "tessaly/common/SafeFileWrite.h"
 #include "SavedTaskList.h"
 #include "TForm_Convert.h"
 #include "mainwindow/WindowPlace.h"
 #include "notify/FakeDesktopNotifier.h"
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 #include <QDragEnterEvent>
 #include <QElapsedTimer>

@@ -90,9 +90,10 @@ TEST_F(MainWindowKeys, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu)
                 continue;
             const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
             EXPECT_FALSE(mnemonic.isEmpty()) << where.toStdString() << ": " << item->text().toStdString();
-            if (!mnemonic.isEmpty())
+            if (!mnemonic.isEmpty()) {
                 EXPECT_TRUE(taken.insert(mnemonic[0].toCombined()).second)
                     << where.toStdString() << ": " << item->text().toStdString();
+            }
         }
     };
     checkOneMenu(QList<const QAction*>(bar.begin(), bar.end()), QStringLiteral("menu bar"));
