@@ -4,6 +4,7 @@
 #include "TaskSetup.h"
 
 #include "PanelRules.h"
+#include "TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,14 @@ using namespace tessaly;
 
 TFormat Mp4Profile()
 {
-    TFormat profile;
-    profile.Name = "MP4 Video";
-    profile.Extension = ".mp4";
-    profile.Resolutions = "Smart Fit,320*240,1280*720";
-    profile.AudioEnclist = "Smart Fit,aac";
-    profile.Width = 320;
-    profile.Height = 240;
-    profile.Video_Bitrate = 768000;
-    profile.Frame_Rate = 25;
-    profile.Sample_Rate = 44100;
-    profile.Audio_Bitrate = 128000;
-    profile.Channels = 2;
-    profile.AudioEncoder = "aac";
-    profile.VideoEncoder = "libx264";
-    return profile;
+    return tessaly::testing::TestProfile(".mp4")
+        .Name("MP4 Video")
+        .SizeChoices("Smart Fit,320*240,1280*720")
+        .Size(320, 240)
+        .VideoRates(768000, 25)
+        .AudioRates(128000, 44100, 2)
+        .VideoEncoders("", "libx264")
+        .AudioEncoders("Smart Fit,aac", "aac");
 }
 
 TTree VideoSource()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <sched.h>
 #include <sys/resource.h>
@@ -115,13 +116,18 @@ TEST_F(QueueFixture, BatchOfOneRunsStrictlyInOrderThenEndsOnce)
 
 TEST_F(QueueFixture, BatchOfThreeRunsThreeAtOnceNeverMore)
 {
+    std::condition_variable changed;
     makeEncoder([&](int task, const TaskSpec&, JobControl&) {
         log.enter(task);
-        // Give the others time to join; the last tasks of the queue find no
-        // partners and go on alone.
-        const auto giveUp = std::chrono::steady_clock::now() + 300ms;
-        while (log.running < 3 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(1ms);
+        // Wait for the others to join; the last task of the queue finds no
+        // partners once every task has started. A queue that never runs
+        // three at once lets the jobs go on after the timeout.
+        {
+            std::unique_lock lock(log.mutex);
+            changed.notify_all();
+            changed.wait_for(lock, 10s, [&] { return log.running >= 3 || log.started.size() == 7; });
+        }
+        // Still running a moment, so a fourth at once would be seen.
         std::this_thread::sleep_for(10ms);
         --log.running;
         return JobOutcome { true, false, {} };
