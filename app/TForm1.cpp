@@ -17,12 +17,27 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     , ProfilesPopup(programFolder.path())
     , programFolder_(programFolder)
     , shell_(std::make_unique<tessaly::platform::DesktopShell>())
-    , batchView_(std::make_unique<MainWindowBatch>(*this))
     , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
     , notifier_(std::make_unique<tessaly::platform::FreedesktopNotifier>(
           QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro"), QStringLiteral("hd-tessaly-pro")))
 {
     setObjectName(QStringLiteral("Form1"));
+    batchView_ = std::make_unique<MainWindowBatch>(BatchWindowDoors {
+        .window = *this,
+        .messages = SkinMessage1,
+        .tray = TrayIcon1,
+        .trayIcons = Tray_icon,
+        .minimisedToTray = MinimisedToTray,
+        .lastOutputFile = LastOutputFile,
+        .encoder = FFVCL,
+        .batch = Batch,
+        .progressWindow = [this] { return ProgressWindow(); },
+        .playCompletionSound = [this] { PlayCompletionSound(); },
+        .keepBatchList = [this] { KeepBatchList(); },
+        .settleBatchList = [this] { SettleBatchList(); },
+        .runCompletionAction = [this] { RunCompletionAction(); },
+        .notifyBatchEnded = [this](int finished, int failed) { NotifyBatchEnded(finished, failed); },
+    });
     KeptTasks.UseFile(programFolder.keptTaskList());
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
     // The main window carries the skin for every window, as it is created
