@@ -5,6 +5,8 @@
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
+#include "TForm_Convert.h"
+
 #include "notify/FreedesktopNotifier.h"
 #include "power/LogindPowerManager.h"
 #include "shell/DesktopShell.h"
@@ -49,7 +51,23 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     ensurePolished();
     ConnectShellHandlers();
     ConnectPreview();
-    ConnectTaskList(*this);
+    ConnectTaskList({
+        .controls = *this,
+        .programFolder = programFolder_,
+        .player = FFPlayer,
+        .preview = *Preview,
+        .settings = Settings,
+        .chooser = Chooser,
+        .adder = Adder,
+        .log = mmoLog,
+        .notice = Notice,
+        .applyChosenProfile = ApplyChosenProfile,
+        .progressShowing =
+            [this] {
+                const TForm_Convert* progress = ProgressWindow();
+                return MinimisedToTray || (progress && progress->isVisible());
+            },
+    });
     Batch = std::make_unique<tessaly::progress::BatchRun>(
         FFVCL, FAVProbe, TaskList1.Model(), BuildState, media_, *batchView_, OldFilmLines);
     ConnectConversion();
