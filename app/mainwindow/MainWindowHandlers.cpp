@@ -12,6 +12,7 @@
 #include "TForm_seting.h"
 #include "ToolWiring.h"
 #include "startup/ScreenCentre.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QMessageBox>
 
@@ -59,7 +60,19 @@ void TForm1::Attach(AppWindows& windows)
         if (windows.Form_Update)
             onlineUpdate_.Attach(*preferences, *windows.Form_Update);
     }
-    ConnectTools(*this, windows);
+    ConnectTools(
+        {
+            .controls = *this,
+            .player = FFPlayer,
+            .probe = FAVProbe,
+            .taskIds = TaskIds,
+            .oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip),
+            .warn
+            = [this](const QString& text) { SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok); },
+            .applyCurrentProfile = [this] { Settings.ShowProfile(Chooser.CurrentProfile); },
+            .clearMergeFolder = [this] { return ClearMergeFolder(); },
+        },
+        windows);
     if (windows.Form_info) {
         connect(Menu.Information1, &QAction::triggered, this, &TForm1::Information1Click);
         connect(TreePopup.INFO1, &QAction::triggered, this, &TForm1::Information1Click);
