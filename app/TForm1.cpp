@@ -86,7 +86,23 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    terminateRequested_ = RunCreationSteps(*this) == CreationOutcome::Terminate;
+    const CreationOutcome outcome = RunCreationSteps({
+        .controls = *this,
+        .programFolder = programFolder_,
+        .messages = SkinMessage1,
+        .openDialog = OpenDialog1,
+        .encoder = FFVCL,
+        .player = FFPlayer,
+        .probe = FAVProbe,
+        .catalog = ProfileCatalog,
+        .catalogCount = CatalogCount,
+        .userProfiles = UserProfiles,
+        .chooser = Chooser,
+        .profileMenu = ProfilesPopup,
+        .panelUpdating = PanelUpdating,
+        .applyChosenProfile = ApplyChosenProfile,
+    });
+    terminateRequested_ = outcome == CreationOutcome::Terminate;
 }
 
 void TForm1::BringToFront()
