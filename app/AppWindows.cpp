@@ -54,3 +54,15 @@ void AppWindows::ShowSplash()
     LOGO_FLASH->exec();
     LOGO_FLASH.reset();
 }
+
+ProgramDoors AppWindows::ProgramDoorsFor()
+{
+    TForm1& form = *Form1;
+    return {
+        .mainWindow = form,
+        .adding = [&form] { return form.Adder.Busy(); },
+        .addDropped = [&form](const QStringList& paths) { form.Adder.AddDropped(paths); },
+        .bringToFront = [&form] { form.BringToFront(); },
+        .offerKeptTaskList = [&form] { form.OfferKeptTaskList(); },
+    };
+}
