@@ -13,6 +13,7 @@
 #include "TForm_info.h"
 #include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
+#include "mainwindow/MainWindowParts.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 

@@ -1,27 +1,53 @@
 #include "TForm1.h"
 
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/MainWindowParts.h"
 #include "mainwindow/TaskListWiring.h"
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
 #include "TForm_Convert.h"
-
-#include "notify/FreedesktopNotifier.h"
-#include "power/LogindPowerManager.h"
-#include "shell/DesktopShell.h"
+#include "TForm_Preferences.h"
 
 #include <exception>
 
 TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
     : MainWindowDesign(programFolder, parent)
-    , Chooser(*this, profile_bar, programFolder.path())
-    , ProfilesPopup(programFolder.path())
     , programFolder_(programFolder)
-    , shell_(std::make_unique<tessaly::platform::DesktopShell>())
-    , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
-    , notifier_(std::make_unique<tessaly::platform::FreedesktopNotifier>(
-          QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro"), QStringLiteral("hd-tessaly-pro")))
+    , parts_(std::make_unique<MainWindowParts>(*this, programFolder_))
+    , FFVCL(parts_->FFVCL)
+    , FFPlayer(parts_->FFPlayer)
+    , FAVProbe(parts_->FAVProbe)
+    , SkinMessage1(parts_->SkinMessage1)
+    , OpenDialog1(parts_->OpenDialog1)
+    , FolderBrowseDlg1(parts_->FolderBrowseDlg1)
+    , LastOutputFile(parts_->LastOutputFile)
+    , TaskIds(parts_->TaskIds)
+    , OldFilmLines(parts_->OldFilmLines)
+    , BuildState(parts_->BuildState)
+    , MinimisedToTray(parts_->MinimisedToTray)
+    , ProfileCatalog(parts_->ProfileCatalog)
+    , CatalogCount(parts_->CatalogCount)
+    , UserProfiles(parts_->UserProfiles)
+    , Chooser(parts_->Chooser)
+    , ProfilesPopup(parts_->ProfilesPopup)
+    , PanelUpdating(parts_->PanelUpdating)
+    , Settings(parts_->Settings)
+    , Adder(parts_->Adder)
+    , KeptTasks(parts_->KeptTasks)
+    , mmoLog(parts_->mmoLog)
+    , Notice(parts_->Notice)
+    , ApplyChosenProfile(parts_->ApplyChosenProfile)
+    , Preview(parts_->Preview)
+    , PlayerEvents(parts_->PlayerEvents)
+    , Batch(parts_->Batch)
+    , shell_(parts_->shell)
+    , onlineUpdate_(parts_->onlineUpdate)
+    , media_(parts_->media)
+    , batchView_(parts_->batchView)
+    , power_(parts_->power)
+    , sound_(parts_->sound)
+    , notifier_(parts_->notifier)
 {
     setObjectName(QStringLiteral("Form1"));
     batchView_ = std::make_unique<MainWindowBatch>(BatchWindowDoors {
@@ -40,7 +66,6 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
         .runCompletionAction = [this] { RunCompletionAction(); },
         .notifyBatchEnded = [this](int finished, int failed) { NotifyBatchEnded(finished, failed); },
     });
-    KeptTasks.UseFile(programFolder.keptTaskList());
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
     // The main window carries the skin for every window, as it is created
     // first.
@@ -103,6 +128,51 @@ void TForm1::FormCreate()
         .applyChosenProfile = ApplyChosenProfile,
     });
     terminateRequested_ = outcome == CreationOutcome::Terminate;
+}
+
+PreferencesServices TForm1::PreferencesServicesFor()
+{
+    return { programFolder_, FolderBrowseDlg1, shell_ };
+}
+
+UpdateWindowServices TForm1::UpdateWindowServicesFor()
+{
+    return onlineUpdate_.WindowServices();
+}
+
+tessaly::platform::Shell& TForm1::DesktopShell()
+{
+    return shell_;
+}
+
+void TForm1::UseShell(std::unique_ptr<tessaly::platform::Shell> shell)
+{
+    shell_.Replace(std::move(shell));
+}
+
+void TForm1::UseFolderBrowser(std::unique_ptr<FolderBrowser> browser)
+{
+    FolderBrowseDlg1.Replace(std::move(browser));
+}
+
+void TForm1::UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power)
+{
+    power_ = std::move(power);
+}
+
+void TForm1::UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound)
+{
+    sound_ = std::move(sound);
+}
+
+void TForm1::UseNotifier(std::unique_ptr<tessaly::platform::DesktopNotifier> notifier)
+{
+    notifier_ = std::move(notifier);
+}
+
+void TForm1::KeepBatchList() const
+{
+    KeptTasks.Save(true);
 }
 
 void TForm1::BringToFront()

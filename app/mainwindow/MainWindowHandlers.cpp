@@ -8,9 +8,11 @@
 #include "SetupKeys.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "TForm_Preferences.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
 #include "ToolWiring.h"
+#include "mainwindow/MainWindowParts.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -83,11 +85,6 @@ void TForm1::Information1Click()
 {
     if (windows_ && windows_->Form_info)
         windows_->Form_info->exec();
-}
-
-PreferencesServices TForm1::PreferencesServicesFor()
-{
-    return { programFolder_, FolderBrowseDlg1, shell_ };
 }
 
 void TForm1::Exit1Click()

@@ -7,8 +7,10 @@
 #include "IniFile.h"
 #include "SetupKeys.h"
 #include "TForm_Convert.h"
+#include "TForm_Preferences.h"
 #include "UpdateCounter.h"
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/MainWindowParts.h"
 #include "mainwindow/WindowPlace.h"
 #include "startup/ScreenCentre.h"
 
