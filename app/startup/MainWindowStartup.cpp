@@ -4,11 +4,9 @@
 #include "ScreenCentre.h"
 #include "TForm1.h"
 
-#include "AvailableEncoders.h"
-#include "CatalogMigration.h"
 #include "EngineMediaLookup.h"
 #include "IniFile.h"
-#include "ProfileCatalog.h"
+#include "ProgramCatalog.h"
 #include "SetupKeys.h"
 
 #include <QMessageBox>
@@ -129,7 +127,9 @@ CreationOutcome RunCreationSteps(TForm1& form)
     // conversion run, and the task list's reset, are created here by the
     // windows that bring them.
 
-    tessaly::profiles::CatalogResult catalog = tessaly::profiles::LoadCatalog(folder.formatDat());
+    tessaly::run::ProgramCatalog prepared
+        = tessaly::run::PrepareCatalog(folder, form.UserProfiles, tessaly::EngineMediaLookup());
+    const tessaly::profiles::CatalogResult& catalog = prepared.catalog;
     if (!catalog.ok()) {
         // A catalog that breaks the grammar says where, so a damaged
         // installation can be told from a missing one.
@@ -139,18 +139,8 @@ CreationOutcome RunCreationSteps(TForm1& form)
         form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
         return CreationOutcome::Terminate;
     }
-    form.ProfileCatalog = std::move(catalog.profiles);
-    tessaly::run::KeepAvailableEncoders(form.ProfileCatalog, tessaly::EngineMediaLookup());
-    form.CatalogCount = tessaly::profiles::CatalogCountOf(form.ProfileCatalog);
-
-    // Settings written by a release of fewer profiles name them by their
-    // older indexes. A file that cannot be written keeps them until a later
-    // start can move them.
-    try {
-        tessaly::userprofiles::MigrateCatalogIndexes(setupIni, IniFile(folder.userIni()));
-    } catch (const tessaly::settings::IniWriteError&) {
-    }
-    form.UserProfiles.LoadUserProfiles(form.ProfileCatalog, form.CatalogCount, IniFile(folder.userIni()));
+    form.ProfileCatalog = std::move(prepared.catalog.profiles);
+    form.CatalogCount = prepared.catalogCount;
 
     const ChoiceSteps steps = ChoiceStepsFor(form);
     BuildChooser(form, steps);
