@@ -77,10 +77,6 @@ int ListValues(const CliRequest& request, const std::vector<TFormat>& catalog, s
     if (option.kind == CliValueKind::Profile) {
         for (const TFormat& profile : catalog)
             values.push_back(profile.Name);
-    } else if (option.longName == "--list-values") {
-        for (const CliOption& each : CliOptions())
-            if (!each.valueName.empty())
-                values.emplace_back(each.longName);
     } else if (option.box && values.empty()) {
         if (request.profile.empty()) {
             err << option.longName << " takes the values of the profile: --list-values " << option.longName
