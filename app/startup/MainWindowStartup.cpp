@@ -5,13 +5,12 @@
 #include "SkinMessage.h"
 #include "mainwindow/MainWindowDesign.h"
 
-#include "AvailableEncoders.h"
-#include "CatalogMigration.h"
 #include "EngineMediaLookup.h"
 #include "IniFile.h"
 #include "ProfileCatalog.h"
 #include "ProfileChooser.h"
 #include "ProfileMenu.h"
+#include "ProgramCatalog.h"
 #include "SetupKeys.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
@@ -144,7 +143,9 @@ CreationOutcome RunCreationSteps(const StartupDoors& doors)
     // conversion run, and the task list's reset, are created here by the
     // windows that bring them.
 
-    tessaly::profiles::CatalogResult catalog = tessaly::profiles::LoadCatalog(folder.formatDat());
+    tessaly::run::ProgramCatalog prepared
+        = tessaly::run::PrepareCatalog(folder, doors.userProfiles, tessaly::EngineMediaLookup());
+    const tessaly::profiles::CatalogResult& catalog = prepared.catalog;
     if (!catalog.ok()) {
         // A catalog that breaks the grammar says where, so a damaged
         // installation can be told from a missing one.
@@ -154,18 +155,8 @@ CreationOutcome RunCreationSteps(const StartupDoors& doors)
         doors.messages.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
         return CreationOutcome::Terminate;
     }
-    doors.catalog = std::move(catalog.profiles);
-    tessaly::run::KeepAvailableEncoders(doors.catalog, tessaly::EngineMediaLookup());
-    doors.catalogCount = tessaly::profiles::CatalogCountOf(doors.catalog);
-
-    // Settings written by a release of fewer profiles name them by their
-    // older indexes. A file that cannot be written keeps them until a later
-    // start can move them.
-    try {
-        tessaly::userprofiles::MigrateCatalogIndexes(setupIni, IniFile(folder.userIni()));
-    } catch (const tessaly::settings::IniWriteError&) {
-    }
-    doors.userProfiles.LoadUserProfiles(doors.catalog, doors.catalogCount, IniFile(folder.userIni()));
+    doors.catalog = std::move(prepared.catalog.profiles);
+    doors.catalogCount = prepared.catalogCount;
 
     const ChoiceSteps steps = ChoiceStepsFor(doors);
     BuildChooser(doors, steps);

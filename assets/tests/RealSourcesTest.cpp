@@ -230,8 +230,8 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
         TTree task = sourceTask;
         ASSERT_TRUE(
             tessaly::panel::ApplyProfile(task, entry.profile, static_cast<int>(found - catalog.profiles.begin())));
-        const auto settings
-            = tessaly::run::SettingsForProfile(entry.profile, task, folder.string() + "/", programDir().string() + "/");
+        const auto settings = tessaly::run::SettingsForProfile(
+            entry.profile, task, { folder.string() + "/", (programDir() / "Merge" / "").string() });
         const auto input = tessaly::BuildInputOptions(task, settings);
         const auto output = tessaly::BuildOutputOptions(task, settings, media, state);
         entry.optionText = output.OptionText;

@@ -36,7 +36,8 @@ std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& wo
         const TTree* task = item.task;
         if (task == nullptr || task->ProfileName == "---" || task->State == TaskState::Done)
             continue;
-        if (auto refused = EncoderRefusal(*task, media))
+        const auto refused = item.encoders.asked ? item.encoders.refusal : EncoderRefusal(*task, media);
+        if (refused)
             return task->Caption + ": " + *refused;
     }
     return std::nullopt;

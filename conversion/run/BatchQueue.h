@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,20 @@ private:
     engine::TFFEncoder& encoder_;
 };
 
+// What the prepare step found of a task's encoders (PrepareTask asks the
+// engine once); a task not asked yet is asked when it is queued.
+struct EncoderAnswer {
+    bool asked = false;
+    std::optional<std::string> refusal;
+};
+
 // One task row and the builder settings it is converted with. For a merge
 // group, its source rows in merge order.
 struct QueuedWork {
     TTree* task = nullptr;
     BuilderSettings settings;
     std::vector<TTree*> mergeSources;
+    EncoderAnswer encoders;
 };
 
 struct QueueResult {

@@ -43,7 +43,7 @@ TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
     TFormat profile = Mp4Profile();
     TTree task = VideoSource();
     ASSERT_TRUE(panel::ApplyProfile(task, profile, 7));
-    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+    auto settings = run::SettingsForProfile(profile, task, { "/out/", "/prog/Merge/" });
     EXPECT_EQ(settings.VideoSizeIndex, 1);
     EXPECT_EQ(settings.AudioEncoderIndex, 1);
     EXPECT_EQ(settings.NormText, "Auto");
@@ -57,7 +57,7 @@ TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
     audio.AudioEnclist.clear();
     audio.Norm = 2;
     ASSERT_TRUE(panel::ApplyProfile(task, audio, 8));
-    settings = run::SettingsForProfile(audio, task, "/out/", "/prog/");
+    settings = run::SettingsForProfile(audio, task, { "/out/", "/prog/Merge/" });
     EXPECT_EQ(settings.VideoSizeIndex, -1);
     EXPECT_EQ(settings.AudioEncoderIndex, 0);
     EXPECT_EQ(settings.NormText, "Ntsc");
@@ -79,7 +79,7 @@ struct ShownProfile {
     ShownProfile()
     {
         panel::ApplyProfile(task, profile, 0);
-        settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+        settings = run::SettingsForProfile(profile, task, { "/out/", "/prog/Merge/" });
     }
     std::vector<std::string> Choose(const run::PanelChoices& choices)
     {
