@@ -12,7 +12,9 @@
 
 #include <QTimer>
 
-#include <csignal>
+#include <signal.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace {
@@ -168,7 +170,7 @@ TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (dynamic_cast<TForm1*>(widget) && widget->isVisible()) {
                 poll.stop();
-                std::raise(SIGTERM);
+                kill(getpid(), SIGTERM);
             }
     });
     poll.start(20);
@@ -193,7 +195,7 @@ TEST_F(CompleteStartup, TerminationSignalBeforeTheMessageLoopEndsTheProgram)
     folder.CopyCatalog();
     tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::First);
     // Taken by the first loop that runs: the splash's, or the first show's.
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(0, [] { kill(getpid(), SIGTERM); });
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
 }
 

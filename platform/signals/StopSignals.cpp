@@ -1,6 +1,7 @@
 #include "StopSignals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -20,6 +21,15 @@ std::atomic<int> gWriteFd = -1;
 std::atomic<int> gSignalsSeen = 0;
 std::atomic<StopSignals::AbruptEndCleanup> gCleanup = nullptr;
 struct sigaction gPrevious[std::size(kStopSignals)];
+
+sigset_t StopSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kStopSignals)
+        sigaddset(&set, signal);
+    return set;
+}
 
 void OnStopSignal(int signal)
 {
@@ -47,8 +57,6 @@ StopSignals::StopSignals(Dispatcher dispatcher, std::function<void(int signal)> 
     gWriteFd = writeFd_;
     gSignalsSeen = 0;
     gCleanup = cleanup;
-    watcher_ = std::thread(
-        [this, dispatcher = std::move(dispatcher), onStop = std::move(onStop)] { Watch(dispatcher, onStop); });
 
     struct sigaction action { };
     action.sa_handler = OnStopSignal;
@@ -58,6 +66,20 @@ StopSignals::StopSignals(Dispatcher dispatcher, std::function<void(int signal)> 
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
         sigaction(kStopSignals[i], &action, &gPrevious[i]);
+
+    // The signals are blocked on this thread, and so on every thread it
+    // starts from now on (the engine's workers, the decoders' threads), and
+    // open only on the watcher, which spends its life in a blocking read.
+    // A signal sent to the process therefore always lands there: the
+    // handler never interrupts work, and a runtime that defers handlers to
+    // its own safe points (the thread sanitizer does) runs it at once.
+    const sigset_t stopSet = StopSignalSet();
+    pthread_sigmask(SIG_BLOCK, &stopSet, &ownerMask_);
+    watcher_ = std::thread([this, dispatcher = std::move(dispatcher), onStop = std::move(onStop)] {
+        const sigset_t open = StopSignalSet();
+        pthread_sigmask(SIG_UNBLOCK, &open, nullptr);
+        Watch(dispatcher, onStop);
+    });
 }
 
 StopSignals::~StopSignals()
@@ -66,6 +88,7 @@ StopSignals::~StopSignals()
         sigaction(kStopSignals[i], &gPrevious[i], nullptr);
     [[maybe_unused]] const auto written = write(writeFd_, &kEndWatch, 1);
     watcher_.join();
+    pthread_sigmask(SIG_SETMASK, &ownerMask_, nullptr);
     gWriteFd = -1;
     gCleanup = nullptr;
     close(readFd_);

@@ -10,7 +10,13 @@
 //
 // The handlers are process-wide: at most one StopSignals exists at a time.
 // While it exists the previous handlers are replaced; its destruction puts
-// them back.
+// them back. It must be made and destroyed on the same thread, before that
+// thread starts the threads that do the work: the signals are blocked on
+// it and on every thread it starts afterwards, and taken only by the
+// watcher. A signal sent to the process (kill, Ctrl-C) is taken; one a
+// thread sends only to itself (raise) waits until this object is gone.
+
+#include <signal.h>
 
 #include <functional>
 #include <memory>
@@ -44,6 +50,8 @@ public:
 private:
     void Watch(const Dispatcher& dispatcher, const std::function<void(int)>& onStop);
 
+    // The signal mask of the thread that made this, put back at the end.
+    sigset_t ownerMask_ {};
     int readFd_ = -1;
     int writeFd_ = -1;
     // Queued calls run only while this lives.
