@@ -12,6 +12,7 @@
 
 #include <QTimer>
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -230,6 +231,16 @@ TEST(Startup, CentringTruncatesEachHalf)
 
 int main(int argc, char* argv[])
 {
+    // The stop signals these tests send must reach the program's watcher,
+    // not a thread that was started before it and sits idle (Qt's, an
+    // earlier test's pool), where a runtime that defers handlers to its own
+    // safe points would hold them for ever. Blocked here, they are blocked
+    // on every thread to come, and the watcher opens them for itself.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // The offscreen platform cannot fade windows and says so on every step.
     static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {

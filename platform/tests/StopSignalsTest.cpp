@@ -40,8 +40,12 @@ TEST(StopSignals, SecondSignalEndsTheProcessAtOnce)
         EXPECT_EXIT(
             {
                 // The first request is queued but never taken: the stop hangs.
-                StopSignals signals([](std::function<void()>) {}, [](int) {});
+                std::promise<void> queued;
+                StopSignals signals([&queued](std::function<void()>) { queued.set_value(); }, [](int) {});
                 kill(getpid(), signal);
+                // A signal sent again before the first is taken is the same
+                // signal; a user's second Ctrl-C comes after the first.
+                queued.get_future().wait();
                 kill(getpid(), signal);
                 pause();
             },
