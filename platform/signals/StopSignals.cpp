@@ -124,7 +124,7 @@ int StopSignals::NextSignal() const
             return kEndWatch;
         }
         if (sources[1].revents & POLLIN) {
-            signalfd_siginfo info { };
+            signalfd_siginfo info {};
             if (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
                 const int signal = static_cast<int>(info.ssi_signo);
                 if (!IsSecondSignal(signal))
