@@ -12,6 +12,7 @@
 #include "TForm_Convert.h"
 #include "TaskSetup.h"
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/SampledSizeColumn.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
@@ -52,6 +53,11 @@ void TForm1::ConnectConversion()
     connect(Menu.StartConversion1, &QAction::triggered, this, &TForm1::StartConversion1Click);
     connect(TrayMenu.Pause1, &QAction::triggered, this, &TForm1::Pause1Click);
     connect(&Button_open, &QPushButton::clicked, this, &TForm1::bsSkinButton1Click);
+
+    // The window owns the column as its child.
+    new SampledSizeColumn({ TaskList1.Model(), [this] { return CollectStartRequest().settings; },
+                              std::filesystem::path(programFolder_.workFolderWithSeparator()) / "Estimate" },
+        this);
 }
 
 TForm_Convert* TForm1::ProgressWindow() const
