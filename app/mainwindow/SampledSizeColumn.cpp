@@ -42,6 +42,10 @@ SampledSizeColumn::SampledSizeColumn(SampledSizeDoor door, QObject* parent)
             QMetaObject::invokeMethod(
                 this, [this, shown] { Show(shown); }, Qt::QueuedConnection);
         });
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        for (int row = 0; row < door_.model.TopLevelCount(); ++row)
+            sizes_.Forget(door_.model.Record(door_.model.TopLevel(row)).TaskId);
+    });
     connect(&model, &QAbstractItemModel::layoutChanged, this, &SampledSizeColumn::RefreshAll);
     connect(&model, &QAbstractItemModel::modelReset, this, &SampledSizeColumn::RefreshAll);
 }
