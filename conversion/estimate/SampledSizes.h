@@ -55,7 +55,7 @@ public:
     // The outcome of sample number; what rows show now.
     std::vector<ShownEstimate> Finished(std::uint64_t number, const SampleOutcome& outcome);
 
-    // The row whose sample runs, for tests and the window's tips.
+    // The row whose sample runs, none while no sample runs.
     std::optional<std::int32_t> SampledRow() const;
 
 private:
