@@ -59,13 +59,13 @@ void SampledSizeColumn::Refresh(const QModelIndex& row)
         Show(sizes_.Forget(record.TaskId));
         return;
     }
-    const tessaly::BuilderSettings settings = door_.settings();
-    if (!tessaly::estimate::TakesSampledEstimate(record, settings)) {
+    tessaly::run::PreparedTask prepared = door_.prepare(record);
+    if (prepared.profileRefused || !tessaly::estimate::TakesSampledEstimate(prepared.task, prepared.settings)) {
         Show(sizes_.Forget(record.TaskId));
         return;
     }
-    const std::string key = tessaly::estimate::EstimateKey(record, settings, media_);
-    Show(sizes_.Look(record.TaskId, key, { record, settings, {} }));
+    const std::string key = tessaly::estimate::EstimateKey(prepared.task, prepared.settings, media_);
+    Show(sizes_.Look(record.TaskId, key, { std::move(prepared.task), std::move(prepared.settings), {} }));
 }
 
 void SampledSizeColumn::RefreshAll()

@@ -8,6 +8,7 @@
 
 #include "EngineMediaLookup.h"
 #include "SampledSizes.h"
+#include "TaskSetup.h"
 
 #include <QModelIndex>
 #include <QObject>
@@ -24,8 +25,9 @@ class TaskListModel;
 // What the column uses of the main window.
 struct SampledSizeDoor {
     tessaly::tasklist::TaskListModel& model;
-    // The builder's settings a batch started now would take.
-    std::function<tessaly::BuilderSettings()> settings;
+    // The row as a batch started now would convert it: its record and the
+    // builder's settings.
+    std::function<tessaly::run::PreparedTask(const TTree& row)> prepare;
     // The program's folder for the samples' pieces.
     std::filesystem::path sampleFolder;
 };

@@ -146,8 +146,12 @@ int main(int argc, char** argv)
             continue;
         }
         TFormat profile = catalog.profiles[static_cast<std::size_t>(profileIndex)];
-        const auto prepared = run::PrepareTask(profile, profileIndex, *probed, { .videoBitRate = positional[3] }, {},
-            { (outputFolder / "").string(), (programFolder / "").string() });
+        const auto prepared = run::PrepareTask({ .origin = run::TaskOrigin::ProbedFile,
+            .source = &*probed,
+            .profile = &profile,
+            .profileIndex = profileIndex,
+            .choices = { .videoBitRate = positional[3] },
+            .folders = { (outputFolder / "").string(), (outputFolder / "Merge" / "").string() } });
         if (prepared.profileRefused || !prepared.problems.empty()) {
             std::fprintf(stderr, "%s: the profile does not take it\n", source.c_str());
             continue;

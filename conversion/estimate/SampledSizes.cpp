@@ -14,9 +14,9 @@ std::string EstimateKey(const TTree& task, const BuilderSettings& settings, cons
     BuilderState scratch;
     const TInputOptions input = BuildInputOptions(built, settings);
     const TOutputOptions output = BuildOutputOptions(built, settings, media, scratch);
-    std::string key = input.SourceFile + '\n' + input.OptionText + '\n' + output.OptionText;
+    std::string key = input.FileName + '\n' + input.OptionText + '\n' + output.OptionText;
     for (const TInputOptions& side : output.SideInputs)
-        key += '\n' + side.SourceFile + '\n' + side.OptionText;
+        key += '\n' + side.FileName + '\n' + side.OptionText;
     return key;
 }
 

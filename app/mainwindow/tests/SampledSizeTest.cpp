@@ -33,10 +33,10 @@ protected:
     SampledSize()
         : ToolConversion(QualitySource())
     {
-        const auto& catalog = Form1().ProfileCatalog;
+        const auto& catalog = Parts().ProfileCatalog;
         for (std::size_t i = 0; i < catalog.size(); ++i)
             if (catalog[i].Name == "MP4 Video (H.264)")
-                Form1().ApplyChosenProfile(static_cast<int>(i));
+                Parts().ApplyChosenProfile(static_cast<int>(i));
         // At the idle priority the program uses, a sample could wait behind
         // the rest of a busy test run.
         auto* column = Form1().findChild<SampledSizeColumn*>();
