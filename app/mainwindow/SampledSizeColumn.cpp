@@ -1,5 +1,6 @@
 #include "SampledSizeColumn.h"
 
+#include "LeftSamples.h"
 #include "TaskListModel.h"
 
 #include <unistd.h>
@@ -16,6 +17,7 @@ SampledSizeColumn::SampledSizeColumn(SampledSizeDoor door, QObject* parent)
     , door_(std::move(door))
     , sizes_([this](SampleRequest request, std::uint64_t number) { return Start(std::move(request), number); })
 {
+    tessaly::estimate::RemoveLeftSamples(door_.sampleFolder);
     TaskListModel& model = door_.model;
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         if (first.parent().isValid())
@@ -89,7 +91,7 @@ std::unique_ptr<tessaly::estimate::RunningSample> SampledSizeColumn::Start(Sampl
 {
     // A folder per sample: a cancelled one may still be writing while the
     // next one starts.
-    request.folder = door_.sampleFolder / (std::to_string(getpid()) + "-" + std::to_string(number));
+    request.folder = door_.sampleFolder / tessaly::estimate::SampleFolderName(getpid(), number);
     request.priority = priority_;
     return std::make_unique<tessaly::estimate::SizeSampler>(
         std::move(request), media_, [this, number](const SampleOutcome& outcome) {
