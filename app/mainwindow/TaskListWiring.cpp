@@ -1,5 +1,7 @@
 #include "TaskListWiring.h"
 
+#include "FitSizeDialog.h"
+
 #include "TForm1.h"
 #include "TForm_Convert.h"
 #include "tessaly/common/NoticeList.h"
@@ -9,6 +11,7 @@
 #include "SetupKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStandardPaths>
 
 #include <map>
@@ -206,6 +209,12 @@ void ConnectTaskList(TForm1& form)
         .previewTask
         = [&form](const QModelIndex& row) { return form.Preview->LoadPreviewSource(form.TaskList1.Model(), row); },
         .showProfileInBar = [&form](int profile) { form.Chooser.ShowProfileInBar(profile); },
+        .askFitSize =
+            [&form](std::int64_t currentBytes) {
+                // Over the profile dialog when the choice was made there.
+                FitSizeDialog dialog(QApplication::activeWindow() ? QApplication::activeWindow() : &form);
+                return dialog.AskSize(currentBytes);
+            },
     });
     form.ApplyChosenProfile = [&form](int profile) { return form.Settings.ShowProfile(profile); };
     form.Adder.SetHooks({

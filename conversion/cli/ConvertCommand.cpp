@@ -24,6 +24,7 @@
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
+#include "TargetSize.h"
 #include "TaskSetup.h"
 #include "UserProfiles.h"
 #include "signals/StopSignals.h"
@@ -162,6 +163,8 @@ void PrintPlan(const run::QueueResult& plan, std::ostream& out)
         out << "input: " << plan.inputs[i].SourceFile << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
         for (const TInputOptions& side : plan.outputs[i].SideInputs)
             out << "further input: " << side.SourceFile << '\n' << "further input options: " << side.OptionText << '\n';
+        if (!plan.outputs[i].FirstPassOptionText.empty())
+            out << "first pass output options: " << plan.outputs[i].FirstPassOptionText << '\n';
         out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }
@@ -284,6 +287,8 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             // anything is written, never swapped for another.
             if (auto refused = EncoderRefusal(prepared.task, EngineMediaLookup()))
                 prepared.problems.push_back(std::move(*refused));
+            else if (auto tooSmall = FitSizeRefusal(prepared.task))
+                prepared.problems.push_back(source + ": " + *tooSmall);
         }
         for (const auto& problem : prepared.problems)
             err << problem << '\n';

@@ -25,6 +25,10 @@ struct TOutputOptions {
     // text begins with a space.
     std::string OptionText;
     std::string SecondOptionText; // always empty
+    // A task fitted to a size runs a first pass through these options
+    // (-pass 1, writing no file) before OptionText's second; empty for a
+    // task of one pass.
+    std::string FirstPassOptionText;
     bool HookAudio = false;
     bool HookVideoInput = false;
     // The engine calls the per-frame video hook (the effects) for this task.

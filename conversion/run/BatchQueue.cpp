@@ -5,6 +5,7 @@
 #include "OptionBuilder.h"
 #include "StaleClaims.h"
 #include "TFFEncoder.h"
+#include "TargetSize.h"
 #include "tessaly/common/NoticeList.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& wo
         if (task == nullptr || task->ProfileName == "---" || task->State == TaskState::Done)
             continue;
         if (auto refused = EncoderRefusal(*task, media))
+            return task->Caption + ": " + *refused;
+        if (auto refused = FitSizeRefusal(*task))
             return task->Caption + ": " + *refused;
     }
     return std::nullopt;
@@ -83,6 +86,7 @@ engine::TOutputOptions ToEngine(const TOutputOptions& output)
     engine::TOutputOptions record;
     record.TargetFile = output.TargetFile;
     record.OptionText = output.OptionText;
+    record.FirstPassOptionText = output.FirstPassOptionText;
     record.HookVideoOutput = output.HookVideoOutput;
     record.HookPixelBits = output.HookPixelBits;
     record.JoinInputs = output.JoinInputs;

@@ -67,6 +67,7 @@ BuilderSettings SettingsForProfile(
     settings.AudioEncoderIndex = shown.Audio_Encoder.selected;
     settings.OutputFolder = outputFolder;
     settings.MergeFolder = programFolder + "Merge/";
+    settings.WorkFolder = programFolder;
     return settings;
 }
 
@@ -94,6 +95,7 @@ BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoic
     WriteSettingsChoices(settings, shownProfile, choices);
     settings.OutputFolder = folders.output;
     settings.MergeFolder = folders.program + "Merge/";
+    settings.WorkFolder = folders.program;
     return settings;
 }
 
