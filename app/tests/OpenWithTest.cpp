@@ -1,7 +1,7 @@
 #include "AppWindows.h"
 #include "OpenedFiles.h"
-#include "TForm1.h"
 #include "TestProgramFolder.h"
+#include "mainwindow/testing/MainWindowAccess.h"
 #include "startup/CommandLineFiles.h"
 #include "startup/ProgramEntry.h"
 

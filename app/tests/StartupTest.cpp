@@ -1,7 +1,7 @@
 #include "AppWindows.h"
 #include "ModalScript.h"
-#include "TForm1.h"
 #include "TestProgramFolder.h"
+#include "mainwindow/testing/MainWindowAccess.h"
 #include "startup/EngineStartup.h"
 #include "startup/ProgramEntry.h"
 #include "startup/ScreenCentre.h"
@@ -14,6 +14,8 @@
 
 #include <csignal>
 #include <fstream>
+
+using tessaly::testing::Inside;
 
 namespace {
 
@@ -76,11 +78,12 @@ TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
 
     const TForm1& form = *windows.Form1;
     EXPECT_EQ(form.video_name1.text(), QStringLiteral("/videos/out"));
-    EXPECT_EQ(form.TaskIds.Issued(), 0);
-    EXPECT_EQ(form.CatalogCount, 4);
-    ASSERT_EQ(form.ProfileCatalog.size(), 5u);
-    EXPECT_EQ(form.ProfileCatalog.front().Name, "MPEG-4 Video");
-    EXPECT_TRUE(form.FFVCL.EngineLoaded() && form.FFPlayer.SdlLoaded() && form.FAVProbe.EngineLoaded());
+    EXPECT_EQ(Inside(form).TaskIds.Issued(), 0);
+    EXPECT_EQ(Inside(form).CatalogCount, 4);
+    ASSERT_EQ(Inside(form).ProfileCatalog.size(), 5u);
+    EXPECT_EQ(Inside(form).ProfileCatalog.front().Name, "MPEG-4 Video");
+    EXPECT_TRUE(
+        Inside(form).FFVCL.EngineLoaded() && Inside(form).FFPlayer.SdlLoaded() && Inside(form).FAVProbe.EngineLoaded());
 
     // Found by caption, so a window class may move to its subsystem's folder
     // without this test knowing.
@@ -155,7 +158,7 @@ TEST_F(CompleteStartup, CatalogFailuresShowTheReinstallWarning)
     ASSERT_EQ(script.shown.size(), 2u);
     EXPECT_TRUE(script.shown[1].text.startsWith(MessageA()));
     EXPECT_TRUE(script.shown[1].text.contains(QStringLiteral("line 2"))) << script.shown[1].text.toStdString();
-    EXPECT_TRUE(windows.Form1->ProfileCatalog.empty());
+    EXPECT_TRUE(Inside(*windows.Form1).ProfileCatalog.empty());
 }
 
 TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
@@ -177,8 +180,8 @@ TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
     const auto ending = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&closedFirst] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* form = dynamic_cast<TForm1*>(widget))
-                closedFirst
-                    = !form->isVisible() && form->FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
+                closedFirst = !form->isVisible()
+                    && Inside(*form).FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
     });
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
     QObject::disconnect(ending);

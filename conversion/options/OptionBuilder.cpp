@@ -428,7 +428,7 @@ void AddPassOptions(OutputWork& work)
 TInputOptions BuildInputOptions(const TTree& task, const BuilderSettings& settings)
 {
     TInputOptions input;
-    input.SourceFile = task.SourcePath;
+    input.FileName = task.SourcePath;
     std::string ext = AsciiLower(FileExtension(task.SourcePath));
     if (!ext.empty())
         ext.erase(0, 1);

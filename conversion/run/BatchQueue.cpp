@@ -37,10 +37,11 @@ std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& wo
         const TTree* task = item.task;
         if (task == nullptr || task->ProfileName == "---" || task->State == TaskState::Done)
             continue;
-        if (auto refused = EncoderRefusal(*task, media))
+        const auto refused = item.encoders.asked ? item.encoders.refusal : EncoderRefusal(*task, media);
+        if (refused)
             return task->Caption + ": " + *refused;
-        if (auto refused = FitSizeRefusal(*task))
-            return task->Caption + ": " + *refused;
+        if (auto tooSmall = FitSizeRefusal(*task))
+            return task->Caption + ": " + *tooSmall;
     }
     return std::nullopt;
 }
@@ -81,33 +82,19 @@ QueueResult BuildAll(const std::vector<QueuedWork>& work, const MediaLookup& med
 
 } // namespace
 
-engine::TOutputOptions ToEngine(const TOutputOptions& output)
-{
-    engine::TOutputOptions record;
-    record.TargetFile = output.TargetFile;
-    record.OptionText = output.OptionText;
-    record.FirstPassOptionText = output.FirstPassOptionText;
-    record.HookVideoOutput = output.HookVideoOutput;
-    record.HookPixelBits = output.HookPixelBits;
-    record.JoinInputs = output.JoinInputs;
-    record.ReplaceTarget = output.ReplaceTarget;
-    record.OwnerTag = output.OwnerTag;
-    return record;
-}
-
 int EncoderTaskQueue::AddTask(const TInputOptions& input)
 {
-    return encoder_.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
+    return encoder_.AddTask(input.FileName, input);
 }
 
 int EncoderTaskQueue::AddInput(int task, const TInputOptions& input)
 {
-    return encoder_.AddInput(task, input.SourceFile, { input.SourceFile, input.OptionText });
+    return encoder_.AddInput(task, input.FileName, input);
 }
 
 int EncoderTaskQueue::SetOutput(int task, const TOutputOptions& output)
 {
-    return encoder_.SetOutput(task, output.TargetFile, ToEngine(output));
+    return encoder_.SetOutput(task, output.TargetFile, output);
 }
 
 void EncoderTaskQueue::RemoveTask(int task)

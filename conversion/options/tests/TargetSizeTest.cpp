@@ -13,14 +13,14 @@
 namespace tessaly {
 namespace {
 
-using testing::WorkedExampleTask;
+using testing::PaddedWidescreenTask;
 
 constexpr std::int64_t kMB = 1048576;
 
-// The worked example for a minute: MP4, 25 fps, one AAC track at 160 kbit/s.
+// The padded widescreen task for a minute: MP4, 25 fps, one AAC track at 160 kbit/s.
 TTree MinuteTask()
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     task.Duration = 60'000'000;
     task.AudioTracks.resize(1);
     return task;

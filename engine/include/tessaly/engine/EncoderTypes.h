@@ -15,6 +15,8 @@ namespace tessaly::engine {
 struct TInputOptions {
     std::string FileName;
     std::string OptionText;
+
+    bool operator==(const TInputOptions&) const = default;
 };
 
 // The output of a task. OptionText holds output options in the syntax of the
@@ -43,6 +45,8 @@ struct TOutputOptions {
     // libraries' files beside it) are removed once the task has ended,
     // however it ended.
     std::string FirstPassOptionText;
+
+    bool operator==(const TOutputOptions&) const = default;
 };
 
 enum class TThreadPriority { Idle, Lowest, Lower, Normal, Higher, Highest };
