@@ -12,7 +12,10 @@
 
 #include <QTimer>
 
-#include <csignal>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <fstream>
 
 using tessaly::testing::Inside;
@@ -171,7 +174,7 @@ TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (dynamic_cast<TForm1*>(widget) && widget->isVisible()) {
                 poll.stop();
-                std::raise(SIGTERM);
+                kill(getpid(), SIGTERM);
             }
     });
     poll.start(20);
@@ -196,7 +199,7 @@ TEST_F(CompleteStartup, TerminationSignalBeforeTheMessageLoopEndsTheProgram)
     folder.CopyCatalog();
     tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::First);
     // Taken by the first loop that runs: the splash's, or the first show's.
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(0, [] { kill(getpid(), SIGTERM); });
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
 }
 
@@ -231,6 +234,16 @@ TEST(Startup, CentringTruncatesEachHalf)
 
 int main(int argc, char* argv[])
 {
+    // The stop signals these tests send must reach the program's watcher,
+    // not a thread that was started before it and sits idle (Qt's, an
+    // earlier test's pool), where a runtime that defers handlers to its own
+    // safe points would hold them for ever. Blocked here, they are blocked
+    // on every thread to come, and the watcher opens them for itself.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // The offscreen platform cannot fade windows and says so on every step.
     static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -259,8 +259,11 @@ std::string ExpectedVideoEncoder(const OutputWork& work)
 
 // HEVC in MPEG-4 and QuickTime files is tagged hvc1, the tag Apple's
 // players open. The newer encoders get a speed that keeps a 1080p encode
-// within a few times H.264's time: x265 "fast", SVT-AV1 preset 8, VP9 at
-// cpu-used 4 with row threading.
+// within three times H.264's time: x265 "fast", SVT-AV1 preset 8, and VP9
+// the realtime deadline at cpu-used 5 with row threading over four tile
+// columns: VP9's "good" deadline gains nothing above cpu-used 4, where it
+// took up to 3.7 times H.264's time, while realtime 5 stays well within at
+// a somewhat lower quality for the bit rate (bench/convert/codec_speed_bench.sh).
 void AddEncoderSpeed(OutputWork& work)
 {
     const std::string& codec = work.VideoCodec;
@@ -271,7 +274,7 @@ void AddEncoderSpeed(OutputWork& work)
     } else if (codec == "libsvtav1") {
         work.AddOption("-preset 8");
     } else if (codec == "libvpx-vp9") {
-        work.AddOption("-cpu-used 4 -row-mt 1");
+        work.AddOption("-deadline realtime -cpu-used 5 -row-mt 1 -tile-columns 2");
     }
 }
 

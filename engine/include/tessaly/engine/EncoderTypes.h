@@ -88,7 +88,9 @@ struct THookInfo {
 struct EncoderEvents {
     std::function<void(const TProgressInfo&)> OnProgress;
     std::function<void(const TTerminateInfo&)> OnTerminate;
-    // Runs on the task's worker thread, one call at a time across all tasks.
+    // Runs on the painter thread of the task's video stream (its pictures
+    // in order, while the worker goes on decoding and encoding), one call at
+    // a time across all tasks.
     std::function<void(THookInfo&)> OnVideoOutputHook;
 };
 
