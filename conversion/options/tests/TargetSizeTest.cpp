@@ -104,11 +104,12 @@ TEST(TargetSize, RefusesWhatCannotBeFitted)
         task.FitSizeBytes = 50 * kMB;
         c.change(task);
         const auto refusal = FitSizeRefusal(task);
-        if (*c.refusal == '\0')
+        if (*c.refusal == '\0') {
             EXPECT_FALSE(refusal.has_value()) << c.name << ": " << refusal.value_or("");
-        else
+        } else {
             EXPECT_NE(refusal.value_or("").find(c.refusal), std::string::npos)
                 << c.name << ": " << refusal.value_or("");
+        }
     }
 }
 

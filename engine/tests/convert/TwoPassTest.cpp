@@ -67,8 +67,9 @@ TEST(TwoPasses, TheStatisticsGoWhenTheTaskEndsHoweverItEnds)
         const std::set<std::string> left
             = cases[i].fails ? std::set<std::string> {} : std::set<std::string> { "out.mkv" };
         EXPECT_EQ(namesIn(folders[i]), left);
-        if (!cases[i].fails)
+        if (!cases[i].fails) {
             EXPECT_NEAR(static_cast<double>(info->KeptTime) / 1e6, 4.0, 0.1) << "the output's own length";
+        }
     }
     // Both passes report on one time line twice the task's length.
     bool firstHalf = false;
