@@ -73,6 +73,10 @@ struct TTree {
     // Constant quality instead of a bit rate: 0 (best) ... 51 on the x264
     // scale, mapped for each encoder; -1 = the bit rate above.
     std::int32_t VideoQuality = -1;
+    // The size the output is fitted to, in bytes: the video bit rate is
+    // worked out from the length and the audio, and encoded in two passes.
+    // 0 = the bit rate or quality above.
+    std::int64_t FitSizeBytes = 0;
     double FrameRate = 0.0; // <= 0 = from the source; exactly -1 means more for ".mpg"
     std::int64_t SampleRate = 0; // Hz, -1 = the source's
     std::int64_t AudioBitRate = 0; // bit/s, -1 = the source's

@@ -1,5 +1,7 @@
 #include "OutputSettings.h"
 
+#include "FitSizeEntry.h"
+
 namespace tessaly::panel {
 
 OutputSettings::OutputSettings(
@@ -105,6 +107,10 @@ void OutputSettings::Video_sizeChange(PanelBox changed, BoxCopy copy)
     QComboBox* twin = TwinOf(changed);
     if (copy == BoxCopy::DialogTwin)
         MirrorIndex(twin, box);
+    if (changed == PanelBox::VideoBitRate && box->currentText().toStdString() == kFitToSizeEntry) {
+        AskFitSize();
+        return;
+    }
 
     // The size and the bit rates are written only when they are the box
     // that changed, so changing another box keeps each selected task's own.
@@ -120,6 +126,37 @@ void OutputSettings::Video_sizeChange(PanelBox changed, BoxCopy copy)
         list_.Model().RecordChanged(task);
     }
     MirrorIndex(box, twin);
+}
+
+void OutputSettings::AskFitSize()
+{
+    const QModelIndex first = list_.FirstSelected();
+    const TFormat* profile = ShownProfile();
+    if (!first.isValid() || !profile)
+        return;
+    const std::optional<std::int64_t> size
+        = hooks_.askFitSize ? hooks_.askFitSize(list_.Model().Record(first).FitSizeBytes) : std::nullopt;
+    if (size) {
+        PanelChoices choices;
+        choices.videoBitRate = FitSizeEntryText(*size);
+        for (const QModelIndex& task : list_.SelectedTasks()) {
+            WriteChoices(list_.Model().Record(task), choices);
+            list_.Model().RecordChanged(task);
+        }
+    }
+    // The box offers the task's size (the new one, or the one it had)
+    // before "Fit to size…" again.
+    TFormat shown = *profile;
+    const BoxFill fill = FillFor(shown, list_.Model().Record(first), ResolutionShown::TaskSize).video_quality;
+    const HeldFlag::Hold filling = panelUpdating_.Set();
+    for (QComboBox* box : { &panel_.video_quality, video_quality1_.data() }) {
+        if (!box)
+            continue;
+        box->clear();
+        for (const std::string& entry : fill.entries)
+            box->addItem(QString::fromStdString(entry));
+        box->setCurrentIndex(fill.selected);
+    }
 }
 
 void OutputSettings::VBR_CHECKClick()

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessaly::panel {
@@ -28,6 +30,9 @@ struct OutputSettingsHooks {
     std::function<bool(const QModelIndex& row)> previewTask;
     // Shows the profile's category and name in the profile bar.
     std::function<void(int profileIndex)> showProfileInBar;
+    // "Fit to size…" was chosen: the size asked for, starting from the
+    // task's own (0: none), or nothing when the user cancelled.
+    std::function<std::optional<std::int64_t>(std::int64_t currentBytes)> askFitSize;
 };
 
 // Which copy of a box changed: the panel's own, or its twin in the profile
@@ -61,6 +66,9 @@ public:
 
 private:
     void MirrorIndex(QComboBox* from, QComboBox* to);
+    // Asks the size to fit the selected tasks to, then shows the video
+    // bit-rate box (and its twin) on the first task's entry again.
+    void AskFitSize();
     void ClearShown();
     // The box's twin in the profile settings dialog, if it has one.
     QComboBox* TwinOf(PanelBox box) const;

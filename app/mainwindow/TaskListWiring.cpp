@@ -1,5 +1,6 @@
 #include "TaskListWiring.h"
 
+#include "FitSizeDialog.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/NoticeBox.h"
 #include "tessaly/common/NoticeList.h"
@@ -15,6 +16,7 @@
 #include "SetupKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStandardPaths>
 
 #include <map>
@@ -216,6 +218,13 @@ void ConnectTaskList(const TaskListDoors& doors)
         .previewTask
         = [&form, &preview](const QModelIndex& row) { return preview.LoadPreviewSource(form.TaskList1.Model(), row); },
         .showProfileInBar = [&chooser](int profile) { chooser.ShowProfileInBar(profile); },
+        .askFitSize =
+            [](std::int64_t currentBytes) {
+                // Over the window the choice was made in: the main window or
+                // the profile dialog.
+                FitSizeDialog dialog(QApplication::activeWindow());
+                return dialog.AskSize(currentBytes);
+            },
     });
     doors.applyChosenProfile = [&settings](int profile) { return settings.ShowProfile(profile); };
     adder.SetHooks({

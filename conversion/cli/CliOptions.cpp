@@ -1,7 +1,9 @@
 #include "CliOptions.h"
 
 #include "EffectArguments.h"
+#include "FitSizeEntry.h"
 #include "PanelRules.h"
+#include "tessaly/common/FileSizeText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -188,6 +190,19 @@ std::vector<CliOption> BuildOptions()
                 if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || !panel::QualityOfText(text))
                     return "--quality: \"" + v + "\" is no whole number from 0 to 51";
                 r.panel.videoBitRate = text;
+                return std::nullopt;
+            } },
+        { '\0', "--target-size", "SIZE",
+            "fit the output to a size: 700MB, 1.5GB, 25MB or a number of MB (1 MB = 1,048,576 bytes, as the size "
+            "columns count); the video bit rate comes from the length and the audio, encoded in two passes with "
+            "H.264, H.265, VP8/VP9 and MPEG-4/MPEG-2; a size that leaves under 100 kbit/s of video is refused "
+            "with the smallest sensible one (the video bit-rate box's \"Fit to size: SIZE\")",
+            CliValueKind::Text, {}, nullptr,
+            [](CliRequest& r, const std::string& v) -> std::optional<std::string> {
+                const auto bytes = ReadFileSize(v);
+                if (!bytes)
+                    return "--target-size: \"" + v + "\" is no size such as 700MB, 1.5GB or 25MB";
+                r.panel.videoBitRate = panel::FitSizeEntryText(*bytes);
                 return std::nullopt;
             } },
         { '\0', "--effect", "NAME=N", "an effect amount, named as the effect window's tabs", CliValueKind::Listed,

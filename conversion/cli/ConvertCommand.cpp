@@ -22,6 +22,7 @@
 #include "TFFDecoder.h"
 #include "TFFDecoderOverlay.h"
 #include "TFFEncoder.h"
+#include "TargetSize.h"
 #include "TaskSetup.h"
 #include "UserProfiles.h"
 #include "signals/StopSignals.h"
@@ -160,6 +161,8 @@ void PrintPlan(const run::QueueResult& plan, std::ostream& out)
         out << "input: " << plan.inputs[i].FileName << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
         for (const TInputOptions& side : plan.outputs[i].SideInputs)
             out << "further input: " << side.FileName << '\n' << "further input options: " << side.OptionText << '\n';
+        if (!plan.outputs[i].FirstPassOptionText.empty())
+            out << "first pass output options: " << plan.outputs[i].FirstPassOptionText << '\n';
         out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }
@@ -287,9 +290,13 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             continue;
         }
         // An encoder that cannot write this output is refused before
-        // anything is written, never swapped for another.
+        // anything is written, never swapped for another; so is a size to
+        // fit that leaves the video too little.
         if (prepared.problems.empty() && prepared.encoderRefusal)
             prepared.problems.push_back(*prepared.encoderRefusal);
+        else if (prepared.problems.empty())
+            if (auto tooSmall = FitSizeRefusal(prepared.task))
+                prepared.problems.push_back(source + ": " + *tooSmall);
         for (const auto& problem : prepared.problems)
             err << problem << '\n';
         if (prepared.clipProblem)

@@ -1,5 +1,6 @@
 #include "ProfileList.h"
 
+#include "FitSizeEntry.h"
 #include "InfoJson.h"
 #include "OutputWork.h"
 #include "PanelRules.h"
@@ -120,8 +121,13 @@ std::vector<std::string> ProfileBoxValues(TFormat& profile, panel::PanelBox box)
     switch (box) {
     case panel::PanelBox::Resolution:
         return fill.Video_size.entries;
-    case panel::PanelBox::VideoBitRate:
-        return fill.video_quality.entries;
+    case panel::PanelBox::VideoBitRate: {
+        // The entry that asks for a size is the window's; here --target-size
+        // gives the size.
+        std::vector<std::string> entries = fill.video_quality.entries;
+        std::erase(entries, std::string(panel::kFitToSizeEntry));
+        return entries;
+    }
     case panel::PanelBox::FrameRate:
         return fill.Video_FrameRate.entries;
     case panel::PanelBox::VideoEncoder:

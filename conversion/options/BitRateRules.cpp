@@ -119,6 +119,8 @@ void AddVideoBitRateOption(OutputWork& work)
         work.AddOption("-qscale " + FormatDecimal(q) + " ");
     } else if (work.QualityMode) {
         // The encoder's quality options follow once the encoder is known.
+    } else if (work.FitVideoBitRateBps > 0) {
+        work.AddOption(KilobitOption("-b:v ", work.FitVideoBitRateBps));
     } else if (task.VideoBitRate > 0) {
         work.AddOption(KilobitOption("-b:v ", task.VideoBitRate));
     } else {

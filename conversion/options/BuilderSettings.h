@@ -25,6 +25,10 @@ struct BuilderSettings {
     std::string OutputFolder; // video_name1
     ClipMode Clip = ClipMode::Accuracy; // Clip_1 / Clip_2 of the preferences
     std::string MergeFolder; // the parts of merge groups, ending in '/'
+    // Where the program keeps what lives only while a batch runs (the
+    // statistics of two-pass encodes), ending in '/'; empty: beside the
+    // output.
+    std::string WorkFolder;
     // The outputs' file names: empty for the program's "<base>_(new)<ending>";
     // else a name whose {name}, {profile}, {width}, {height}, {ext} and
     // {date} are filled per task ("{name}.{ext}"). A taken name is numbered

@@ -9,6 +9,7 @@
 #include "PictureGeometry.h"
 #include "QualityScale.h"
 #include "StreamMapping.h"
+#include "TargetSize.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -172,7 +173,7 @@ bool SourceHasOutputExtension(const OutputWork& work)
 void ChooseVideoCopy(OutputWork& work)
 {
     const TTree& task = work.task;
-    const bool unchanged = !task.EffectOn && !work.QualityMode
+    const bool unchanged = !task.EffectOn && !work.QualityMode && work.FitVideoBitRateBps == 0
         && (task.VideoBitRate == -1 || task.VideoBitRate == task.SourceBitRate)
         && (task.FrameRate < 0 || task.FrameRate == task.SourceFrameRate) && task.TargetWidth == task.SourceWidth
         && task.TargetHeight == task.SourceHeight;
@@ -387,6 +388,44 @@ void AddThreads(OutputWork& work)
         work.state.ThreadDemand += share;
 }
 
+// A size to fit gives the video its rate (never a copy); VBR's quantiser
+// and the merge groups, whose parts are converted one by one, keep theirs.
+// A size too small is refused before the batch starts (FitSizeRefusal); a
+// plan made anyway gets the least rate.
+void ChooseFitBitRate(OutputWork& work)
+{
+    const TTree& task = work.task;
+    if (task.FitSizeBytes <= 0 || work.settings.VbrChecked || task.IsMerge || work.state.JoinPhase
+        || !HasVideoOutput(task))
+        return;
+    work.FitVideoBitRateBps = std::max(FitVideoBitRate(task, task.FitSizeBytes), kLeastFitVideoBitRateBps);
+}
+
+// The two passes of a size to fit, for the encoders that take a first
+// pass's statistics; others encode once at the fitted rate. The first pass
+// reads what the second does, without audio and subtitles, into no file.
+void AddPassOptions(OutputWork& work)
+{
+    if (work.FitVideoBitRateBps <= 0 || work.VideoCodec == "copy")
+        return;
+    const std::string encoder = work.VideoCodec.empty() ? work.DefVideoEnc : work.VideoCodec;
+    const std::string& target = work.output.TargetFile;
+    const std::string folder = !work.settings.WorkFolder.empty() ? work.settings.WorkFolder
+        : target.find('/') != std::string::npos                  ? target.substr(0, target.rfind('/') + 1)
+                                                                 : std::string();
+    const std::string prefix = PassLogPrefix(folder, target);
+    const auto first = PassOptions(encoder, 1, prefix);
+    const auto second = PassOptions(encoder, 2, prefix);
+    if (!first || !second)
+        return;
+    // Both passes must run the same encoder, which a file of no container
+    // cannot choose.
+    if (work.VideoCodec.empty())
+        work.AddOption("-c:v " + encoder);
+    work.output.FirstPassOptionText = work.output.OptionText + " " + *first + " -an -sn -f null";
+    work.AddOption(*second);
+}
+
 } // namespace
 
 TInputOptions BuildInputOptions(const TTree& task, const BuilderSettings& settings)
@@ -435,8 +474,9 @@ TOutputOptions BuildOutputOptions(
     ChooseFrameRate(work);
     if (!task.AspectText.empty() && task.AspectText != "Auto")
         work.geometry.AspectOut = task.AspectText;
-    work.QualityMode = task.VideoQuality >= 0 && !settings.VbrChecked
+    work.QualityMode = task.VideoQuality >= 0 && !settings.VbrChecked && task.FitSizeBytes <= 0
         && QualityOptions(ExpectedVideoEncoder(work), task.VideoQuality).has_value();
+    ChooseFitBitRate(work);
     AddVideoBitRateOption(work);
     AddAudioBitRateOption(work);
     if (DropsAudio(task))
@@ -463,6 +503,7 @@ TOutputOptions BuildOutputOptions(
     if (const auto chain = JoinFilters(work.geometry.FilterChain(), work.BurnFilter); !chain.empty())
         work.AddOption("-vf \"" + chain + "\"");
     AddThreads(work);
+    AddPassOptions(work);
     if (!state.JoinPhase)
         work.output.HookVideoOutput = task.EffectOn;
 

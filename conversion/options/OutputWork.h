@@ -46,6 +46,9 @@ struct OutputWork {
     // Constant quality instead of a bit rate (the task's VideoQuality, for
     // an encoder that takes one).
     bool QualityMode = false;
+    // The video bit rate that fits the task's size to fit (TargetSize.h);
+    // 0 when the task asks no size.
+    std::int64_t FitVideoBitRateBps = 0;
     PictureGeometry geometry;
     // The subtitles filter that paints a text track into the picture, put
     // after the geometry's chain; empty when none is burned in.

@@ -5,6 +5,7 @@
 #include "OptionBuilder.h"
 #include "StaleClaims.h"
 #include "TFFEncoder.h"
+#include "TargetSize.h"
 #include "tessaly/common/NoticeList.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& wo
         const auto refused = item.encoders.asked ? item.encoders.refusal : EncoderRefusal(*task, media);
         if (refused)
             return task->Caption + ": " + *refused;
+        if (auto tooSmall = FitSizeRefusal(*task))
+            return task->Caption + ": " + *tooSmall;
     }
     return std::nullopt;
 }

@@ -89,8 +89,9 @@ struct QueueResult {
     MergeBatch merges;
     // The user chose not to convert a merge group with a silent source.
     bool cancelled = false;
-    // A task's encoder cannot write its output (EncoderRefusal): nothing
-    // was queued, and this says which encoder and container.
+    // A task's encoder cannot write its output (EncoderRefusal), or its
+    // size to fit cannot be had (FitSizeRefusal): nothing was queued, and
+    // this says why.
     std::string encoderRefusal;
 };
 

@@ -61,6 +61,7 @@ void SetFolders(BuilderSettings& settings, const TaskFolders& folders)
 {
     settings.OutputFolder = folders.output;
     settings.MergeFolder = folders.merge;
+    settings.WorkFolder = folders.work;
 }
 
 // The builder's settings for a batch the windows start: what the boxes
@@ -78,7 +79,7 @@ BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoic
 TaskFolders FoldersFor(const std::string& outputFolder, const settings::ProgramFolder& program)
 {
     return { outputFolder.empty() || outputFolder.back() == '/' ? outputFolder : outputFolder + '/',
-        (program.mergeFolder() / "").string() };
+        (program.mergeFolder() / "").string(), program.workFolderWithSeparator() };
 }
 
 BuilderSettings SettingsForProfile(TFormat& profile, const TTree& task, const TaskFolders& folders)

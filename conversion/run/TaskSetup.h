@@ -37,6 +37,8 @@ struct ClipChoice {
 struct TaskFolders {
     std::string output;
     std::string merge;
+    // What lives only while a batch runs (the statistics of two passes).
+    std::string work;
 };
 
 // The folders of a batch writing into outputFolder (empty stays empty:

@@ -27,6 +27,9 @@ struct TFormat {
     // Constant quality instead of the bit rate (x264 scale 0 ... 51); -1 =
     // the bit rate. Only a user profile saved in the quality mode sets it.
     std::int32_t Video_Quality = -1;
+    // The size the output is fitted to (bytes, two passes); 0 = the bit rate
+    // or quality. Only a user profile saved in that mode sets it.
+    std::int64_t Fit_Size = 0;
     double Frame_Rate = 0.0; // fps, <= 0 = the source's
     std::int64_t Sample_Rate = 0; // Hz, -1 = the source's
     std::int64_t Audio_Bitrate = 0; // bit/s, -1 = the source's

@@ -1,5 +1,6 @@
 #include "PanelBoxes.h"
 
+#include "FitSizeEntry.h"
 #include "PanelRules.h"
 #include "tessaly/common/TextCase.h"
 
@@ -65,10 +66,12 @@ std::int64_t Number(const BoxValue& value)
 
 const std::array<PanelBoxRow, 13> kPanelBoxes = { {
     { PanelBox::Resolution, "resolution", "--resolution", &PanelChoices::resolution, ReadResolution },
-    // A rate reads as its bit/s, a quality entry as its text.
+    // A rate reads as its bit/s, a quality entry or a size to fit as its
+    // text.
     { PanelBox::VideoBitRate, "video bit rate", "--video-bitrate", &PanelChoices::videoBitRate,
         [](std::string_view text) {
-            return QualityOfText(text) ? std::optional<BoxValue>(std::string(text)) : AsValue(VideoBitRateOfText(text));
+            return QualityOfText(text) || FitSizeOfText(text) ? std::optional<BoxValue>(std::string(text))
+                                                              : AsValue(VideoBitRateOfText(text));
         } },
     { PanelBox::FrameRate, "frame rate", "--frame-rate", &PanelChoices::frameRate,
         [](std::string_view text) { return AsValue(FrameRateOfText(text)); } },
@@ -119,11 +122,16 @@ std::vector<std::string> WriteChoices(TTree& task, const PanelChoices& choices)
             WriteResolution(task, *text);
             break;
         case PanelBox::VideoBitRate:
-            if (std::holds_alternative<std::string>(*value)) {
+            if (const auto size = FitSizeOfText(*text)) {
+                task.FitSizeBytes = *size;
+                task.VideoQuality = -1;
+            } else if (std::holds_alternative<std::string>(*value)) {
                 task.VideoQuality = *QualityOfText(*text);
+                task.FitSizeBytes = 0;
             } else {
                 task.VideoBitRate = Number(*value);
                 task.VideoQuality = -1;
+                task.FitSizeBytes = 0;
             }
             break;
         case PanelBox::FrameRate:

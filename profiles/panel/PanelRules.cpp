@@ -1,5 +1,6 @@
 #include "PanelRules.h"
 
+#include "FitSizeEntry.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -237,6 +238,9 @@ bool WriteResolution(TTree& task, std::string_view text)
 
 std::string EstimatedSizeText(const TTree& task, std::int64_t videoBitRateBps, std::int64_t audioBitRateBps)
 {
+    // A task fitted to a size lands on it, whatever the rates.
+    if (task.FitSizeBytes > 0)
+        return FitSizeEstimateText(task.FitSizeBytes);
     std::int64_t video = static_cast<std::int32_t>(videoBitRateBps);
     std::int64_t audio = static_cast<std::int32_t>(audioBitRateBps);
     if (video == -1)
@@ -272,6 +276,7 @@ bool ApplyProfile(TTree& task, const TFormat& profile, std::int32_t profileIndex
     }
     task.VideoBitRate = profile.Video_Bitrate;
     task.VideoQuality = profile.Video_Quality;
+    task.FitSizeBytes = profile.Fit_Size;
     task.FrameRate = profile.Frame_Rate;
     task.SampleRate = profile.Sample_Rate;
     task.AudioBitRate = profile.Audio_Bitrate;
@@ -312,8 +317,14 @@ PanelFill FillFor(TFormat& profile, const TTree& task, ResolutionShown resolutio
         fill.video_quality.entries = SplitProfileList(profile.VideoBitrates);
         fill.video_quality.entries.insert(
             fill.video_quality.entries.end(), kQualityEntries.begin(), kQualityEntries.end());
+        // The task's size to fit, then the entry that asks for another.
+        if (task.FitSizeBytes > 0)
+            fill.video_quality.entries.push_back(FitSizeEntryText(task.FitSizeBytes));
+        fill.video_quality.entries.emplace_back(kFitToSizeEntry);
         fill.video_quality.selected = FindEntry(fill.video_quality.entries,
-            task.VideoQuality >= 0 ? QualityEntryText(task.VideoQuality) : VideoBitRateEntryText(task.VideoBitRate));
+            task.FitSizeBytes > 0        ? FitSizeEntryText(task.FitSizeBytes)
+                : task.VideoQuality >= 0 ? QualityEntryText(task.VideoQuality)
+                                         : VideoBitRateEntryText(task.VideoBitRate));
         fill.Video_FrameRate = Fill(profile.FrameRates, FrameRateEntryText(task.FrameRate));
         if (profile.VideoEnclist.empty())
             profile.VideoEnclist = kSmartFit;

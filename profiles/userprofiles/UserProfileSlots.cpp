@@ -1,7 +1,9 @@
 #include "UserProfileSlots.h"
 
+#include "tessaly/common/FileSizeText.h"
 #include "tessaly/common/FormatDecimal.h"
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -27,6 +29,7 @@ const SlotKey kSlotKeys[] = {
     { "Height", &UserSlot::Height },
     { "Video_Bitrate", &UserSlot::Video_Bitrate },
     { "Video_Quality", &UserSlot::Video_Quality },
+    { "Fit_Size", &UserSlot::Fit_Size },
     { "Frame_Rate", &UserSlot::Frame_Rate },
     { "Sample_Rate", &UserSlot::Sample_Rate },
     { "Audio_Bitrate", &UserSlot::Audio_Bitrate },
@@ -72,6 +75,17 @@ std::string KeyText(const SlotKey& key, const UserSlot& slot)
         key.field);
 }
 
+// What the base's description does not tell of a profile saved with a
+// constant quality or a size to fit: the menu shows it under the name.
+std::string ModeNote(const TFormat& profile)
+{
+    if (profile.Fit_Size > 0)
+        return "Fitted to " + MegabytesText(profile.Fit_Size) + " in two passes.";
+    if (profile.Video_Quality >= 0)
+        return "Constant quality CRF " + std::to_string(profile.Video_Quality) + ".";
+    return {};
+}
+
 } // namespace
 
 std::string SlotSection(int slot)
@@ -115,6 +129,8 @@ UserSlot SlotFromTask(const TTree& task, const std::string& name, std::int32_t s
     // The file holds 32-bit integers; the rates keep their low 32 bits.
     slot.Video_Bitrate = static_cast<std::int32_t>(task.VideoBitRate);
     slot.Video_Quality = task.VideoQuality;
+    // Megabytes, so that any size fits the file's numbers.
+    slot.Fit_Size = task.FitSizeBytes > 0 ? static_cast<double>(task.FitSizeBytes) / kBytesPerMegabyte : -1.0;
     slot.Frame_Rate = task.FrameRate;
     slot.Sample_Rate = static_cast<std::int32_t>(task.SampleRate);
     slot.Audio_Bitrate = static_cast<std::int32_t>(task.AudioBitRate);
@@ -151,6 +167,9 @@ TFormat ProfileFromSlot(const UserSlot& slot, const std::vector<TFormat>& catalo
     profile.VideoEncoder = slot.VideoEncoder;
     profile.Norm = slot.Norm;
     profile.Formate = slot.Formate;
+    profile.Fit_Size = slot.Fit_Size > 0 ? std::llround(slot.Fit_Size * kBytesPerMegabyte) : 0;
+    if (const std::string note = ModeNote(profile); !note.empty())
+        profile.Description += profile.Description.empty() ? note : " " + note;
     return profile;
 }
 

@@ -26,6 +26,7 @@ struct UserSlot {
     std::int32_t Height = -1;
     std::int32_t Video_Bitrate = -1; // bit/s, the task's low 32 bits
     std::int32_t Video_Quality = -1; // constant quality, -1 = the bit rate
+    double Fit_Size = -1.0; // MB the output is fitted to, -1 = none
     double Frame_Rate = -1.0;
     std::int32_t Sample_Rate = -1;
     std::int32_t Audio_Bitrate = -1;

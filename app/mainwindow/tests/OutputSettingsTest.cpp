@@ -3,6 +3,7 @@
 // mirroring with the profile dialog's twin boxes.
 
 #include "OutputSettings.h"
+#include "FitSizeEntry.h"
 #include "TestProfile.h"
 
 #include <QSignalSpy>
@@ -245,6 +246,56 @@ TEST_F(OutputSettingsTest, DialogTwinsFollowWithoutLooping)
     audio_quality1.setCurrentIndex(0);
     EXPECT_EQ(panel.audio_quality.currentIndex(), 0);
     EXPECT_EQ(Record(task).AudioBitRate, 96000);
+}
+
+// "Fit to size…" asks for the size, in the panel as in the profile dialog;
+// the tasks take it and both boxes show it, and a cancel leaves the tasks
+// and the boxes on what they had.
+TEST_F(OutputSettingsTest, FitToSizeAsksTheSizeAndShowsIt)
+{
+    constexpr std::int64_t kMB = 1048576;
+    QComboBox Video_size1(&window), video_quality1(&window), audio_quality1(&window);
+    settings.SetDialogBoxes(&Video_size1, &video_quality1, &audio_quality1);
+    QObject::connect(&video_quality1, &QComboBox::currentIndexChanged, &settings,
+        [this] { settings.Video_sizeChange(PanelBox::VideoBitRate, BoxCopy::DialogTwin); });
+    std::optional<std::int64_t> answer = 25 * kMB;
+    std::vector<std::int64_t> asked;
+    settings.SetHooks({ .askFitSize = [&](std::int64_t current) {
+        asked.push_back(current);
+        return answer;
+    } });
+    const QModelIndex first = Add("a.avi");
+    const QModelIndex second = Add("b.avi");
+    Select({ first, second });
+    Apply(0);
+    for (int i = 0; i < panel.video_quality.count(); ++i)
+        video_quality1.addItem(panel.video_quality.itemText(i));
+    const QString rate = panel.video_quality.currentText();
+    const QString fitEntry = QString::fromUtf8(kFitToSizeEntry.data(), kFitToSizeEntry.size());
+
+    panel.video_quality.setCurrentText(fitEntry);
+    EXPECT_EQ(asked, std::vector<std::int64_t> { 0 });
+    for (const QModelIndex& task : { first, second }) {
+        EXPECT_EQ(Record(task).FitSizeBytes, 25 * kMB);
+        EXPECT_EQ(Record(task).EstimatedSizeText, "25.00 MB");
+    }
+    EXPECT_EQ(panel.video_quality.currentText(), "Fit to size: 25 MB");
+    EXPECT_EQ(video_quality1.currentText(), "Fit to size: 25 MB");
+
+    // Another size chosen in the dialog's twin; then a cancel.
+    answer = 40 * kMB;
+    video_quality1.setCurrentText(fitEntry);
+    EXPECT_EQ(asked.back(), 25 * kMB) << "the dialog starts from the task's size";
+    EXPECT_EQ(Record(second).FitSizeBytes, 40 * kMB);
+    EXPECT_EQ(panel.video_quality.currentText(), "Fit to size: 40 MB");
+    answer.reset();
+    panel.video_quality.setCurrentText(fitEntry);
+    EXPECT_EQ(Record(first).FitSizeBytes, 40 * kMB);
+    EXPECT_EQ(panel.video_quality.currentText(), "Fit to size: 40 MB");
+    EXPECT_EQ(video_quality1.currentText(), "Fit to size: 40 MB");
+
+    panel.video_quality.setCurrentText(rate);
+    EXPECT_EQ(Record(first).FitSizeBytes, 0) << "a rate leaves the size";
 }
 
 TEST_F(OutputSettingsTest, NothingIsWrittenWhileThePanelIsBeingFilled)

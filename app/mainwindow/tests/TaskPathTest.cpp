@@ -6,6 +6,7 @@
 // arguments), and both give the same option texts, word for word.
 
 #include "FakeMediaLookup.h"
+#include "FitSizeEntry.h"
 #include "ListedSource.h"
 #include "OptionBuilder.h"
 #include "OutputSettings.h"
@@ -60,6 +61,10 @@ const ChoiceCase kChoiceCases[] = {
         [](const TFormat& profile) {
             return profile.Width == 0 ? PanelChoices {} : PanelChoices { .videoBitRate = "Quality: Good (CRF 22)" };
         } },
+    { "a size to fit",
+        [](const TFormat& profile) {
+            return profile.Width == 0 ? PanelChoices {} : PanelChoices { .videoBitRate = "Fit to size: 25 MB" };
+        } },
     { "VBR with the source's size",
         [](const TFormat& profile) {
             PanelChoices choices { .norm = "Pal", .volume = "Keep original", .vbrLevel = "Lowest" };
@@ -73,6 +78,7 @@ struct Options {
     std::string input;
     std::string output;
     std::string target;
+    std::string firstPass;
 };
 
 Options Build(TTree task, const BuilderSettings& settings)
@@ -81,7 +87,7 @@ Options Build(TTree task, const BuilderSettings& settings)
     BuilderState state;
     const TInputOptions input = BuildInputOptions(task, settings);
     const TOutputOptions output = BuildOutputOptions(task, settings, media, state);
-    return { input.OptionText, output.OptionText, output.TargetFile };
+    return { input.OptionText, output.OptionText, output.TargetFile, output.FirstPassOptionText };
 }
 
 class TaskPathTest : public ::testing::Test {
@@ -103,7 +109,11 @@ protected:
             settings.VBR_CHECKClick();
         }
         QComboBox& combo = panelBoxes.Box(box);
-        const int index = combo.findText(QString::fromStdString(text));
+        // A size to fit is typed into the dialog "Fit to size…" opens.
+        const auto size = box == PanelBox::VideoBitRate ? panel::FitSizeOfText(text) : std::nullopt;
+        if (size)
+            settings.SetHooks({ .askFitSize = [size](std::int64_t) { return size; } });
+        const int index = combo.findText(QString::fromStdString(size ? std::string(panel::kFitToSizeEntry) : text));
         if (index < 0)
             return false;
         combo.setCurrentIndex(index);
@@ -182,6 +192,7 @@ TEST_F(TaskPathTest, ThePanelAndTheConverterGiveTheSameOptions)
             EXPECT_EQ(gui->input, cli->input) << what;
             EXPECT_EQ(gui->output, cli->output) << what;
             EXPECT_EQ(gui->target, cli->target) << what;
+            EXPECT_EQ(gui->firstPass, cli->firstPass) << what;
             ++compared;
         }
     }

@@ -209,7 +209,7 @@ bool setFromInput(bool& none, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 49> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 52> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -307,6 +307,17 @@ const std::array<OptionRow<OutputSettings>, 49> kOutputOptions { {
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             s.videoOptions["row-mt"] = v;
             return v == "0" || v == "1";
+        } },
+    // Two passes: the first keeps the encoder's statistics, the second
+    // spends the bit rate where they say it is needed.
+    { "-pass", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return parseInt(v, 1, s.pass) && s.pass <= 2; } },
+    { "-passlogfile", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.passLogPrefix = v).empty(); } },
+    // x265's own settings ("pass=1:stats=..."), handed to it as they are.
+    { "-x265-params", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            return !(s.videoOptions["x265-params"] = v).empty();
         } },
     { "-deadline", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {

@@ -96,6 +96,11 @@ struct OutputSettings {
     // tags; the streams' flags stay).
     bool noChapters = false;
     bool noTags = false;
+    // -pass 1 or 2: the pass of a two-pass video encode; 0 one pass.
+    int pass = 0;
+    // -passlogfile: the passes keep their statistics in
+    // "<prefix>-<stream>.log" (see PassLog).
+    std::string passLogPrefix;
     // Encoder and container options the disc targets set.
     std::map<std::string, std::string> videoOptions;
     std::map<std::string, std::string> formatOptions;

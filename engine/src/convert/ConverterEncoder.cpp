@@ -2,6 +2,7 @@
 
 #include "OutputFile.h"
 #include "Transcoder.h"
+#include "TwoPassJob.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,6 +13,8 @@ namespace {
 
 JobOutcome transcode(int, const TaskSpec& task, JobControl& control)
 {
+    if (task.firstPass)
+        return runTwoPasses(task, control);
     return Transcoder(task, control).run();
 }
 
@@ -114,6 +117,17 @@ int ConverterEncoder::setOutput(int task, const std::string& targetFile, const T
     if (!guessOutputFormat(targetFile, settings.format)) {
         return fail(settings.format.empty() ? "Unable to find a suitable output format for '" + targetFile + "'"
                                             : "Unknown output format '" + settings.format + "'");
+    }
+    spec.firstPass.reset();
+    if (!options.FirstPassOptionText.empty()) {
+        OutputSettings firstPass;
+        if (!parseOutputOptions(options.FirstPassOptionText, firstPass, errorText))
+            return fail("First pass: " + errorText);
+        // The first pass keeps statistics only; a file of its own would be
+        // a second output of the task.
+        if (firstPass.format != "null")
+            return fail("The first pass writes no file: its options must end in -f null");
+        spec.firstPass = std::move(firstPass);
     }
     spec.hasOutput = true;
     spec.output = options;

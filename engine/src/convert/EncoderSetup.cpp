@@ -222,7 +222,7 @@ bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSe
 } // namespace
 
 av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
-    AVRational frameRate, bool globalHeader, std::string& errorText)
+    AVRational frameRate, bool globalHeader, PassLog& passLog, int streamIndex, std::string& errorText)
 {
     av::CodecContextPtr context(avcodec_alloc_context3(&encoder));
     if (!context) {
@@ -266,7 +266,9 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
         context->codec_tag = fourCC(settings.videoTag);
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (!openEncoder(*context, encoder, settings, settings.videoOptions, AV_OPT_FLAG_VIDEO_PARAM, errorText))
+    std::map<std::string, std::string> options = settings.videoOptions;
+    if (!passLog.prepare(*context, encoder, settings, streamIndex, options, errorText)
+        || !openEncoder(*context, encoder, settings, options, AV_OPT_FLAG_VIDEO_PARAM, errorText))
         return nullptr;
     return context;
 }

@@ -4,6 +4,7 @@
 // does for the same options.
 
 #include "ConvertOptions.h"
+#include "PassLog.h"
 #include "StreamPipe.h"
 #include "av/AvPointers.h"
 
@@ -28,9 +29,10 @@ std::string videoChain(const OutputSettings& settings, const StreamTiming& timin
 std::string audioChain(const OutputSettings& settings, const StreamTiming& timing, const AVCodec& encoder);
 
 // Opens the encoder for what the configured sink delivers; frameRate 0/1
-// takes the rate the sink reports.
+// takes the rate the sink reports. A pass of a two-pass encode keeps its
+// statistics in passLog, named after the output stream's index.
 av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
-    AVRational frameRate, bool globalHeader, std::string& errorText);
+    AVRational frameRate, bool globalHeader, PassLog& passLog, int streamIndex, std::string& errorText);
 av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
     bool globalHeader, std::string& errorText);
 

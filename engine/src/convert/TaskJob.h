@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct TaskSpec {
     bool hasOutput = false;
     TOutputOptions output;
     OutputSettings outputSettings;
+    // The output's FirstPassOptionText read: the task runs a first pass
+    // through them before its own.
+    std::optional<OutputSettings> firstPass;
     av::InputLimits inputLimits;
 };
 

@@ -191,8 +191,12 @@ bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
     }
     for (;;) {
         result = avcodec_receive_packet(encoder_.get(), packet_.get());
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+        if (result == AVERROR(EAGAIN))
             return true;
+        // As the ffmpeg program: the statistics of a first pass are taken
+        // after every packet and once more at the end of the stream.
+        if (result == AVERROR_EOF)
+            return passLog_.record(*encoder_, errorText);
         if (result < 0) {
             errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);
             return false;
@@ -203,7 +207,7 @@ bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
             positionUs_ = std::max(
                 positionUs_, av_rescale_q(packet_->pts + packet_->duration, stream_->time_base, kMicroseconds));
         }
-        if (!output_.write(packet_.get(), errorText))
+        if (!output_.write(packet_.get(), errorText) || !passLog_.record(*encoder_, errorText))
             return false;
     }
 }
@@ -258,7 +262,7 @@ bool TranscodeStream::finish(std::string& errorText)
     if (!endInput(errorText))
         return false;
     done_ = true;
-    return flushDelivered(errorText) && encode(nullptr, errorText);
+    return flushDelivered(errorText) && encode(nullptr, errorText) && passLog_.close(errorText);
 }
 
 } // namespace tessaly::engine::convert

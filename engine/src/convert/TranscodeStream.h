@@ -7,6 +7,7 @@
 #include "ConvertOptions.h"
 #include "FilterPipe.h"
 #include "OutputFile.h"
+#include "PassLog.h"
 #include "StreamPipe.h"
 
 namespace tessaly::engine::convert {
@@ -57,7 +58,11 @@ protected:
     const OutputSettings& settings() const { return *settings_; }
     const AVCodec& codec() const { return *codec_; }
     int filterThreads() const { return filterThreads_; }
+    int outputStreamCount() const { return output_.streamCount(); }
 
+    // Declared before the encoder, which reads the second pass's statistics
+    // from it while open.
+    PassLog passLog_;
     av::CodecContextPtr encoder_;
     FilterPipe filters_;
 

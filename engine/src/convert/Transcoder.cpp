@@ -209,11 +209,13 @@ JobOutcome Transcoder::convert()
     }
     // A header and a trailer alone play as nothing (a damaged source whose
     // window held no decodable frame).
-    if (!stopped && output_.packetsWritten() == 0)
+    // A first pass keeps statistics, and may hand on no packet at all.
+    const bool firstPass = settings_.pass == 1;
+    if (!stopped && !firstPass && output_.packetsWritten() == 0)
         return JobOutcome::failure("No audio or video was written to " + output_.path());
     // A file without the video it was made for (every picture of the source
     // failed to come through) is no conversion either.
-    if (!stopped && videoPipe_ >= 0 && output_.videoPacketsWritten() == 0)
+    if (!stopped && !firstPass && videoPipe_ >= 0 && output_.videoPacketsWritten() == 0)
         return JobOutcome::failure("No video was written to " + output_.path());
     return JobOutcome { !stopped, false, {}, {} };
 }
@@ -449,6 +451,7 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
     videoTiming.upright = !task_.inputs.front().settings.noAutorotate;
     videoTiming.sync
         = videoSyncFor(settings_.fpsMode, *output_.format(), format.nb_streams == 1 && inputs_.size() == 1);
+    videoOutputStream_ = output_.streamCount();
     auto pipe = std::make_unique<VideoTranscodeStream>(input, output_, timing, videoTiming);
     if (task_.output.HookVideoOutput) {
         pipe->setFrameHook([this](const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& text) {

@@ -21,6 +21,9 @@ public:
     // Converts, then keeps the output under its final name or, when the
     // task failed, removes it.
     JobOutcome run();
+    // The output index of the encoded video stream, once run() has set it
+    // up; -1 without one.
+    int videoOutputStream() const { return videoOutputStream_; }
 
 private:
     JobOutcome convert();
@@ -73,6 +76,7 @@ private:
     // The same for each side input (index 0 unused).
     std::vector<std::vector<int>> sidePipeOfStream_;
     int videoPipe_ = -1;
+    int videoOutputStream_ = -1;
     int audioPipe_ = -1;
     std::int64_t totalUs_ = 0;
 };

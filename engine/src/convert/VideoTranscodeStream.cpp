@@ -95,7 +95,9 @@ bool VideoTranscodeStream::openEncoder(const AVCodec& encoder, bool globalHeader
 {
     const std::optional<Rational>& rate = settings().frameRate;
     const AVRational outputRate = rate ? AVRational { rate->num, rate->den } : AVRational { 0, 1 };
-    encoder_ = openVideoEncoder(encoder, *filters_.sink(), settings(), outputRate, globalHeader, errorText);
+    // The stream is added once the encoder is open: it takes the next index.
+    encoder_ = openVideoEncoder(
+        encoder, *filters_.sink(), settings(), outputRate, globalHeader, passLog_, outputStreamCount(), errorText);
     if (!encoder_)
         return false;
     if (timing().durationUs)

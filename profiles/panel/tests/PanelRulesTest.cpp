@@ -3,6 +3,7 @@
 // the table of boxes.
 
 #include "PanelRules.h"
+#include "FitSizeEntry.h"
 #include "PanelBoxes.h"
 #include "TestProfile.h"
 
@@ -219,7 +220,8 @@ TEST(PanelRules, QualityEntries)
     ApplyProfile(task, profile, 0);
     PanelFill fill = FillFor(profile, task, ResolutionShown::TaskSize);
     const std::size_t rates = SplitProfileList(profile.VideoBitrates).size();
-    ASSERT_EQ(fill.video_quality.entries.size(), rates + kQualityEntries.size());
+    // The quality entries, then "Fit to size…".
+    ASSERT_EQ(fill.video_quality.entries.size(), rates + kQualityEntries.size() + 1);
     EXPECT_EQ(fill.video_quality.entries[rates], "Quality: High (CRF 18)");
 
     EXPECT_TRUE(WriteChoices(task, { .videoBitRate = "Quality: Small (CRF 28)" }).empty());
@@ -237,6 +239,57 @@ TEST(PanelRules, QualityEntries)
     profile.Video_Quality = 28; // a user profile saved in the quality mode
     ApplyProfile(task, profile, 0);
     EXPECT_EQ(task.VideoQuality, 28);
+}
+
+// The bit-rate box's sizes to fit: read with the sizes users write, shown
+// before "Fit to size…", left by a rate or a quality, and told in the
+// estimated-size column.
+TEST(PanelRules, FitSizeEntries)
+{
+    constexpr std::int64_t kMB = 1048576;
+    const std::pair<const char*, std::optional<std::int64_t>> texts[] = {
+        { "Fit to size: 700 MB", 700 * kMB },
+        { "fit to size:1.5GB", 1536 * kMB },
+        { "Fit to size: 25.5 MB", 25 * kMB + kMB / 2 },
+        { "Fit to size\xE2\x80\xA6", std::nullopt },
+        { "Fit to size: 0 MB", std::nullopt },
+        { "700 MB", std::nullopt },
+    };
+    for (const auto& [text, bytes] : texts)
+        EXPECT_EQ(FitSizeOfText(text), bytes) << text;
+    EXPECT_EQ(FitSizeEntryText(700 * kMB), "Fit to size: 700 MB");
+
+    TFormat profile = Profile(-1, -1);
+    TTree task = Source(true);
+    ApplyProfile(task, profile, 0);
+    PanelFill fill = FillFor(profile, task, ResolutionShown::TaskSize);
+    EXPECT_EQ(fill.video_quality.entries.back(), kFitToSizeEntry);
+    EXPECT_NE(fill.video_quality.entries[static_cast<std::size_t>(fill.video_quality.selected)], kFitToSizeEntry);
+    EXPECT_EQ(WriteChoices(task, { .videoBitRate = std::string(kFitToSizeEntry) }).size(), 1u)
+        << "the entry that asks is no size";
+
+    WriteChoices(task, { .videoBitRate = "Quality: CRF 20" });
+    EXPECT_TRUE(WriteChoices(task, { .videoBitRate = "Fit to size: 25 MB" }).empty());
+    EXPECT_EQ(task.FitSizeBytes, 25 * kMB);
+    EXPECT_EQ(task.VideoQuality, -1);
+    EXPECT_EQ(task.EstimatedSizeText, "25.00 MB");
+    fill = FillFor(profile, task, ResolutionShown::TaskSize);
+    const auto& entries = fill.video_quality.entries;
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[entries.size() - 2], "Fit to size: 25 MB");
+    EXPECT_EQ(fill.video_quality.selected, static_cast<int>(entries.size() - 2));
+
+    WriteChoices(task, { .videoBitRate = "Quality: CRF 20" });
+    EXPECT_EQ(task.FitSizeBytes, 0) << "a quality leaves the size";
+    WriteChoices(task, { .videoBitRate = "Fit to size: 25 MB" });
+    WriteChoices(task, { .videoBitRate = "512 kbps" });
+    EXPECT_EQ(task.FitSizeBytes, 0) << "a rate leaves the size";
+    EXPECT_EQ(task.VideoBitRate, 512000);
+
+    profile.Fit_Size = 100 * kMB;
+    ApplyProfile(task, profile, 0);
+    EXPECT_EQ(task.FitSizeBytes, 100 * kMB) << "a user profile brings its size";
+    EXPECT_EQ(task.EstimatedSizeText, "100.00 MB");
 }
 
 TEST(PanelBoxes, WritingTheChoicesIntoATask)

@@ -143,6 +143,29 @@ TEST_F(UserProfilesTest, AQualityIsSavedAndComesBack)
     EXPECT_EQ(reloaded[2].Video_Quality, 22);
 }
 
+// A profile saved with a size to fit brings it back, in any size the file's
+// numbers hold, and says so under its name in the menu.
+TEST_F(UserProfilesTest, ASizeToFitIsSavedAndComesBack)
+{
+    constexpr std::int64_t kMB = 1048576;
+    UserProfiles profiles;
+    std::vector<TFormat> catalog = Restart(profiles);
+    const std::string baseDescription = catalog[0].Description;
+    TTree task = TunedTask();
+    task.FitSizeBytes = 4500 * kMB + kMB / 2;
+    const int index = profiles.Save(task, "DVD-R", catalog, UserIni());
+    ASSERT_EQ(index, 2);
+    EXPECT_EQ(catalog[2].Fit_Size, 4500 * kMB + kMB / 2);
+    EXPECT_EQ(catalog[0].Fit_Size, 0) << "the base keeps its bit rate";
+
+    UserProfiles restarted;
+    const std::vector<TFormat> reloaded = Restart(restarted);
+    ASSERT_EQ(reloaded.size(), 3u);
+    EXPECT_EQ(reloaded[2].Fit_Size, 4500 * kMB + kMB / 2);
+    EXPECT_EQ(reloaded[2].Description,
+        (baseDescription.empty() ? "" : baseDescription + " ") + "Fitted to 4500.5 MB in two passes.");
+}
+
 TEST_F(UserProfilesTest, TwentyOccupiedSlotsDropTheOldest)
 {
     UserProfiles profiles;

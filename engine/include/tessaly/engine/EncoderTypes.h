@@ -36,6 +36,15 @@ struct TOutputOptions {
     bool ReplaceTarget = false;
     // Free for the caller; the engine hands it back unchanged.
     std::int32_t OwnerTag = 0;
+    // Output options of a first pass over the same inputs, in the same
+    // syntax; empty for a task of one pass. The first pass writes no file
+    // (its options end in "-f null"): it keeps the encoder's statistics
+    // (-pass 1 -passlogfile PREFIX) for OptionText's second pass. The
+    // progress of the task spans both passes, each half of its time line;
+    // the statistics files of the prefix (PREFIX-N.log and the encoder
+    // libraries' files beside it) are removed once the task has ended,
+    // however it ended.
+    std::string FirstPassOptionText;
 
     bool operator==(const TOutputOptions&) const = default;
 };

@@ -20,6 +20,7 @@ namespace tessaly::engine {
 // minor number counts functions added at the end of EngineApi; a program
 // takes a library of its own major number and at least its own minor one.
 //
+//   7.0  records: TOutputOptions FirstPassOptionText
 //   6.0  records: TTerminateInfo KeptTime/TotalTime, TOutputOptions
 //        ReplaceTarget, the video stream's rotation, displayed size and
 //        scan type; ProbeSession::streamList
@@ -28,7 +29,7 @@ namespace tessaly::engine {
 //   3    saveSnapshot
 //   2    discardTemporaryOutputs
 //   1    the first interface
-inline constexpr int kEngineAbiMajor = 6;
+inline constexpr int kEngineAbiMajor = 7;
 inline constexpr int kEngineAbiMinor = 0;
 
 struct EngineApi {
