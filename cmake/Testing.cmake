@@ -27,6 +27,8 @@ function(tessaly_add_test name)
     # Tests start helper processes (QProcess, the loopback server's openssl)
     # from a process that already runs threads; the child only execs.
     list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-suppressions.txt:die_after_fork=0")
+  elseif(TESSALY_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
