@@ -10,6 +10,7 @@
 // the work alone).
 
 #include "BatchQueue.h"
+#include "ConvertedSize.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
@@ -40,32 +41,6 @@ namespace {
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::uintmax_t ConvertedBytes(TTree task, const BuilderSettings& settings, const MediaLookup& media)
-{
-    engine::PostedEventLoop loop;
-    engine::TFFEncoder encoder;
-    encoder.SetEventDispatcher(loop.Dispatcher());
-    bool ended = false;
-    std::string output;
-    encoder.OnTerminate = [&](const engine::TTerminateInfo& info) {
-        if (info.EngineTask < 0)
-            ended = true;
-        else if (!info.Failed)
-            output = info.OutputFile;
-    };
-    run::EncoderTaskQueue queue(encoder);
-    BuilderState state;
-    if (!run::QueueTasks(queue, { { &task, settings, {} } }, media, state).ok)
-        return 0;
-    encoder.StartTask(1);
-    loop.RunUntil(ended);
-    if (output.empty())
-        return 0;
-    const std::uintmax_t bytes = fs::file_size(output);
-    fs::remove(output);
-    return bytes;
 }
 
 std::vector<std::string> WriteFixtures(const fs::path& folder, double seconds)
@@ -174,7 +149,8 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             continue;
         }
-        const double real = static_cast<double>(ConvertedBytes(prepared.task, prepared.settings, media));
+        const double real
+            = static_cast<double>(estimate::testing::ConvertTask(prepared.task, prepared.settings, media).bytes);
         std::printf("| %s | %s | %.2f MB | %.2f MB | %+.1f %% | %.1f s |\n", fs::path(source).filename().c_str(),
             positional[2].c_str(), estimated / 1048576.0, real / 1048576.0,
             real > 0 ? (estimated / real - 1.0) * 100.0 : 0.0, estimateSeconds);

@@ -3,6 +3,7 @@
 // small is refused with the smallest sensible one, and the ffmpeg program
 // given the same two option texts writes a file of the same size.
 
+#include "ConverterRun.h"
 #include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
@@ -26,29 +27,8 @@ fs::path ProgramFolder()
     return fs::path(std::getenv("TESSALY_PROGRAM_DIR"));
 }
 
-struct ProgramRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-ProgramRun Convert(const fs::path& folder, const std::string& arguments)
-{
-    const std::string command = "cd '" + folder.string() + "' && '" + (ProgramFolder() / "tessaly-convert").string()
-        + "' " + arguments + " >'" + (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
-    ProgramRun run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(folder / "out.txt");
-    run.err = Slurp(folder / "err.txt");
-    return run;
-}
+using tessaly::testing::Convert;
+using tessaly::testing::ProgramRun;
 
 fs::path Fixture(const fs::path& folder, int width, int height, double seconds)
 {

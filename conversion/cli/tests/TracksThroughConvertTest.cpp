@@ -2,6 +2,7 @@
 // shipped profiles, checked with the ffprobe program; and the same option
 // texts (--dry-run) through the ffmpeg program give the same streams.
 
+#include "ConverterRun.h"
 #include "MediaFixtures.h"
 #include "ProgramProbe.h"
 
@@ -22,29 +23,8 @@ namespace fs = std::filesystem;
 using tessaly::testing::ProgramFacts;
 using Texts = std::vector<std::string>;
 
-struct ProgramRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-ProgramRun Convert(const fs::path& folder, const std::string& arguments)
-{
-    const fs::path program = fs::path(std::getenv("TESSALY_PROGRAM_DIR")) / "tessaly-convert";
-    const std::string command = "cd '" + folder.string() + "' && '" + program.string() + "' " + arguments + " >'"
-        + (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
-    ProgramRun run;
-    run.status = std::system(command.c_str());
-    run.out = Slurp(folder / "out.txt");
-    run.err = Slurp(folder / "err.txt");
-    return run;
-}
+using tessaly::testing::Convert;
+using tessaly::testing::ProgramRun;
 
 fs::path Source(const std::string& name)
 {
@@ -388,7 +368,7 @@ std::string GreyFrameAt(const fs::path& file, double seconds, const fs::path& fo
     const std::string command = "/usr/bin/ffmpeg -nostdin -v error -y -ss " + std::to_string(seconds) + " -i '"
         + file.string() + "' -frames:v 1 -f rawvideo -pix_fmt gray '" + raw.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return Slurp(raw);
+    return tessaly::testing::Slurp(raw);
 }
 
 int PixelsApart(const std::string& a, const std::string& b)

@@ -5,6 +5,7 @@
 
 #include "SizeSampler.h"
 #include "BatchQueue.h"
+#include "ConvertedSize.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "MediaFixtures.h"
@@ -99,30 +100,6 @@ protected:
         return outcome.get();
     }
 
-    // The size of the output the batch writes for the task.
-    std::uintmax_t ConvertedBytes(TTree task, const BuilderSettings& settings)
-    {
-        engine::PostedEventLoop loop;
-        engine::TFFEncoder encoder;
-        encoder.SetEventDispatcher(loop.Dispatcher());
-        bool ended = false;
-        std::string output;
-        encoder.OnTerminate = [&](const engine::TTerminateInfo& info) {
-            if (info.EngineTask < 0)
-                ended = true;
-            else if (!info.Failed)
-                output = info.OutputFile;
-        };
-        run::EncoderTaskQueue queue(encoder);
-        BuilderState state;
-        const run::QueueResult queued = run::QueueTasks(queue, { { &task, settings, {} } }, media_, state);
-        EXPECT_TRUE(queued.ok) << queued.failureText << queued.encoderRefusal;
-        encoder.StartTask(1);
-        EXPECT_TRUE(loop.RunUntil(ended, std::chrono::minutes(2)));
-        EXPECT_FALSE(output.empty());
-        return output.empty() ? 0 : fs::file_size(output);
-    }
-
     fs::path folder_;
     engine::TFFDecoder probe_;
     EngineMediaLookup media_;
@@ -150,7 +127,9 @@ TEST_F(SizeSamplerTest, EstimateIsWithinAFifthOfTheConvertedSize)
         const SampleOutcome outcome = Sample(task, settings, samples);
         ASSERT_TRUE(outcome.bytes) << outcome.failureText;
         EXPECT_FALSE(fs::exists(samples)) << "the pieces are removed";
-        const double real = static_cast<double>(ConvertedBytes(task, settings));
+        const estimate::testing::ConvertedSize converted = estimate::testing::ConvertTask(task, settings, media_);
+        EXPECT_TRUE(converted.failure.empty()) << converted.failure;
+        const double real = static_cast<double>(converted.bytes);
         ASSERT_GT(real, 0);
         EXPECT_NEAR(static_cast<double>(*outcome.bytes) / real, 1.0, 0.2)
             << "estimate " << *outcome.bytes << " bytes, converted " << real;
