@@ -161,6 +161,8 @@ QString MissingOutputFolderText();
 QString CannotCreateOutputText();
 // The same with a last line naming the folder and the system's reason.
 QString CannotCreateOutputText(const std::string& folder, const std::string& reason);
+// run::ConversionFailedText in the windows' language.
+QString ConversionFailedText(const std::string& fileName, const std::string& reason);
 QString MissingRequiredFilesText();
 QString SilentMergeSourcesText();
 QString MergeErrorText();
