@@ -239,7 +239,7 @@ void TForm1::RunCompletionAction()
     const auto question = tessaly::run::OpenFolderQuestion(counts.finished, counts.total, counts.failed);
     if (!question)
         return;
-    QMessageBox tip(QMessageBox::NoIcon, QStringLiteral("Tip"),
+    QMessageBox tip(QMessageBox::NoIcon, tr("Tip"),
         QString::fromStdString(*question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
         QMessageBox::Yes | QMessageBox::No, progress);
     tip.setObjectName(QStringLiteral("Tip"));
@@ -250,8 +250,9 @@ void TForm1::RunCompletionAction()
 void TForm1::NotifyBatchEnded(int finished, int failed)
 {
     const QString folder = video_name1.text();
-    notifier_->Notify(QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
-        QDir::toNativeSeparators(folder), QStringLiteral("Open folder"), [this, folder] { shell_.Open(folder); });
+    notifier_->Notify(
+        QCoreApplication::translate("BatchNotice", tessaly::run::kBatchEndedNotice).arg(finished).arg(failed),
+        QDir::toNativeSeparators(folder), tr("Open folder"), [this, folder] { shell_.Open(folder); });
 }
 
 void TForm1::PlayCompletionSound()

@@ -154,7 +154,8 @@ QString SkippedFilesText(const QStringList& skipped)
     std::vector<std::string> lines;
     for (const QString& line : skipped)
         lines.push_back(line.toStdString());
-    return QString::fromStdString(tessaly::NoticeList("These files could not be read and were not added:", lines));
+    return QString::fromStdString(
+        tessaly::NoticeList(TForm1::tr("These files could not be read and were not added:").toStdString(), lines));
 }
 
 void ConnectTriggered(QAction* item, QObject* context, const std::function<void()>& handler)
@@ -216,7 +217,7 @@ void ConnectTaskList(TForm1& form)
         .reportSkipped = [&form](const QStringList& skipped) { form.Notice.Show(SkippedFilesText(skipped)); },
         .reportNothingFound =
             [&form](const QString& folder) {
-                form.Notice.Show(QStringLiteral("No video or audio files were found in %1.").arg(folder));
+                form.Notice.Show(TForm1::tr("No video or audio files were found in %1.").arg(folder));
             },
         .applyCurrentProfile = [&form] { form.Settings.ShowProfile(form.Chooser.CurrentProfile); },
         .selectionChanged = [&form](const QModelIndex& row) { form.Settings.Tree1Change(row); },

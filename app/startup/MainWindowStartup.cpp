@@ -11,6 +11,7 @@
 #include "ProfileCatalog.h"
 #include "SetupKeys.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <functional>
@@ -26,11 +27,12 @@ void ShowEngineFailure(TForm1& form, EngineLoadFailure failure)
 {
     if (failure == EngineLoadFailure::SdlFailed) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("HD Tessaly Pro"),
-            QString::fromUtf8(kMessageInitializationFailed), QMessageBox::Ok, &form);
+            QCoreApplication::translate("EngineStartup", kMessageInitializationFailed), QMessageBox::Ok, &form);
         box.exec();
         return;
     }
-    form.SkinMessage1.MessageDlg(QString::fromUtf8(kMessageMissingFiles), MessageKind::Warning, MessageButtons::Ok);
+    form.SkinMessage1.MessageDlg(
+        QCoreApplication::translate("EngineStartup", kMessageMissingFiles), MessageKind::Warning, MessageButtons::Ok);
 }
 
 void SetOpenDialogOptions(QFileDialog& dialog)
@@ -133,7 +135,7 @@ CreationOutcome RunCreationSteps(TForm1& form)
     if (!catalog.ok()) {
         // A catalog that breaks the grammar says where, so a damaged
         // installation can be told from a missing one.
-        QString text = QString::fromUtf8(kMessageMissingFiles);
+        QString text = QCoreApplication::translate("EngineStartup", kMessageMissingFiles);
         if (catalog.error.kind == tessaly::profiles::CatalogError::Kind::Malformed)
             text += QStringLiteral("\n\n") + QString::fromStdString(catalog.error.describe());
         form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
