@@ -236,11 +236,13 @@ void TForm1::RunCompletionAction()
     if (!steps.askToOpenFolder)
         return;
     const tessaly::progress::BatchCounts counts = Batch->Counts();
-    const auto question = tessaly::run::OpenFolderQuestion(counts.finished, counts.total, counts.failed);
-    if (!question)
+    const char* question = tessaly::run::OpenFolderQuestionFormat(counts.finished, counts.total, counts.failed);
+    if (question == nullptr)
         return;
-    QMessageBox tip(QMessageBox::NoIcon, tr("Tip"),
-        QString::fromStdString(*question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+    QString text = QCoreApplication::translate("CompletionQuestion", question);
+    if (counts.failed > 0)
+        text = text.arg(counts.finished).arg(counts.total).arg(counts.failed);
+    QMessageBox tip(QMessageBox::NoIcon, tr("Tip"), text.replace(QLatin1Char('\r'), QLatin1Char('\n')),
         QMessageBox::Yes | QMessageBox::No, progress);
     tip.setObjectName(QStringLiteral("Tip"));
     if (tip.exec() == QMessageBox::Yes)
