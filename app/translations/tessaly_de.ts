@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>CompletionQuestion</name>
+    <message>
+        <source>%1 of %2 task finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 von %2 Aufgabe fertig, %3 fehlgeschlagen.<byte value="xd"/>Möchten Sie den Ausgabeordner öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 von %2 Aufgaben fertig, %3 fehlgeschlagen.<byte value="xd"/>Möchten Sie den Ausgabeordner öffnen?</translation>
+    </message>
+    <message>
+        <source>Task has been finished.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>Die Aufgabe ist abgeschlossen.<byte value="xd"/>Möchten Sie den Ausgabeordner öffnen?</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Remove</source>
@@ -846,7 +861,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Lowest</source>
-        <translation>Niedrigste</translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>Lower</source>
@@ -862,7 +877,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Highest</source>
-        <translation>Höchste</translation>
+        <translation>Maximal</translation>
     </message>
     <message>
         <source>JPEG (High Quality)</source>
@@ -942,7 +957,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Snapshot Folder:</source>
-        <translation>Schnappschussordner:</translation>
+        <translation>Bildordner:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -974,7 +989,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Check for updates automatically:</source>
@@ -998,7 +1013,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Jetzt aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Default</source>

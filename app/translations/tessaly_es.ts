@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>CompletionQuestion</name>
+    <message>
+        <source>%1 of %2 task finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 de %2 tarea terminada, %3 con error.<byte value="xd"/>¿Desea abrir la carpeta de salida?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 de %2 tareas terminadas, %3 con error.<byte value="xd"/>¿Desea abrir la carpeta de salida?</translation>
+    </message>
+    <message>
+        <source>Task has been finished.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>La tarea ha terminado.<byte value="xd"/>¿Desea abrir la carpeta de salida?</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Remove</source>
@@ -942,7 +957,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Snapshot Folder:</source>
-        <translation>Carpeta de capturas:</translation>
+        <translation>Capturas:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -978,7 +993,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Check for updates automatically:</source>
-        <translation>Buscar actualizaciones automáticamente:</translation>
+        <translation>Actualizar automáticamente:</translation>
     </message>
     <message>
         <source>Keep the source&apos;s date on the output files</source>
@@ -998,7 +1013,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Actualizar ahora</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Default</source>

@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>CompletionQuestion</name>
+    <message>
+        <source>%1 of %2 task finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 tâche sur %2 terminée, %3 en échec.<byte value="xd"/>Voulez-vous ouvrir le dossier de sortie ?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 tâches sur %2 terminées, %3 en échec.<byte value="xd"/>Voulez-vous ouvrir le dossier de sortie ?</translation>
+    </message>
+    <message>
+        <source>Task has been finished.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>La tâche est terminée.<byte value="xd"/>Voulez-vous ouvrir le dossier de sortie ?</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Remove</source>
@@ -846,7 +861,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Lowest</source>
-        <translation>La plus basse</translation>
+        <translation>Minimale</translation>
     </message>
     <message>
         <source>Lower</source>
@@ -862,7 +877,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Highest</source>
-        <translation>La plus haute</translation>
+        <translation>Maximale</translation>
     </message>
     <message>
         <source>JPEG (High Quality)</source>
@@ -942,7 +957,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Snapshot Folder:</source>
-        <translation>Dossier des captures :</translation>
+        <translation>Captures :</translation>
     </message>
     <message>
         <source>Open</source>
@@ -978,7 +993,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Check for updates automatically:</source>
-        <translation>Rechercher les mises à jour automatiquement :</translation>
+        <translation>Mises à jour automatiques :</translation>
     </message>
     <message>
         <source>Keep the source&apos;s date on the output files</source>

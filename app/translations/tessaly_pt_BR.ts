@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>CompletionQuestion</name>
+    <message>
+        <source>%1 of %2 task finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 de %2 tarefa concluída, %3 com falha.<byte value="xd"/>Deseja abrir a pasta de saída?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%1 de %2 tarefas concluídas, %3 com falha.<byte value="xd"/>Deseja abrir a pasta de saída?</translation>
+    </message>
+    <message>
+        <source>Task has been finished.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>A tarefa foi concluída.<byte value="xd"/>Deseja abrir a pasta de saída?</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Remove</source>
@@ -942,7 +957,7 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
     <message>
         <source>Snapshot Folder:</source>
-        <translation>Pasta de capturas:</translation>
+        <translation>Capturas:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -978,7 +993,7 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
     <message>
         <source>Check for updates automatically:</source>
-        <translation>Procurar atualizações automaticamente:</translation>
+        <translation>Atualizar automaticamente:</translation>
     </message>
     <message>
         <source>Keep the source&apos;s date on the output files</source>
@@ -998,7 +1013,7 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Atualizar agora</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Default</source>

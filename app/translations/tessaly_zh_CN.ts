@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>CompletionQuestion</name>
+    <message>
+        <source>%1 of %2 task finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%2 个任务中已完成 %1 个，失败 %3 个。<byte value="xd"/>是否打开输出文件夹？</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks finished, %3 failed.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>%2 个任务中已完成 %1 个，失败 %3 个。<byte value="xd"/>是否打开输出文件夹？</translation>
+    </message>
+    <message>
+        <source>Task has been finished.<byte value="xd"/>Do you want to open output folder?</source>
+        <translation>任务已完成。<byte value="xd"/>是否打开输出文件夹？</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Remove</source>
