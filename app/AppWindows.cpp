@@ -13,6 +13,7 @@
 #include "TForm_info.h"
 #include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
+#include "mainwindow/MainWindowParts.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -53,4 +54,16 @@ void AppWindows::ShowSplash()
     CentreOnScreen(*LOGO_FLASH);
     LOGO_FLASH->exec();
     LOGO_FLASH.reset();
+}
+
+ProgramDoors AppWindows::ProgramDoorsFor()
+{
+    TForm1& form = *Form1;
+    return {
+        .mainWindow = form,
+        .adding = [&form] { return form.Adder.Busy(); },
+        .addDropped = [&form](const QStringList& paths) { form.Adder.AddDropped(paths); },
+        .bringToFront = [&form] { form.BringToFront(); },
+        .offerKeptTaskList = [&form] { form.OfferKeptTaskList(); },
+    };
 }

@@ -5,7 +5,12 @@
 
 #include "ProgramFolder.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 class TForm1;
 class TForm_Convert;
@@ -21,6 +26,18 @@ class TForm_About;
 class TForm_crop;
 class TForm_Update;
 
+// What the program's entry uses of the main window.
+struct ProgramDoors {
+    QWidget& mainWindow;
+    // Adding files or a folder is under way.
+    std::function<bool()> adding;
+    // Adds files and folders as a drop on the window does.
+    std::function<void(const QStringList& paths)> addDropped;
+    std::function<void()> bringToFront;
+    // Offers the list an interrupted batch left, or restores the kept one.
+    std::function<void()> offerKeptTaskList;
+};
+
 class AppWindows {
 public:
     // Creates the main window and, unless its start-up asked the program to
@@ -34,6 +51,8 @@ public:
 
     // Centres the splash, shows it modally and destroys it once closed.
     void ShowSplash();
+
+    ProgramDoors ProgramDoorsFor();
 
     // Declared in creation order; destroyed in reverse, the main window last.
     std::unique_ptr<TForm1> Form1;

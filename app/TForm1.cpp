@@ -1,29 +1,71 @@
 #include "TForm1.h"
 
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/MainWindowParts.h"
 #include "mainwindow/TaskListWiring.h"
 #include "startup/MainWindowStartup.h"
 #include "theme/Theme.h"
 
-#include "notify/FreedesktopNotifier.h"
-#include "power/LogindPowerManager.h"
-#include "shell/DesktopShell.h"
+#include "TForm_Convert.h"
+#include "TForm_Preferences.h"
 
 #include <exception>
 
 TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* parent)
     : MainWindowDesign(programFolder, parent)
-    , Chooser(*this, profile_bar, programFolder.path())
-    , ProfilesPopup(programFolder.path())
     , programFolder_(programFolder)
-    , shell_(std::make_unique<tessaly::platform::DesktopShell>())
-    , batchView_(std::make_unique<MainWindowBatch>(*this))
-    , power_(std::make_unique<tessaly::platform::LogindPowerManager>())
-    , notifier_(std::make_unique<tessaly::platform::FreedesktopNotifier>(
-          QStringLiteral("HD Tessaly Pro"), QStringLiteral("hd-tessaly-pro"), QStringLiteral("hd-tessaly-pro")))
+    , parts_(std::make_unique<MainWindowParts>(*this, programFolder_))
+    , FFVCL(parts_->FFVCL)
+    , FFPlayer(parts_->FFPlayer)
+    , FAVProbe(parts_->FAVProbe)
+    , SkinMessage1(parts_->SkinMessage1)
+    , OpenDialog1(parts_->OpenDialog1)
+    , FolderBrowseDlg1(parts_->FolderBrowseDlg1)
+    , LastOutputFile(parts_->LastOutputFile)
+    , TaskIds(parts_->TaskIds)
+    , OldFilmLines(parts_->OldFilmLines)
+    , BuildState(parts_->BuildState)
+    , MinimisedToTray(parts_->MinimisedToTray)
+    , ProfileCatalog(parts_->ProfileCatalog)
+    , CatalogCount(parts_->CatalogCount)
+    , UserProfiles(parts_->UserProfiles)
+    , Chooser(parts_->Chooser)
+    , ProfilesPopup(parts_->ProfilesPopup)
+    , PanelUpdating(parts_->PanelUpdating)
+    , Settings(parts_->Settings)
+    , Adder(parts_->Adder)
+    , KeptTasks(parts_->KeptTasks)
+    , mmoLog(parts_->mmoLog)
+    , Notice(parts_->Notice)
+    , ApplyChosenProfile(parts_->ApplyChosenProfile)
+    , Preview(parts_->Preview)
+    , PlayerEvents(parts_->PlayerEvents)
+    , Batch(parts_->Batch)
+    , shell_(parts_->shell)
+    , onlineUpdate_(parts_->onlineUpdate)
+    , media_(parts_->media)
+    , batchView_(parts_->batchView)
+    , power_(parts_->power)
+    , sound_(parts_->sound)
+    , notifier_(parts_->notifier)
 {
     setObjectName(QStringLiteral("Form1"));
-    KeptTasks.UseFile(programFolder.keptTaskList());
+    batchView_ = std::make_unique<MainWindowBatch>(BatchWindowDoors {
+        .window = *this,
+        .messages = SkinMessage1,
+        .tray = TrayIcon1,
+        .trayIcons = Tray_icon,
+        .minimisedToTray = MinimisedToTray,
+        .lastOutputFile = LastOutputFile,
+        .encoder = FFVCL,
+        .batch = Batch,
+        .progressWindow = [this] { return ProgressWindow(); },
+        .playCompletionSound = [this] { PlayCompletionSound(); },
+        .keepBatchList = [this] { KeepBatchList(); },
+        .settleBatchList = [this] { SettleBatchList(); },
+        .runCompletionAction = [this] { RunCompletionAction(); },
+        .notifyBatchEnded = [this](int finished, int failed) { NotifyBatchEnded(finished, failed); },
+    });
     setWindowTitle(QStringLiteral("HD Tessaly Pro"));
     // The main window carries the skin for every window, as it is created
     // first.
@@ -34,7 +76,23 @@ TForm1::TForm1(const tessaly::settings::ProgramFolder& programFolder, QWidget* p
     ensurePolished();
     ConnectShellHandlers();
     ConnectPreview();
-    ConnectTaskList(*this);
+    ConnectTaskList({
+        .controls = *this,
+        .programFolder = programFolder_,
+        .player = FFPlayer,
+        .preview = *Preview,
+        .settings = Settings,
+        .chooser = Chooser,
+        .adder = Adder,
+        .log = mmoLog,
+        .notice = Notice,
+        .applyChosenProfile = ApplyChosenProfile,
+        .progressShowing =
+            [this] {
+                const TForm_Convert* progress = ProgressWindow();
+                return MinimisedToTray || (progress && progress->isVisible());
+            },
+    });
     Batch = std::make_unique<tessaly::progress::BatchRun>(
         FFVCL, FAVProbe, TaskList1.Model(), BuildState, media_, *batchView_, OldFilmLines);
     ConnectConversion();
@@ -53,7 +111,68 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    terminateRequested_ = RunCreationSteps(*this) == CreationOutcome::Terminate;
+    const CreationOutcome outcome = RunCreationSteps({
+        .controls = *this,
+        .programFolder = programFolder_,
+        .messages = SkinMessage1,
+        .openDialog = OpenDialog1,
+        .encoder = FFVCL,
+        .player = FFPlayer,
+        .probe = FAVProbe,
+        .catalog = ProfileCatalog,
+        .catalogCount = CatalogCount,
+        .userProfiles = UserProfiles,
+        .chooser = Chooser,
+        .profileMenu = ProfilesPopup,
+        .panelUpdating = PanelUpdating,
+        .applyChosenProfile = ApplyChosenProfile,
+    });
+    terminateRequested_ = outcome == CreationOutcome::Terminate;
+}
+
+PreferencesServices TForm1::PreferencesServicesFor()
+{
+    return { programFolder_, FolderBrowseDlg1, shell_ };
+}
+
+UpdateWindowServices TForm1::UpdateWindowServicesFor()
+{
+    return onlineUpdate_.WindowServices();
+}
+
+tessaly::platform::Shell& TForm1::DesktopShell()
+{
+    return shell_;
+}
+
+void TForm1::UseShell(std::unique_ptr<tessaly::platform::Shell> shell)
+{
+    shell_.Replace(std::move(shell));
+}
+
+void TForm1::UseFolderBrowser(std::unique_ptr<FolderBrowser> browser)
+{
+    FolderBrowseDlg1.Replace(std::move(browser));
+}
+
+void TForm1::UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power)
+{
+    power_ = std::move(power);
+}
+
+void TForm1::UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound)
+{
+    sound_ = std::move(sound);
+}
+
+void TForm1::UseNotifier(std::unique_ptr<tessaly::platform::DesktopNotifier> notifier)
+{
+    notifier_ = std::move(notifier);
+}
+
+void TForm1::KeepBatchList() const
+{
+    KeptTasks.Save(true);
 }
 
 void TForm1::BringToFront()

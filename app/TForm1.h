@@ -4,47 +4,76 @@
 // that the other windows share.
 
 #include "ProgramFolder.h"
-#include "SkinMessage.h"
-#include "TFormat.h"
 #include "mainwindow/MainWindowDesign.h"
-#include "mainwindow/NoticeBox.h"
-#include "mainwindow/OnlineUpdate.h"
-#include "mainwindow/ServiceRoutes.h"
-#include "mainwindow/TrayExit.h"
 
-#include "PathPickers.h"
-#include "ProfileChooser.h"
-#include "ProfileMenu.h"
-#include "TForm_Preferences.h"
-#include "UserProfiles.h"
-#include "shell/Shell.h"
-
-#include "BatchRun.h"
-#include "EngineMediaLookup.h"
-#include "OldFilmLines.h"
-#include "OutputSettings.h"
-#include "PlayerEventRoute.h"
-#include "PreviewController.h"
-#include "SourceAdder.h"
-#include "TFFDecoder.h"
-#include "TFFEncoder.h"
-#include "TFFPlayer.h"
-#include "mainwindow/KeptTaskList.h"
-#include "notify/DesktopNotifier.h"
-#include "power/PowerManager.h"
-#include "sound/SoundPlayer.h"
-
-#include <QFileDialog>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class AppWindows;
+class KeptTaskList;
 class MainWindowBatch;
+class NoticeBox;
+class OnlineUpdate;
+class ProfileChooser;
+class ProfileMenu;
+class QFileDialog;
+class RoutedFolderBrowser;
+class RoutedShell;
+class SkinMessage;
+class FolderBrowser;
 class TForm_Convert;
 class TForm_seting;
+struct MainWindowParts;
+struct PreferencesServices;
+struct TFormat;
+struct UpdateWindowServices;
+
+namespace tessaly {
+struct BuilderState;
+class EngineMediaLookup;
+class HeldFlag;
+class TaskIdSource;
+} // namespace tessaly
+namespace tessaly::engine {
+class TFFDecoder;
+class TFFEncoder;
+class TFFPlayer;
+} // namespace tessaly::engine
+namespace tessaly::panel {
+class OutputSettings;
+}
+namespace tessaly::platform {
+class DesktopNotifier;
+class PowerManager;
+class Shell;
+class SoundPlayer;
+} // namespace tessaly::platform
+namespace tessaly::preview {
+class PlayerEventRoute;
+class PreviewController;
+} // namespace tessaly::preview
+namespace tessaly::progress {
+class BatchRun;
+struct StartRequest;
+} // namespace tessaly::progress
+namespace tessaly::sources {
+class SourceAdder;
+}
+namespace tessaly::testing {
+struct MainWindowAccess;
+}
+namespace tessaly::tools {
+class OldFilmLineList;
+}
+namespace tessaly::userprofiles {
+class UserProfiles;
+}
 
 class TForm1 : public MainWindowDesign {
     Q_OBJECT
@@ -67,15 +96,15 @@ public:
     // What the preferences dialog uses of the main window.
     PreferencesServices PreferencesServicesFor();
     // What the update window uses of the main window.
-    UpdateWindowServices UpdateWindowServicesFor() { return onlineUpdate_.WindowServices(); }
-    tessaly::platform::Shell& DesktopShell() { return shell_; }
+    UpdateWindowServices UpdateWindowServicesFor();
+    tessaly::platform::Shell& DesktopShell();
 
     // Services that tests replace; the windows holding them see the change.
-    void UseShell(std::unique_ptr<tessaly::platform::Shell> shell) { shell_.Replace(std::move(shell)); }
-    void UseFolderBrowser(std::unique_ptr<FolderBrowser> browser) { FolderBrowseDlg1.Replace(std::move(browser)); }
-    void UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power) { power_ = std::move(power); }
-    void UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound) { sound_ = std::move(sound); }
-    void UseNotifier(std::unique_ptr<tessaly::platform::DesktopNotifier> notifier) { notifier_ = std::move(notifier); }
+    void UseShell(std::unique_ptr<tessaly::platform::Shell> shell);
+    void UseFolderBrowser(std::unique_ptr<FolderBrowser> browser);
+    void UsePowerManager(std::unique_ptr<tessaly::platform::PowerManager> power);
+    void UseSoundPlayer(std::unique_ptr<tessaly::platform::SoundPlayer> sound);
+    void UseNotifier(std::unique_ptr<tessaly::platform::DesktopNotifier> notifier);
 
     // Where the parts of merge groups are written (the program folder's
     // choice: beside the executable, or the user's cache).
@@ -83,77 +112,15 @@ public:
     // Deletes the parts left in MergeFolder(); false when one stays.
     bool ClearMergeFolder() const;
 
-    // Engine components; they load their libraries through one process-wide
-    // loader.
-    tessaly::engine::TFFEncoder FFVCL;
-    tessaly::engine::TFFPlayer FFPlayer;
-    tessaly::engine::TFFDecoder FAVProbe;
-
-    SkinMessage SkinMessage1 { this };
-    QFileDialog OpenDialog1 { this };
-    // The folder browser shared with the preferences dialog.
-    RoutedFolderBrowser FolderBrowseDlg1 { std::make_unique<DialogFolderBrowser>() };
-
-    // Output of the last task that ran to its end, kept across batches.
-    QString LastOutputFile;
-    // Ids of the tasks added since the program started.
-    tessaly::TaskIdSource TaskIds;
-    // The program's Old Film scratch lines: the effect window fills them,
-    // the conversion draws them.
-    tessaly::tools::OldFilmLineList OldFilmLines;
-    // What the option builder keeps between tasks: ThreadDemand for the
-    // whole run, the join flag and claimed names for one batch.
-    tessaly::BuilderState BuildState;
-    // The application sits in the tray (the progress window's "Background").
-    bool MinimisedToTray = false;
-
-    // Shipped profiles sorted by category, then the user profiles;
-    // CatalogCount is the index of the last shipped one.
-    std::vector<TFormat> ProfileCatalog;
-    int CatalogCount = -1;
-    // The user profiles' slots in User.ini and their shipped bases.
-    tessaly::userprofiles::UserProfiles UserProfiles;
-
-    // The profile bar's chooser panel; it holds CurrentProfile and what the
-    // bar shows.
-    ProfileChooser Chooser;
-    // The popup profile menu PROMenu (Tools > "Add Profile", the list's
-    // "Change Profile", Button_profile).
-    ProfileMenu ProfilesPopup;
-    // Suppresses the settings panel's change handlers while the program
-    // fills it.
-    tessaly::HeldFlag PanelUpdating;
-    // The output settings panel's handlers, and Add Files / Add Folder.
-    tessaly::panel::OutputSettings Settings { TaskList1, SettingsPanel, ProfileCatalog, PanelUpdating };
-    tessaly::sources::SourceAdder Adder { TaskList1, FAVProbe, TaskIds, PanelUpdating };
-    // The task list kept across a crash during a batch, and between runs
-    // when the preferences ask for it.
-    KeptTaskList KeptTasks { TaskList1.Model(), Adder };
     // At the start: offers the list an interrupted batch left, or restores
     // the kept one.
     void OfferKeptTaskList();
     // The interrupted-batch file follows the rows' states while a batch runs.
-    void KeepBatchList() const { KeptTasks.Save(true); }
+    void KeepBatchList() const;
     // A batch that ended as it should leaves no interrupted list: the list
     // is kept as an ordinary one when the preferences ask for it.
     void SettleBatchList() const;
 
-    // The hidden log of files the prober refused while adding.
-    QStringList mmoLog;
-    // Files that could not be added and tasks a batch left out are told here.
-    NoticeBox Notice { *this };
-    // Applies a profile chosen in the chooser or the popup menu to the
-    // selected tasks and the settings panel (ShowProfile), with
-    // PanelUpdating held; returns how many tasks took it. The settings panel
-    // connects it.
-    std::function<int(int profile)> ApplyChosenProfile;
-
-    // The preview controls, and the one place FFPlayer's events arrive.
-    std::unique_ptr<tessaly::preview::PreviewController> Preview;
-    std::unique_ptr<tessaly::preview::PlayerEventRoute> PlayerEvents;
-
-    // The checked tasks through FFVCL while the progress window shows.
-    std::unique_ptr<tessaly::progress::BatchRun> Batch;
     // The progress window once the windows exist, else null.
     TForm_Convert* ProgressWindow() const;
 
@@ -209,6 +176,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window set makes the other windows from the main window's parts;
+    // tests reach them through their accessor.
+    friend class AppWindows;
+    friend struct tessaly::testing::MainWindowAccess;
+
     void FormCreate();
     void ConnectShellHandlers();
     void ConnectConversion();
@@ -224,18 +196,48 @@ private:
     void RunAutomaticUpdateCheck();
 
     tessaly::settings::ProgramFolder programFolder_;
+    // Everything the window holds besides its controls
+    // (mainwindow/MainWindowParts.h), made before the names below.
+    std::unique_ptr<MainWindowParts> parts_;
+
+    // The parts by their names, for the window's own files.
+    tessaly::engine::TFFEncoder& FFVCL;
+    tessaly::engine::TFFPlayer& FFPlayer;
+    tessaly::engine::TFFDecoder& FAVProbe;
+    SkinMessage& SkinMessage1;
+    QFileDialog& OpenDialog1;
+    RoutedFolderBrowser& FolderBrowseDlg1;
+    QString& LastOutputFile;
+    tessaly::TaskIdSource& TaskIds;
+    tessaly::tools::OldFilmLineList& OldFilmLines;
+    tessaly::BuilderState& BuildState;
+    bool& MinimisedToTray;
+    std::vector<TFormat>& ProfileCatalog;
+    int& CatalogCount;
+    tessaly::userprofiles::UserProfiles& UserProfiles;
+    ProfileChooser& Chooser;
+    ProfileMenu& ProfilesPopup;
+    tessaly::HeldFlag& PanelUpdating;
+    tessaly::panel::OutputSettings& Settings;
+    tessaly::sources::SourceAdder& Adder;
+    KeptTaskList& KeptTasks;
+    QStringList& mmoLog;
+    NoticeBox& Notice;
+    std::function<int(int profile)>& ApplyChosenProfile;
+    std::unique_ptr<tessaly::preview::PreviewController>& Preview;
+    std::unique_ptr<tessaly::preview::PlayerEventRoute>& PlayerEvents;
+    std::unique_ptr<tessaly::progress::BatchRun>& Batch;
+    RoutedShell& shell_;
+    OnlineUpdate& onlineUpdate_;
+    tessaly::EngineMediaLookup& media_;
+    std::unique_ptr<MainWindowBatch>& batchView_;
+    std::unique_ptr<tessaly::platform::PowerManager>& power_;
+    std::unique_ptr<tessaly::platform::SoundPlayer>& sound_;
+    std::unique_ptr<tessaly::platform::DesktopNotifier>& notifier_;
+
     QTimer snapshotNoteTimer_;
     bool terminateRequested_ = false;
     // The first show puts the window at its remembered place.
     bool placed_ = false;
     AppWindows* windows_ = nullptr;
-    RoutedShell shell_;
-    OnlineUpdate onlineUpdate_ { programFolder_, SkinMessage1, shell_ };
-    tessaly::EngineMediaLookup media_;
-    std::unique_ptr<MainWindowBatch> batchView_;
-    std::unique_ptr<tessaly::platform::PowerManager> power_;
-    // Opened at the first sound, so that a run without sounds never opens
-    // the audio device.
-    std::unique_ptr<tessaly::platform::SoundPlayer> sound_;
-    std::unique_ptr<tessaly::platform::DesktopNotifier> notifier_;
 };

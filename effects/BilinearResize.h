@@ -25,6 +25,29 @@ public:
     // again on the last source row), weighted by the 16-bit fractions.
     void Row(int row, std::uint8_t* out) const;
 
+    // Storage row `row` of the resized picture multiplied onto target row
+    // out, each byte becoming (out byte * resized byte) / 256: the same
+    // bytes as Row() and the multiply, made from the two source rows taken
+    // apart into the samples of every target byte (kept in rows across
+    // calls, as neighbouring target rows share their source rows), so that
+    // the loop over the row needs no lookups.
+    class RowMultiplier {
+    public:
+        explicit RowMultiplier(const BilinearResize& resize);
+        void MultiplyRow(int row, std::uint8_t* out);
+
+    private:
+        struct SourceRow {
+            int row = -1;
+            std::vector<std::uint8_t> left;
+            std::vector<std::uint8_t> right;
+        };
+        const SourceRow& Taken(int row, const SourceRow* keep);
+
+        const BilinearResize& resize_;
+        SourceRow taken_[2];
+    };
+
 private:
     const Bitmap24& source_;
     int width_;
@@ -34,6 +57,8 @@ private:
     std::vector<int> leftOffset_;
     std::vector<int> rightOffset_;
     std::vector<std::uint32_t> fractionX_;
+    // fractionX_ for each byte of a target row.
+    std::vector<std::uint32_t> byteFraction_;
 };
 
 // Every colour byte of target becomes (target byte * overlay byte) / 256,

@@ -58,8 +58,15 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
         OldFilmComposite(region, environment.OldFilmLines, *environment.overlayDecoder, environment.random,
             environment.pumpMessages, pool, &environment.overlayBuffer);
     }
-    if (a.Brightness != 0) {
-        const ChannelTable table = LightnessTable(a.Brightness);
+    // Brightness and Contrast map each byte through a table, and Mosaic
+    // between them only copies pixels: one pass with the two tables
+    // composed, before Mosaic, gives the bytes of the three steps.
+    if (a.Brightness != 0 || a.Contrast != 0) {
+        const ChannelTable brightness = LightnessTable(a.Brightness);
+        const ChannelTable contrast = ContrastTable(a.Contrast);
+        ChannelTable table {};
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = contrast[brightness[i]];
         ChannelTables(region, pool, table, table, table);
     }
     if (a.Mosaic != 0) {
@@ -70,10 +77,6 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
         else
             InBands(region, pool, a.Mosaic, [&](RowSpan rows) { Mosaic(region, a.Mosaic, rows); });
     }
-    if (a.Contrast != 0) {
-        const ChannelTable table = ContrastTable(a.Contrast);
-        ChannelTables(region, pool, table, table, table);
-    }
     if (a.Saturation != 0 && a.OldFilm == 0)
         SaturationInBands(region, pool, a.Saturation + 256);
     // Blur, Sharpen and Emboss work in place, each row reading rows the pass
@@ -81,12 +84,25 @@ void RunEffectPipeline(Bitmap24& region, const EffectAmounts& requested, EffectE
     RunCornerStages(region, CornerStagesOf(a.Blur, a.Sharpen, a.Emboss), pool);
     if (a.Noise != 0)
         Noise(region, a.Noise, environment.random, pool, &environment.noiseDraws);
-    if (a.OldFilm != 0)
-        SaturationInBands(region, pool, std::max(0, 128 - 4 * a.OldFilm));
     // Red, Green and Blue each touch only their own channel, so one pass
-    // with a table per channel gives the same bytes as three passes.
-    if (a.Red != 0 || a.Green != 0 || a.Blue != 0)
+    // with a table per channel gives the same bytes as three passes; it
+    // follows Old Film's desaturation row by row, while the row is at hand.
+    const bool tinted = a.Red != 0 || a.Green != 0 || a.Blue != 0;
+    if (a.OldFilm != 0) {
+        const SaturationTable desaturation(std::max(0, 128 - 4 * a.OldFilm));
+        const ChannelTable blue = LightnessTable(a.Blue);
+        const ChannelTable green = LightnessTable(a.Green);
+        const ChannelTable red = LightnessTable(a.Red);
+        InBands(region, pool, 1, [&](RowSpan rows) {
+            for (int row = rows.first; row < rows.end; ++row) {
+                desaturation.Apply(region, RowSpan { row, row + 1 });
+                if (tinted)
+                    ApplyChannelTables(region, blue, green, red, RowSpan { row, row + 1 });
+            }
+        });
+    } else if (tinted) {
         ChannelTables(region, pool, LightnessTable(a.Blue), LightnessTable(a.Green), LightnessTable(a.Red));
+    }
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 // Not under a sanitizer: the clones' resolver runs while the dynamic loader
 // relocates, before the sanitizer's runtime is set up.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__) \
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)                   \
     && !defined(__SANITIZE_ADDRESS__)
 #define TESSALY_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else

@@ -18,6 +18,11 @@
 # allowed when the including module has a header of that path itself, or
 # when a module of a lower layer has one. Headers the tree does not hold
 # (the system's, the build's generated ones) are not checked.
+#
+# The main window's header is the window set's alone: app/TForm1.*, the
+# files that define TForm1's members, app/AppWindows.cpp, which makes the
+# windows, and the test accessors under testing/ folders. Every other file
+# gets a door struct of what it uses.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -30,6 +35,7 @@ fi
 
 {
   printf 'FILE %s\n' "${files[@]}"
+  grep -l '^[A-Za-z].*[^A-Za-z_]TForm1::[A-Za-z0-9_~]*(' "${files[@]}" | sed 's/^/OWN /' || true
   grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${files[@]}" || true
 } | awk '
 BEGIN {
@@ -50,6 +56,7 @@ $1 == "FILE" {
   if (path ~ /\.(h|hpp)$/) headers[++count] = path
   next
 }
+$1 == "OWN" { windowSet[$2] = 1; next }
 {
   colon = index($0, ":")
   from = substr($0, 1, colon - 1)
@@ -57,6 +64,11 @@ $1 == "FILE" {
   sub(/^[^"]*"/, "", line); sub(/".*$/, "", line)
   own = moduleOf(from)
   if (!(own in rank)) next
+  if ((line == "TForm1.h" || line ~ /\/TForm1\.h$/) && !(from ~ /^app\/TForm1\./ || from == "app/AppWindows.cpp" \
+      || from in windowSet || from ~ /(^|\/)testing\//)) {
+    printf "%s includes \"%s\": only the window set and the test accessors (testing/) include the main window; give the file a door struct\n", from, line
+    bad = 1
+  }
   found = 0; allowed = 0; targets = ""
   for (i = 1; i <= count; ++i) {
     h = headers[i]
@@ -72,6 +84,6 @@ $1 == "FILE" {
   }
 }
 END {
-  if (bad) { print "Includes must run from a higher layer to a lower one (see scripts/check-layers.sh)."; exit 1 }
+  if (bad) { print "Includes must run from a higher layer to a lower one, and only the window set includes TForm1.h (see scripts/check-layers.sh)."; exit 1 }
 }'
 echo "Every include runs to a lower layer."

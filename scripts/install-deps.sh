@@ -16,6 +16,8 @@ packages=(
   nlohmann-json3-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 openssl
+  # scripts/check-format.sh: the formatter the tree is held to.
+  clang-format-14
   xvfb xauth fonts-dejavu-core
   # scripts/check-accessibility.sh: the accessibility bus and its Python client.
   xdotool dbus at-spi2-core python3-pyatspi

@@ -20,7 +20,7 @@ public:
     // A picture assigned in code: the button takes the size of one frame and
     // fades (Ani on).
     void SetPicture(const QImage& strip);
-    // A picture given by a window's design: size and Ani stay as designed.
+    // A picture a window lays out itself: size and Ani stay as the window set them.
     void SetDesignPicture(const QImage& strip);
     const QImage& Picture() const { return picture_; }
     // Frame width is the strip's width div 4; any columns left over are never

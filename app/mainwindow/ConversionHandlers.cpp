@@ -10,8 +10,10 @@
 #include "MergeFolder.h"
 #include "PowerCountdown.h"
 #include "TForm_Convert.h"
+#include "TForm_Preferences.h"
 #include "TaskSetup.h"
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/MainWindowParts.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
@@ -78,20 +80,18 @@ tessaly::progress::StartRequest TForm1::CollectStartRequest() const
 {
     const TForm_Preferences* preferences = windows_ ? windows_->Form_Preferences.get() : nullptr;
     tessaly::progress::StartRequest request;
-    const std::string folder = video_name1.text().toStdString();
-    const tessaly::run::TaskFolders folders { folder.empty() || folder.back() == '/' ? folder : folder + '/',
-        programFolder_.workFolderWithSeparator() };
-    const TFormat* shown = Settings.ShownProfile();
-    request.settings = tessaly::run::SettingsForChoices(shown ? *shown : TFormat {}, SettingsPanel.Choices(), folders);
-    request.settings.Clip
+    request.choices = SettingsPanel.Choices();
+    if (const TFormat* shown = Settings.ShownProfile())
+        request.shownProfile = *shown;
+    request.clipMode
         = !preferences || preferences->ClipAccuracy() ? tessaly::ClipMode::Accuracy : tessaly::ClipMode::Speed;
+    request.folders = tessaly::run::FoldersFor(video_name1.text().toStdString(), programFolder_);
     if (preferences) {
         request.batchCountIndex = preferences->BatchCountIndex();
         request.threadPriorityIndex = preferences->ThreadPriorityIndex();
         request.keepSourceDate = preferences->KeepSourceDate();
     }
     request.oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip);
-    request.mergeFolder = MergeFolder();
     request.partExtensions = tessaly::run::PartExtensions(ProfileCatalog);
     request.joinEncoders = { SettingsPanel.Video_Encoder.currentText().toStdString(),
         SettingsPanel.Audio_Encoder.currentText().toStdString() };

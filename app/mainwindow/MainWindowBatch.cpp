@@ -2,78 +2,80 @@
 
 #include "BatchRun.h"
 #include "BatchWatch.h"
-#include "TForm1.h"
+#include "SkinMessage.h"
+#include "TFFEncoder.h"
 #include "TForm_Convert.h"
 
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 void MainWindowBatch::Warn(const QString& text)
 {
-    form_.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
+    doors_.messages.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
 }
 
 void MainWindowBatch::ConversionFailed(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, form_.windowTitle(),
-        QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok, form_.ProgressWindow());
+    QMessageBox box(QMessageBox::Warning, doors_.window.windowTitle(),
+        QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok, doors_.progressWindow());
     box.setObjectName(QStringLiteral("ConversionFailed"));
     ++failureBoxesOpen_;
     box.exec();
     --failureBoxesOpen_;
     if (failureBoxesOpen_ == 0 && completionWaiting_) {
         completionWaiting_ = false;
-        form_.RunCompletionAction();
+        doors_.runCompletionAction();
     }
 }
 
 void MainWindowBatch::TrayProgress(int image, const QString& hint)
 {
-    if (image >= 0 && image < static_cast<int>(form_.Tray_icon.size()))
-        form_.TrayIcon1.setIcon(form_.Tray_icon[static_cast<std::size_t>(image)]);
+    if (image >= 0 && image < static_cast<int>(doors_.trayIcons.size()))
+        doors_.tray.setIcon(doors_.trayIcons[static_cast<std::size_t>(image)]);
     if (!hint.isEmpty())
-        form_.TrayIcon1.setToolTip(hint);
+        doors_.tray.setToolTip(hint);
 }
 
 bool MainWindowBatch::InTray() const
 {
-    return form_.MinimisedToTray;
+    return doors_.minimisedToTray;
 }
 
 void MainWindowBatch::TaskFinished()
 {
-    form_.LastOutputFile = QString::fromStdString(form_.Batch->LastOutputFile());
-    form_.PlayCompletionSound();
-    form_.KeepBatchList();
+    doors_.lastOutputFile = QString::fromStdString(doors_.batch->LastOutputFile());
+    doors_.playCompletionSound();
+    doors_.keepBatchList();
 }
 
 void MainWindowBatch::BatchEnded()
 {
-    TForm_Convert* progress = form_.ProgressWindow();
-    if (!BatchWatched(form_.MinimisedToTray, { &form_, progress })) {
-        const tessaly::progress::BatchCounts counts = form_.Batch->Counts();
-        form_.NotifyBatchEnded(counts.finished, counts.failed);
+    TForm_Convert* progress = doors_.progressWindow();
+    if (!BatchWatched(doors_.minimisedToTray, { &doors_.window, progress })) {
+        const tessaly::progress::BatchCounts counts = doors_.batch->Counts();
+        doors_.notifyBatchEnded(counts.finished, counts.failed);
     }
     if (progress)
         progress->BatchEnded();
-    form_.SettleBatchList();
+    doors_.settleBatchList();
     if (failureBoxesOpen_ > 0) {
         completionWaiting_ = true;
         return;
     }
-    form_.RunCompletionAction();
+    doors_.runCompletionAction();
 }
 
 bool MainWindowBatch::KeepSilentSources()
 {
-    return form_.SkinMessage1.MessageDlg(
+    return doors_.messages.MessageDlg(
                tessaly::progress::SilentMergeSourcesText(), MessageKind::Warning, MessageButtons::OkCancel)
         == MessageAnswer::Ok;
 }
 
 void MainWindowBatch::MergeFailed()
 {
-    form_.SkinMessage1.MessageDlg(tessaly::progress::MergeErrorText(), MessageKind::Error, MessageButtons::Ok);
-    if (TForm_Convert* progress = form_.ProgressWindow()) {
+    doors_.messages.MessageDlg(tessaly::progress::MergeErrorText(), MessageKind::Error, MessageButtons::Ok);
+    if (TForm_Convert* progress = doors_.progressWindow()) {
         progress->BatchEnded();
         progress->StopAndClose();
     }
@@ -81,23 +83,23 @@ void MainWindowBatch::MergeFailed()
 
 bool MainWindowBatch::Converting() const
 {
-    return form_.FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::Running;
+    return doors_.encoder.Tag() == tessaly::engine::TFFEncoder::RunMark::Running;
 }
 
 void MainWindowBatch::Pause()
 {
-    if (TForm_Convert* progress = form_.ProgressWindow())
+    if (TForm_Convert* progress = doors_.progressWindow())
         progress->PauseFromTray();
 }
 
 void MainWindowBatch::Resume()
 {
-    if (TForm_Convert* progress = form_.ProgressWindow())
+    if (TForm_Convert* progress = doors_.progressWindow())
         progress->ResumeFromTray();
 }
 
 void MainWindowBatch::StopAndCloseProgress()
 {
-    if (TForm_Convert* progress = form_.ProgressWindow())
+    if (TForm_Convert* progress = doors_.progressWindow())
         progress->StopAndClose();
 }

@@ -8,10 +8,13 @@
 #include "SetupKeys.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
+#include "TForm_Preferences.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
 #include "ToolWiring.h"
+#include "mainwindow/MainWindowParts.h"
 #include "startup/ScreenCentre.h"
+#include "tessaly/common/AssetPaths.h"
 
 #include <QMessageBox>
 
@@ -59,7 +62,19 @@ void TForm1::Attach(AppWindows& windows)
         if (windows.Form_Update)
             onlineUpdate_.Attach(*preferences, *windows.Form_Update);
     }
-    ConnectTools(*this, windows);
+    ConnectTools(
+        {
+            .controls = *this,
+            .player = FFPlayer,
+            .probe = FAVProbe,
+            .taskIds = TaskIds,
+            .oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip),
+            .warn
+            = [this](const QString& text) { SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok); },
+            .applyCurrentProfile = [this] { Settings.ShowProfile(Chooser.CurrentProfile); },
+            .clearMergeFolder = [this] { return ClearMergeFolder(); },
+        },
+        windows);
     if (windows.Form_info) {
         connect(Menu.Information1, &QAction::triggered, this, &TForm1::Information1Click);
         connect(TreePopup.INFO1, &QAction::triggered, this, &TForm1::Information1Click);
@@ -70,11 +85,6 @@ void TForm1::Information1Click()
 {
     if (windows_ && windows_->Form_info)
         windows_->Form_info->exec();
-}
-
-PreferencesServices TForm1::PreferencesServicesFor()
-{
-    return { programFolder_, FolderBrowseDlg1, shell_ };
 }
 
 void TForm1::Exit1Click()

@@ -7,8 +7,10 @@
 #include "IniFile.h"
 #include "SetupKeys.h"
 #include "TForm_Convert.h"
+#include "TForm_Preferences.h"
 #include "UpdateCounter.h"
 #include "mainwindow/MainWindowBatch.h"
+#include "mainwindow/MainWindowParts.h"
 #include "mainwindow/WindowPlace.h"
 #include "startup/ScreenCentre.h"
 
@@ -23,36 +25,41 @@ namespace {
 // The engines as closing the window sees them.
 class EngineCloseSteps : public CloseSteps {
 public:
-    explicit EngineCloseSteps(TForm1& form)
-        : form_(form)
+    EngineCloseSteps(tessaly::engine::TFFEncoder& encoder, tessaly::engine::TFFPlayer& player,
+        tessaly::preview::PlayerEventRoute& playerEvents)
+        : encoder_(encoder)
+        , player_(player)
+        , playerEvents_(playerEvents)
     {
     }
 
     // The chooser's drawing bitmap belongs to the chooser, which frees it
     // itself.
     void FreeChooserBitmap() override { }
-    void MutePlayer() override { form_.FFPlayer.SetAudioVolume(0); }
+    void MutePlayer() override { player_.SetAudioVolume(0); }
     bool EnginesShutDown() const override
     {
-        return form_.FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
+        return encoder_.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
     }
     void DetachEncoder() override
     {
-        form_.FFVCL.OnVideoOutputHook = nullptr;
-        form_.FFVCL.OnProgress = nullptr;
-        form_.FFVCL.OnTerminate = nullptr;
-        form_.FFVCL.SetTag(tessaly::engine::TFFEncoder::RunMark::WindowClosed);
+        encoder_.OnVideoOutputHook = nullptr;
+        encoder_.OnProgress = nullptr;
+        encoder_.OnTerminate = nullptr;
+        encoder_.SetTag(tessaly::engine::TFFEncoder::RunMark::WindowClosed);
     }
     void StopEngines() override
     {
-        form_.FFVCL.StopTasks(true);
-        form_.PlayerEvents->Detach();
-        form_.FFPlayer.Stop(true);
+        encoder_.StopTasks(true);
+        playerEvents_.Detach();
+        player_.Stop(true);
     }
     void Beep() override { QApplication::beep(); }
 
 private:
-    TForm1& form_;
+    tessaly::engine::TFFEncoder& encoder_;
+    tessaly::engine::TFFPlayer& player_;
+    tessaly::preview::PlayerEventRoute& playerEvents_;
 };
 
 } // namespace
@@ -112,7 +119,7 @@ void TForm1::FormClose()
     // A batch the close stops is an interrupted one, offered again at the
     // next start like one a crash ended.
     const bool converting = batchView_->Converting();
-    EngineCloseSteps steps(*this);
+    EngineCloseSteps steps(FFVCL, FFPlayer, *PlayerEvents);
     RunCloseSequence(steps);
     if (converting)
         KeptTasks.Save(true);

@@ -6,6 +6,7 @@
 
 #include "AppWindows.h"
 #include "TForm_Preferences.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include <QFileInfo>
 

@@ -8,6 +8,7 @@
 #include "PanelRules.h"
 #include "TForm_SavePro.h"
 #include "TForm_seting.h"
+#include "mainwindow/MainWindowParts.h"
 
 void TForm1::ConnectProfileHandlers()
 {

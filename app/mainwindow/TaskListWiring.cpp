@@ -1,14 +1,21 @@
 #include "TaskListWiring.h"
 
-#include "TForm1.h"
-#include "TForm_Convert.h"
+#include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/NoticeBox.h"
 #include "tessaly/common/NoticeList.h"
+
+#include "OutputSettings.h"
+#include "PreviewController.h"
+#include "ProfileChooser.h"
+#include "SourceAdder.h"
+#include "TFFPlayer.h"
 
 #include "IniFile.h"
 #include "PanelRules.h"
 #include "SetupKeys.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <map>
@@ -30,7 +37,7 @@ void SetEnabled(QAction* item, bool on)
 // The control of each value of Control. A switch without a default: a
 // control added to the rules and not here is a compiler warning, never a
 // step skipped in silence.
-void EnableControl(TForm1& form, Control control, bool on)
+void EnableControl(MainWindowDesign& form, Control control, bool on)
 {
     const MainMenuActions& m = form.Menu;
     const TreePopupActions& p = form.TreePopup;
@@ -154,8 +161,9 @@ QString SkippedFilesText(const QStringList& skipped)
     std::vector<std::string> lines;
     for (const QString& line : skipped)
         lines.push_back(line.toStdString());
-    return QString::fromStdString(
-        tessaly::NoticeList(TForm1::tr("These files could not be read and were not added:").toStdString(), lines));
+    return QString::fromStdString(tessaly::NoticeList(
+        QCoreApplication::translate("TForm1", "These files could not be read and were not added:").toStdString(),
+        lines));
 }
 
 void ConnectTriggered(QAction* item, QObject* context, const std::function<void()>& handler)
@@ -166,30 +174,34 @@ void ConnectTriggered(QAction* item, QObject* context, const std::function<void(
 
 } // namespace
 
-void ConnectTaskList(TForm1& form)
+void ConnectTaskList(const TaskListDoors& doors)
 {
+    MainWindowDesign& form = doors.controls;
+    tessaly::engine::TFFPlayer& player = doors.player;
+    tessaly::preview::PreviewController& preview = doors.preview;
+    tessaly::panel::OutputSettings& settings = doors.settings;
+    ProfileChooser& chooser = doors.chooser;
+    tessaly::sources::SourceAdder& adder = doors.adder;
+    QStringList& log = doors.log;
+    NoticeBox& notice = doors.notice;
     const auto apply = [&form](const EnablingSteps& steps) {
         for (const auto& [control, on] : steps)
             EnableControl(form, control, on);
     };
 
-    form.Tree1.LoadPictures(form.ProgramDir().withSeparator());
+    form.Tree1.LoadPictures(doors.programFolder.withSeparator());
     form.TaskList1.SetHooks({
         .applyEnabling = apply,
-        .stopPreview = [&form](bool wait) { form.FFPlayer.Stop(wait); },
-        .resetPreview = [&form] { form.Preview->ResetPreview(); },
+        .stopPreview = [&player](bool wait) { player.Stop(wait); },
+        .resetPreview = [&preview] { preview.ResetPreview(); },
         .setTimeLabels =
             [&form](const QString& text) {
                 form.Label7.setText(text);
                 form.Label8.setText(text);
             },
         .showStartPicture = [&form] { form.MAIN_LOGO.show(); },
-        .clearPanel = [&form] { form.Settings.ClearPanel(); },
-        .progressShowing =
-            [&form] {
-                const TForm_Convert* progress = form.ProgressWindow();
-                return form.MinimisedToTray || (progress && progress->isVisible());
-            },
+        .clearPanel = [&settings] { settings.ClearPanel(); },
+        .progressShowing = doors.progressShowing,
         .refreshEstimate =
             [](TTree& task) {
                 if (task.ProfileIndex >= 0)
@@ -197,7 +209,7 @@ void ConnectTaskList(TForm1& form)
                         = tessaly::panel::EstimatedSizeText(task, task.VideoBitRate, task.AudioBitRate);
             },
     });
-    form.Settings.SetHooks({
+    settings.SetHooks({
         .enableAdvanced =
             [&form](bool on) {
                 form.Button_set.setEnabled(on);
@@ -205,27 +217,28 @@ void ConnectTaskList(TForm1& form)
                 form.Menu.Saveprofileas1->setEnabled(on);
             },
         .previewTask
-        = [&form](const QModelIndex& row) { return form.Preview->LoadPreviewSource(form.TaskList1.Model(), row); },
-        .showProfileInBar = [&form](int profile) { form.Chooser.ShowProfileInBar(profile); },
+        = [&form, &preview](const QModelIndex& row) { return preview.LoadPreviewSource(form.TaskList1.Model(), row); },
+        .showProfileInBar = [&chooser](int profile) { chooser.ShowProfileInBar(profile); },
     });
-    form.ApplyChosenProfile = [&form](int profile) { return form.Settings.ShowProfile(profile); };
-    form.Adder.SetHooks({
+    doors.applyChosenProfile = [&settings](int profile) { return settings.ShowProfile(profile); };
+    adder.SetHooks({
         .enableAddButtons = [&form](bool on) { form.LumoButton_ADD1.setEnabled(on); },
         .hideStartPicture = [&form] { form.MAIN_LOGO.hide(); },
         .setTotalTime = [&form](const QString& text) { form.Label7.setText(text); },
-        .appendLog = [&form](const QString& line) { form.mmoLog << line; },
-        .reportSkipped = [&form](const QStringList& skipped) { form.Notice.Show(SkippedFilesText(skipped)); },
+        .appendLog = [&log](const QString& line) { log << line; },
+        .reportSkipped = [&notice](const QStringList& skipped) { notice.Show(SkippedFilesText(skipped)); },
         .reportNothingFound =
-            [&form](const QString& folder) {
-                form.Notice.Show(TForm1::tr("No video or audio files were found in %1.").arg(folder));
+            [&notice](const QString& folder) {
+                notice.Show(
+                    QCoreApplication::translate("TForm1", "No video or audio files were found in %1.").arg(folder));
             },
-        .applyCurrentProfile = [&form] { form.Settings.ShowProfile(form.Chooser.CurrentProfile); },
-        .selectionChanged = [&form](const QModelIndex& row) { form.Settings.Tree1Change(row); },
+        .applyCurrentProfile = [&settings, &chooser] { settings.ShowProfile(chooser.CurrentProfile); },
+        .selectionChanged = [&settings](const QModelIndex& row) { settings.Tree1Change(row); },
         .focusList = [&form] { form.Tree1.setFocus(); },
     });
 
-    const std::filesystem::path setupIni = form.ProgramDir().setupIni();
-    form.Adder.UsePicker(std::make_unique<tessaly::sources::DialogSourcePicker>(tessaly::sources::DialogMemory {
+    const std::filesystem::path setupIni = doors.programFolder.setupIni();
+    adder.UsePicker(std::make_unique<tessaly::sources::DialogSourcePicker>(tessaly::sources::DialogMemory {
         .read =
             [setupIni](const char* key) {
                 return tessaly::settings::IniFile(setupIni).ReadString(tessaly::settings::setup::kDialogs, key, "");
@@ -241,9 +254,9 @@ void ConnectTaskList(TForm1& form)
 
     tessaly::tasklist::TaskList& list = form.TaskList1;
     QObject::connect(
-        &form.LumoButton_ADD1, &TLumoButton::OnClick, &form, [&form] { form.Adder.LumoButton_addClick(&form); });
-    ConnectTriggered(form.Menu.N1231, &form, [&form] { form.Adder.LumoButton_addClick(&form); });
-    ConnectTriggered(form.Menu.N34531, &form, [&form] { form.Adder.N34531Click(&form); });
+        &form.LumoButton_ADD1, &TLumoButton::OnClick, &form, [&form, &adder] { adder.LumoButton_addClick(&form); });
+    ConnectTriggered(form.Menu.N1231, &form, [&form, &adder] { adder.LumoButton_addClick(&form); });
+    ConnectTriggered(form.Menu.N34531, &form, [&form, &adder] { adder.N34531Click(&form); });
     QObject::connect(&form.LumoButton_remove, &TLumoButton::OnClick, &form, [&list] { list.LumoButton_removeClick(); });
     ConnectTriggered(form.Menu.Remove2, &form, [&form, &list] {
         if (form.LumoButton_remove.isEnabled())

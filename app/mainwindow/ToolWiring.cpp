@@ -5,12 +5,15 @@
 #include "CropTool.h"
 #include "EffectTool.h"
 #include "MergeTool.h"
-#include "TForm1.h"
 #include "TForm_Merge.h"
 #include "TForm_clip.h"
 #include "TForm_crop.h"
 #include "TForm_effect.h"
-#include "tessaly/common/AssetPaths.h"
+#include "mainwindow/MainWindowDesign.h"
+
+#include "TFFDecoder.h"
+#include "TFFPlayer.h"
+#include "TaskIdSource.h"
 
 #include <QAction>
 
@@ -37,12 +40,16 @@ std::optional<tessaly::sources::ProbedSource> ProbeForMerge(tessaly::engine::TFF
 
 } // namespace
 
-void ConnectTools(TForm1& form, AppWindows& windows)
+void ConnectTools(const ToolDoors& doors, AppWindows& windows)
 {
+    MainWindowDesign& form = doors.controls;
+    tessaly::engine::TFFPlayer& player = doors.player;
+    tessaly::engine::TFFDecoder& probe = doors.probe;
+    tessaly::TaskIdSource& taskIds = doors.taskIds;
     if (TForm_clip* clip = windows.Form_clip.get()) {
         // The window borrows the main window's player, whose preview stops.
-        const auto open = [&form, clip] {
-            tessaly::clip::button_clipClick(form.TaskList1, *clip, [&form] { form.FFPlayer.Stop(true); });
+        const auto open = [&form, &player, clip] {
+            tessaly::clip::button_clipClick(form.TaskList1, *clip, [&player] { player.Stop(true); });
         };
         QObject::connect(&form.button_clip, &QPushButton::clicked, &form, open);
         // The menu items follow the button's enabling.
@@ -56,8 +63,8 @@ void ConnectTools(TForm1& form, AppWindows& windows)
     if (TForm_crop* crop = windows.Form_crop.get()) {
         // The menu items open the tool whether the button is enabled or not.
         // The window plays the source itself, so the main preview stops.
-        const auto open = [&form, crop] {
-            tessaly::crop::Button_CropClick(form.TaskList1, *crop, [&form] { form.FFPlayer.Stop(true); });
+        const auto open = [&form, &player, crop] {
+            tessaly::crop::Button_CropClick(form.TaskList1, *crop, [&player] { player.Stop(true); });
         };
         QObject::connect(&form.Button_Crop, &QPushButton::clicked, &form, open);
         for (QAction* item : { form.Menu.Crop1, form.TreePopup.AddCrop1 })
@@ -65,13 +72,9 @@ void ConnectTools(TForm1& form, AppWindows& windows)
                 QObject::connect(item, &QAction::triggered, &form, open);
     }
     if (TForm_effect* effect = windows.Form_effect.get()) {
-        const auto open = [&form, effect] {
-            tessaly::effect::button_effectClick({ form.TaskList1, *effect, form.FAVProbe,
-                form.ProgramDir().path() / std::string(tessaly::assets::kOldFilmClip),
-                [&form] { form.FFPlayer.Stop(true); },
-                [&form](const QString& text) {
-                    form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
-                } });
+        const auto open = [&form, &player, &probe, effect, oldFilmClip = doors.oldFilmClip, warn = doors.warn] {
+            tessaly::effect::button_effectClick(
+                { form.TaskList1, *effect, probe, oldFilmClip, [&player] { player.Stop(true); }, warn });
         };
         QObject::connect(&form.button_effect, &QPushButton::clicked, &form, open);
         // The menu items follow the button: nothing while it is disabled.
@@ -83,17 +86,14 @@ void ConnectTools(TForm1& form, AppWindows& windows)
                 });
     }
     if (TForm_Merge* merge = windows.Form_Merge.get()) {
-        const auto open = [&form, merge] {
-            tessaly::merge::MergeToolDoors doors {
-                { form.TaskList1, form.TaskIds,
-                    [&form](const std::string& path) { return ProbeForMerge(form.FAVProbe, path); },
-                    [&form] { form.Settings.ShowProfile(form.Chooser.CurrentProfile); } },
-                *merge, [&form] { return form.ClearMergeFolder(); },
-                [&form](const QString& text) {
-                    form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
-                }
+        const auto open = [&form, &probe, &taskIds, merge, applyCurrentProfile = doors.applyCurrentProfile,
+                              clearMergeFolder = doors.clearMergeFolder, warn = doors.warn] {
+            tessaly::merge::MergeToolDoors mergeDoors {
+                { form.TaskList1, taskIds, [&probe](const std::string& path) { return ProbeForMerge(probe, path); },
+                    applyCurrentProfile },
+                *merge, clearMergeFolder, warn
             };
-            tessaly::merge::button_mergeClick(doors);
+            tessaly::merge::button_mergeClick(mergeDoors);
             form.TaskList1.Tree1AfterPaint();
         };
         QObject::connect(&form.button_merge, &QPushButton::clicked, &form, open);

@@ -2,16 +2,24 @@
 
 #include "EngineStartup.h"
 #include "ScreenCentre.h"
-#include "TForm1.h"
+#include "SkinMessage.h"
+#include "mainwindow/MainWindowDesign.h"
 
-#include "AvailableEncoders.h"
-#include "CatalogMigration.h"
 #include "EngineMediaLookup.h"
 #include "IniFile.h"
 #include "ProfileCatalog.h"
+#include "ProfileChooser.h"
+#include "ProfileMenu.h"
+#include "ProgramCatalog.h"
 #include "SetupKeys.h"
+#include "TFFDecoder.h"
+#include "TFFEncoder.h"
+#include "TFFPlayer.h"
+#include "UserProfiles.h"
+#include "tessaly/common/HeldFlag.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <functional>
@@ -23,15 +31,16 @@ namespace {
 using tessaly::settings::IniFile;
 namespace setup = tessaly::settings::setup;
 
-void ShowEngineFailure(TForm1& form, EngineLoadFailure failure)
+void ShowEngineFailure(const StartupDoors& doors, EngineLoadFailure failure)
 {
     if (failure == EngineLoadFailure::SdlFailed) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("HD Tessaly Pro"),
-            QCoreApplication::translate("EngineStartup", kMessageInitializationFailed), QMessageBox::Ok, &form);
+            QCoreApplication::translate("EngineStartup", kMessageInitializationFailed), QMessageBox::Ok,
+            &doors.controls);
         box.exec();
         return;
     }
-    form.SkinMessage1.MessageDlg(
+    doors.messages.MessageDlg(
         QCoreApplication::translate("EngineStartup", kMessageMissingFiles), MessageKind::Warning, MessageButtons::Ok);
 }
 
@@ -51,14 +60,17 @@ struct ChoiceSteps {
     std::function<void()> finish;
 };
 
-ChoiceSteps ChoiceStepsFor(TForm1& form)
+ChoiceSteps ChoiceStepsFor(const StartupDoors& doors)
 {
+    MainWindowDesign& form = doors.controls;
+    tessaly::HeldFlag& panelUpdating = doors.panelUpdating;
+    const std::function<int(int profile)>& applyChosenProfile = doors.applyChosenProfile;
     auto choosing = std::make_shared<std::optional<tessaly::HeldFlag::Hold>>();
     return {
         .apply =
-            [&form, choosing](int profile) {
-                choosing->emplace(form.PanelUpdating.Set());
-                return form.ApplyChosenProfile ? form.ApplyChosenProfile(profile) : 0;
+            [&panelUpdating, &applyChosenProfile, choosing](int profile) {
+                choosing->emplace(panelUpdating.Set());
+                return applyChosenProfile ? applyChosenProfile(profile) : 0;
             },
         .finish =
             [&form, choosing] {
@@ -74,52 +86,55 @@ ChoiceSteps ChoiceStepsFor(TForm1& form)
 // The chooser's pages, the current profile and the profile bar; what the
 // chooser needs of the task list and the settings panel goes through the
 // main window.
-void BuildChooser(TForm1& form, const ChoiceSteps& steps)
+void BuildChooser(const StartupDoors& doors, const ChoiceSteps& steps)
 {
+    MainWindowDesign& form = doors.controls;
+    SkinMessage& messages = doors.messages;
     ChooserHooks hooks;
     hooks.hasTasks = [&form] { return form.Tree1.model()->rowCount() > 0; };
     hooks.hasSelection = [&form] { return form.Tree1.selectionModel()->hasSelection(); };
-    hooks.showInformation = [&form](const QString& text) {
-        form.SkinMessage1.MessageDlg(text, MessageKind::Information, MessageButtons::Ok);
-    };
+    hooks.showInformation
+        = [&messages](const QString& text) { messages.MessageDlg(text, MessageKind::Information, MessageButtons::Ok); };
     hooks.showError
-        = [&form](const QString& text) { form.SkinMessage1.MessageDlg(text, MessageKind::Error, MessageButtons::Ok); };
+        = [&messages](const QString& text) { messages.MessageDlg(text, MessageKind::Error, MessageButtons::Ok); };
     hooks.applyProfile = steps.apply;
     hooks.finishChoice = steps.finish;
     hooks.closed = [&form] { form.Panel1.repaint(); };
-    form.Chooser.SetHooks(std::move(hooks));
-    form.Chooser.BuildChooserPages(form.ProfileCatalog);
+    doors.chooser.SetHooks(std::move(hooks));
+    doors.chooser.BuildChooserPages(doors.catalog);
 }
 
 // The popup profile menu applies and records a choice as the chooser does.
-void BuildProfileMenu(TForm1& form, const ChoiceSteps& steps)
+void BuildProfileMenu(const StartupDoors& doors, const ChoiceSteps& steps)
 {
+    MainWindowDesign& form = doors.controls;
+    ProfileChooser& chooser = doors.chooser;
     ProfileMenuHooks hooks;
     hooks.hasSelection = [&form] { return form.Tree1.selectionModel()->hasSelection(); };
     hooks.applyProfile = steps.apply;
-    hooks.recordChoice = [&form](int profile, const std::string& root, int subitem) {
-        form.Chooser.RecordChoice(profile, root, subitem);
+    hooks.recordChoice = [&chooser](int profile, const std::string& root, int subitem) {
+        chooser.RecordChoice(profile, root, subitem);
     };
     hooks.finishChoice = steps.finish;
-    form.ProfilesPopup.SetHooks(std::move(hooks));
-    form.ProfilesPopup.BuildProfileMenu(form.ProfileCatalog, form.CatalogCount, form.UserProfiles.SlotProfiles());
+    doors.profileMenu.SetHooks(std::move(hooks));
+    doors.profileMenu.BuildProfileMenu(doors.catalog, doors.catalogCount, doors.userProfiles.SlotProfiles());
 }
 
 } // namespace
 
-CreationOutcome RunCreationSteps(TForm1& form)
+CreationOutcome RunCreationSteps(const StartupDoors& doors)
 {
+    MainWindowDesign& form = doors.controls;
     CentreOnScreen(form);
-    SetOpenDialogOptions(form.OpenDialog1);
+    SetOpenDialogOptions(doors.openDialog);
 
-    form.LastOutputFile.clear();
     form.MAIN_LOGO.move(299, 23);
 
-    const tessaly::settings::ProgramFolder& folder = form.ProgramDir();
+    const tessaly::settings::ProgramFolder& folder = doors.programFolder;
     const EngineLoadFailure engineFailure
-        = LoadEngineLibraries(form.FFVCL, form.FFPlayer, form.FAVProbe, folder.libAv(), TESSALY_SDL_LIBRARY_NAME);
+        = LoadEngineLibraries(doors.encoder, doors.player, doors.probe, folder.libAv(), TESSALY_SDL_LIBRARY_NAME);
     if (engineFailure != EngineLoadFailure::None) {
-        ShowEngineFailure(form, engineFailure);
+        ShowEngineFailure(doors, engineFailure);
         return CreationOutcome::Terminate;
     }
 
@@ -131,31 +146,23 @@ CreationOutcome RunCreationSteps(TForm1& form)
     // conversion run, and the task list's reset, are created here by the
     // windows that bring them.
 
-    tessaly::profiles::CatalogResult catalog = tessaly::profiles::LoadCatalog(folder.formatDat());
+    tessaly::run::ProgramCatalog prepared
+        = tessaly::run::PrepareCatalog(folder, doors.userProfiles, tessaly::EngineMediaLookup());
+    const tessaly::profiles::CatalogResult& catalog = prepared.catalog;
     if (!catalog.ok()) {
         // A catalog that breaks the grammar says where, so a damaged
         // installation can be told from a missing one.
         QString text = QCoreApplication::translate("EngineStartup", kMessageMissingFiles);
         if (catalog.error.kind == tessaly::profiles::CatalogError::Kind::Malformed)
             text += QStringLiteral("\n\n") + QString::fromStdString(catalog.error.describe());
-        form.SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
+        doors.messages.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);
         return CreationOutcome::Terminate;
     }
-    form.ProfileCatalog = std::move(catalog.profiles);
-    tessaly::run::KeepAvailableEncoders(form.ProfileCatalog, tessaly::EngineMediaLookup());
-    form.CatalogCount = tessaly::profiles::CatalogCountOf(form.ProfileCatalog);
+    doors.catalog = std::move(prepared.catalog.profiles);
+    doors.catalogCount = prepared.catalogCount;
 
-    // Settings written by a release of fewer profiles name them by their
-    // older indexes. A file that cannot be written keeps them until a later
-    // start can move them.
-    try {
-        tessaly::userprofiles::MigrateCatalogIndexes(setupIni, IniFile(folder.userIni()));
-    } catch (const tessaly::settings::IniWriteError&) {
-    }
-    form.UserProfiles.LoadUserProfiles(form.ProfileCatalog, form.CatalogCount, IniFile(folder.userIni()));
-
-    const ChoiceSteps steps = ChoiceStepsFor(form);
-    BuildChooser(form, steps);
-    BuildProfileMenu(form, steps);
+    const ChoiceSteps steps = ChoiceStepsFor(doors);
+    BuildChooser(doors, steps);
+    BuildProfileMenu(doors, steps);
     return CreationOutcome::Completed;
 }

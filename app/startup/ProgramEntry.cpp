@@ -2,7 +2,6 @@
 
 #include "AppWindows.h"
 #include "OpenedFiles.h"
-#include "TForm1.h"
 
 #include "EngineLibrary.h"
 #include "instance/SingleInstanceGuard.h"
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
     const tessaly::settings::ProgramFolder& programFolder, const QStringList& files)
@@ -34,12 +34,12 @@ int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
     AppWindows windows(programFolder);
     if (windows.TerminateRequested())
         return 1;
+    const ProgramDoors doors = windows.ProgramDoorsFor();
     // Hidden, the main window has handed over to the splash, the progress
     // window or the tray: files wait until it shows again.
-    OpenedFiles opened([&windows] { return windows.Form1->isVisible() && !windows.Form1->Adder.Busy(); },
-        [&windows](const QStringList& paths) { windows.Form1->Adder.AddDropped(paths); });
-    instanceGuard.OnActivationRequested([&windows, &opened](const QStringList& handedOver) {
-        windows.Form1->BringToFront();
+    OpenedFiles opened([&doors] { return doors.mainWindow.isVisible() && !doors.adding(); }, doors.addDropped);
+    instanceGuard.OnActivationRequested([&doors, &opened](const QStringList& handedOver) {
+        doors.bringToFront();
         opened.Open(handedOver);
     });
 
@@ -50,9 +50,9 @@ int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
     bool messageLoopRunning = false;
     const tessaly::platform::StopSignals stopSignals(
         [](std::function<void()> call) { QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection); },
-        [&windows, &stopSignal, &messageLoopRunning](int signal) {
+        [&doors, &stopSignal, &messageLoopRunning](int signal) {
             stopSignal = signal;
-            windows.Form1->close();
+            doors.mainWindow.close();
             // Taken before the message loop (in the splash's own loop or the
             // events of the first show), it ends the start-up below instead.
             if (messageLoopRunning)
@@ -61,12 +61,12 @@ int RunProgram(tessaly::platform::SingleInstanceGuard& instanceGuard,
         tessaly::engine::TemporaryOutputsCleanup());
     windows.ShowSplash();
     if (stopSignal == 0)
-        windows.Form1->show();
+        doors.mainWindow.show();
     if (stopSignal != 0)
         return tessaly::platform::StopSignals::ExitStatus(stopSignal);
     messageLoopRunning = true;
-    QTimer::singleShot(0, &opened, [&windows, &opened, &files] {
-        windows.Form1->OfferKeptTaskList();
+    QTimer::singleShot(0, &opened, [&doors, &opened, &files] {
+        doors.offerKeptTaskList();
         opened.Open(files);
     });
     return QApplication::exec();

@@ -1,7 +1,7 @@
 #include "AppWindows.h"
 #include "OpenedFiles.h"
-#include "TForm1.h"
 #include "TestProgramFolder.h"
+#include "mainwindow/testing/MainWindowAccess.h"
 #include "startup/CommandLineFiles.h"
 #include "startup/ProgramEntry.h"
 
@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <csignal>
+#include <signal.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace {
@@ -114,7 +116,7 @@ TEST(OpenWith, CommandLineAndHandedOverFilesReachTheTaskList)
         const bool secondFailed = secondStarted && second.state() == QProcess::NotRunning && second.exitCode() != 0;
         if (rows == 4 || secondFailed) {
             poll.stop();
-            std::raise(SIGTERM);
+            kill(getpid(), SIGTERM);
         }
     });
     poll.start(50);
@@ -122,7 +124,7 @@ TEST(OpenWith, CommandLineAndHandedOverFilesReachTheTaskList)
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [&poll] {
         poll.stop();
-        std::raise(SIGTERM);
+        kill(getpid(), SIGTERM);
     });
     giveUp.start(60000);
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path), { QString::fromStdString((media / "first.mp4").string()) }),

@@ -1,7 +1,7 @@
 #include "AppWindows.h"
 #include "ModalScript.h"
-#include "TForm1.h"
 #include "TestProgramFolder.h"
+#include "mainwindow/testing/MainWindowAccess.h"
 #include "startup/EngineStartup.h"
 #include "startup/ProgramEntry.h"
 #include "startup/ScreenCentre.h"
@@ -12,8 +12,13 @@
 
 #include <QTimer>
 
-#include <csignal>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <fstream>
+
+using tessaly::testing::Inside;
 
 namespace {
 
@@ -76,11 +81,12 @@ TEST_F(CompleteStartup, CreatesEveryWindowAndTheSharedState)
 
     const TForm1& form = *windows.Form1;
     EXPECT_EQ(form.video_name1.text(), QStringLiteral("/videos/out"));
-    EXPECT_EQ(form.TaskIds.Issued(), 0);
-    EXPECT_EQ(form.CatalogCount, 4);
-    ASSERT_EQ(form.ProfileCatalog.size(), 5u);
-    EXPECT_EQ(form.ProfileCatalog.front().Name, "MPEG-4 Video");
-    EXPECT_TRUE(form.FFVCL.EngineLoaded() && form.FFPlayer.SdlLoaded() && form.FAVProbe.EngineLoaded());
+    EXPECT_EQ(Inside(form).TaskIds.Issued(), 0);
+    EXPECT_EQ(Inside(form).CatalogCount, 4);
+    ASSERT_EQ(Inside(form).ProfileCatalog.size(), 5u);
+    EXPECT_EQ(Inside(form).ProfileCatalog.front().Name, "MPEG-4 Video");
+    EXPECT_TRUE(
+        Inside(form).FFVCL.EngineLoaded() && Inside(form).FFPlayer.SdlLoaded() && Inside(form).FAVProbe.EngineLoaded());
 
     // Found by caption, so a window class may move to its subsystem's folder
     // without this test knowing.
@@ -155,7 +161,7 @@ TEST_F(CompleteStartup, CatalogFailuresShowTheReinstallWarning)
     ASSERT_EQ(script.shown.size(), 2u);
     EXPECT_TRUE(script.shown[1].text.startsWith(MessageA()));
     EXPECT_TRUE(script.shown[1].text.contains(QStringLiteral("line 2"))) << script.shown[1].text.toStdString();
-    EXPECT_TRUE(windows.Form1->ProfileCatalog.empty());
+    EXPECT_TRUE(Inside(*windows.Form1).ProfileCatalog.empty());
 }
 
 TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
@@ -168,7 +174,7 @@ TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (dynamic_cast<TForm1*>(widget) && widget->isVisible()) {
                 poll.stop();
-                std::raise(SIGTERM);
+                kill(getpid(), SIGTERM);
             }
     });
     poll.start(20);
@@ -177,8 +183,8 @@ TEST_F(CompleteStartup, TerminationSignalClosesTheMainWindowAndEndsTheProgram)
     const auto ending = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&closedFirst] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* form = dynamic_cast<TForm1*>(widget))
-                closedFirst
-                    = !form->isVisible() && form->FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
+                closedFirst = !form->isVisible()
+                    && Inside(*form).FFVCL.Tag() == tessaly::engine::TFFEncoder::RunMark::WindowClosed;
     });
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
     QObject::disconnect(ending);
@@ -193,7 +199,7 @@ TEST_F(CompleteStartup, TerminationSignalBeforeTheMessageLoopEndsTheProgram)
     folder.CopyCatalog();
     tessaly::platform::FakeInstanceGuard guard(tessaly::platform::InstanceClaim::First);
     // Taken by the first loop that runs: the splash's, or the first show's.
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(0, [] { kill(getpid(), SIGTERM); });
     EXPECT_EQ(RunProgram(guard, ProgramFolder(folder.path)), 128 + SIGTERM);
 }
 
@@ -228,6 +234,16 @@ TEST(Startup, CentringTruncatesEachHalf)
 
 int main(int argc, char* argv[])
 {
+    // The stop signals these tests send must reach the program's watcher,
+    // not a thread that was started before it and sits idle (Qt's, an
+    // earlier test's pool), where a runtime that defers handlers to its own
+    // safe points would hold them for ever. Blocked here, they are blocked
+    // on every thread to come, and the watcher opens them for itself.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // The offscreen platform cannot fade windows and says so on every step.
     static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {

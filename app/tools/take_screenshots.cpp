@@ -15,7 +15,6 @@
 #include "AppWindows.h"
 #include "ListedSource.h"
 #include "MediaFixtures.h"
-#include "TForm1.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Merge.h"
@@ -26,6 +25,7 @@
 #include "TForm_info.h"
 #include "TForm_seting.h"
 #include "ToolWindowDriving.h"
+#include "mainwindow/testing/MainWindowAccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,6 +41,7 @@
 #include <iostream>
 
 namespace fs = std::filesystem;
+using tessaly::testing::Inside;
 
 namespace {
 
@@ -110,16 +111,17 @@ void AddPictureTasks(TForm1& form)
             6'425'000'000, true },
         { "/home/user/Music/Evening song.flac", "00:04:12", "28.73 MB", 252'000'000, false },
     };
-    const auto audioProfile = std::find_if(form.ProfileCatalog.begin(), form.ProfileCatalog.end(),
+    const auto audioProfile = std::find_if(Inside(form).ProfileCatalog.begin(), Inside(form).ProfileCatalog.end(),
         [](const TFormat& profile) { return profile.Width == 0; });
     tessaly::tasklist::TaskList& list = form.TaskList1;
     for (const auto& task : tasks) {
         const TTree record = tessaly::testing::ListedSourceRecord(
-            { task.path, task.duration, task.size, task.durationUs, task.video }, form.TaskIds.Next());
+            { task.path, task.duration, task.size, task.durationUs, task.video }, Inside(form).TaskIds.Next());
         list.SelectOnly(list.Model().AddTask(record));
-        const bool useAudioProfile = !task.video && audioProfile != form.ProfileCatalog.end();
-        form.Settings.ShowProfile(useAudioProfile ? static_cast<int>(audioProfile - form.ProfileCatalog.begin())
-                                                  : form.Chooser.CurrentProfile);
+        const bool useAudioProfile = !task.video && audioProfile != Inside(form).ProfileCatalog.end();
+        Inside(form).Settings.ShowProfile(useAudioProfile
+                ? static_cast<int>(audioProfile - Inside(form).ProfileCatalog.begin())
+                : Inside(form).Chooser.CurrentProfile);
     }
     list.Model().Record(list.Model().TopLevel(1)).State = TaskState::Done;
     form.MAIN_LOGO.hide();
@@ -179,7 +181,7 @@ bool SavePlaying(TForm1& form, const fs::path& output)
         return false;
     }
     form.TaskList1.Model().Clear();
-    if (form.Adder.AddFiles({ QString::fromStdString(clip.string()) }) != 1) {
+    if (Inside(form).Adder.AddFiles({ QString::fromStdString(clip.string()) }) != 1) {
         std::cerr << "cannot add " << clip << "\n";
         return false;
     }
@@ -211,8 +213,8 @@ bool SaveInformation(TForm_info& information, const fs::path& file)
 bool SaveProfileMenu(TForm1& form, const fs::path& file)
 {
     QPixmap picture = form.grab();
-    QMenu& groups = form.ProfilesPopup.PROMenu;
-    QMenu& video = form.ProfilesPopup.Group(1);
+    QMenu& groups = Inside(form).ProfilesPopup.PROMenu;
+    QMenu& video = Inside(form).ProfilesPopup.Group(1);
     const QPoint groupsAt(form.profile_bar.x() + 200, 60);
     groups.popup(form.mapToGlobal(groupsAt));
     groups.setActiveAction(video.menuAction());

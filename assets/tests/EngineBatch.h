@@ -30,8 +30,8 @@ public:
     // the encoder's failure text.
     int Queue(const TInputOptions& input, const TOutputOptions& output)
     {
-        const int index = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
-        if (index < 0 || encoder.SetOutput(index, output.TargetFile, run::ToEngine(output)) < 0)
+        const int index = encoder.AddTask(input.FileName, input);
+        if (index < 0 || encoder.SetOutput(index, output.TargetFile, output) < 0)
             return -1;
         return index;
     }

@@ -230,8 +230,8 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
         TTree task = sourceTask;
         ASSERT_TRUE(
             tessaly::panel::ApplyProfile(task, entry.profile, static_cast<int>(found - catalog.profiles.begin())));
-        const auto settings
-            = tessaly::run::SettingsForProfile(entry.profile, task, folder.string() + "/", programDir().string() + "/");
+        const auto settings = tessaly::run::SettingsForProfile(
+            entry.profile, task, { folder.string() + "/", (programDir() / "Merge" / "").string() });
         const auto input = tessaly::BuildInputOptions(task, settings);
         const auto output = tessaly::BuildOutputOptions(task, settings, media, state);
         entry.optionText = output.OptionText;
@@ -273,8 +273,9 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
         // and undistorted, with bars where the aspects differ.
         const double shown = ShownAspect(out);
         const bool keepsSize = q.profile.Width == -1;
-        if (keepsSize)
+        if (keepsSize) {
             EXPECT_NEAR(shown / q.sourceAspect, 1.0, 0.01) << what << ": aspect " << shown;
+        }
         const int shownHeight = std::atoi(out.at("height").c_str());
         const int shownWidth = 2 * static_cast<int>(std::lround(shown * shownHeight / 2));
         const double ssim = FirstPictureSsim(q.source, target, shownWidth, shownHeight);
@@ -296,8 +297,9 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
             const int frames = std::atoi(out.at("nb_read_frames").c_str());
             EXPECT_NEAR(frames, q.sourceFrames, 1) << what;
             // Containers name a variable rate by its nominal one.
-            if (q.spec && !q.spec->variableRate)
+            if (q.spec && !q.spec->variableRate) {
                 EXPECT_NEAR(Ratio(out.at("avg_frame_rate"), '/'), q.sourceRate, q.sourceRate * 0.01) << what;
+            }
         }
         EXPECT_TRUE(fs::exists(q.theirs)) << what << ": nothing from the ffmpeg program";
         if (fs::exists(q.theirs)) {
@@ -308,8 +310,9 @@ TEST(RealSources, ComeOutAsAPlayerShouldShowThem)
             EXPECT_NEAR(std::atoi(out.at("nb_read_frames").c_str()), std::atoi(ref.at("nb_read_frames").c_str()), 1)
                 << what;
         }
-        if (q.spec && q.spec->interlaced && q.optionText.find("yadif") != std::string::npos)
+        if (q.spec && q.spec->interlaced && q.optionText.find("yadif") != std::string::npos) {
             EXPECT_LT(CombedShare(target), 0.2) << what << ": combing left";
+        }
     }
 }
 

@@ -63,8 +63,8 @@ TEST(ShippedProfiles, EveryProfileConvertsAnOrdinarySource)
             TTree task = *sourceTask;
             const std::string label = profile.Name + (*typedSize ? std::string(" at ") + typedSize : "");
             ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(i))) << label;
-            auto settings
-                = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+            auto settings = tessaly::run::SettingsForProfile(
+                profile, task, { folder.string() + "/", (programDir() / "Merge" / "").string() });
             if (*typedSize) {
                 tessaly::run::PanelChoices choices;
                 choices.resolution = typedSize;

@@ -177,8 +177,8 @@ TEST(ShippedProfiles, PanelOverridesConvertAsTheFfmpegProgramConvertsThem)
         TFormat profile = catalog.profiles[o.profile];
         TTree task = *sourceTask;
         ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, static_cast<int>(o.profile))) << o.label;
-        auto settings
-            = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+        auto settings = tessaly::run::SettingsForProfile(
+            profile, task, { folder.string() + "/", (programDir() / "Merge" / "").string() });
         const auto problems = tessaly::run::ApplyPanelChoices(task, settings, profile, o.panel);
         ASSERT_TRUE(problems.empty()) << o.label << ": " << problems.front();
         ASSERT_FALSE(tessaly::run::ApplyClip(task, settings, o.clip)) << o.label;

@@ -132,8 +132,8 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
         TFormat profile = *found;
         TTree task = *sourceTask;
         ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, index)) << expected.profile;
-        auto settings
-            = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+        auto settings = tessaly::run::SettingsForProfile(
+            profile, task, { folder.string() + "/", (programDir() / "Merge" / "").string() });
         const tessaly::TInputOptions input = tessaly::BuildInputOptions(task, settings);
         const tessaly::TOutputOptions output = tessaly::BuildOutputOptions(task, settings, media, state);
         const int engineTask = batch.Queue(input, output);
@@ -164,8 +164,9 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
         EXPECT_EQ(fact(mine, "audio.codec_name"), expected.audio);
         if (*expected.video) {
             EXPECT_EQ(fact(mine, "video.pix_fmt"), expected.pixelFormat);
-            if (*expected.videoTag)
+            if (*expected.videoTag) {
                 EXPECT_EQ(fact(mine, "video.codec_tag_string"), expected.videoTag);
+            }
         }
         EXPECT_NEAR(std::strtod(fact(mine, "duration").c_str(), nullptr), sourceSeconds, sourceSeconds * 0.01);
         for (const char* key : { "video.codec_name", "video.codec_tag_string", "video.pix_fmt", "audio.codec_name" })
@@ -216,8 +217,8 @@ TEST(TodaysCodecs, AHigherQualityNumberGivesASmallerFile)
             TTree task = *sourceTask;
             const int index = static_cast<int>(found - catalog.profiles.begin());
             ASSERT_TRUE(tessaly::panel::ApplyProfile(task, profile, index));
-            auto settings
-                = tessaly::run::SettingsForProfile(profile, task, folder.string() + "/", programDir().string() + "/");
+            auto settings = tessaly::run::SettingsForProfile(
+                profile, task, { folder.string() + "/", (programDir() / "Merge" / "").string() });
             tessaly::run::PanelChoices choices;
             choices.videoBitRate = quality;
             choices.videoEncoder = c.encoder;

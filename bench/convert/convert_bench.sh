@@ -1,6 +1,6 @@
 #!/bin/bash
 # Converts a generated 1080p 10-second MPEG-4/MP3 AVI with the option text
-# the option builder writes for its worked example's profile (1280 x 720
+# the option builder writes for its padded widescreen test's profile (1280 x 720
 # H.264/AAC MP4; a 16:9 source needs no padding, so the chain is the scale
 # alone), through the engine and through the ffmpeg program, in pairs, and
 # prints the ratios of wall time and peak memory (medians over the runs).

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatDecimalTest,
         DecimalCase { -1.5, "-1.5" }, DecimalCase { 160000.0 / 1000.0, "160" }, DecimalCase { 12.2, "12.2" },
         DecimalCase { 2997.0 / 100.0, "29.97" }, DecimalCase { 0.00005, "0.00005" },
         DecimalCase { -0.000001234, "-0.000001234" }, DecimalCase { 1.0 / 3.0 / 100000, "0.00000333333333333333" },
-        DecimalCase { 1e-30, "1e-30" }, DecimalCase { 1e15, "1e+15" }, DecimalCase { 123456789012345.0, "123456789012345" }));
+        DecimalCase { 1e-30, "1e-30" }, DecimalCase { 1e15, "1e+15" },
+        DecimalCase { 123456789012345.0, "123456789012345" }));
 
 // A numpunct that writes a decimal comma, standing in for a system whose
 // number format uses one (no such locale may be installed).

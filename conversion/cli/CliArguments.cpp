@@ -193,7 +193,7 @@ std::string UsageText()
         const std::size_t column = 2 + names.size();
         text << (column < kHelpColumn ? std::string(kHelpColumn - column, ' ') : "\n" + std::string(kHelpColumn, ' '))
              << Wrapped(std::string(option.help), kHelpColumn);
-        if (!option.values.empty() && option.longName != "--batch")
+        if (!option.values.empty() && option.valuesInHelp)
             text << std::string(kHelpColumn + 2, ' ')
                  << Wrapped("values: " + ValuesText(option.values), kHelpColumn + 2);
     }

@@ -135,7 +135,7 @@ std::vector<CliOption> BuildOptions()
                 return std::nullopt;
             } },
         { 'b', "--batch", "Auto|1..10", "tasks converted at once (default: Auto)", CliValueKind::Listed,
-            { "Auto", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" }, nullptr, ReadBatch },
+            { "Auto", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" }, nullptr, ReadBatch, false },
         { '\0', "--progress", "MODE",
             "how a batch is shown: bars on a terminal, lines in a pipe (auto, the default), or json",
             CliValueKind::Listed, { "auto", "bar", "lines", "json" }, nullptr, ReadProgress },
@@ -213,7 +213,8 @@ std::vector<CliOption> BuildOptions()
                     return "--list-values: no option " + v;
                 r.listValuesOf = v;
                 return SetAction(r, CliAction::ListValues);
-            } },
+            },
+            false },
         { '\0', "--list-options", "", "list every option with the kind of value it takes (for shell completion)",
             CliValueKind::None, {}, nullptr,
             [](CliRequest& r, const std::string&) { return SetAction(r, CliAction::ListOptions); } },
@@ -235,6 +236,14 @@ std::vector<CliOption> BuildOptions()
         options.push_back({ '\0', row.option, BoxValueName(row.box), row.label, CliValueKind::Listed, std::move(fixed),
             &row, nullptr });
     }
+    // --list-values takes the name of any option that takes a value.
+    std::vector<std::string> named;
+    for (const CliOption& option : options)
+        if (!option.valueName.empty())
+            named.emplace_back(option.longName);
+    const auto listValues = std::find_if(
+        options.begin(), options.end(), [](const CliOption& option) { return option.longName == "--list-values"; });
+    listValues->values = std::move(named);
     return options;
 }
 

@@ -39,6 +39,9 @@ struct CliOption {
     // Takes the value (empty for a flag) into the request; the error text
     // when it cannot. Unset for the boxes' rows.
     std::optional<std::string> (*apply)(CliRequest& request, const std::string& value) = nullptr;
+    // Whether the help lists the values under the option; not when its
+    // value name says them already, or they are long.
+    bool valuesInHelp = true;
 };
 
 const std::vector<CliOption>& CliOptions();

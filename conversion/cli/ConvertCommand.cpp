@@ -1,21 +1,19 @@
 #include "ConvertCommand.h"
 
-#include "AvailableEncoders.h"
+#include "BatchChecks.h"
 #include "BatchProgress.h"
 #include "BatchQueue.h"
-#include "CatalogMigration.h"
 #include "CliOptions.h"
 #include "EffectArguments.h"
 #include "EffectPipeline.h"
-#include "EncoderCheck.h"
 #include "EncoderLookup.h"
 #include "EngineLibrary.h"
 #include "EngineMediaLookup.h"
 #include "FrameEffects.h"
 #include "InfoJson.h"
 #include "PostedEventLoop.h"
-#include "ProfileCatalog.h"
 #include "ProfileList.h"
+#include "ProgramCatalog.h"
 #include "ProgramFolder.h"
 #include "ProgressDisplay.h"
 #include "SourceDate.h"
@@ -42,6 +40,10 @@ namespace fs = std::filesystem;
 
 // Far above the libraries' own limit on streams; it only bounds the search.
 constexpr int kMaxStreamIndex = 65536;
+
+constexpr const char* kCannotCreateOutput
+    = "Can not creating output file. \nPlease check disk space or operating authority, and select a new output "
+      "folder.\n";
 
 std::optional<int> ProfileIndex(const std::vector<TFormat>& catalog, const std::string& nameOrIndex)
 {
@@ -75,10 +77,6 @@ int ListValues(const CliRequest& request, const std::vector<TFormat>& catalog, s
     if (option.kind == CliValueKind::Profile) {
         for (const TFormat& profile : catalog)
             values.push_back(profile.Name);
-    } else if (option.longName == "--list-values") {
-        for (const CliOption& each : CliOptions())
-            if (!each.valueName.empty())
-                values.emplace_back(each.longName);
     } else if (option.box && values.empty()) {
         if (request.profile.empty()) {
             err << option.longName << " takes the values of the profile: --list-values " << option.longName
@@ -159,9 +157,9 @@ void PrintNotices(const run::QueueResult& queued, std::ostream& err)
 void PrintPlan(const run::QueueResult& plan, std::ostream& out)
 {
     for (std::size_t i = 0; i < plan.outputs.size(); ++i) {
-        out << "input: " << plan.inputs[i].SourceFile << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
+        out << "input: " << plan.inputs[i].FileName << '\n' << "input options: " << plan.inputs[i].OptionText << '\n';
         for (const TInputOptions& side : plan.outputs[i].SideInputs)
-            out << "further input: " << side.SourceFile << '\n' << "further input options: " << side.OptionText << '\n';
+            out << "further input: " << side.FileName << '\n' << "further input options: " << side.OptionText << '\n';
         out << "output options: " << plan.outputs[i].OptionText << '\n'
             << "target: " << plan.outputs[i].TargetFile << "\n\n";
     }
@@ -255,6 +253,7 @@ struct PreparedBatch {
     // Rows own their records for the whole run, so events can find them.
     std::vector<TTree> tasks;
     std::vector<BuilderSettings> settings;
+    std::vector<run::EncoderAnswer> encoders;
     bool refused = false;
     // A panel text or clip range no task can take: nothing is converted.
     bool choicesRejected = false;
@@ -273,18 +272,24 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
             batch.refused = true;
             continue;
         }
-        auto prepared = run::PrepareTask(profile, profileIndex, *probed, request.panel, request.clip, folders);
+        const EngineMediaLookup media;
+        auto prepared = run::PrepareTask({ .origin = run::TaskOrigin::ProbedFile,
+            .source = &*probed,
+            .profile = &profile,
+            .profileIndex = profileIndex,
+            .choices = request.panel,
+            .clip = request.clip,
+            .folders = folders,
+            .media = &media });
         if (prepared.profileRefused) {
             err << source << ": the profile \"" << profile.Name << "\" makes video and the source has none\n";
             batch.refused = true;
             continue;
         }
-        if (prepared.problems.empty()) {
-            // An encoder that cannot write this output is refused before
-            // anything is written, never swapped for another.
-            if (auto refused = EncoderRefusal(prepared.task, EngineMediaLookup()))
-                prepared.problems.push_back(std::move(*refused));
-        }
+        // An encoder that cannot write this output is refused before
+        // anything is written, never swapped for another.
+        if (prepared.problems.empty() && prepared.encoderRefusal)
+            prepared.problems.push_back(*prepared.encoderRefusal);
         for (const auto& problem : prepared.problems)
             err << problem << '\n';
         if (prepared.clipProblem)
@@ -308,6 +313,7 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
         StoreEffects(prepared.task, request.effects, request.effectRegion);
         batch.tasks.push_back(std::move(prepared.task));
         batch.settings.push_back(std::move(prepared.settings));
+        batch.encoders.push_back({ true, prepared.encoderRefusal });
     }
     return batch;
 }
@@ -337,7 +343,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
     const EngineMediaLookup media;
     std::vector<run::QueuedWork> work;
     for (std::size_t i = 0; i < batch.tasks.size(); ++i)
-        work.push_back({ &batch.tasks[i], batch.settings[i] });
+        work.push_back({ &batch.tasks[i], batch.settings[i], {}, batch.encoders[i] });
     if (request.overwrite == OverwriteMode::Refuse && !work.empty()) {
         // The names are planned once, as if replacing, to find the outputs
         // whose file exists.
@@ -360,6 +366,24 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
         });
     }
 
+    if (!request.dryRun && !work.empty()) {
+        // As in the windows: a folder that cannot take the outputs stops
+        // the batch before anything is queued, a source gone since it was
+        // probed fails only its task.
+        const std::string folder = work.front().settings.OutputFolder;
+        const run::BatchCheck check = run::CheckBatch(folder, work);
+        if (check.folder.problem != run::FolderProblem::None) {
+            err << kCannotCreateOutput << fs::path(folder).parent_path().string() << ": " << check.folder.reason
+                << '\n';
+            return 1;
+        }
+        for (const run::GoneSource& gone : check.gone) {
+            err << gone.caption << ": " << gone.reason << '\n';
+            std::erase_if(work, [&gone](const run::QueuedWork& each) { return each.task->TaskId == gone.taskId; });
+            failed = 1;
+        }
+    }
+
     BuilderState state;
     const run::BatchShape shape
         = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media.ProcessorCount());
@@ -377,9 +401,7 @@ int ConvertBatch(const CliRequest& request, const CliEnvironment& environment, e
         return 2;
     }
     if (!queued.ok) {
-        err << "Can not creating output file. \n"
-               "Please check disk space or operating authority, and select a new output folder.\n"
-            << queued.failureText << '\n';
+        err << kCannotCreateOutput << queued.failureText << '\n';
         return 1;
     }
     PrintNotices(queued, err);
@@ -445,19 +467,6 @@ std::string TodayText()
     return text;
 }
 
-// The fields that are the same for every task of the batch. A profile the
-// user named may hold "/", which must not lead into another folder.
-std::string FillBatchFields(const std::string& pattern, std::string profileName, const std::string& date)
-{
-    std::replace(profileName.begin(), profileName.end(), '/', '-');
-    std::string result = pattern;
-    for (const auto& [field, value] : { std::pair<std::string, std::string> { "{profile}", profileName },
-             std::pair<std::string, std::string> { "{date}", date } })
-        for (std::size_t at = result.find(field); at != std::string::npos; at = result.find(field, at + value.size()))
-            result.replace(at, field.size(), value);
-    return result;
-}
-
 // The output folder as the builder takes it: absolute, ending in '/'.
 std::string OutputFolderText(const fs::path& folder)
 {
@@ -483,30 +492,6 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         out << OptionListText();
         return 0;
     }
-    auto catalogResult = profiles::LoadCatalog(environment.programFolder / std::string(assets::kCatalogFile));
-    if (!catalogResult.ok()) {
-        err << catalogResult.error.describe() << '\n';
-        return 1;
-    }
-    // The profiles the user saved in the program follow the shipped ones, as
-    // in the program's menu.
-    std::vector<TFormat>& catalog = catalogResult.profiles;
-    const auto settingsFolder
-        = settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders);
-    // The program's own settings of an older release name profiles by their
-    // older indexes; a file that cannot be written keeps them.
-    try {
-        userprofiles::MigrateCatalogIndexes(
-            settings::IniFile(settingsFolder.setupIni()), settings::IniFile(settingsFolder.userIni()));
-    } catch (const settings::IniWriteError&) {
-    }
-    userprofiles::UserProfiles().LoadUserProfiles(
-        catalog, profiles::CatalogCountOf(catalog), settings::IniFile(settingsFolder.userIni()));
-    if (request.action == CliAction::ListProfiles)
-        return ListProfiles(catalog, request.json, environment.terminal, out);
-    if (request.action == CliAction::ListValues)
-        return ListValues(request, catalog, out, err);
-
     engine::TFFDecoder probe;
     engine::TFFEncoder encoder;
     if (!probe.LoadEngine(environment.programFolder / "LibAV")
@@ -514,10 +499,23 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
         err << "The engine could not be loaded: " << probe.LastLoadError() << '\n';
         return 1;
     }
+    const auto programFolder
+        = settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders);
+    // The profiles as the windows offer them, the user's own after the
+    // shipped ones.
+    userprofiles::UserProfiles userProfiles;
+    run::ProgramCatalog prepared = run::PrepareCatalog(programFolder, userProfiles, EngineMediaLookup());
+    if (!prepared.catalog.ok()) {
+        err << prepared.catalog.error.describe() << '\n';
+        return 1;
+    }
+    const std::vector<TFormat>& catalog = prepared.catalog.profiles;
+    if (request.action == CliAction::ListProfiles)
+        return ListProfiles(catalog, request.json, environment.terminal, out);
+    if (request.action == CliAction::ListValues)
+        return ListValues(request, catalog, out, err);
     if (request.action == CliAction::Info)
         return ShowInfo(probe, request.sources.front(), request.json, out, err);
-    // The boxes offer what the loaded engine has, in the windows and here.
-    run::KeepAvailableEncoders(catalog, EngineMediaLookup());
 
     const auto profileIndex = ProfileIndex(catalog, request.profile);
     if (!profileIndex) {
@@ -532,7 +530,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     const OutputTarget target = OutputTargetOf(request);
     // Showing the profile fills in its empty encoder lists, as in the panel.
     TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
-    const run::TaskFolders folders { OutputFolderText(target.folder), environment.programFolder.string() + "/" };
+    const run::TaskFolders folders = run::FoldersFor(OutputFolderText(target.folder), programFolder);
     PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
     // Refused choices leave the disk as it was: the missing output folder
     // is made only for a batch that goes ahead.
@@ -547,9 +545,10 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
             return 1;
         }
     }
-    const std::string pattern = FillBatchFields(target.namePattern, profile.Name, TodayText());
+    const std::string today = TodayText();
     for (BuilderSettings& settings : batch.settings) {
-        settings.OutputNamePattern = pattern;
+        settings.OutputNamePattern = target.namePattern;
+        settings.OutputNameDate = today;
         settings.ReplaceTakenName = request.overwrite == OverwriteMode::Overwrite;
     }
     return ConvertBatch(request, environment, encoder, batch, out, err);

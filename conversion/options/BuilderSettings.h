@@ -26,10 +26,12 @@ struct BuilderSettings {
     ClipMode Clip = ClipMode::Accuracy; // Clip_1 / Clip_2 of the preferences
     std::string MergeFolder; // the parts of merge groups, ending in '/'
     // The outputs' file names: empty for the program's "<base>_(new)<ending>";
-    // else a name whose {name}, {width}, {height} and {ext} are filled per
-    // task ("{name}.{ext}"). A taken name is numbered unless ReplaceTakenName,
-    // which replaces the file once the task keeps its output.
+    // else a name whose {name}, {profile}, {width}, {height}, {ext} and
+    // {date} are filled per task ("{name}.{ext}"). A taken name is numbered
+    // unless ReplaceTakenName, which replaces the file once the task keeps
+    // its output.
     std::string OutputNamePattern;
+    std::string OutputNameDate; // {date}: "2027-01-03"
     bool ReplaceTakenName = false;
     // The threads the task's encoder gets, its share of the processors in
     // the batch; 0 gives it every usable processor (a task that runs alone,

@@ -3,41 +3,20 @@
 // write and how. The option texts are in the syntax of the FFmpeg command
 // line.
 
-#include <cstdint>
+#include <tessaly/engine/EncoderTypes.h>
+
 #include <string>
 #include <vector>
 
 namespace tessaly {
 
-struct TInputOptions {
-    std::string SourceFile;
-    std::string OptionText;
-    std::string SecondOptionText; // unused by the builder, always empty
-    std::uint8_t Flags = 0; // unused by the builder, always 0
-    std::int32_t Reserved = 0; // unused by the builder, always 0
+using TInputOptions = engine::TInputOptions;
 
-    bool operator==(const TInputOptions&) const = default;
-};
-
-struct TOutputOptions {
-    std::string TargetFile;
-    // Every option is appended as one space and the option, so a non-empty
-    // text begins with a space.
-    std::string OptionText;
-    std::string SecondOptionText; // always empty
-    bool HookAudio = false;
-    bool HookVideoInput = false;
-    // The engine calls the per-frame video hook (the effects) for this task.
-    bool HookVideoOutput = false;
-    std::int32_t HookPixelBits = 24;
-    bool HookFrameInput = false;
-    bool HookFrameOutput = false;
-    // The task's inputs are joined one after the other into this output.
-    bool JoinInputs = false;
-    // A file of TargetFile's name is replaced once the task keeps its output.
-    bool ReplaceTarget = false;
-    std::int32_t OwnerTag = 0; // the task's TaskId
-    std::int32_t Reserved = 0;
+// The engine's output record, handed to the converter as it is, with what
+// the program keeps beside it for the task. Every option is appended to
+// OptionText as one space and the option, so a non-empty text begins with a
+// space.
+struct TOutputOptions : engine::TOutputOptions {
     // What the output leaves out of the source (subtitles a container
     // cannot hold), for the batch's notice; not handed to the engine.
     std::vector<std::string> Notices;

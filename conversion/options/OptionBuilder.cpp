@@ -7,8 +7,8 @@
 #include "OutputWork.h"
 #include "PictureFormats.h"
 #include "PictureGeometry.h"
-#include "StreamMapping.h"
 #include "QualityScale.h"
+#include "StreamMapping.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
 
@@ -389,7 +389,7 @@ void AddThreads(OutputWork& work)
 TInputOptions BuildInputOptions(const TTree& task, const BuilderSettings& settings)
 {
     TInputOptions input;
-    input.SourceFile = task.SourcePath;
+    input.FileName = task.SourcePath;
     std::string ext = AsciiLower(FileExtension(task.SourcePath));
     if (!ext.empty())
         ext.erase(0, 1);

@@ -85,11 +85,11 @@ std::string BaseNameOf(const std::string& path)
     return name;
 }
 
-std::string FillNamePattern(
-    const std::string& pattern, const std::string& name, int width, int height, const std::string& extension)
+std::string FillNamePattern(const std::string& pattern, const NameFields& values)
 {
-    const std::pair<std::string, std::string> fields[] = { { "{name}", name }, { "{width}", std::to_string(width) },
-        { "{height}", std::to_string(height) }, { "{ext}", extension } };
+    const std::pair<std::string, std::string> fields[] = { { "{name}", values.name }, { "{profile}", values.profile },
+        { "{date}", values.date }, { "{width}", std::to_string(values.width) },
+        { "{height}", std::to_string(values.height) }, { "{ext}", values.extension } };
     std::string result;
     for (std::size_t at = 0; at < pattern.size();) {
         bool filled = false;
@@ -116,8 +116,12 @@ std::string PatternTarget(const TTree& task, const std::string& ending, const Bu
     const std::string extension = dot == std::string::npos ? std::string() : ending.substr(dot + 1);
     const int width = std::max(task.TargetWidth > 0 ? task.TargetWidth : task.SourceWidth, 0);
     const int height = std::max(task.TargetHeight > 0 ? task.TargetHeight : task.SourceHeight, 0);
-    std::string name
-        = FillNamePattern(settings.OutputNamePattern, BaseNameOf(task.OutputBaseName), width, height, extension);
+    // A profile the user named may hold "/", which must not lead into
+    // another folder.
+    std::string profile = task.ProfileName;
+    std::replace(profile.begin(), profile.end(), '/', '-');
+    std::string name = FillNamePattern(settings.OutputNamePattern,
+        { BaseNameOf(task.OutputBaseName), profile, settings.OutputNameDate, width, height, extension });
     const std::string wantedEnding = "." + extension;
     if (!extension.empty()
         && (name.size() < wantedEnding.size()

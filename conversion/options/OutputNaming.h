@@ -15,10 +15,20 @@ namespace tessaly {
 // The file name of the path without its folder and extension.
 std::string BaseNameOf(const std::string& path);
 
-// The pattern with {name}, {width}, {height} and {ext} filled; a field it
+// What the fields of a name pattern stand for.
+struct NameFields {
+    std::string name; // {name}
+    std::string profile; // {profile}
+    std::string date; // {date}
+    int width = 0; // {width}
+    int height = 0; // {height}
+    std::string extension; // {ext}
+};
+
+// The pattern with its fields filled in one pass, so a value that holds a
+// field's name (a profile called "{date}") is written as it is; a field it
 // does not know stays as written.
-std::string FillNamePattern(
-    const std::string& pattern, const std::string& name, int width, int height, const std::string& extension);
+std::string FillNamePattern(const std::string& pattern, const NameFields& fields);
 
 // The output path for the task, with ending being the extension or the
 // file-name ending the container chose (".mp4", "_psp.mp4"). Parts of a merge

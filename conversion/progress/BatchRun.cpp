@@ -91,66 +91,66 @@ std::vector<TTree*> BatchRun::MergeSourcesOf(const QModelIndex& group) const
     return sources;
 }
 
-// A row the batch would convert: checked, with a profile, not done.
-bool BatchRun::WouldConvert(const QModelIndex& index) const
+std::vector<run::QueuedWork> BatchRun::PrepareRows(const StartRequest& request)
 {
-    const TTree& task = tasks_.Record(index);
-    return tasks_.IsChecked(index) && task.ProfileName != "---" && task.State != TaskState::Done;
-}
-
-bool BatchRun::MarkGoneSources()
-{
-    bool anyLeft = false;
+    // The boxes' entries are read with the profile the panel shows.
+    std::optional<TFormat> shownProfile = request.shownProfile;
+    TFormat* shown = shownProfile ? &*shownProfile : nullptr;
+    std::vector<run::QueuedWork> work;
     for (int row = 0; row < tasks_.TopLevelCount(); ++row) {
         const QModelIndex index = tasks_.TopLevel(row);
-        if (!WouldConvert(index))
+        if (!tasks_.IsChecked(index))
             continue;
         TTree& task = tasks_.Record(index);
-        std::optional<std::string> gone;
-        std::string goneCaption = task.Caption;
-        if (task.IsMerge) {
-            for (const TTree* source : MergeSourcesOf(index))
-                if (!gone && (gone = run::SourceGone(source->SourcePath)))
-                    goneCaption = source->Caption;
-        } else {
-            gone = run::SourceGone(task.SourcePath);
-        }
-        if (!gone) {
-            anyLeft = true;
-            continue;
-        }
-        task.State = TaskState::Failed;
-        task.FailureReason = goneCaption + ": " + *gone;
-        batchTaskIds_.push_back(task.TaskId);
-        tasks_.RecordChanged(index);
-        view_.ConversionFailed(ConversionFailedText(goneCaption, *gone));
+        run::PreparedTask prepared = run::PrepareTask({ .origin = run::TaskOrigin::PanelRow,
+            .source = &task,
+            .profile = shown,
+            .profileIndex = task.ProfileIndex,
+            .choices = request.choices,
+            .clip = { std::nullopt, std::nullopt, request.clipMode },
+            .folders = request.folders,
+            .media = &media_ });
+        task = std::move(prepared.task);
+        work.push_back(
+            { &task, std::move(prepared.settings), task.IsMerge ? MergeSourcesOf(index) : std::vector<TTree*> {},
+                { true, std::move(prepared.encoderRefusal) } });
     }
-    return anyLeft;
+    return work;
+}
+
+void BatchRun::MarkGone(const run::GoneSource& gone)
+{
+    TTree* task = FindRow(gone.taskId);
+    if (task == nullptr)
+        return;
+    task->State = TaskState::Failed;
+    task->FailureReason = gone.caption + ": " + gone.reason;
+    batchTaskIds_.push_back(task->TaskId);
+    tasks_.RecordChanged(tasks_.FindTask(gone.taskId));
+    view_.ConversionFailed(ConversionFailedText(gone.caption, gone.reason));
 }
 
 QueueOutcome BatchRun::Queue(const StartRequest& request)
 {
-    std::error_code error;
-    if (request.settings.OutputFolder.empty() || !std::filesystem::is_directory(request.settings.OutputFolder, error)) {
+    batchTaskIds_.clear();
+    std::vector<run::QueuedWork> work = PrepareRows(request);
+    // Told before anything is queued: a batch that cannot write fails every
+    // task, each with a box.
+    const run::BatchCheck check = run::CheckBatch(request.folders.output, work);
+    if (check.folder.problem == run::FolderProblem::Missing) {
         view_.Warn(MissingOutputFolderText());
         return QueueOutcome::Refused;
     }
-    batchTaskIds_.clear();
-    std::vector<std::uint64_t> estimates;
-    for (int row = 0; row < tasks_.TopLevelCount(); ++row)
-        if (WouldConvert(tasks_.TopLevel(row)))
-            estimates.push_back(run::EstimatedOutputBytes(tasks_.Record(tasks_.TopLevel(row))));
-    // Told before anything is queued: a batch that cannot write fails every
-    // task, each with a box.
-    const run::FolderCheck folder = run::CheckOutputFolder(request.settings.OutputFolder, estimates);
-    if (folder.problem != run::FolderProblem::None) {
-        std::string shown = request.settings.OutputFolder;
+    if (check.folder.problem != run::FolderProblem::None) {
+        std::string shown = request.folders.output;
         while (shown.size() > 1 && shown.back() == '/')
             shown.pop_back();
-        view_.Warn(CannotCreateOutputText(shown, folder.reason));
+        view_.Warn(CannotCreateOutputText(shown, check.folder.reason));
         return QueueOutcome::Refused;
     }
-    if (!estimates.empty() && !MarkGoneSources())
+    for (const run::GoneSource& gone : check.gone)
+        MarkGone(gone);
+    if (!check.gone.empty() && !check.anyLeft)
         return QueueOutcome::Refused;
     try {
         encoder_.ClearTasks();
@@ -158,20 +158,15 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         return QueueOutcome::Refused;
     }
     request_ = request;
-    request_.settings.MergeFolder = (request.mergeFolder / "").string();
-    std::vector<run::QueuedWork> work;
-    for (int row = 0; row < tasks_.TopLevelCount(); ++row) {
-        const QModelIndex index = tasks_.TopLevel(row);
-        if (!tasks_.IsChecked(index))
-            continue;
-        TTree& task = tasks_.Record(index);
-        // Its source went since it was added; told above.
-        if (std::find(batchTaskIds_.begin(), batchTaskIds_.end(), task.TaskId) != batchTaskIds_.end())
-            continue;
-        work.push_back({ &task, request_.settings, task.IsMerge ? MergeSourcesOf(index) : std::vector<TTree*> {} });
-        if (task.IsMerge)
-            std::filesystem::create_directories(request.mergeFolder, error);
-    }
+    // Its source went since it was added; told above.
+    std::erase_if(work, [this](const run::QueuedWork& item) {
+        return std::find(batchTaskIds_.begin(), batchTaskIds_.end(), item.task->TaskId) != batchTaskIds_.end();
+    });
+    if (!work.empty())
+        joinSettings_ = work.front().settings;
+    std::error_code error;
+    if (std::any_of(work.begin(), work.end(), [](const run::QueuedWork& item) { return item.task->IsMerge; }))
+        std::filesystem::create_directories(request.folders.merge, error);
     shape_ = run::ShapeBatch(request.batchCountIndex, run::TaskLoads(work), media_.ProcessorCount());
     run::ShareThreads(work, shape_);
     run::EncoderTaskQueue queue(encoder_);
@@ -318,7 +313,7 @@ void BatchRun::FinishBatch()
 {
     Timer_merge.stop();
     run::EndBatch(state_);
-    run::ClearMergeFolder(request_.mergeFolder, request_.partExtensions);
+    run::ClearMergeFolder(request_.folders.merge, request_.partExtensions);
     encoder_.SetTag(RunMark::Idle);
     view_.TrayProgress(10, QCoreApplication::translate("BatchRun", "100 % Processed"));
     view_.BatchEnded();
@@ -342,7 +337,7 @@ void BatchRun::Timer_mergeTimer()
     run::EncoderTaskQueue queue(encoder_);
     const run::QueueResult joins = run::QueueJoins(
         queue, queued_.merges, [this](std::int32_t taskId) { return FindRow(taskId); }, request_.joinEncoders,
-        request_.settings, media_, state_);
+        joinSettings_, media_, state_);
     queued_.merges = {};
     tasks_.AllRecordsChanged();
     if (!joins.ok) {

@@ -5,6 +5,7 @@
 // row states. Messages and the tray go back to the main window through
 // BatchRunView, so this needs no window of its own.
 
+#include "BatchChecks.h"
 #include "BatchProgress.h"
 #include "BatchQueue.h"
 #include "BuilderSettings.h"
@@ -12,6 +13,7 @@
 #include "MergeQueue.h"
 #include "TFFDecoderOverlay.h"
 #include "TForm_Convert.h"
+#include "TaskSetup.h"
 
 #include <QString>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tessaly::engine {
@@ -57,13 +60,18 @@ public:
 
 // The widgets' values at the moment the batch starts.
 struct StartRequest {
-    BuilderSettings settings;
+    // What every checked row is prepared with (run::PrepareTask): the
+    // boxes as they stand, the profile whose entries they show, the
+    // preferences' clip mode, and the output and merge folders.
+    panel::PanelChoices choices;
+    std::optional<TFormat> shownProfile;
+    ClipMode clipMode = ClipMode::Accuracy;
+    run::TaskFolders folders;
     int batchCountIndex = 0; // ComboBox4: 0 "Auto", 1 ... 10
     int threadPriorityIndex = 3; // grpPriority: 0 "Idle" ... 5 "Highest"
     std::filesystem::path oldFilmClip;
-    // Where the parts of merge groups are written, and the extensions of
-    // the catalog's profiles, which name the parts the batch may delete.
-    std::filesystem::path mergeFolder;
+    // The extensions of the catalog's profiles, which name the merge parts
+    // the batch may delete.
     std::vector<std::string> partExtensions;
     run::JoinEncoders joinEncoders;
     // The preferences' "Keep the source's date on the output files".
@@ -121,11 +129,11 @@ public:
 private:
     TTree* FindRow(std::int32_t taskId);
     std::vector<TTree*> MergeSourcesOf(const QModelIndex& group) const;
-    bool WouldConvert(const QModelIndex& index) const;
-    // Rows the batch would convert whose source (or a merge source) cannot
-    // be read any more are "Failed", each with its box; false when no row
-    // is left to convert.
-    bool MarkGoneSources();
+    // Each checked row prepared for the batch, in list order.
+    std::vector<run::QueuedWork> PrepareRows(const StartRequest& request);
+    // A row whose source (or a merge source) cannot be read any more is
+    // "Failed", with its box.
+    void MarkGone(const run::GoneSource& gone);
     // A finished output takes its source's date (a joined one the newest
     // of its group's sources); merge parts keep theirs.
     void KeepSourceDateOf(const engine::TTerminateInfo& info);
@@ -153,6 +161,9 @@ private:
     std::unique_ptr<tools::BandPool> effectBands_;
     run::BatchShape shape_;
     StartRequest request_;
+    // What the merge groups' joins are built with: the batch's settings
+    // before each task got its share of the processors.
+    BuilderSettings joinSettings_;
     QTimer Timer_merge;
 };
 

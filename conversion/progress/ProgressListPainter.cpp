@@ -66,8 +66,7 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
             painter.drawText(QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromStdString(state.stoppedText));
         else
-            painter.drawText(
-                QRect(305, y, 88, kRowHeight), Qt::AlignCenter, ShownPercentText(state));
+            painter.drawText(QRect(305, y, 88, kRowHeight), Qt::AlignCenter, ShownPercentText(state));
         painter.setPen(textPen);
         if (state.positionUs > 0 && state.stoppedText.empty())
             painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,

@@ -36,7 +36,8 @@ std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& wo
         const TTree* task = item.task;
         if (task == nullptr || task->ProfileName == "---" || task->State == TaskState::Done)
             continue;
-        if (auto refused = EncoderRefusal(*task, media))
+        const auto refused = item.encoders.asked ? item.encoders.refusal : EncoderRefusal(*task, media);
+        if (refused)
             return task->Caption + ": " + *refused;
     }
     return std::nullopt;
@@ -78,32 +79,19 @@ QueueResult BuildAll(const std::vector<QueuedWork>& work, const MediaLookup& med
 
 } // namespace
 
-engine::TOutputOptions ToEngine(const TOutputOptions& output)
-{
-    engine::TOutputOptions record;
-    record.TargetFile = output.TargetFile;
-    record.OptionText = output.OptionText;
-    record.HookVideoOutput = output.HookVideoOutput;
-    record.HookPixelBits = output.HookPixelBits;
-    record.JoinInputs = output.JoinInputs;
-    record.ReplaceTarget = output.ReplaceTarget;
-    record.OwnerTag = output.OwnerTag;
-    return record;
-}
-
 int EncoderTaskQueue::AddTask(const TInputOptions& input)
 {
-    return encoder_.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
+    return encoder_.AddTask(input.FileName, input);
 }
 
 int EncoderTaskQueue::AddInput(int task, const TInputOptions& input)
 {
-    return encoder_.AddInput(task, input.SourceFile, { input.SourceFile, input.OptionText });
+    return encoder_.AddInput(task, input.FileName, input);
 }
 
 int EncoderTaskQueue::SetOutput(int task, const TOutputOptions& output)
 {
-    return encoder_.SetOutput(task, output.TargetFile, ToEngine(output));
+    return encoder_.SetOutput(task, output.TargetFile, output);
 }
 
 void EncoderTaskQueue::RemoveTask(int task)

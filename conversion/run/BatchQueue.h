@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,6 @@ public:
     virtual std::string FailureText() const = 0;
 };
 
-// The builder's output record as the converter takes it: only what the
-// converter reads.
-engine::TOutputOptions ToEngine(const TOutputOptions& output);
-
 // TaskQueue over the converter component.
 class EncoderTaskQueue final : public TaskQueue {
 public:
@@ -59,12 +56,20 @@ private:
     engine::TFFEncoder& encoder_;
 };
 
+// What the prepare step found of a task's encoders (PrepareTask asks the
+// engine once); a task not asked yet is asked when it is queued.
+struct EncoderAnswer {
+    bool asked = false;
+    std::optional<std::string> refusal;
+};
+
 // One task row and the builder settings it is converted with. For a merge
 // group, its source rows in merge order.
 struct QueuedWork {
     TTree* task = nullptr;
     BuilderSettings settings;
     std::vector<TTree*> mergeSources;
+    EncoderAnswer encoders;
 };
 
 struct QueueResult {

@@ -1,7 +1,9 @@
 #include "TaskSetup.h"
 
 #include "ContainerRules.h"
+#include "EncoderCheck.h"
 #include "PanelRules.h"
+#include "ProgramFolder.h"
 
 #include <algorithm>
 #include <array>
@@ -55,18 +57,38 @@ void WriteSettingsChoices(BuilderSettings& settings, const TFormat& profile, con
     }
 }
 
+void SetFolders(BuilderSettings& settings, const TaskFolders& folders)
+{
+    settings.OutputFolder = folders.output;
+    settings.MergeFolder = folders.merge;
+}
+
+// The builder's settings for a batch the windows start: what the boxes
+// show, read with the entries of the profile they show.
+BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders)
+{
+    BuilderSettings settings;
+    WriteSettingsChoices(settings, shownProfile, choices);
+    SetFolders(settings, folders);
+    return settings;
+}
+
 } // namespace
 
-BuilderSettings SettingsForProfile(
-    TFormat& profile, const TTree& task, const std::string& outputFolder, const std::string& programFolder)
+TaskFolders FoldersFor(const std::string& outputFolder, const settings::ProgramFolder& program)
+{
+    return { outputFolder.empty() || outputFolder.back() == '/' ? outputFolder : outputFolder + '/',
+        (program.mergeFolder() / "").string() };
+}
+
+BuilderSettings SettingsForProfile(TFormat& profile, const TTree& task, const TaskFolders& folders)
 {
     const panel::PanelFill shown = panel::FillFor(profile, task, panel::ResolutionShown::ProfileSize);
     BuilderSettings settings;
     SetNorm(settings, std::clamp(shown.Norm, 0, static_cast<int>(panel::kNormEntries.size()) - 1));
     settings.VideoSizeIndex = shown.Video_size.selected;
     settings.AudioEncoderIndex = shown.Audio_Encoder.selected;
-    settings.OutputFolder = outputFolder;
-    settings.MergeFolder = programFolder + "Merge/";
+    SetFolders(settings, folders);
     return settings;
 }
 
@@ -88,15 +110,6 @@ std::vector<std::string> ApplyPanelChoices(
     return problems;
 }
 
-BuilderSettings SettingsForChoices(const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders)
-{
-    BuilderSettings settings;
-    WriteSettingsChoices(settings, shownProfile, choices);
-    settings.OutputFolder = folders.output;
-    settings.MergeFolder = folders.program + "Merge/";
-    return settings;
-}
-
 std::optional<std::string> ApplyClip(TTree& task, BuilderSettings& settings, const ClipChoice& clip)
 {
     settings.Clip = clip.mode;
@@ -112,17 +125,23 @@ std::optional<std::string> ApplyClip(TTree& task, BuilderSettings& settings, con
     return std::nullopt;
 }
 
-PreparedTask PrepareTask(TFormat& profile, std::int32_t profileIndex, const TTree& source, const PanelChoices& choices,
-    const ClipChoice& clip, const TaskFolders& folders)
+PreparedTask PrepareTask(const TaskInputs& inputs)
 {
-    PreparedTask prepared { source, {}, false, {}, {} };
-    if (!panel::ApplyProfile(prepared.task, profile, profileIndex)) {
-        prepared.profileRefused = true;
-        return prepared;
+    PreparedTask prepared { *inputs.source, {}, false, {}, {}, {} };
+    if (inputs.origin == TaskOrigin::PanelRow) {
+        prepared.settings
+            = SettingsForChoices(inputs.profile ? *inputs.profile : TFormat {}, inputs.choices, inputs.folders);
+    } else {
+        if (!panel::ApplyProfile(prepared.task, *inputs.profile, inputs.profileIndex)) {
+            prepared.profileRefused = true;
+            return prepared;
+        }
+        prepared.settings = SettingsForProfile(*inputs.profile, prepared.task, inputs.folders);
+        prepared.problems = ApplyPanelChoices(prepared.task, prepared.settings, *inputs.profile, inputs.choices);
     }
-    prepared.settings = SettingsForProfile(profile, prepared.task, folders.output, folders.program);
-    prepared.problems = ApplyPanelChoices(prepared.task, prepared.settings, profile, choices);
-    prepared.clipProblem = ApplyClip(prepared.task, prepared.settings, clip);
+    prepared.clipProblem = ApplyClip(prepared.task, prepared.settings, inputs.clip);
+    if (inputs.media)
+        prepared.encoderRefusal = EncoderRefusal(prepared.task, *inputs.media);
     return prepared;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The one path from a profile and the output settings panel's choices to a
-// task record and the builder's settings. The command-line converter gives
-// the panel's texts as arguments; the windows give what their boxes show.
-// What a box's text means is the panel's table (PanelBoxes.h) for both.
+// task record and the builder's settings (PrepareTask). The command-line
+// converter gives the panel's texts as arguments; the windows give what
+// their boxes show, for every checked row when a batch starts. What a box's
+// text means is the panel's table (PanelBoxes.h) for both.
 
 #include "BuilderSettings.h"
+#include "MediaLookup.h"
 #include "PanelBoxes.h"
 #include "TFormat.h"
 #include "TTree.h"
@@ -13,6 +15,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tessaly::settings {
+class ProgramFolder;
+}
 
 namespace tessaly::run {
 
@@ -25,10 +31,44 @@ struct ClipChoice {
     ClipMode mode = ClipMode::Accuracy;
 };
 
-// Where outputs go and where the program lives, each ending in '/'.
+// Where outputs go and where merge groups keep their parts, each ending in
+// '/'. The merge folder is the program folder's (ProgramFolder), for the
+// windows and the command-line converter alike.
 struct TaskFolders {
     std::string output;
-    std::string program;
+    std::string merge;
+};
+
+// The folders of a batch writing into outputFolder (empty stays empty:
+// no folder chosen).
+TaskFolders FoldersFor(const std::string& outputFolder, const settings::ProgramFolder& program);
+
+// Where a task's record comes from, and so what the box texts write.
+enum class TaskOrigin {
+    // A probed source file (the command-line converter): it takes the
+    // profile, then the texts, into the task and the builder's settings.
+    ProbedFile,
+    // A task-list row (the windows): it took its profile when the panel
+    // showed it, and each box's text as the box changed. The boxes as they
+    // stand when the batch starts set the builder's settings only, read
+    // with the entries of the profile the panel shows.
+    PanelRow,
+};
+
+// Everything one task is prepared from, whichever front end gathers it.
+struct TaskInputs {
+    TaskOrigin origin = TaskOrigin::ProbedFile;
+    const TTree* source = nullptr;
+    // ProbedFile: the profile the task takes. PanelRow: the profile whose
+    // entries the boxes show; none reads them as an empty profile's.
+    TFormat* profile = nullptr;
+    // The profile's index in the catalog, which goes into a probed task.
+    std::int32_t profileIndex = -1;
+    PanelChoices choices;
+    ClipChoice clip;
+    TaskFolders folders;
+    // When given, the task's encoders are asked about (EncoderRefusal).
+    const MediaLookup* media = nullptr;
 };
 
 struct PreparedTask {
@@ -40,26 +80,22 @@ struct PreparedTask {
     // the clip's; the task is not to be converted with either.
     std::vector<std::string> problems;
     std::optional<std::string> clipProblem;
+    // Why an encoder of the task cannot write its output; asked only with
+    // TaskInputs::media.
+    std::optional<std::string> encoderRefusal;
 };
 
-// Gives the probed source the profile (the profile's index in the catalog
-// goes into the task), then the panel's choices and the clip. Like showing
-// the profile in the panel, this puts "Smart Fit" into the profile's empty
-// encoder lists.
-PreparedTask PrepareTask(TFormat& profile, std::int32_t profileIndex, const TTree& source, const PanelChoices& choices,
-    const ClipChoice& clip, const TaskFolders& folders);
+// The one path from a front end's inputs to a task and its builder
+// settings. A probed file takes the profile (its index goes into the task),
+// then the texts and the clip; like showing the profile in the panel, this
+// puts "Smart Fit" into the profile's empty encoder lists. A panel row keeps
+// what the panel wrote into it and gets the settings the boxes stand for.
+PreparedTask PrepareTask(const TaskInputs& inputs);
 
 // The builder's settings as the boxes stand right after the profile was
 // shown for the task (panel::ApplyProfile first): its norm, its resolution
 // and the task's audio encoder.
-BuilderSettings SettingsForProfile(
-    TFormat& profile, const TTree& task, const std::string& outputFolder, const std::string& programFolder);
-
-// The builder's settings for a batch the windows start: what the boxes
-// show, read with the entries of the profile they show (none: an empty
-// profile), and the folders.
-BuilderSettings SettingsForChoices(
-    const TFormat& shownProfile, const PanelChoices& choices, const TaskFolders& folders);
+BuilderSettings SettingsForProfile(TFormat& profile, const TTree& task, const TaskFolders& folders);
 
 // Writes the given panel texts into the task and the settings, with the
 // profile as SettingsForProfile left it. Returns the problems, one text per

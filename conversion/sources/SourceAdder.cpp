@@ -166,17 +166,20 @@ int SourceAdder::AddEachFile(const QStringList& files)
     int added = 0;
     {
         WaitCursor wait;
-        std::optional<HeldFlag::Hold> adding(panelUpdating_.Set());
-        if (hooks_.enableAddButtons)
-            hooks_.enableAddButtons(false);
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            // The last row's selection is shown by the panel like a click.
-            if (i == files.size() - 1)
-                adding.reset();
+        const auto addOne = [&](const QString& file) {
             LetEventsRun();
-            if (AddSource(files[i]).isValid())
+            if (AddSource(file).isValid())
                 ++added;
+        };
+        {
+            const HeldFlag::Hold adding = panelUpdating_.Set();
+            if (hooks_.enableAddButtons)
+                hooks_.enableAddButtons(false);
+            for (qsizetype i = 0; i + 1 < files.size(); ++i)
+                addOne(files[i]);
         }
+        // The last row's selection is shown by the panel like a click.
+        addOne(files.back());
         if (hooks_.enableAddButtons)
             hooks_.enableAddButtons(true);
     }

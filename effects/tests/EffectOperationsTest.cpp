@@ -26,7 +26,7 @@ struct TableCase {
     std::vector<std::pair<int, int>> expected; // index, value
 };
 
-TEST(ChannelTables, DocumentedCases)
+TEST(ChannelTables, ContrastAndLightnessValues)
 {
     const std::vector<TableCase> cases = {
         { "Contrast -128 is flat at 128", ContrastTable(-128),

@@ -239,6 +239,38 @@ TEST(BilinearResizeTest, OnePixelWideSourceStaysInside)
     EXPECT_EQ(Channel(resized, 3, 1, 0), 130); // half way: (32768 * 10 + 32769 * 250) >> 16
 }
 
+// The multiply takes the source rows apart once for the target rows that
+// share them: it must still give Row()'s bytes multiplied on, whether the
+// overlay is made larger or smaller, has one row or one column, and on any
+// number of threads.
+TEST(BilinearResizeTest, MultiplyOnAPictureUsesTheResizedRows)
+{
+    const std::pair<int, int> sources[] = { { 1, 1 }, { 1, 4 }, { 6, 1 }, { 40, 30 }, { 64, 36 } };
+    const std::pair<int, int> targets[] = { { 1, 1 }, { 5, 1 }, { 13, 11 }, { 100, 57 }, { 20, 9 } };
+    BandPool pool(3);
+    std::uint32_t seed = 700;
+    for (const auto& [sw, sh] : sources) {
+        const Bitmap24 overlay = RandomPicture(sw, sh, seed++);
+        for (const auto& [tw, th] : targets) {
+            const Bitmap24 picture = RandomPicture(tw, th, seed++);
+            Bitmap24 expected = picture;
+            const Bitmap24 resized = Resized(overlay, tw, th);
+            for (int row = 0; row < th; ++row) {
+                for (int i = 0; i < tw * 3; ++i) {
+                    std::uint8_t& byte = expected.storageRow(row)[i];
+                    byte = static_cast<std::uint8_t>((byte * resized.storageRow(row)[i]) >> 8);
+                }
+            }
+            for (BandPool* threads : { static_cast<BandPool*>(nullptr), &pool }) {
+                Bitmap24 multiplied = picture;
+                MultiplyByOverlay(multiplied, overlay, threads);
+                ASSERT_EQ(multiplied, expected)
+                    << sw << "x" << sh << " onto " << tw << "x" << th << (threads ? " in bands" : "");
+            }
+        }
+    }
+}
+
 TEST(OldFilmCompositeTest, MatchesThePlainFormulas)
 {
     const std::pair<int, int> sizes[] = { { 1, 1 }, { 6, 5 }, { 31, 17 }, { 80, 45 } };

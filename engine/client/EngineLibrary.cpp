@@ -20,7 +20,11 @@ bool EngineLibrary::load(const std::filesystem::path& folder, std::string& error
     if (api_)
         return true;
     const std::filesystem::path file = folder / libraryFileName();
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound on their first call: binding every function of
+    // the codec libraries at once costs a short task several milliseconds.
+    // A library of the wrong version still fails here, as the versions of
+    // the symbols the engine needs are checked when it is loaded.
+    void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
         errorText = why ? why : ("Cannot load " + file.string());

@@ -53,8 +53,8 @@ public:
     }
 
     // AScreenWidth / AScreenHeight may be changed by the handler.
-    std::function<void(std::int64_t ADuration, int AFrameWidth, int AFrameHeight, int& AScreenWidth,
-        int& AScreenHeight)>
+    std::function<void(
+        std::int64_t ADuration, int AFrameWidth, int AFrameHeight, int& AScreenWidth, int& AScreenHeight)>
         OnFileOpen;
     std::function<void(std::int64_t APTS)> OnPosition;
     std::function<void(TPlayState APlayState)> OnState;

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, DisplayMatrix,
     ::testing::Values(MatrixCase { "None", 0, 0 }, MatrixCase { "PhonePortrait", 90, 90 },
         MatrixCase { "UpsideDown", 180, 180 }, MatrixCase { "OtherPortrait", -90, 270 },
         MatrixCase { "NearlyAQuarter", 89.6, 90 }, MatrixCase { "Tilted", 45, 0 }, MatrixCase { "FullCircle", 360, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& each) { return std::string(each.param.name); });
 
 TEST(DisplayMatrix, BrokenOrMissingMatrixIsNoTurn)
 {
@@ -119,7 +119,7 @@ TEST_P(TurnedVideo, ProberNamesTheTurnAndGrabsUprightPictures)
 INSTANTIATE_TEST_SUITE_P(Turns, TurnedVideo,
     ::testing::Values(TurnCase { "none", 0, 0 }, TurnCase { "clockwise", 90, 90 }, TurnCase { "half", 180, 180 },
         TurnCase { "counter", 270, 270 }, TurnCase { "tilted", 45, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace
 } // namespace tessaly::engine::probe_tests

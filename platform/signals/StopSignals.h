@@ -1,16 +1,23 @@
 #pragma once
 // SIGINT and SIGTERM as a request to stop the running work cleanly.
 //
-// The handlers only write the signal's number into a pipe, the one thing
-// that is safe inside a handler; a watcher thread reads it and hands the
-// request to the program's main thread through the dispatcher, so the stop
-// itself runs where the engine may be used. A second signal ends the process
+// A watcher thread takes the signals and hands the request to the program's
+// main thread through the dispatcher, so the stop itself runs where the
+// engine may be used. The signals reach it through a signal descriptor, or,
+// when a thread started before this object takes them, through a handler
+// that only writes the signal's number into a pipe. A second signal ends the process
 // at once with 128 + its number, for a user who will not wait for the stop,
 // after the cleanup the owner gave.
 //
 // The handlers are process-wide: at most one StopSignals exists at a time.
 // While it exists the previous handlers are replaced; its destruction puts
-// them back.
+// them back. It must be made and destroyed on the same thread, before that
+// thread starts the threads that do the work: the signals are blocked on
+// it and on every thread it starts afterwards. A signal sent to the process
+// (kill, Ctrl-C) is taken; one a blocked thread sends only to itself
+// (raise) waits until this object is gone.
+
+#include <signal.h>
 
 #include <functional>
 #include <memory>
@@ -43,7 +50,12 @@ public:
 
 private:
     void Watch(const Dispatcher& dispatcher, const std::function<void(int)>& onStop);
+    // The first stop signal to come, or 0 when the watch ends.
+    int NextSignal() const;
 
+    // The signal mask of the thread that made this, put back at the end.
+    sigset_t ownerMask_ {};
+    int signalFd_ = -1;
     int readFd_ = -1;
     int writeFd_ = -1;
     // Queued calls run only while this lives.

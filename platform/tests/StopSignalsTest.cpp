@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(StopSignals, FirstSignalIsQueuedForTheMainThread)
         int stopped = 0;
         StopSignals signals([&posted](std::function<void()> call) { posted.set_value(std::move(call)); },
             [&stopped](int number) { stopped = number; });
-        ASSERT_EQ(raise(signal), 0);
+        ASSERT_EQ(kill(getpid(), signal), 0);
         ASSERT_EQ(queued.wait_for(std::chrono::seconds(10)), std::future_status::ready) << signal;
         EXPECT_EQ(stopped, 0) << "the stop ran before the main thread took it";
         queued.get()();
@@ -39,13 +40,38 @@ TEST(StopSignals, SecondSignalEndsTheProcessAtOnce)
         EXPECT_EXIT(
             {
                 // The first request is queued but never taken: the stop hangs.
-                StopSignals signals([](std::function<void()>) {}, [](int) {});
-                raise(signal);
-                raise(signal);
+                std::promise<void> queued;
+                StopSignals signals([&queued](std::function<void()>) { queued.set_value(); }, [](int) {});
+                kill(getpid(), signal);
+                // A signal sent again before the first is taken is the same
+                // signal; a user's second Ctrl-C comes after the first.
+                queued.get_future().wait();
+                kill(getpid(), signal);
                 pause();
             },
             testing::ExitedWithCode(128 + signal), "");
     }
+}
+
+bool StopSignalsBlockedHere()
+{
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, SIGINT) == 1 && sigismember(&mask, SIGTERM) == 1;
+}
+
+TEST(StopSignals, WorkThreadsStartedAfterItNeverTakeTheSignal)
+{
+    ASSERT_FALSE(StopSignalsBlockedHere());
+    {
+        StopSignals signals([](std::function<void()>) {}, [](int) {});
+        EXPECT_TRUE(StopSignalsBlockedHere());
+        bool blockedOnWorker = false;
+        std::thread worker([&blockedOnWorker] { blockedOnWorker = StopSignalsBlockedHere(); });
+        worker.join();
+        EXPECT_TRUE(blockedOnWorker);
+    }
+    EXPECT_FALSE(StopSignalsBlockedHere()) << "the owner's mask was not put back";
 }
 
 volatile sig_atomic_t gOwnHandlerRan = 0;
@@ -63,7 +89,7 @@ TEST(StopSignals, EndingPutsThePreviousHandlerBackAndDropsQueuedStops)
     {
         StopSignals signals([&posted](std::function<void()> call) { posted.set_value(std::move(call)); },
             [&stopped](int) { stopped = true; });
-        raise(SIGTERM);
+        kill(getpid(), SIGTERM);
         ASSERT_EQ(queued.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     }
     queued.get()();

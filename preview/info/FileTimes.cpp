@@ -20,7 +20,7 @@ std::string LocalTimeText(long long secondsSinceEpoch)
 
 std::string CreatedText(const std::string& path)
 {
-    struct statx facts {};
+    struct statx facts { };
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &facts) != 0)
         return {};
     const bool hasBirth = (facts.stx_mask & STATX_BTIME) != 0;

@@ -59,7 +59,7 @@ std::string BitRateText(std::int64_t bitRateBps)
 {
     std::string digits = std::to_string((std::max<std::int64_t>(bitRateBps, 0) + 500) / 1000);
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
+        digits.insert(digits.begin() + at, ',');
     return digits + " kbit/s";
 }
 

@@ -183,7 +183,7 @@ TEST_F(IniFileTest, ANonRegularFileIsReportedOnceAndLeftAlone)
         void (*plant)(const fs::path& file, const fs::path& victim);
     };
     const Case cases[] {
-        { "link", [](const fs::path& file, const fs::path& victim) { fs::create_symlink(victim, file); } },
+        { "link", [](const fs::path& file, const fs::path& target) { fs::create_symlink(target, file); } },
         { "folder", [](const fs::path& file, const fs::path&) { fs::create_directories(file / "inside"); } },
         { "fifo", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); } },
     };

@@ -156,8 +156,9 @@ TEST_F(RemovalRunTest, OnlyWhatResolvesInsideTheInstallationIsRemoved)
         list += c.entry + "\n";
     run(list);
     for (const Case& c : cases)
-        if (!c.stays.empty())
+        if (!c.stays.empty()) {
             EXPECT_TRUE(present(c.stays)) << c.entry;
+        }
     EXPECT_EQ(test::readFile(outside / "hostname"), "etc");
     EXPECT_FALSE(present(install / "TessalyPro"));
     EXPECT_FALSE(present(install / "data"));

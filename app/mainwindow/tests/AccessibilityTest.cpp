@@ -158,8 +158,9 @@ TEST_F(Accessibility, MainWindowControlsSayWhatTheyAre)
     // be reached with Tab.
     for (const auto& control : kControls) {
         EXPECT_EQ(Face(*control.control).state().disabled, !control.control->isEnabled()) << control.name;
-        if (control.role == QAccessible::Button)
+        if (control.role == QAccessible::Button) {
             EXPECT_TRUE(Face(*control.control).state().focusable) << control.name;
+        }
     }
     // The sliders tell their value.
     QAccessibleValueInterface* volume = Face(form.SOUND_VOL).valueInterface();
@@ -171,7 +172,7 @@ TEST_F(Accessibility, ChooserTabsAndPicturesAreNamedWithTheProfileDescription)
 {
     ShowActive();
     AddTask({ "a.mp4" });
-    ProfileChooser& chooser = Form1().Chooser;
+    ProfileChooser& chooser = Parts().Chooser;
     Form1().profile_bar.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&Form1().profile_bar, Qt::Key_Return);
     ASSERT_TRUE(chooser.PRO_MENU.isVisible());
@@ -193,7 +194,7 @@ TEST_F(Accessibility, ChooserTabsAndPicturesAreNamedWithTheProfileDescription)
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->role(), QAccessible::ListItem);
         EXPECT_EQ(picture->text(QAccessible::Name), pictures[i].Name);
-        const TFormat& profile = Form1().ProfileCatalog[static_cast<std::size_t>(pictures[i].ProfileIndex)];
+        const TFormat& profile = Parts().ProfileCatalog[static_cast<std::size_t>(pictures[i].ProfileIndex)];
         EXPECT_EQ(picture->text(QAccessible::Description), QString::fromStdString(profile.Description));
     }
     // The keyboard's picture is the focused child.

@@ -52,14 +52,14 @@ TEST(CloseSequence, AFailedStopIsOnlyABeep)
 TEST_F(StartedProgram, ClosingTwiceShutsTheEnginesDownOnce)
 {
     Form1().show();
-    EXPECT_EQ(Form1().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::Idle);
+    EXPECT_EQ(Parts().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::Idle);
     Form1().Exit1Click();
     EXPECT_FALSE(Form1().isVisible());
-    EXPECT_EQ(Form1().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::WindowClosed);
-    EXPECT_FALSE(Form1().FFVCL.OnProgress);
+    EXPECT_EQ(Parts().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::WindowClosed);
+    EXPECT_FALSE(Parts().FFVCL.OnProgress);
     // Timer_close firing after the window closed runs the close again.
     Form1().Timer_closeTimer();
-    EXPECT_EQ(Form1().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::WindowClosed);
+    EXPECT_EQ(Parts().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::WindowClosed);
 }
 
 class FakeConversion : public ConversionControl {
@@ -109,7 +109,7 @@ TEST_F(StartedProgram, TrayExitWithoutConversionClosesTheMainWindow)
     Form1().show();
     Form1().TrayMenu.Exit2->trigger();
     EXPECT_FALSE(Form1().isVisible());
-    EXPECT_EQ(Form1().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::WindowClosed);
+    EXPECT_EQ(Parts().FFVCL.Tag(), tessaly::engine::TFFEncoder::RunMark::WindowClosed);
 }
 
 TEST_F(StartedProgram, OpenWindowRestoresFromTheTrayToTheProgressWindow)

@@ -11,13 +11,13 @@
 #include "IniFile.h"
 #include "MainMenu.h"
 #include "MediaFixtures.h"
-#include "tessaly/common/SafeFileWrite.h"
 #include "SavedTaskList.h"
 #include "TForm_Convert.h"
 #include "mainwindow/WindowPlace.h"
 #include "notify/FakeDesktopNotifier.h"
 #include "power/FakePowerManager.h"
 #include "sound/FakeSoundPlayer.h"
+#include "tessaly/common/SafeFileWrite.h"
 
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
@@ -58,7 +58,7 @@ protected:
         auto notifier = std::make_unique<tessaly::platform::FakeDesktopNotifier>();
         notices = notifier.get();
         Form1().UseNotifier(std::move(notifier));
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+        Parts().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
             warnings << text;
             return MessageAnswer::Ok;
         });
@@ -69,10 +69,10 @@ protected:
 
     void UseProfile(const std::string& name)
     {
-        const auto& catalog = Form1().ProfileCatalog;
+        const auto& catalog = Parts().ProfileCatalog;
         for (std::size_t i = 0; i < catalog.size(); ++i)
             if (catalog[i].Name == name)
-                Form1().Chooser.CurrentProfile = static_cast<int>(i);
+                Parts().Chooser.CurrentProfile = static_cast<int>(i);
     }
 
     // Sources of the given length, added to the list; the effects make every
@@ -88,7 +88,7 @@ protected:
             ASSERT_TRUE(tessaly::testing::writeFixture(spec, file, error)) << error;
             files << QString::fromStdString(file.string());
         }
-        ASSERT_EQ(Form1().Adder.AddFiles(files), count);
+        ASSERT_EQ(Parts().Adder.AddFiles(files), count);
         for (int row = first; row < Model().TopLevelCount(); ++row) {
             TTree& task = Record(row);
             task.EffectOn = true;
@@ -114,14 +114,14 @@ protected:
     // back to make the batch last.
     void WatchFrames(int slowMs = 0)
     {
-        Form1().FFVCL.OnVideoOutputHook = [this, slowMs](tessaly::engine::THookInfo& info) {
+        Parts().FFVCL.OnVideoOutputHook = [this, slowMs](tessaly::engine::THookInfo& info) {
             {
                 std::lock_guard lock(framesMutex);
                 frames.push_back(info.EngineTask);
             }
             if (slowMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
-            Form1().Batch->FFVCLVideoOutputHook(info);
+            Parts().Batch->FFVCLVideoOutputHook(info);
         };
     }
 
@@ -195,10 +195,10 @@ TEST_F(ConversionRun, CheckedTasksRunAtOnceWithAutoAndSkippedRowsStayAsTheyWere)
     EXPECT_TRUE(Form1().isVisible());
     EXPECT_TRUE(Form1().isEnabled());
     EXPECT_TRUE(Form1().LumoButton_RUN.isEnabled());
-    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Idle);
+    EXPECT_EQ(Parts().FFVCL.Tag(), RunMark::Idle);
 
     // "Open" selects the last output while it exists, else opens the folder.
-    const QString last = Form1().LastOutputFile;
+    const QString last = Parts().LastOutputFile;
     ASSERT_FALSE(last.isEmpty());
     Form1().Button_open.click();
     EXPECT_EQ(shell->shown, QStringList { last });
@@ -265,7 +265,7 @@ TEST_F(ConversionRun, AFailedTaskIsToldWithItsReasonReadsFailedAndIsRetried)
     EXPECT_EQ(model.data(model.index(1, tessaly::tasklist::TaskListModel::States), Qt::DisplayRole).toString(),
         QStringLiteral("Failed"));
     EXPECT_EQ(model.data(model.index(1, tessaly::tasklist::TaskListModel::States), Qt::ToolTipRole).toString(), reason);
-    EXPECT_EQ(tessaly::run::PercentText(Form1().Batch->Progress().Table().at(1)), "Failed");
+    EXPECT_EQ(tessaly::run::PercentText(Parts().Batch->Progress().Table().at(1)), "Failed");
     EXPECT_EQ(played->size(), 2u);
     // The question comes after the failure box and counts it.
     const auto tip
@@ -399,8 +399,8 @@ TEST_F(ConversionRun, LeftOutFilesAndTasksAreNamedWithoutStoppingTheUser)
     const fs::path unreadable = folder.path / "notes.avi";
     std::ofstream(unreadable) << "not a video";
     AddSources(2, 0.5);
-    EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(unreadable.string()) }), 0);
-    QMessageBox* notice = Form1().Notice.Shown();
+    EXPECT_EQ(Parts().Adder.AddFiles({ QString::fromStdString(unreadable.string()) }), 0);
+    QMessageBox* notice = Parts().Notice.Shown();
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->isModal());
     EXPECT_TRUE(notice->text().startsWith("These files could not be read and were not added:\n    notes.avi: "))
@@ -413,7 +413,7 @@ TEST_F(ConversionRun, LeftOutFilesAndTasksAreNamedWithoutStoppingTheUser)
     Form1().LumoButton_RUNClick();
     EXPECT_EQ(driver.listed.size(), 1u);
     EXPECT_EQ(Record(0).State, TaskState::Done);
-    notice = Form1().Notice.Shown();
+    notice = Parts().Notice.Shown();
     ASSERT_NE(notice, nullptr) << "told once the batch window has closed";
     EXPECT_TRUE(notice->text().endsWith("profile for them:\n    source1.avi")) << notice->text().toStdString();
     notice->close();
@@ -421,7 +421,7 @@ TEST_F(ConversionRun, LeftOutFilesAndTasksAreNamedWithoutStoppingTheUser)
     // Again, with nothing left to convert: no progress window, and why.
     Form1().LumoButton_RUNClick();
     EXPECT_EQ(driver.listed.size(), 1u);
-    notice = Form1().Notice.Shown();
+    notice = Parts().Notice.Shown();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->text().contains("done already")) << notice->text().toStdString();
     EXPECT_TRUE(Form1().isEnabled());
@@ -443,7 +443,7 @@ TEST_F(ConversionRun, RefusedStartsSayWhyAndShowNoProgress)
             QStringLiteral("Can not find required files, please reinstall!") }));
     EXPECT_TRUE(driver.boxes.empty());
     EXPECT_EQ(Record(0).State, TaskState::Ready);
-    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Idle);
+    EXPECT_EQ(Parts().FFVCL.Tag(), RunMark::Idle);
     EXPECT_TRUE(Form1().isVisible());
 }
 
@@ -467,7 +467,7 @@ TEST_F(ConversionRun, ClosingMidRunAsksAndOnlyOkStopsKeepingTheOutputs)
         Progress().close();
         if (asked == 1) {
             EXPECT_TRUE(Progress().isVisible()) << "Cancel keeps the batch";
-            EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Running);
+            EXPECT_EQ(Parts().FFVCL.Tag(), RunMark::Running);
         }
     };
     Form1().LumoButton_RUNClick();
@@ -503,7 +503,7 @@ TEST_F(ConversionRun, ExitClosesTheProgressWindowThenTheProgramASecondLater)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(Form1().isVisible());
     EXPECT_GE(clock.elapsed(), 500);
-    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::WindowClosed);
+    EXPECT_EQ(Parts().FFVCL.Tag(), RunMark::WindowClosed);
 }
 
 } // namespace
@@ -520,7 +520,7 @@ TEST_F(ConversionRun, ABatchEndingInTheTrayIsNotifiedAndTheNoticeOpensTheOutputF
     BatchDriver driver(Progress());
     bool inTray = false;
     driver.whileShowing = [&] {
-        if (!inTray && Form1().FFVCL.Tag() == RunMark::Running) {
+        if (!inTray && Parts().FFVCL.Tag() == RunMark::Running) {
             inTray = true;
             Progress().Button2->click();
         }
@@ -558,7 +558,7 @@ TEST_P(UnwatchedBatch, IsToldToTheDesktopAndTheNoticeOpensTheOutputFolder)
     otherProgram.setWindowTitle(QStringLiteral("Another program"));
     bool lookedAway = false;
     driver.whileShowing = [&] {
-        if (lookedAway || Form1().FFVCL.Tag() != RunMark::Running)
+        if (lookedAway || Parts().FFVCL.Tag() != RunMark::Running)
             return;
         lookedAway = true;
         if (GetParam() == LookAway::Minimise) {
@@ -600,7 +600,7 @@ TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
     BatchDriver driver(Progress());
     bool visited = false;
     driver.whileShowing = [&] {
-        if (visited || Form1().FFVCL.Tag() != RunMark::Running)
+        if (visited || Parts().FFVCL.Tag() != RunMark::Running)
             return;
         visited = true;
         Progress().Button2->click();
@@ -633,7 +633,7 @@ TEST_F(ConversionRun, BackgroundPutsTheBatchInTheTrayWherePauseOpenAndExitWork)
     EXPECT_TRUE(warnings.value(0).startsWith(QStringLiteral("Are you sure to stop converting?")));
     EXPECT_FALSE(Progress().isVisible());
     EXPECT_FALSE(Form1().isVisible());
-    EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::WindowClosed);
+    EXPECT_EQ(Parts().FFVCL.Tag(), RunMark::WindowClosed);
     EXPECT_EQ(Record(1).State, TaskState::Ready);
 }
 
@@ -684,7 +684,7 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
         EXPECT_FALSE(Progress().isVisible()) << batch;
         EXPECT_TRUE(Form1().isVisible()) << batch;
         EXPECT_TRUE(Form1().isEnabled()) << batch;
-        EXPECT_EQ(Form1().FFVCL.Tag(), RunMark::Idle) << batch;
+        EXPECT_EQ(Parts().FFVCL.Tag(), RunMark::Idle) << batch;
     };
 
     // 1: two sources to the end.
@@ -738,13 +738,13 @@ TEST_F(ConversionRun, EveryBatchOfOneRunConvertsItsOwnRows)
     // 5: in the tray, "Exit" refused: the batch goes on to its end.
     AddSources(1, 2.0, 6);
     WatchFrames(10);
-    Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+    Parts().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
         warnings << text;
         return MessageAnswer::Cancel;
     });
     bool refused = false;
     driver.whileShowing = [&] {
-        if (refused || Form1().FFVCL.Tag() != RunMark::Running)
+        if (refused || Parts().FFVCL.Tag() != RunMark::Running)
             return;
         refused = true;
         Progress().Button2->click();
@@ -832,8 +832,8 @@ TEST_F(ConversionRun, DropsOnTheStartPictureAndTheOpenDialogRemembersItsFolder)
             dialog->reject(); // never hang the test
     });
     answer.start(20);
-    Form1().Adder.LumoButton_addClick(&Form1());
-    Form1().Adder.LumoButton_addClick(&Form1());
+    Parts().Adder.LumoButton_addClick(&Form1());
+    Parts().Adder.LumoButton_addClick(&Form1());
     answer.stop();
     ASSERT_EQ(openedIn.size(), 2);
     EXPECT_EQ(openedIn[1], QString::fromStdString(sources.string()));
@@ -853,7 +853,7 @@ TEST_F(ConversionRun, SelectingASourceShowsItsFirstPicture)
     EXPECT_EQ(Form1().Panel1.Latest(), nullptr);
     AddSources(1, 0.5);
     Form1().TaskList1.SelectOnly(Model().TopLevel(0));
-    Form1().Settings.Tree1Change(Model().TopLevel(0));
+    Parts().Settings.Tree1Change(Model().TopLevel(0));
     QTRY_VERIFY(Form1().Panel1.Latest() != nullptr);
     EXPECT_EQ(Form1().Panel1.Latest()->width(), 160);
     EXPECT_EQ(Form1().Panel1.Latest()->height(), 120);
@@ -974,7 +974,7 @@ TEST_F(KeptList, ClosingDuringABatchKeepsItAsAnInterruptedOne)
     {
         BatchDriver driver(Progress());
         driver.whileShowing = [&] {
-            if (Form1().FFVCL.Tag() != RunMark::Running)
+            if (Parts().FFVCL.Tag() != RunMark::Running)
                 return;
             // As the session's end does: the main window closes.
             Form1().close();

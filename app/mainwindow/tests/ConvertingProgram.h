@@ -34,16 +34,16 @@ protected:
     {
         Form1().UsePowerManager(std::make_unique<tessaly::platform::FakePowerManager>());
         Form1().UseSoundPlayer(std::make_unique<tessaly::platform::FakeSoundPlayer>());
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+        Parts().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
             warnings << text;
             return MessageAnswer::Ok;
         });
         Form1().video_name1.setText(QString::fromStdString(output.string()));
         Form1().show();
-        const auto& catalog = Form1().ProfileCatalog;
+        const auto& catalog = Parts().ProfileCatalog;
         for (std::size_t i = 0; i < catalog.size(); ++i)
             if (catalog[i].Name == "AVI Video (XviD)")
-                Form1().Chooser.CurrentProfile = static_cast<int>(i);
+                Parts().Chooser.CurrentProfile = static_cast<int>(i);
     }
 
     tessaly::tasklist::TaskListModel& Model() { return Form1().TaskList1.Model(); }
@@ -59,7 +59,7 @@ protected:
         source = folder.path / (spec.name + spec.extension);
         std::string error;
         EXPECT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
-        EXPECT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
+        EXPECT_EQ(Parts().Adder.AddFiles({ QString::fromStdString(source.string()) }), 1);
         Form1().TaskList1.SelectOnly(Model().TopLevel(0));
     }
 

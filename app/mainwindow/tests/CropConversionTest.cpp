@@ -14,8 +14,8 @@
 
 namespace {
 
-using tessaly::testing::FixtureSpec;
 using tessaly::engine::Bitmap24;
+using tessaly::testing::FixtureSpec;
 
 constexpr tessaly::testing::FixtureMarker kMarker { 400, 300, 16 };
 
@@ -79,7 +79,8 @@ protected:
     // The crop window is ready once it shows its picture.
     bool WithCropWindow(const std::function<void()>& open, const std::function<void(TForm_crop&)>& script)
     {
-        return WithToolWindow<TForm_crop>(Crop(), [this] { return Crop().Image32.HasPicture(); }, open, script);
+        return WithToolWindow<TForm_crop>(
+            Crop(), [this] { return Crop().Image32.HasPicture(); }, open, script);
     }
 };
 

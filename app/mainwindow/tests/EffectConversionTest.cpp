@@ -40,7 +40,8 @@ protected:
     // The effect window is ready once it shows its picture.
     bool WithEffectWindow(const std::function<void()>& open, const std::function<void(TForm_effect&)>& script)
     {
-        return WithToolWindow<TForm_effect>(Effect(), [this] { return Effect().Image.HasPicture(); }, open, script);
+        return WithToolWindow<TForm_effect>(
+            Effect(), [this] { return Effect().Image.HasPicture(); }, open, script);
     }
 
     // Converts the checked tasks and returns the first picture of the output.

@@ -39,7 +39,7 @@ class MainWindowKeys : public ShownProgram {
 protected:
     void SetUp() override
     {
-        Form1().Adder.UsePicker(std::make_unique<CountingPicker>(filesAsked));
+        Parts().Adder.UsePicker(std::make_unique<CountingPicker>(filesAsked));
         ShowActive();
     }
 
@@ -90,9 +90,10 @@ TEST_F(MainWindowKeys, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu)
                 continue;
             const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
             EXPECT_FALSE(mnemonic.isEmpty()) << where.toStdString() << ": " << item->text().toStdString();
-            if (!mnemonic.isEmpty())
+            if (!mnemonic.isEmpty()) {
                 EXPECT_TRUE(taken.insert(mnemonic[0].toCombined()).second)
                     << where.toStdString() << ": " << item->text().toStdString();
+            }
         }
     };
     checkOneMenu(QList<const QAction*>(bar.begin(), bar.end()), QStringLiteral("menu bar"));
@@ -258,7 +259,7 @@ TEST_F(MainWindowKeys, TabReachesAddRemoveAndConvertWhichSpacePresses)
 TEST_F(MainWindowKeys, TheChooserOpensMovesChoosesAndClosesFromTheKeyboard)
 {
     AddTask({ "a.mp4" });
-    ProfileChooser& chooser = Form1().Chooser;
+    ProfileChooser& chooser = Parts().Chooser;
     Form1().profile_bar.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&Form1().profile_bar, Qt::Key_Return);
     ASSERT_TRUE(chooser.PRO_MENU.isVisible());

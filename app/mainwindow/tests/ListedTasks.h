@@ -48,11 +48,11 @@ protected:
         TForm1& form = Form1();
         const TTree record = tessaly::testing::ListedSourceRecord(
             { "/home/user/Videos/" + task.caption, task.durationText, task.sizeText, 185'000'000, task.hasVideo },
-            form.TaskIds.Next());
+            Parts().TaskIds.Next());
         const QModelIndex row = form.TaskList1.Model().AddTask(record);
         form.MAIN_LOGO.hide();
         form.TaskList1.SelectOnly(row);
-        form.Settings.ShowProfile(form.Chooser.CurrentProfile);
+        Parts().Settings.ShowProfile(Parts().Chooser.CurrentProfile);
         return row;
     }
 };

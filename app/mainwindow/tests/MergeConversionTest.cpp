@@ -37,11 +37,11 @@ protected:
             files << QString::fromStdString(file.string());
         }
         const int first = Model().TopLevelCount();
-        EXPECT_EQ(Form1().Adder.AddFiles(files), static_cast<int>(specs.size()));
+        EXPECT_EQ(Parts().Adder.AddFiles(files), static_cast<int>(specs.size()));
         TTree group = Record(first); // carries the profile as showing it leaves a row
         group.IsMerge = true;
         group.SourcePath = group.Caption = group.OutputBaseName = name;
-        group.TaskId = Form1().TaskIds.Next();
+        group.TaskId = Parts().TaskIds.Next();
         group.MergeCount = static_cast<std::int32_t>(specs.size());
         group.TargetWidth = group.TargetHeight = -1;
         // The rate the join writes, so that the parts are not re-timed.
@@ -51,7 +51,7 @@ protected:
         for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
             TTree source = Record(first + i);
             source.MergeIndex = i + 1;
-            source.TaskId = Form1().TaskIds.Next();
+            source.TaskId = Parts().TaskIds.Next();
             Model().AddChild(groupRow, source, false);
             added << Model().TopLevel(first + i);
         }
@@ -64,7 +64,7 @@ protected:
         std::string error;
         const fs::path file = folder.path / (name + ".avi");
         ASSERT_TRUE(tessaly::testing::writeFixture(kSmallAvi, file, error)) << error;
-        ASSERT_EQ(Form1().Adder.AddFiles({ QString::fromStdString(file.string()) }), 1);
+        ASSERT_EQ(Parts().Adder.AddFiles({ QString::fromStdString(file.string()) }), 1);
     }
 
     void Run()

@@ -3,6 +3,7 @@
 // mirroring with the profile dialog's twin boxes.
 
 #include "OutputSettings.h"
+#include "TestProfile.h"
 
 #include <QSignalSpy>
 
@@ -13,25 +14,15 @@ namespace {
 
 TFormat Profile(const std::string& name, int width, int height)
 {
-    TFormat profile;
-    profile.Name = name;
-    profile.Extension = width == 0 ? ".mp3" : ".mp4";
-    profile.Width = width;
-    profile.Height = height;
-    if (width != 0) {
-        profile.Resolutions = "Smart Fit,640*480,1280*720";
-        profile.VideoBitrates = "512 kbps,1000 kbps";
-        profile.FrameRates = "25 fps,29.97 fps";
-    }
-    profile.AudioBitrates = "96 kbps,128 kbps";
-    profile.SampleRates = "22050 Hz,44100 Hz";
-    profile.ChannelList = "1 Channel Mono,2 Channels Stereo";
-    profile.Video_Bitrate = 1000000;
-    profile.Frame_Rate = 25;
-    profile.Sample_Rate = 44100;
-    profile.Audio_Bitrate = 128000;
-    profile.Channels = 2;
-    profile.Norm = 1;
+    testing::TestProfile profile(width == 0 ? ".mp3" : ".mp4");
+    profile.Name(name)
+        .Size(width, height)
+        .AudioRateChoices("96 kbps,128 kbps", "22050 Hz,44100 Hz", "1 Channel Mono,2 Channels Stereo")
+        .VideoRates(1000000, 25)
+        .AudioRates(128000, 44100, 2)
+        .Norm(1);
+    if (width != 0)
+        profile.SizeChoices("Smart Fit,640*480,1280*720").VideoRateChoices("512 kbps,1000 kbps", "25 fps,29.97 fps");
     return profile;
 }
 

@@ -47,13 +47,13 @@ class PreviewWindow : public StartedProgram {
 protected:
     PreviewWindow()
     {
-        Form1().FFPlayer.UsePlayerFactory([this](tessaly::engine::PlayerCallbacks callbacks) {
+        Parts().FFPlayer.UsePlayerFactory([this](tessaly::engine::PlayerCallbacks callbacks) {
             auto player = std::make_unique<ScriptedPlayer>(std::move(callbacks));
             player->unplayable = unplayable;
             fake = player.get();
             return player;
         });
-        Form1().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
+        Parts().SkinMessage1.SetResponder([this](const QString& text, MessageKind, MessageButtons) {
             warnings << text;
             return MessageAnswer::Ok;
         });
@@ -66,7 +66,7 @@ protected:
     QModelIndex AddTask(const std::string& path)
     {
         TForm1& form = Form1();
-        return form.TaskList1.Model().AddTask(tessaly::testing::ListedSourceRecord({ path }, form.TaskIds.Next()));
+        return form.TaskList1.Model().AddTask(tessaly::testing::ListedSourceRecord({ path }, Parts().TaskIds.Next()));
     }
     void Select(const QModelIndex& row)
     {
@@ -130,13 +130,13 @@ TEST_F(PreviewWindow, SelectingTheSameTaskKeepsThePreviewAndAnotherStopsIt)
     const QModelIndex b = AddTask("/clips/b.mkv");
     Select(a);
     EXPECT_EQ(Buttons(), kLoaded);
-    EXPECT_EQ(Form1().Preview->PreviewFile(), "/clips/a.mp4");
+    EXPECT_EQ(Parts().Preview->PreviewFile(), "/clips/a.mp4");
     Click(Form1().LumoButton_play);
     fake->PlayTo(3'000'000);
     Settle();
     ASSERT_EQ(fake->calls, (std::vector<std::string> { "open /clips/a.mp4" }));
 
-    Form1().Settings.Tree1Change(a);
+    Parts().Settings.Tree1Change(a);
     Settle();
     EXPECT_EQ(fake->calls.size(), 1u);
     EXPECT_EQ(Buttons(), kPlaying);
@@ -144,7 +144,7 @@ TEST_F(PreviewWindow, SelectingTheSameTaskKeepsThePreviewAndAnotherStopsIt)
 
     Select(b);
     EXPECT_EQ(fake->calls.back(), "stop");
-    EXPECT_EQ(Form1().Preview->PreviewFile(), "/clips/b.mkv");
+    EXPECT_EQ(Parts().Preview->PreviewFile(), "/clips/b.mkv");
     EXPECT_EQ(Buttons(), kStopped);
     EXPECT_EQ(Position(), "00:00:00.000");
     EXPECT_FALSE(Form1().bsSkinSlider2.isEnabled());
@@ -152,7 +152,7 @@ TEST_F(PreviewWindow, SelectingTheSameTaskKeepsThePreviewAndAnotherStopsIt)
 
     Form1().TaskList1.Selection().clearSelection();
     Settle();
-    EXPECT_EQ(Form1().Preview->PreviewFile(), "");
+    EXPECT_EQ(Parts().Preview->PreviewFile(), "");
     EXPECT_EQ(Buttons(), (Transport { false, false, false, false }));
     EXPECT_FALSE(Form1().SOUND_VOL.isEnabled());
 }
@@ -204,7 +204,7 @@ TEST_F(PreviewWindow, TheEndRewindsAndWaitsPausedOnTheFirstPicture)
     EXPECT_EQ(Position(), "00:00:00.000");
     EXPECT_EQ(Form1().bsSkinSlider2.value(), 0);
     EXPECT_EQ(Buttons(), kPaused);
-    EXPECT_TRUE(Form1().FFPlayer.Paused());
+    EXPECT_TRUE(Parts().FFPlayer.Paused());
 }
 
 TEST_F(PreviewWindow, DraggingTheSliderSeeksAndResumesOnlyWhatPlayed)
@@ -229,7 +229,7 @@ TEST_F(PreviewWindow, DraggingTheSliderSeeksAndResumesOnlyWhatPlayed)
         slider.setValue(135);
         Settle();
         // The picture follows the thumb, the thumb stays where it is held.
-        EXPECT_TRUE(Form1().FFPlayer.Paused());
+        EXPECT_TRUE(Parts().FFPlayer.Paused());
         EXPECT_EQ(Position(), "00:00:05.000");
         fake->PlayTo(4'000'000);
         Settle();
@@ -244,7 +244,7 @@ TEST_F(PreviewWindow, DraggingTheSliderSeeksAndResumesOnlyWhatPlayed)
         }
         EXPECT_EQ(fake->calls, expected);
         EXPECT_EQ(Buttons(), c.after);
-        EXPECT_EQ(Form1().FFPlayer.Paused(), c.pausedFirst);
+        EXPECT_EQ(Parts().FFPlayer.Paused(), c.pausedFirst);
         // Position reports move the slider again.
         fake->PlayTo(6'000'000);
         Settle();
@@ -276,7 +276,7 @@ TEST_F(PreviewWindow, ReleasingTheSliderWithoutMovingItDoesNotSeek)
     slider.setSliderDown(false);
     Settle();
     EXPECT_EQ(Seeks(), 0u);
-    EXPECT_FALSE(Form1().FFPlayer.Paused());
+    EXPECT_FALSE(Parts().FFPlayer.Paused());
 }
 
 TEST_F(PreviewWindow, PlayedBarFollowsTheSlider)
@@ -388,7 +388,7 @@ TEST_F(PreviewWindow, ClosingWhilePlayingStopsThePlayerWithNoHandlerAfter)
     Form1().close();
     Settle();
     EXPECT_EQ(fake->calls.back(), "stop wait");
-    EXPECT_EQ(Form1().FFPlayer.AudioVolume(), 0);
+    EXPECT_EQ(Parts().FFPlayer.AudioVolume(), 0);
     EXPECT_EQ(Position(), "00:00:02.000");
 }
 

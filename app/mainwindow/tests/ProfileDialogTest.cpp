@@ -98,7 +98,7 @@ TEST_F(ProfileDialog, CancelAndTheCloseButtonPutBackTheTasksAsTheyWereAtOpening)
 
 TEST_F(ProfileDialog, DefaultRestoresTheProfilesValues)
 {
-    const TFormat& mp4 = Form1().ProfileCatalog[kMp4];
+    const TFormat& mp4 = Parts().ProfileCatalog[kMp4];
     WhileOpen([&](TForm_seting& dialog) {
         dialog.Video_size1.setCurrentIndex(2);
         dialog.video_quality1.setCurrentIndex(1);

@@ -26,10 +26,10 @@ TEST_F(ProfileWindows, ChoosingAnEntryAppliesItAndUpdatesTheRecentGroupAndLastCl
     EXPECT_EQ(SetupIni().ReadInteger("LastClick", "Subitem", -1), 1);
     EXPECT_EQ(SetupIni().ReadInteger("ProFiles", "Recent_1", -1), kAvi);
     EXPECT_EQ(SetupIni().ReadInteger("ProFiles", "Default", -1), kAvi);
-    EXPECT_EQ(Form1().Chooser.CurrentProfile, kAvi);
-    EXPECT_EQ(Form1().Chooser.CurrentProfileName, QStringLiteral("AVI Video"));
+    EXPECT_EQ(Parts().Chooser.CurrentProfile, kAvi);
+    EXPECT_EQ(Parts().Chooser.CurrentProfileName, QStringLiteral("AVI Video"));
     EXPECT_EQ(EntryNames(0).value(0), QStringLiteral("H1 AVI Video"));
-    EXPECT_FALSE(Form1().PanelUpdating.IsSet());
+    EXPECT_FALSE(Parts().PanelUpdating.IsSet());
     EXPECT_TRUE(Form1().Menu.ProfileSettings1->isEnabled());
 
     // The same profile again from the recent group.
@@ -60,14 +60,14 @@ TEST_F(ProfileWindows, TheMenuOpensFromTheToolsMenuTheListAndTheProfileButton)
     for (QAction* item : { Form1().Menu.casdf1, Form1().TreePopup.ChangeProfile1 }) {
         item->setEnabled(true);
         item->trigger();
-        EXPECT_TRUE(Form1().ProfilesPopup.PROMenu.isVisible()) << item->objectName().toStdString();
-        Form1().ProfilesPopup.PROMenu.hide();
+        EXPECT_TRUE(Parts().ProfilesPopup.PROMenu.isVisible()) << item->objectName().toStdString();
+        Parts().ProfilesPopup.PROMenu.hide();
     }
     Form1().Button_profile.setEnabled(true);
     Form1().Button_profile.click();
-    EXPECT_TRUE(Form1().ProfilesPopup.PROMenu.isVisible());
-    Form1().ProfilesPopup.PROMenu.hide();
-    EXPECT_EQ(Form1().ProfilesPopup.PROMenu.actions().size(), 15);
+    EXPECT_TRUE(Parts().ProfilesPopup.PROMenu.isVisible());
+    Parts().ProfilesPopup.PROMenu.hide();
+    EXPECT_EQ(Parts().ProfilesPopup.PROMenu.actions().size(), 15);
 }
 
 TEST_F(ProfileWindows, ASavedProfileIsListedInItsGroupAtOnceAndAfterARestart)
@@ -80,9 +80,9 @@ TEST_F(ProfileWindows, ASavedProfileIsListedInItsGroupAtOnceAndAfterARestart)
 
     SaveProfileAs(QStringLiteral("Mine"));
 
-    const int mine = Form1().CatalogCount + 1;
-    ASSERT_EQ(static_cast<int>(Form1().ProfileCatalog.size()), mine + 1);
-    const TFormat& saved = Form1().ProfileCatalog.back();
+    const int mine = Parts().CatalogCount + 1;
+    ASSERT_EQ(static_cast<int>(Parts().ProfileCatalog.size()), mine + 1);
+    const TFormat& saved = Parts().ProfileCatalog.back();
     EXPECT_EQ(saved.Name, "Mine");
     EXPECT_EQ(saved.categoryid, 14);
     EXPECT_EQ(saved.Extension, ".mp4");
@@ -93,7 +93,7 @@ TEST_F(ProfileWindows, ASavedProfileIsListedInItsGroupAtOnceAndAfterARestart)
 
     Restart();
     EXPECT_EQ(EntryNames(14), QStringList { QStringLiteral("U%1 Mine").arg(mine) });
-    EXPECT_EQ(Form1().ProfileCatalog.back().Frame_Rate, 29.97);
+    EXPECT_EQ(Parts().ProfileCatalog.back().Frame_Rate, 29.97);
 }
 
 // A profile chosen in the chooser is recent in the menu too; "Smart Fit" is
@@ -102,11 +102,11 @@ TEST_F(ProfileWindows, TheChoosersChoicesAreRecentInTheMenuAndSmartFitIsSavedAsS
 {
     const QModelIndex task = AddTask("/videos/a.mkv");
     ASSERT_TRUE(EntryNames(0).isEmpty());
-    Form1().Chooser.RecordChoice(kAvi, "Video", 0);
-    Form1().ProfilesPopup.Popup(QPoint(0, 0));
-    EXPECT_TRUE(Form1().ProfilesPopup.Group(0).menuAction()->isEnabled());
+    Parts().Chooser.RecordChoice(kAvi, "Video", 0);
+    Parts().ProfilesPopup.Popup(QPoint(0, 0));
+    EXPECT_TRUE(Parts().ProfilesPopup.Group(0).menuAction()->isEnabled());
     EXPECT_EQ(EntryNames(0), QStringList { QStringLiteral("H%1 AVI Video").arg(kAvi) });
-    Form1().ProfilesPopup.PROMenu.hide();
+    Parts().ProfilesPopup.PROMenu.hide();
 
     Entry(1, QStringLiteral("P0"))->trigger();
     // The user picks "Smart Fit": the task keeps this source's 1280 x 720.
@@ -116,19 +116,19 @@ TEST_F(ProfileWindows, TheChoosersChoicesAreRecentInTheMenuAndSmartFitIsSavedAsS
     SaveProfileAs(QStringLiteral("Fits"));
     EXPECT_EQ(UserIni().ReadInteger("Save_1", "Width", 0), -1);
     EXPECT_EQ(UserIni().ReadInteger("Save_1", "Height", 0), -1);
-    EXPECT_EQ(Form1().ProfileCatalog.back().Width, -1);
+    EXPECT_EQ(Parts().ProfileCatalog.back().Width, -1);
 }
 
 TEST_F(ProfileWindows, CancellingTheNameChangesNothing)
 {
     AddTask("/videos/a.mkv");
     Entry(1, QStringLiteral("P0"))->trigger();
-    const std::size_t catalogSize = Form1().ProfileCatalog.size();
+    const std::size_t catalogSize = Parts().ProfileCatalog.size();
 
     SaveProfileAs(std::nullopt);
 
     EXPECT_FALSE(std::filesystem::exists(folder.path / "User.ini"));
-    EXPECT_EQ(Form1().ProfileCatalog.size(), catalogSize);
+    EXPECT_EQ(Parts().ProfileCatalog.size(), catalogSize);
     EXPECT_TRUE(EntryNames(14).isEmpty());
 }
 
@@ -155,7 +155,7 @@ TEST_F(ProfileWindows, ATaskWithoutAProfileCannotBeSaved)
 {
     const QModelIndex task = AddTask("/videos/a.mkv");
     Record(task).ProfileIndex = -1;
-    Form1().Settings.Tree1Change(task);
+    Parts().Settings.Tree1Change(task);
     EXPECT_FALSE(Form1().Menu.Saveprofileas1->isEnabled());
     Form1().Menu.Saveprofileas1->setEnabled(true);
     SaveProfileAs(QStringLiteral("Nothing"));

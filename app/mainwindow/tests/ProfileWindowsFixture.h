@@ -22,7 +22,7 @@ protected:
     {
         tessaly::tasklist::TaskList& list = Form1().TaskList1;
         const QModelIndex row = list.Model().AddTask(
-            tessaly::testing::ListedSourceRecord({ .path = path, .hasVideo = video }, Form1().TaskIds.Next()));
+            tessaly::testing::ListedSourceRecord({ .path = path, .hasVideo = video }, Parts().TaskIds.Next()));
         list.SelectOnly(row);
         return row;
     }
@@ -36,7 +36,7 @@ protected:
 
     QAction* Entry(int groupId, const QString& name)
     {
-        for (QAction* action : Form1().ProfilesPopup.Group(groupId).actions())
+        for (QAction* action : Parts().ProfilesPopup.Group(groupId).actions())
             if (action->objectName() == name)
                 return action;
         ADD_FAILURE() << "no entry " << name.toStdString() << " in group " << groupId;
@@ -46,7 +46,7 @@ protected:
     QStringList EntryNames(int groupId)
     {
         QStringList names;
-        for (const QAction* action : Form1().ProfilesPopup.Group(groupId).actions())
+        for (const QAction* action : Parts().ProfilesPopup.Group(groupId).actions())
             names << action->objectName() + QLatin1Char(' ') + action->text();
         return names;
     }

@@ -3,9 +3,9 @@
 // temporary program folder, with the desktop and the folder browser faked.
 
 #include "AppWindows.h"
-#include "TForm1.h"
 #include "TForm_Preferences.h"
 #include "TestProgramFolder.h"
+#include "mainwindow/testing/MainWindowAccess.h"
 
 #include "IniFile.h"
 #include "PathPickers.h"
@@ -46,6 +46,8 @@ protected:
     }
 
     TForm1& Form1() { return *windows->Form1; }
+    // What the main window holds besides its controls.
+    MainWindowParts& Parts() { return tessaly::testing::Inside(Form1()); }
     TForm_Preferences& Preferences() { return *windows->Form_Preferences; }
 
     std::string Stored(const char* key) const

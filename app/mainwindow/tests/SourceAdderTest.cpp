@@ -7,6 +7,7 @@
 
 #include "EngineLibrary.h"
 #include "MediaFixtures.h"
+#include "TestProfile.h"
 
 #include <QDir>
 #include <QWidget>
@@ -43,23 +44,14 @@ QString Fixture(const char* fileName)
 
 TFormat VideoProfile()
 {
-    TFormat profile;
-    profile.Name = "MP4 Video";
-    profile.Extension = ".mp4";
-    profile.Resolutions = "Smart Fit,320*240,640*480";
-    profile.VideoBitrates = "512 kbps,1000 kbps";
-    profile.FrameRates = "25 fps,30 fps";
-    profile.AudioBitrates = "128 kbps";
-    profile.SampleRates = "44100 Hz";
-    profile.ChannelList = "2 Channels Stereo";
-    profile.Width = -1;
-    profile.Height = -1;
-    profile.Video_Bitrate = 1000000;
-    profile.Frame_Rate = 25;
-    profile.Sample_Rate = 44100;
-    profile.Audio_Bitrate = 128000;
-    profile.Channels = 2;
-    return profile;
+    return testing::TestProfile(".mp4")
+        .Name("MP4 Video")
+        .SizeChoices("Smart Fit,320*240,640*480")
+        .VideoRateChoices("512 kbps,1000 kbps", "25 fps,30 fps")
+        .AudioRateChoices("128 kbps", "44100 Hz", "2 Channels Stereo")
+        .Size(-1, -1)
+        .VideoRates(1000000, 25)
+        .AudioRates(128000, 44100, 2);
 }
 
 class SourceAdderTest : public ::testing::Test {

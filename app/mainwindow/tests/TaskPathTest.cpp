@@ -1,7 +1,9 @@
 // The windows and the command-line converter make the same task: for every
-// shipped profile and a table of panel choices, a task whose boxes were set
-// in the output settings panel and one prepared from the same texts as the
-// converter's arguments give the same option texts, word for word.
+// shipped profile and a table of panel choices, the one prepare path is run
+// twice, once with what the windows give it (a row whose boxes were set in
+// the output settings panel, and the boxes as they stand) and once with
+// what the converter gives it (a probed source and the same texts as its
+// arguments), and both give the same option texts, word for word.
 
 #include "FakeMediaLookup.h"
 #include "ListedSource.h"
@@ -9,6 +11,7 @@
 #include "OutputSettings.h"
 #include "PanelRules.h"
 #include "ProfileCatalog.h"
+#include "ProgramFolder.h"
 #include "TaskSetup.h"
 
 #include <QTemporaryDir>
@@ -88,7 +91,7 @@ protected:
         const auto loaded = profiles::LoadCatalog(CATALOG_FIXTURE);
         EXPECT_TRUE(loaded.ok()) << loaded.error.describe();
         catalog = loaded.profiles;
-        folders = { outputFolder.path().toStdString() + "/", "/opt/tessaly/" };
+        folders = run::FoldersFor(outputFolder.path().toStdString(), settings::ProgramFolder("/opt/tessaly"));
     }
 
     // Picks text in the panel's box as a user would; false when the box
@@ -108,8 +111,8 @@ protected:
     }
 
     // The task as the windows make it: a new row takes the profile, the
-    // boxes are set one by one, and the batch's settings are read from the
-    // panel. Nothing when a choice is not among the boxes' entries.
+    // boxes are set one by one, and the start prepares the row with the
+    // panel's boxes. Nothing when a choice is not among the boxes' entries.
     std::optional<Options> ThroughThePanel(int profileIndex, const PanelChoices& choices)
     {
         // The boxes a profile does not fill keep what the last task chose;
@@ -126,15 +129,26 @@ protected:
                 return std::nullopt;
         const TFormat* shown = settings.ShownProfile();
         EXPECT_NE(shown, nullptr);
-        const BuilderSettings batch = run::SettingsForChoices(*shown, panelBoxes.Choices(), folders);
-        return Build(list.Model().Record(row), batch);
+        TFormat shownCopy = *shown;
+        const run::PreparedTask prepared = run::PrepareTask({ .origin = run::TaskOrigin::PanelRow,
+            .source = &list.Model().Record(row),
+            .profile = &shownCopy,
+            .profileIndex = profileIndex,
+            .choices = panelBoxes.Choices(),
+            .folders = folders });
+        return Build(prepared.task, prepared.settings);
     }
 
     // The task as tessaly-convert makes it from the same texts.
     std::optional<Options> AsArguments(int profileIndex, const PanelChoices& choices)
     {
         TFormat profile = catalog[static_cast<std::size_t>(profileIndex)];
-        const run::PreparedTask prepared = run::PrepareTask(profile, profileIndex, source, choices, {}, folders);
+        const run::PreparedTask prepared = run::PrepareTask({ .origin = run::TaskOrigin::ProbedFile,
+            .source = &source,
+            .profile = &profile,
+            .profileIndex = profileIndex,
+            .choices = choices,
+            .folders = folders });
         EXPECT_TRUE(prepared.problems.empty()) << prepared.problems.front();
         if (prepared.profileRefused)
             return std::nullopt;

@@ -41,8 +41,8 @@ TEST_F(ShownProgram, EveryEntryOfEveryPanelBoxShowsInFull)
         for (const std::string& entry : tessaly::panel::SplitProfileList(list))
             entries[&box].insert(entry);
     };
-    ASSERT_GT(Form1().ProfileCatalog.size(), 100u) << "the shipped catalog";
-    for (const TFormat& profile : Form1().ProfileCatalog) {
+    ASSERT_GT(Parts().ProfileCatalog.size(), 100u) << "the shipped catalog";
+    for (const TFormat& profile : Parts().ProfileCatalog) {
         add(panel.Video_size, profile.Resolutions);
         add(panel.video_quality, profile.VideoBitrates);
         add(panel.Video_FrameRate, profile.FrameRates);
@@ -145,7 +145,7 @@ TEST_F(ShownProgram, ProfileBarKeepsItsLettersWhenATaskIsSelected)
     const QImage atStart = Form1().profile_bar.pixmap().toImage();
     ShowActive();
     AddTask({ "a.mp4" });
-    Form1().Chooser.ShowProfileInBar(Form1().Chooser.CurrentProfile);
+    Parts().Chooser.ShowProfileInBar(Parts().Chooser.CurrentProfile);
     EXPECT_EQ(Form1().profile_bar.pixmap().toImage(), atStart);
 }
 

@@ -182,8 +182,9 @@ TEST_F(Conventions, AFileInTheWay)
         EXPECT_EQ(run.status, c.status) << run.out << run.err;
         EXPECT_EQ(Files(folder / "out"), c.files);
         EXPECT_EQ(ReadAll(folder / "out" / "clip.mp4") == old, c.oldKept);
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_NE(run.err.find("out/clip.mp4: exists; not overwritten"), std::string::npos) << run.err;
+        }
     }
     // The source is never the one replaced.
     const Outcome self = Convert(folder, { "-p0", "-o", "clip.mp4", "--overwrite", "clip.mp4" });

@@ -2,6 +2,7 @@
 // container, the codecs the builder would use and the picture size.
 
 #include "ProfileList.h"
+#include "TestProfile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,26 +14,19 @@ using namespace tessaly::cli;
 
 std::vector<TFormat> Catalog()
 {
-    TFormat video;
-    video.Name = "Phone video";
-    video.Extension = ".mp4";
-    video.categoryid = 7;
-    video.Width = 640;
-    video.Height = 360;
-    video.VideoEncoder = "H264";
-    video.AudioEncoder = "Smart Fit";
-    video.AudioEnclist = "AAC,MP3";
+    TFormat video = tessaly::testing::TestProfile(".mp4")
+                        .Name("Phone video")
+                        .Category(7)
+                        .Size(640, 360)
+                        .VideoEncoders("", "H264")
+                        .AudioEncoders("AAC,MP3", "Smart Fit");
     TFormat keeps = video;
     keeps.Name = "Same size";
     keeps.Width = -1;
     keeps.Height = -1;
     keeps.VideoEncoder = "";
     keeps.VideoEnclist = "Smart Fit";
-    TFormat audio;
-    audio.Name = "Music";
-    audio.Extension = ".mp3";
-    audio.categoryid = 2;
-    audio.AudioEncoder = "MP3";
+    TFormat audio = tessaly::testing::TestProfile(".mp3").Name("Music").Category(2).AudioEncoders("", "MP3");
     return { video, keeps, audio };
 }
 

@@ -104,7 +104,7 @@ TEST_F(EngineMediaLookupTest, ChecksEncodersAgainstTheContainerAsTheFakeDoes)
     }
 }
 
-class EngineWorkedExample : public testing::TempFolderTest {
+class EnginePaddedWidescreen : public testing::TempFolderTest {
 protected:
     void SetUp() override
     {
@@ -113,10 +113,10 @@ protected:
     }
 };
 
-TEST_F(EngineWorkedExample, BuildsAsWithTheFake)
+TEST_F(EnginePaddedWidescreen, BuildsAsWithTheFake)
 {
     const EngineMediaLookup media;
-    TTree task = testing::WorkedExampleTask();
+    TTree task = testing::PaddedWidescreenTask();
     BuilderState state;
     const auto out = BuildOutputOptions(task, settings_, media, state);
     const int processors = media.ProcessorCount();

@@ -459,11 +459,9 @@ TEST_P(OptionsThroughEngine, ConvertsAsTheOptionsSay)
         else
             result = info;
     };
-    const int queued = encoder.AddTask(input.SourceFile, { input.SourceFile, input.OptionText });
+    const int queued = encoder.AddTask(input.FileName, input);
     ASSERT_GE(queued, 0) << encoder.LastFailureText();
-    ASSERT_GE(encoder.SetOutput(queued, output.TargetFile, run::ToEngine(output)), 0)
-        << encoder.LastFailureText() << "\n"
-        << texts;
+    ASSERT_GE(encoder.SetOutput(queued, output.TargetFile, output), 0) << encoder.LastFailureText() << "\n" << texts;
     encoder.StartTask(1);
     ASSERT_TRUE(loop.RunUntil(ended, std::chrono::minutes(1))) << "no end of the batch";
     ASSERT_TRUE(result);

@@ -1,6 +1,6 @@
 #pragma once
-// The task of the worked example and a temporary output folder, shared by
-// the option builder's tests.
+// A 4:3 source task padded to a widescreen profile and a temporary output
+// folder, shared by the option builder's tests.
 
 #include "BuilderSettings.h"
 #include "TTree.h"
@@ -15,7 +15,7 @@ namespace tessaly::testing {
 
 // C:\in\clip.avi, 640 x 480 MPEG-4 at 25 fps and 1500 kbit/s, MP3 audio at
 // 128 kbit/s, stereo, 44100 Hz, to an ".mp4" profile of 1280 x 720.
-inline TTree WorkedExampleTask()
+inline TTree PaddedWidescreenTask()
 {
     TTree task;
     task.SourcePath = "/in/clip.avi";

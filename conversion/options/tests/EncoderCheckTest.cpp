@@ -62,7 +62,7 @@ TEST(EncoderRefusal, NamesTheEncoderAndTheContainer)
     };
     const FakeMediaLookup media(false, 1);
     for (const auto& c : cases) {
-        TTree task = testing::WorkedExampleTask();
+        TTree task = testing::PaddedWidescreenTask();
         task.OutputExt = c.ext;
         task.VideoEncoder = c.video;
         task.AudioEncoder = c.audio;
@@ -75,7 +75,7 @@ TEST(EncoderRefusal, NamesTheEncoderAndTheContainer)
 
 TEST(EncoderRefusal, AnAudioOutputIgnoresTheVideoBox)
 {
-    TTree task = testing::WorkedExampleTask();
+    TTree task = testing::PaddedWidescreenTask();
     task.OutputExt = ".mka";
     task.TargetWidth = task.TargetHeight = 0;
     task.VideoEncoder = "bogus";

@@ -13,7 +13,7 @@
 namespace tessaly {
 namespace {
 
-using testing::WorkedExampleTask;
+using testing::PaddedWidescreenTask;
 
 std::size_t Occurrences(const std::string& text, const std::string& part)
 {
@@ -23,11 +23,11 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-class WorkedExample : public testing::TempFolderTest { };
+class PaddedWidescreen : public testing::TempFolderTest { };
 
-TEST_F(WorkedExample, WithoutLibfaac)
+TEST_F(PaddedWidescreen, WithoutLibfaac)
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     BuilderState state;
     state.ThreadDemand = 3;
     const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), state);
@@ -40,12 +40,11 @@ TEST_F(WorkedExample, WithoutLibfaac)
     EXPECT_EQ(out.HookPixelBits, 24);
     EXPECT_FALSE(out.JoinInputs);
     EXPECT_FALSE(out.HookVideoOutput);
-    EXPECT_TRUE(out.SecondOptionText.empty());
 }
 
-TEST_F(WorkedExample, WithLibfaac)
+TEST_F(PaddedWidescreen, WithLibfaac)
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     BuilderState state;
     const auto out = BuildOutputOptions(task, settings_, FakeMediaLookup(true, 4), state);
     EXPECT_EQ(out.OptionText,
@@ -54,9 +53,9 @@ TEST_F(WorkedExample, WithLibfaac)
     EXPECT_EQ(state.ThreadDemand, 4);
 }
 
-TEST_F(WorkedExample, NormalisesTheRecordOnceAndForAll)
+TEST_F(PaddedWidescreen, NormalisesTheRecordOnceAndForAll)
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     task.TargetWidth = task.TargetHeight = -1;
     task.VideoEncoder = "LibX264";
     task.AudioEncoder = "-1";
@@ -77,11 +76,11 @@ TEST_F(WorkedExample, NormalisesTheRecordOnceAndForAll)
     EXPECT_EQ(second.TargetFile, InFolder("clip_(new_1).mp4"));
 }
 
-TEST_F(WorkedExample, SkipsTasksWithoutProfileOrDone)
+TEST_F(PaddedWidescreen, SkipsTasksWithoutProfileOrDone)
 {
     for (const auto& [profile, state] :
         { std::pair { "---", TaskState::Ready }, std::pair { "MP4", TaskState::Done } }) {
-        TTree task = WorkedExampleTask();
+        TTree task = PaddedWidescreenTask();
         task.ProfileName = profile;
         task.State = state;
         task.TargetWidth = -1;
@@ -93,9 +92,9 @@ TEST_F(WorkedExample, SkipsTasksWithoutProfileOrDone)
     }
 }
 
-TEST_F(WorkedExample, MergeJoinCopiesMatroskaAndNeverHooks)
+TEST_F(PaddedWidescreen, MergeJoinCopiesMatroskaAndNeverHooks)
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     task.OutputExt = ".mkv";
     task.EffectOn = true;
     task.Volume = 150; // applied to the parts already
@@ -114,9 +113,9 @@ TEST_F(WorkedExample, MergeJoinCopiesMatroskaAndNeverHooks)
     EXPECT_FALSE(ordinary.JoinInputs);
 }
 
-TEST_F(WorkedExample, MergePartsGoToTheMergeFolder)
+TEST_F(PaddedWidescreen, MergePartsGoToTheMergeFolder)
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     task.IsMerge = true;
     task.SourcePath = "Holiday";
     task.MergeCount = 3;
@@ -126,17 +125,17 @@ TEST_F(WorkedExample, MergePartsGoToTheMergeFolder)
     EXPECT_EQ(out.TargetFile, InFolder("Merge/Holiday~3_2_(new).mp4"));
 }
 
-TEST_F(WorkedExample, ThreadDemand)
+TEST_F(PaddedWidescreen, ThreadDemand)
 {
     const FakeMediaLookup quad(false, 4);
     BuilderState state;
-    TTree first = WorkedExampleTask();
-    TTree second = WorkedExampleTask();
+    TTree first = PaddedWidescreenTask();
+    TTree second = PaddedWidescreenTask();
     BuildOutputOptions(first, settings_, quad, state);
     BuildOutputOptions(second, settings_, quad, state);
     EXPECT_EQ(state.ThreadDemand, 8) << "two libx264 tasks, 4 each";
 
-    TTree matroska = WorkedExampleTask();
+    TTree matroska = PaddedWidescreenTask();
     matroska.OutputExt = ".mkv";
     BuilderState mkvState;
     const auto out = BuildOutputOptions(matroska, settings_, quad, mkvState);
@@ -144,7 +143,7 @@ TEST_F(WorkedExample, ThreadDemand)
 
     // One processor: no thread option, but the container still counts.
     BuilderState single;
-    TTree mov = WorkedExampleTask();
+    TTree mov = PaddedWidescreenTask();
     mov.OutputExt = ".mov";
     const auto movOut = BuildOutputOptions(mov, settings_, FakeMediaLookup(false, 1), single);
     EXPECT_EQ(movOut.OptionText.find("-threads"), std::string::npos);
@@ -155,7 +154,7 @@ TEST_F(WorkedExample, ThreadDemand)
         BuilderState shared;
         BuilderSettings settings = settings_;
         settings.EncoderThreads = share;
-        TTree task = WorkedExampleTask();
+        TTree task = PaddedWidescreenTask();
         const auto sharedOut = BuildOutputOptions(task, settings, quad, shared);
         EXPECT_TRUE(sharedOut.OptionText.ends_with(" -threads " + std::to_string(expected))) << sharedOut.OptionText;
         EXPECT_EQ(shared.ThreadDemand, expected);
@@ -176,7 +175,7 @@ class BuilderCases : public testing::TempFolderTest, public ::testing::WithParam
 TEST_P(BuilderCases, OptionText)
 {
     const BuilderCase& c = GetParam();
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     BuilderSettings settings = settings_;
     c.setup(task, settings);
     BuilderState state;
@@ -772,10 +771,10 @@ struct CommaNumpunct : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
-TEST_F(WorkedExample, OptionTextsKeepThePointUnderADecimalCommaLocale)
+TEST_F(PaddedWidescreen, OptionTextsKeepThePointUnderADecimalCommaLocale)
 {
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumpunct));
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     task.FrameRate = 29.97;
     task.ClipOn = true;
     task.ClipStart = 10'500'000;
@@ -796,8 +795,8 @@ TEST_F(WorkedExample, OptionTextsKeepThePointUnderADecimalCommaLocale)
 TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
 {
     BuilderSettings settings;
-    TTree task = WorkedExampleTask();
-    EXPECT_EQ(BuildInputOptions(task, settings), (TInputOptions { "/in/clip.avi", "", "", 0, 0 }));
+    TTree task = PaddedWidescreenTask();
+    EXPECT_EQ(BuildInputOptions(task, settings), (TInputOptions { "/in/clip.avi", "" }));
 
     task.SourcePath = "/in/song.MP3";
     EXPECT_EQ(BuildInputOptions(task, settings).OptionText, " -vn");
@@ -816,7 +815,7 @@ TEST(BuildInputOptions, AudioSourcesAndSpeedClip)
 
 TEST(BuildInputOptions, ATiltedSourceIsTakenAsStored)
 {
-    TTree task = WorkedExampleTask();
+    TTree task = PaddedWidescreenTask();
     task.SourceTilted = true;
     EXPECT_EQ(BuildInputOptions(task, BuilderSettings {}).OptionText, " -noautorotate");
 }

@@ -142,6 +142,9 @@ TEST_F(OutputNaming, PatternsAndReplacing)
     task.SourceHeight = 1080;
     task.TargetWidth = 1280;
     task.TargetHeight = 720;
+    // A field's name inside a value is written as it is.
+    task.ProfileName = "Mine {date}/{name}";
+    settings_.OutputNameDate = "2027-01-03";
     struct Case {
         const char* pattern;
         const char* ending;
@@ -154,6 +157,7 @@ TEST_F(OutputNaming, PatternsAndReplacing)
         { "upper.MP4", ".mp4", "upper.MP4" },
         { "other.mkv", ".mp4", "other.mkv.mp4" },
         { "{unknown}.{ext}", ".avi", "{unknown}.avi" },
+        { "{profile} {date}", ".mp4", "Mine {date}-{name} 2027-01-03.mp4" },
     };
     for (const Case& c : cases) {
         settings_.OutputNamePattern = c.pattern;

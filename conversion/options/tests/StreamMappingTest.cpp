@@ -153,7 +153,7 @@ TEST_F(StreamMappingTest, KeepsWhatTheContainerHolds)
     };
     for (const MappingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TTree task = testing::WorkedExampleTask();
+        TTree task = testing::PaddedWidescreenTask();
         task.OutputExt = c.ext;
         task.ProfileCategory = c.category;
         // Copy where the container allows it, so the coding rules show.
@@ -175,7 +175,7 @@ TEST_F(StreamMappingTest, KeepsWhatTheContainerHolds)
 
 TEST_F(StreamMappingTest, MergePartsKeepOneTrackForTheJoin)
 {
-    TTree task = testing::WorkedExampleTask();
+    TTree task = testing::PaddedWidescreenTask();
     task.OutputExt = ".mkv";
     task.IsMerge = true;
     task.MergeCount = 2;

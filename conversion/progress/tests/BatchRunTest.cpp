@@ -71,7 +71,7 @@ struct RunFixture : ::testing::Test {
     progress::StartRequest Request(const std::filesystem::path& folder, const std::filesystem::path& clip)
     {
         progress::StartRequest request;
-        request.settings.OutputFolder = folder.string();
+        request.folders.output = folder.string();
         request.oldFilmClip = clip;
         return request;
     }

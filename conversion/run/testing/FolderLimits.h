@@ -23,7 +23,8 @@ public:
     explicit ReadOnlyFolder(std::filesystem::path folder)
         : folder_(std::move(folder))
     {
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write
+        std::filesystem::permissions(folder_,
+            std::filesystem::perms::owner_write | std::filesystem::perms::group_write
                 | std::filesystem::perms::others_write,
             std::filesystem::perm_options::remove);
         header_.version = _LINUX_CAPABILITY_VERSION_3;

@@ -2,6 +2,7 @@
 
 #include "AvailableEncoders.h"
 #include "FakeMediaLookup.h"
+#include "TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@ using namespace tessaly;
 TFormat Profile(
     const char* ext, const char* video, const char* videoDefault, const char* audio, const char* audioDefault)
 {
-    TFormat profile;
-    profile.Extension = ext;
-    profile.VideoEnclist = video;
-    profile.VideoEncoder = videoDefault;
-    profile.AudioEnclist = audio;
-    profile.AudioEncoder = audioDefault;
-    return profile;
+    return tessaly::testing::TestProfile(ext).VideoEncoders(video, videoDefault).AudioEncoders(audio, audioDefault);
 }
 
 TEST(AvailableEncoders, EntriesTheEngineLacksAreNotOffered)

@@ -83,7 +83,8 @@ TEST(BatchProgress, TerminationByOutcome)
 // kept, and stays so after the batch's end.
 TEST(BatchProgress, AStoppedTaskSaysWhatItKept)
 {
-    Rows rows { { TTree { .TaskId = 1, .State = TaskState::Converting }, TTree { .TaskId = 2, .State = TaskState::Converting },
+    Rows rows { { TTree { .TaskId = 1, .State = TaskState::Converting },
+        TTree { .TaskId = 2, .State = TaskState::Converting },
         TTree { .TaskId = 3, .State = TaskState::Converting } } };
     run::BatchProgress progress({ 1, 2, 3 }, { "/o/a.mp4", "/o/b.mp4", "/o/c.mp4" });
     const auto kept = progress.Terminate({ 0, false, false, {}, "/o/a.mp4", 17'340'000, 60'000'000 }, rows.finder());

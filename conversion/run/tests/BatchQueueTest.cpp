@@ -17,12 +17,12 @@ class RecordingQueue : public run::TaskQueue {
 public:
     int AddTask(const TInputOptions& input) override
     {
-        added.push_back(input.SourceFile);
+        added.push_back(input.FileName);
         return static_cast<int>(added.size()) - 1;
     }
     int AddInput(int, const TInputOptions& input) override
     {
-        added.push_back(input.SourceFile);
+        added.push_back(input.FileName);
         return 0;
     }
     int SetOutput(int, const TOutputOptions& output) override
@@ -153,8 +153,8 @@ TEST(BatchQueue, OutputFailureRemovesTheTaskAndStops)
 // batch from starting: nothing is queued, and the refusal names the row.
 TEST(BatchQueue, AnUnusableEncoderQueuesNothing)
 {
-    std::vector<TTree> rows
-        = { ReadyTask(1, "MP3", TaskState::Ready), ReadyTask(2, "MKA", TaskState::Ready), ReadyTask(3, "MP3", TaskState::Done) };
+    std::vector<TTree> rows = { ReadyTask(1, "MP3", TaskState::Ready), ReadyTask(2, "MKA", TaskState::Ready),
+        ReadyTask(3, "MP3", TaskState::Done) };
     rows[1].Caption = "clip2.avi";
     rows[1].OutputExt = ".mka";
     rows[1].AudioEncoder = "libnothing";

@@ -22,12 +22,12 @@ class JoiningQueue : public run::TaskQueue {
 public:
     int AddTask(const TInputOptions& input) override
     {
-        tasks.push_back({ input.SourceFile });
+        tasks.push_back({ input.FileName });
         return static_cast<int>(tasks.size()) - 1;
     }
     int AddInput(int task, const TInputOptions& input) override
     {
-        tasks.at(static_cast<std::size_t>(task)).push_back(input.SourceFile);
+        tasks.at(static_cast<std::size_t>(task)).push_back(input.FileName);
         return 0;
     }
     int SetOutput(int, const TOutputOptions& output) override

@@ -54,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Sources, SourcePictureCases,
         PictureCase { "ZeroRatio", 720, 576, 0, 0, 0, TScanType::Unknown, 720, 576, 0, 0, SourceScan::Unknown },
         PictureCase { "AbsurdRatio", 720, 576, 0, 1000, 1, TScanType::Unknown, 720, 576, 0, 0, SourceScan::Unknown },
         PictureCase { "NegativeRatio", 720, 576, 0, -4, 3, TScanType::Unknown, 720, 576, 0, 0, SourceScan::Unknown }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace

@@ -87,8 +87,9 @@ TEST(StaleClaims, OnlyUnheldPartsBesideAnEmptyPlaceholderGo)
     EXPECT_EQ(run::RemoveStaleClaims(folder), std::vector<fs::path> { folder / "killed_(new).mp4" });
     for (const Case& c : cases) {
         EXPECT_EQ(fs::exists(fs::symlink_status(folder / (std::string(c.name) + ".part"))), c.stays) << c.name;
-        if (c.placeholder)
+        if (c.placeholder) {
             EXPECT_EQ(fs::exists(folder / c.name), c.stays) << c.name;
+        }
     }
     EXPECT_TRUE(fs::exists(victim));
     EXPECT_TRUE(run::RemoveStaleClaims(folder / "missing").empty());

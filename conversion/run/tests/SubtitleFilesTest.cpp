@@ -72,7 +72,8 @@ TEST(SubtitleFiles, BinaryIsRefusedAndALegacyEncodingIsRead)
         const char* encoding; // empty: UTF-8; "latin": ISO-8859-1 or its superset windows-1252
     } cases[] = {
         { "utf8.srt", kCue + "Caf\xc3\xa9\n", "", "" },
-        { "latin1.srt", kCue + "Caf\xe9 cr\xe8me br\xfbl\xe9e, tr\xe8s d\xe9licieux, \xe0 bient\xf4t\n", "", "latin" },
+        // \351 is the é before an "e", which a hex escape would run into.
+        { "latin1.srt", kCue + "Caf\xe9 cr\xe8me br\xfbl\351e, tr\xe8s d\xe9licieux, \xe0 bient\xf4t\n", "", "latin" },
         { "binary.srt", std::string("1\n\0\x01\x02", 5), "binary", "" },
         { "film.mp4", kCue, "not a subtitle file", "" },
         { "bom.srt", "\xEF\xBB\xBF\r\n" + kCue + "Hello\n", "", "" },

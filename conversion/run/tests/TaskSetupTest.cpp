@@ -4,6 +4,7 @@
 #include "TaskSetup.h"
 
 #include "PanelRules.h"
+#include "TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,14 @@ using namespace tessaly;
 
 TFormat Mp4Profile()
 {
-    TFormat profile;
-    profile.Name = "MP4 Video";
-    profile.Extension = ".mp4";
-    profile.Resolutions = "Smart Fit,320*240,1280*720";
-    profile.AudioEnclist = "Smart Fit,aac";
-    profile.Width = 320;
-    profile.Height = 240;
-    profile.Video_Bitrate = 768000;
-    profile.Frame_Rate = 25;
-    profile.Sample_Rate = 44100;
-    profile.Audio_Bitrate = 128000;
-    profile.Channels = 2;
-    profile.AudioEncoder = "aac";
-    profile.VideoEncoder = "libx264";
-    return profile;
+    return tessaly::testing::TestProfile(".mp4")
+        .Name("MP4 Video")
+        .SizeChoices("Smart Fit,320*240,1280*720")
+        .Size(320, 240)
+        .VideoRates(768000, 25)
+        .AudioRates(128000, 44100, 2)
+        .VideoEncoders("", "libx264")
+        .AudioEncoders("Smart Fit,aac", "aac");
 }
 
 TTree VideoSource()
@@ -49,7 +43,7 @@ TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
     TFormat profile = Mp4Profile();
     TTree task = VideoSource();
     ASSERT_TRUE(panel::ApplyProfile(task, profile, 7));
-    auto settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+    auto settings = run::SettingsForProfile(profile, task, { "/out/", "/prog/Merge/" });
     EXPECT_EQ(settings.VideoSizeIndex, 1);
     EXPECT_EQ(settings.AudioEncoderIndex, 1);
     EXPECT_EQ(settings.NormText, "Auto");
@@ -63,7 +57,7 @@ TEST(TaskSetup, SettingsAreTheBoxesAsShowingTheProfileLeavesThem)
     audio.AudioEnclist.clear();
     audio.Norm = 2;
     ASSERT_TRUE(panel::ApplyProfile(task, audio, 8));
-    settings = run::SettingsForProfile(audio, task, "/out/", "/prog/");
+    settings = run::SettingsForProfile(audio, task, { "/out/", "/prog/Merge/" });
     EXPECT_EQ(settings.VideoSizeIndex, -1);
     EXPECT_EQ(settings.AudioEncoderIndex, 0);
     EXPECT_EQ(settings.NormText, "Ntsc");
@@ -85,7 +79,7 @@ struct ShownProfile {
     ShownProfile()
     {
         panel::ApplyProfile(task, profile, 0);
-        settings = run::SettingsForProfile(profile, task, "/out/", "/prog/");
+        settings = run::SettingsForProfile(profile, task, { "/out/", "/prog/Merge/" });
     }
     std::vector<std::string> Choose(const run::PanelChoices& choices)
     {

@@ -61,6 +61,12 @@ private:
     // Start time plus input-side seek of each input.
     std::vector<std::int64_t> inputStartUs_;
     OutputFile output_;
+    // One converter per direction, so each keeps its scaling context.
+    // Declared before the pipes: the video pipe's painter thread uses them
+    // until the pipe is gone.
+    av::FrameBitmapConverter toHookBitmap_;
+    av::FrameBitmapConverter fromHookBitmap_;
+    Bitmap24 hookBitmap_;
     std::vector<std::unique_ptr<StreamPipe>> pipes_;
     // Input stream index to pipe, -1 for streams that are not used.
     std::vector<int> pipeOfStream_;
@@ -69,10 +75,6 @@ private:
     int videoPipe_ = -1;
     int audioPipe_ = -1;
     std::int64_t totalUs_ = 0;
-    // One converter per direction, so each keeps its scaling context.
-    av::FrameBitmapConverter toHookBitmap_;
-    av::FrameBitmapConverter fromHookBitmap_;
-    Bitmap24 hookBitmap_;
 };
 
 } // namespace tessaly::engine::convert

@@ -169,7 +169,7 @@ bool VideoTranscodeStream::deliverPicture(AVFrame* frame, std::string& errorText
         picture->pts = sync_.nextPts();
         // A picture type left by the decoder would force key frames.
         picture->pict_type = AV_PICTURE_TYPE_NONE;
-        if (!(hook_ ? encodePainted(*picture, errorText) : encode(picture, errorText)))
+        if (!(painter_ ? encodePainted(*picture, errorText) : encode(picture, errorText)))
             return false;
         sync_.written();
     }
@@ -184,17 +184,44 @@ bool VideoTranscodeStream::deliverPicture(AVFrame* frame, std::string& errorText
 
 bool VideoTranscodeStream::encodePainted(AVFrame& picture, std::string& errorText)
 {
-    return preparePainted(picture, errorText)
-        && hook_(picture, *painted_, av_rescale_q(picture.pts, encoder_->time_base, kMicroseconds), errorText)
-        && encode(painted_.get(), errorText);
+    av::FramePtr canvas = std::move(spareCanvas_);
+    if (!canvas)
+        canvas = av::makeFrame();
+    if (!canvas || !preparePainted(picture, *canvas, errorText))
+        return false;
+    av::FramePtr painted;
+    if (painter_->busy()) {
+        painted = painter_->collect(errorText);
+        if (!painted)
+            return false;
+    }
+    const std::int64_t timeUs = av_rescale_q(picture.pts, encoder_->time_base, kMicroseconds);
+    if (!painter_->start(picture, std::move(canvas), timeUs, errorText))
+        return false;
+    if (!painted)
+        return true;
+    const bool encoded = encode(painted.get(), errorText);
+    spareCanvas_ = std::move(painted);
+    return encoded;
+}
+
+bool VideoTranscodeStream::encodeLastPainted(std::string& errorText)
+{
+    if (!painter_ || !painter_->busy())
+        return true;
+    av::FramePtr painted = painter_->collect(errorText);
+    if (!painted)
+        return false;
+    const bool encoded = encode(painted.get(), errorText);
+    spareCanvas_ = std::move(painted);
+    return encoded;
 }
 
 // The hook paints into a picture of its own: the same picture may be
 // written again as a repeat. Its buffers are reused once the encoder has
 // let go of them; an encoder that still holds the last one gets new ones.
-bool VideoTranscodeStream::preparePainted(const AVFrame& picture, std::string& errorText)
+bool VideoTranscodeStream::preparePainted(const AVFrame& picture, AVFrame& painted, std::string& errorText)
 {
-    AVFrame& painted = *painted_;
     const bool reusable = painted.buf[0] && av_frame_is_writable(&painted) && painted.format == picture.format
         && painted.width == picture.width && painted.height == picture.height;
     if (reusable) {

@@ -21,7 +21,7 @@ TEST(OptionText, SplitsOnBlanksAndKeepsQuotedChainsWhole)
     EXPECT_NE(errorText.find("quote"), std::string::npos);
 }
 
-TEST(OutputOptions, ReadsTheWorkedExample)
+TEST(OutputOptions, ReadsThePaddedWidescreenText)
 {
     OutputSettings s;
     std::string errorText;

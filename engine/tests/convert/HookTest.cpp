@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -15,49 +17,56 @@ extern "C" {
 namespace tessaly::engine::convert_tests {
 namespace {
 
-// The colour in the middle of the first picture of the file.
-bool middleColour(const std::filesystem::path& file, int& red, int& green, int& blue)
+struct Colour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// The colour in the middle of every picture of the file, in order.
+std::vector<Colour> middleColours(const std::filesystem::path& file)
 {
+    std::vector<Colour> colours;
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0)
-        return false;
+        return colours;
     av::InputFormatPtr format(raw);
     if (avformat_find_stream_info(format.get(), nullptr) < 0)
-        return false;
+        return colours;
     const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (index < 0)
-        return false;
+        return colours;
     const AVStream& stream = *format->streams[index];
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     av::CodecContextPtr decoder(avcodec_alloc_context3(codec));
     avcodec_parameters_to_context(decoder.get(), stream.codecpar);
     if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
-        return false;
+        return colours;
     av::PacketPtr packet = av::makePacket();
     av::FramePtr frame = av::makeFrame();
-    bool got = false;
-    while (!got && av_read_frame(format.get(), packet.get()) >= 0) {
+    av::SwsContextPtr sws;
+    auto takeDecoded = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+            sws.reset(sws_getCachedContext(sws.release(), frame->width, frame->height,
+                static_cast<AVPixelFormat>(frame->format), frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_POINT,
+                nullptr, nullptr, nullptr));
+            std::vector<std::uint8_t> rgb(static_cast<std::size_t>(frame->width) * frame->height * 3);
+            std::uint8_t* planes[4] = { rgb.data(), nullptr, nullptr, nullptr };
+            const int strides[4] = { frame->width * 3, 0, 0, 0 };
+            sws_scale(sws.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+            const std::size_t middle
+                = (static_cast<std::size_t>(frame->height / 2) * frame->width + frame->width / 2) * 3;
+            colours.push_back({ rgb[middle], rgb[middle + 1], rgb[middle + 2] });
+        }
+    };
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
         if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
-            got = avcodec_receive_frame(decoder.get(), frame.get()) == 0;
+            takeDecoded();
         av_packet_unref(packet.get());
     }
-    if (!got) {
-        avcodec_send_packet(decoder.get(), nullptr);
-        got = avcodec_receive_frame(decoder.get(), frame.get()) == 0;
-    }
-    if (!got)
-        return false;
-    av::SwsContextPtr sws(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-        frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(frame->width) * frame->height * 3);
-    std::uint8_t* planes[4] = { rgb.data(), nullptr, nullptr, nullptr };
-    const int strides[4] = { frame->width * 3, 0, 0, 0 };
-    sws_scale(sws.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
-    const std::size_t middle = (static_cast<std::size_t>(frame->height / 2) * frame->width + frame->width / 2) * 3;
-    red = rgb[middle];
-    green = rgb[middle + 1];
-    blue = rgb[middle + 2];
-    return true;
+    avcodec_send_packet(decoder.get(), nullptr);
+    takeDecoded();
+    return colours;
 }
 
 TEST(Hook, SeesEveryOutputFrameOnceOneCallAtATimeAndItsPaintIsEncoded)
@@ -113,13 +122,57 @@ TEST(Hook, SeesEveryOutputFrameOnceOneCallAtATimeAndItsPaintIsEncoded)
     EXPECT_GT(calls[0], 90);
     EXPECT_FALSE(overlapped);
     EXPECT_FALSE(wrongSize);
-    int red = 0, green = 0, blue = 0;
-    ASSERT_TRUE(middleColour(folder / "red.mkv", red, green, blue));
-    EXPECT_GT(red, 240);
-    EXPECT_LT(green, 16);
-    EXPECT_LT(blue, 16);
-    ASSERT_TRUE(middleColour(folder / "watched.mp4", red, green, blue));
-    EXPECT_FALSE(red > 200 && green < 50 && blue < 50) << "the untouched task came out red";
+    const std::vector<Colour> red = middleColours(folder / "red.mkv");
+    ASSERT_FALSE(red.empty());
+    EXPECT_GT(red[0].red, 240);
+    EXPECT_LT(red[0].green, 16);
+    EXPECT_LT(red[0].blue, 16);
+    const std::vector<Colour> watched = middleColours(folder / "watched.mp4");
+    ASSERT_FALSE(watched.empty());
+    EXPECT_FALSE(watched[0].red > 200 && watched[0].green < 50 && watched[0].blue < 50)
+        << "the untouched task came out red";
+}
+
+// The hook paints on a thread of its own while the worker goes on decoding
+// and encoding: each picture must still come out painted as its own call
+// painted it, in order, the last one included.
+TEST(Hook, EveryPaintedPictureIsEncodedInItsPlace)
+{
+    const auto source = aviSource(160, 120, 2.0);
+    ASSERT_FALSE(source.empty());
+    const auto folder = testFolder("hook_order");
+    EventLoop loop;
+    RecordingEncoder recorder(loop);
+    std::vector<std::int64_t> times;
+    recorder.encoder.OnVideoOutputHook = [&](THookInfo& info) {
+        // A grey level of its own for each call, far enough apart to
+        // survive the colour conversions.
+        const auto level = static_cast<std::uint8_t>(16 + (times.size() * 37) % 224);
+        times.push_back(info.FrameTime);
+        Bitmap24& bitmap = *info.FrameBitmap;
+        for (int y = 0; y < bitmap.height(); ++y)
+            std::fill_n(bitmap.pictureRow(y), bitmap.width() * 3, level);
+    };
+    const int task = recorder.encoder.AddTask(source.string(), TInputOptions { source.string(), "" });
+    TOutputOptions output;
+    output.OptionText = " -c:v ffv1 -an";
+    output.HookVideoOutput = true;
+    ASSERT_EQ(recorder.encoder.SetOutput(task, (folder / "grey.mkv").string(), output), 0)
+        << recorder.encoder.LastFailureText();
+    recorder.encoder.StartTask(1);
+    ASSERT_TRUE(recorder.waitForBatchEnd());
+    const TTerminateInfo* info = recorder.terminateOf(0);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->Failed) << info->FailureText;
+    const std::vector<Colour> colours = middleColours(folder / "grey.mkv");
+    ASSERT_EQ(colours.size(), times.size());
+    ASSERT_GT(times.size(), 40u);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const int level = 16 + static_cast<int>((i * 37) % 224);
+        EXPECT_NEAR(colours[i].green, level, 3) << "picture " << i;
+        if (i > 0)
+            EXPECT_GT(times[i], times[i - 1]) << "picture " << i;
+    }
 }
 
 TEST(Hook, OnlyTwentyFourBitPicturesAreOffered)

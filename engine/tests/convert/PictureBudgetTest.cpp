@@ -63,8 +63,9 @@ TEST(PictureBudget, HeadersBeyondTheCapAreRefusedByTheirSize)
         EXPECT_FALSE(fs::exists(output));
         // Where the demuxer knows the size too late, the prober still
         // names it.
-        if (!prober.ProbeOpen(input.string()))
+        if (!prober.ProbeOpen(input.string())) {
             EXPECT_NE(prober.ProbeLastError().find(c.reason), std::string::npos) << prober.ProbeLastError();
+        }
     }
 }
 
@@ -116,12 +117,14 @@ TEST(PictureBudget, ThreadsAndLookAheadByPictureSize)
         std::string errorText;
         const av::DecoderBudget budget = av::decoderBudget(parameters, errorText);
         EXPECT_EQ(budget.fits, c.fits) << errorText;
-        if (c.fits && c.decoderThreads)
+        if (c.fits && c.decoderThreads) {
             EXPECT_EQ(budget.maxThreads, *c.decoderThreads);
+        }
         const av::EncoderBudget encoder = av::encoderBudget(c.width, c.height, AV_PIX_FMT_YUV420P);
         EXPECT_EQ(encoder.lookAhead, c.encoderLookAhead);
-        if (!c.encoderLookAhead)
+        if (!c.encoderLookAhead) {
             EXPECT_EQ(encoder.maxThreads, 1);
+        }
     }
     // Full HD keeps every encoder thread.
     EXPECT_EQ(av::encoderBudget(1920, 1080, AV_PIX_FMT_YUV420P).maxThreads, 0);

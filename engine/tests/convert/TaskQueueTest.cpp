@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <sched.h>
 #include <sys/resource.h>
@@ -115,13 +116,18 @@ TEST_F(QueueFixture, BatchOfOneRunsStrictlyInOrderThenEndsOnce)
 
 TEST_F(QueueFixture, BatchOfThreeRunsThreeAtOnceNeverMore)
 {
+    std::condition_variable changed;
     makeEncoder([&](int task, const TaskSpec&, JobControl&) {
         log.enter(task);
-        // Give the others time to join; the last tasks of the queue find no
-        // partners and go on alone.
-        const auto giveUp = std::chrono::steady_clock::now() + 300ms;
-        while (log.running < 3 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(1ms);
+        // Wait for the others to join; the last task of the queue finds no
+        // partners once every task has started. A queue that never runs
+        // three at once lets the jobs go on after the timeout.
+        {
+            std::unique_lock lock(log.mutex);
+            changed.notify_all();
+            changed.wait_for(lock, 10s, [&] { return log.running >= 3 || log.started.size() == 7; });
+        }
+        // Still running a moment, so a fourth at once would be seen.
         std::this_thread::sleep_for(10ms);
         --log.running;
         return JobOutcome { true, false, {} };
@@ -136,12 +142,24 @@ TEST_F(QueueFixture, BatchOfThreeRunsThreeAtOnceNeverMore)
 
 TEST_F(QueueFixture, PauseHoldsProgressUntilResumeAndStopEndsEverything)
 {
-    makeEncoder([this](int task, const TaskSpec&, JobControl& control) {
+    // A gate the test closes before the pause: once both jobs wait at it,
+    // every report they made is on its way, and the next thing they do is
+    // ask to go on.
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool gateClosed = false;
+    int atGate = 0;
+    makeEncoder([&](int task, const TaskSpec&, JobControl& control) {
         log.enter(task);
         std::int64_t position = 0;
         while (control.proceed()) {
             control.reportProgress(position += 1000, 1000000000);
             std::this_thread::sleep_for(1ms);
+            std::unique_lock lock(gateMutex);
+            ++atGate;
+            gateChanged.notify_all();
+            gateChanged.wait(lock, [&] { return !gateClosed; });
+            --atGate;
         }
         return JobOutcome { false, false, {} };
     });
@@ -154,8 +172,20 @@ TEST_F(QueueFixture, PauseHoldsProgressUntilResumeAndStopEndsEverything)
     EXPECT_EQ(encoder->failureText(), "Cannot ClearTasks while working.");
     EXPECT_FALSE(encoder->removeTask(3));
 
+    bool bothAtGate = false;
+    {
+        std::unique_lock lock(gateMutex);
+        gateClosed = true;
+        bothAtGate = gateChanged.wait_for(lock, 10s, [&] { return atGate == 2; });
+    }
     encoder->pauseTasks();
-    loop.runUntil([] { return false; }, 100ms); // what was on its way before the pause
+    {
+        std::lock_guard lock(gateMutex);
+        gateClosed = false;
+    }
+    gateChanged.notify_all();
+    ASSERT_TRUE(bothAtGate);
+    loop.runUntil([] { return false; }, 0s); // what was on its way before the pause
     const std::size_t paused = progress.size();
     std::this_thread::sleep_for(200ms);
     loop.runUntil([] { return false; }, 0s);

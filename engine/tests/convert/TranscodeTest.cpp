@@ -24,11 +24,11 @@ ProbedFile convertAndProbe(const std::filesystem::path& source, const std::strin
     return probed;
 }
 
-TEST(Transcode, WorkedExampleMakesTheWidescreenMp4)
+TEST(Transcode, PaddedFourThreeMakesTheWidescreenMp4)
 {
     const auto source = aviSource(640, 480, 1.0);
     ASSERT_FALSE(source.empty());
-    const auto folder = testFolder("worked");
+    const auto folder = testFolder("padded");
     const ProbedFile out = convertAndProbe(source, "", folder / "clip_(new).mp4",
         " -b:v 2000k -b:a 160k -ac 2 -ar 48000 -r 25 -c:a aac -astrict experimental -c:v libx264"
         " -aspect 1.77777777777778 -vf \"pad=852:480:106:0:black,scale=1280:720\" -threads 4");

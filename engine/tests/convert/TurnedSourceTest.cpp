@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, TurnedSource,
         // A tilt is taken as stored and keeps its matrix, as the option
         // builder asks of both converters.
         TurnedCase { "tilted", 45, " -noautorotate", " -c:v libx264 -c:a copy", 320, 180, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace
 } // namespace tessaly::engine::convert_tests

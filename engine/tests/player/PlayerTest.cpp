@@ -165,8 +165,9 @@ TEST(Player, AudioAloneAndVideoAlonePlayToTheEnd)
         ASSERT_TRUE(harness.runUntilState(psEnd));
         EXPECT_FALSE(harness.positions().empty());
         EXPECT_EQ(harness.picturesPresented() > 0, c.video);
-        if (!c.video)
+        if (!c.video) {
             EXPECT_TRUE(harness.player().CurrentFrame().empty());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "PanelRules.h"
 #include "PanelBoxes.h"
+#include "TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -114,27 +115,18 @@ TEST(PanelRules, EstimatedSize)
 
 TFormat Profile(int width, int height)
 {
-    TFormat profile;
-    profile.Name = width == 0 ? "MP3 Audio" : "MP4 Video";
-    profile.Extension = width == 0 ? ".mp3" : ".mp4";
-    profile.Extra = "x";
-    profile.Width = width;
-    profile.Height = height;
-    profile.Resolutions = "Smart Fit,640*480,1280*720";
-    profile.VideoBitrates = "512 kbps,1000 kbps";
-    profile.FrameRates = "25 fps,29.97 fps";
-    profile.AudioBitrates = "96 kbps,128 kbps";
-    profile.SampleRates = "22050 Hz,44100 Hz";
-    profile.ChannelList = "1 Channel Mono,2 Channels Stereo";
-    profile.Video_Bitrate = 1000000;
-    profile.Frame_Rate = 29.97;
-    profile.Sample_Rate = 44100;
-    profile.Audio_Bitrate = 128000;
-    profile.Channels = 2;
-    profile.Norm = 1;
-    profile.VideoEncoder = "libx264";
-    profile.AudioEncoder = "aac";
-    return profile;
+    return testing::TestProfile(width == 0 ? ".mp3" : ".mp4")
+        .Name(width == 0 ? "MP3 Audio" : "MP4 Video")
+        .Extra("x")
+        .Size(width, height)
+        .SizeChoices("Smart Fit,640*480,1280*720")
+        .VideoRateChoices("512 kbps,1000 kbps", "25 fps,29.97 fps")
+        .AudioRateChoices("96 kbps,128 kbps", "22050 Hz,44100 Hz", "1 Channel Mono,2 Channels Stereo")
+        .VideoRates(1000000, 29.97)
+        .AudioRates(128000, 44100, 2)
+        .Norm(1)
+        .VideoEncoders("", "libx264")
+        .AudioEncoders("", "aac");
 }
 
 TTree Source(bool hasVideo)

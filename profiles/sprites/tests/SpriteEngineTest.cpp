@@ -207,8 +207,9 @@ TEST(SpriteEngineNameLine, MovesUpToFitTheCanvas)
         EXPECT_EQ(line.top(), c.top) << c.lineHeight;
         EXPECT_EQ(line.left(), 5);
         EXPECT_EQ(line.right(), 779);
-        if (c.lineHeight <= 416)
+        if (c.lineHeight <= 416) {
             EXPECT_LE(line.bottom(), 415) << c.lineHeight;
+        }
     }
 }
 

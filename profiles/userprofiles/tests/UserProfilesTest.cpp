@@ -1,6 +1,7 @@
 #include "UserProfiles.h"
 
 #include "ListedSource.h"
+#include "TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +20,19 @@ using settings::IniFile;
 // Two shipped profiles: a video one and an audio one.
 std::vector<TFormat> ShippedCatalog()
 {
-    TFormat mp4;
-    mp4.Id = 7;
-    mp4.Extension = ".mp4";
-    mp4.Icon = "MP4";
-    mp4.categoryid = 1;
-    mp4.Name = "MP4 Video";
-    mp4.Description = "H.264 video in MP4";
-    mp4.Resolutions = "1280*720,640*480";
-    mp4.FrameRates = "25 fps,29.97 fps";
-    mp4.VideoBitrates = "1000 kbps,2000 kbps";
-    mp4.AudioBitrates = "128 kbps";
-    mp4.SampleRates = "44100 Hz";
-    mp4.ChannelList = "2 Channels Stereo";
-    mp4.VideoEnclist = "libx264";
-    mp4.Width = 1280;
-    mp4.Height = 720;
-    mp4.Video_Bitrate = 1'000'000;
-    mp4.Frame_Rate = 25;
-    TFormat mp3;
-    mp3.Extension = ".mp3";
-    mp3.Icon = "MP3";
-    mp3.categoryid = 2;
-    mp3.Name = "MP3 Audio";
+    const TFormat mp4 = testing::TestProfile(".mp4")
+                            .Id(7)
+                            .Icon("MP4")
+                            .Category(1)
+                            .Name("MP4 Video")
+                            .Description("H.264 video in MP4")
+                            .SizeChoices("1280*720,640*480")
+                            .VideoRateChoices("1000 kbps,2000 kbps", "25 fps,29.97 fps")
+                            .AudioRateChoices("128 kbps", "44100 Hz", "2 Channels Stereo")
+                            .VideoEncoders("libx264", "")
+                            .Size(1280, 720)
+                            .VideoRates(1'000'000, 25);
+    const TFormat mp3 = testing::TestProfile(".mp3").Icon("MP3").Category(2).Name("MP3 Audio");
     return { mp4, mp3 };
 }
 

@@ -223,7 +223,8 @@ TEST_F(ClipWindow, TypedTimesAndTheWindowsPicture)
         EXPECT_EQ(clip.LumoButton_start.x(), HandleLeftAt(2'000'000, clip.DurationUs()));
         EXPECT_EQ(clip.LumoButoon_end.x(), HandleLeftAt(5'500'000, clip.DurationUs()));
         EXPECT_TRUE(clip.LumoButton_play1.isEnabled());
-        QTest::qWait(100);
+        // The documentation's picture, once the window shows a frame.
+        EXPECT_TRUE(WaitFor([&] { return clip.display.Latest() != nullptr; }));
         EXPECT_TRUE(clip.grab().save(QStringLiteral(SCREENSHOT_FOLDER "/clip-window.png")));
     }));
     EXPECT_EQ(Record(task).ClipStart, 2'000'000);

@@ -12,6 +12,7 @@
 #include "tessaly/engine/EngineApi.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,8 +175,9 @@ TEST_F(CropWindow, TypingSurvivesThePreviewTicksAndEnterStaysInTheWindow)
         ASSERT_TRUE(crop.Timer1.isActive());
         crop.edit1.setFocus();
         crop.edit1.selectAll();
+        QSignalSpy ticks(&crop.Timer1, &QTimer::timeout);
         QTest::keyClicks(&crop.edit1, QStringLiteral("12"));
-        QTest::qWait(4 * crop.Timer1.interval());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 4; }));
         EXPECT_EQ(crop.edit1.text(), QStringLiteral("12"));
         QTest::keyClick(&crop.edit1, Qt::Key_Return);
         EXPECT_TRUE(crop.isVisible());

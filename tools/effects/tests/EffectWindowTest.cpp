@@ -12,6 +12,7 @@
 #include "tessaly/engine/EngineApi.h"
 
 #include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -159,8 +160,9 @@ TEST_F(EffectWindow, ThreeEffectsBecomeValueRowsAndComeBackOnTheNextOpening)
         EXPECT_EQ(effect.Tabs[5].edit->value(), 7);
         effect.Tabs[5].slider->setValue(0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return effect.Image.Picture() != effect.Image32.Picture(); }));
-        // The picture the tool's documentation shows.
-        QTest::qWait(150);
+        // The picture the tool's documentation shows, a few preview frames on.
+        QSignalSpy frames(&effect.Timer1, &QTimer::timeout);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 3; }));
         EXPECT_TRUE(effect.grab().save(QStringLiteral(TESSALY_SCREENSHOT_DIR "/effects-window.png")));
     });
     const TTree& record = Record(task);
@@ -230,7 +232,8 @@ TEST_F(EffectWindow, OldFilmSliderRefillsTheLines)
                 EXPECT_EQ(oldFilmLines.size(), lines) << amount;
             }
             // The preview goes on with the clip's frames for a while.
-            QTest::qWait(300);
+            QSignalSpy frames(&effect.Timer1, &QTimer::timeout);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 6; }));
             EXPECT_TRUE(effect.isVisible());
         },
         &TForm_effect::Button_Cancel);

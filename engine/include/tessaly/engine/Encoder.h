@@ -5,8 +5,8 @@
 // Every operation is called from one thread (the program's main thread).
 // Progress and termination events go through the dispatcher set with
 // setEventDispatcher() when events are asked for on the main thread, else
-// they are called on the worker thread. The hook is always called on the
-// worker thread.
+// they are called on the worker thread. The hook is always called on an
+// engine thread: the painter thread of the task's video stream.
 
 #include "EncoderTypes.h"
 #include "EventDispatcher.h"

@@ -15,6 +15,8 @@ namespace tessaly::engine {
 struct TInputOptions {
     std::string FileName;
     std::string OptionText;
+
+    bool operator==(const TInputOptions&) const = default;
 };
 
 // The output of a task. OptionText holds output options in the syntax of the
@@ -34,6 +36,8 @@ struct TOutputOptions {
     bool ReplaceTarget = false;
     // Free for the caller; the engine hands it back unchanged.
     std::int32_t OwnerTag = 0;
+
+    bool operator==(const TOutputOptions&) const = default;
 };
 
 enum class TThreadPriority { Idle, Lowest, Lower, Normal, Higher, Highest };
@@ -75,7 +79,9 @@ struct THookInfo {
 struct EncoderEvents {
     std::function<void(const TProgressInfo&)> OnProgress;
     std::function<void(const TTerminateInfo&)> OnTerminate;
-    // Runs on the task's worker thread, one call at a time across all tasks.
+    // Runs on the painter thread of the task's video stream (its pictures
+    // in order, while the worker goes on decoding and encoding), one call at
+    // a time across all tasks.
     std::function<void(THookInfo&)> OnVideoOutputHook;
 };
 
