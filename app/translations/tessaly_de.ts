@@ -655,6 +655,25 @@
     </message>
 </context>
 <context>
+    <name>SkippedTasks</name>
+    <message>
+        <source>Nothing to convert: check the tasks to convert in the task list.</source>
+        <translation>Nichts zu konvertieren: Haken Sie die zu konvertierenden Aufgaben in der Aufgabenliste an.</translation>
+    </message>
+    <message>
+        <source>Not converted: no output profile fits the source of these tasks (profile &quot;---&quot;). Choose another profile for them:</source>
+        <translation>Nicht konvertiert: Kein Ausgabeprofil passt zur Quelle dieser Aufgaben (Profil „---“). Wählen Sie für sie ein anderes Profil:</translation>
+    </message>
+    <message>
+        <source>Not converted again: these tasks are done already. Change a setting of a task to convert it again:</source>
+        <translation>Nicht erneut konvertiert: Diese Aufgaben sind bereits fertig. Ändern Sie eine Einstellung einer Aufgabe, um sie erneut zu konvertieren:</translation>
+    </message>
+    <message>
+        <source>Converted without some of what the sources hold:</source>
+        <translation>Ohne einen Teil des Inhalts der Quellen konvertiert:</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>

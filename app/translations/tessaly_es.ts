@@ -655,6 +655,25 @@
     </message>
 </context>
 <context>
+    <name>SkippedTasks</name>
+    <message>
+        <source>Nothing to convert: check the tasks to convert in the task list.</source>
+        <translation>Nada que convertir: marque en la lista de tareas las tareas que desea convertir.</translation>
+    </message>
+    <message>
+        <source>Not converted: no output profile fits the source of these tasks (profile &quot;---&quot;). Choose another profile for them:</source>
+        <translation>No convertidas: ningún perfil de salida se ajusta al origen de estas tareas (perfil «---»). Elija otro perfil para ellas:</translation>
+    </message>
+    <message>
+        <source>Not converted again: these tasks are done already. Change a setting of a task to convert it again:</source>
+        <translation>No convertidas de nuevo: estas tareas ya están hechas. Cambie un ajuste de una tarea para volver a convertirla:</translation>
+    </message>
+    <message>
+        <source>Converted without some of what the sources hold:</source>
+        <translation>Convertidas sin parte del contenido de los orígenes:</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>

@@ -655,6 +655,25 @@
     </message>
 </context>
 <context>
+    <name>SkippedTasks</name>
+    <message>
+        <source>Nothing to convert: check the tasks to convert in the task list.</source>
+        <translation>Rien à convertir : cochez les tâches à convertir dans la liste des tâches.</translation>
+    </message>
+    <message>
+        <source>Not converted: no output profile fits the source of these tasks (profile &quot;---&quot;). Choose another profile for them:</source>
+        <translation>Non converties : aucun profil de sortie ne convient à la source de ces tâches (profil « --- »). Choisissez-leur un autre profil :</translation>
+    </message>
+    <message>
+        <source>Not converted again: these tasks are done already. Change a setting of a task to convert it again:</source>
+        <translation>Non reconverties : ces tâches sont déjà terminées. Modifiez un réglage d&apos;une tâche pour la convertir à nouveau :</translation>
+    </message>
+    <message>
+        <source>Converted without some of what the sources hold:</source>
+        <translation>Converties sans une partie du contenu des sources :</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>

@@ -655,6 +655,25 @@
     </message>
 </context>
 <context>
+    <name>SkippedTasks</name>
+    <message>
+        <source>Nothing to convert: check the tasks to convert in the task list.</source>
+        <translation>Nada para converter: marque na lista de tarefas as tarefas a converter.</translation>
+    </message>
+    <message>
+        <source>Not converted: no output profile fits the source of these tasks (profile &quot;---&quot;). Choose another profile for them:</source>
+        <translation>Não convertidas: nenhum perfil de saída combina com a origem destas tarefas (perfil &quot;---&quot;). Escolha outro perfil para elas:</translation>
+    </message>
+    <message>
+        <source>Not converted again: these tasks are done already. Change a setting of a task to convert it again:</source>
+        <translation>Não convertidas novamente: estas tarefas já foram concluídas. Altere uma configuração de uma tarefa para convertê-la de novo:</translation>
+    </message>
+    <message>
+        <source>Converted without some of what the sources hold:</source>
+        <translation>Convertidas sem parte do conteúdo das origens:</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>

@@ -655,6 +655,25 @@
     </message>
 </context>
 <context>
+    <name>SkippedTasks</name>
+    <message>
+        <source>Nothing to convert: check the tasks to convert in the task list.</source>
+        <translation>没有要转换的内容：请在任务列表中勾选要转换的任务。</translation>
+    </message>
+    <message>
+        <source>Not converted: no output profile fits the source of these tasks (profile &quot;---&quot;). Choose another profile for them:</source>
+        <translation>未转换：没有适合这些任务源文件的输出配置文件（配置文件“---”）。请为它们选择其他配置文件：</translation>
+    </message>
+    <message>
+        <source>Not converted again: these tasks are done already. Change a setting of a task to convert it again:</source>
+        <translation>未再次转换：这些任务已经完成。更改任务的某项设置即可再次转换：</translation>
+    </message>
+    <message>
+        <source>Converted without some of what the sources hold:</source>
+        <translation>转换时未包含源文件中的部分内容：</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>
