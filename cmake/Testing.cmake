@@ -13,6 +13,10 @@ function(tessaly_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The code under test comes optimised from its libraries; the test bodies
+  # themselves need neither full optimisation nor debug information, and
+  # generating those was half of the whole build's compile time.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g0>)
   add_test(NAME ${name} COMMAND ${name})
   set(env "LC_ALL=C.UTF-8" "TESSALY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
           "TESSALY_PROGRAM_DIR=${TESSALY_PROGRAM_DIR}")

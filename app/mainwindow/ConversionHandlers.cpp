@@ -14,6 +14,7 @@
 #include "TaskSetup.h"
 #include "mainwindow/MainWindowBatch.h"
 #include "mainwindow/MainWindowParts.h"
+#include "mainwindow/SampledSizeColumn.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/ScreenCentre.h"
 #include "tessaly/common/AssetPaths.h"
@@ -54,6 +55,23 @@ void TForm1::ConnectConversion()
     connect(Menu.StartConversion1, &QAction::triggered, this, &TForm1::StartConversion1Click);
     connect(TrayMenu.Pause1, &QAction::triggered, this, &TForm1::Pause1Click);
     connect(&Button_open, &QPushButton::clicked, this, &TForm1::bsSkinButton1Click);
+
+    // The window owns the column as its child. A row is prepared as the
+    // batch prepares it (BatchRun::PrepareRows).
+    new SampledSizeColumn({ TaskList1.Model(),
+                              [this](const TTree& row) {
+                                  const tessaly::progress::StartRequest request = CollectStartRequest();
+                                  std::optional<TFormat> shown = request.shownProfile;
+                                  return tessaly::run::PrepareTask({ .origin = tessaly::run::TaskOrigin::PanelRow,
+                                      .source = &row,
+                                      .profile = shown ? &*shown : nullptr,
+                                      .profileIndex = row.ProfileIndex,
+                                      .choices = request.choices,
+                                      .clip = { std::nullopt, std::nullopt, request.clipMode },
+                                      .folders = request.folders });
+                              },
+                              std::filesystem::path(programFolder_.workFolderWithSeparator()) / "Estimate" },
+        this);
 }
 
 TForm_Convert* TForm1::ProgressWindow() const

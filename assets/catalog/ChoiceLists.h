@@ -122,6 +122,22 @@ inline constexpr std::string_view kResolutionsUhd = "1920*1080,2560*1440,3840*21
 inline constexpr std::string_view kVideoRatesUhd = "8000 kbps,10000 kbps,12000 kbps,15000 kbps,20000 kbps,25000 kbps,"
                                                    "30000 kbps,40000 kbps";
 
+// Today's phones, tablets, TV boxes, TV sets and consoles, which play
+// H.265/HEVC and H.264 up to their screens' size; the players that stop at
+// Full HD offer no larger size.
+inline constexpr std::string_view kResolutionsToday = "854*480,1280*720,1920*1080,2560*1440,3840*2160";
+inline constexpr std::string_view kResolutionsFullHd = "854*480,1280*720,1920*1080";
+// Upright pictures for the short-video services, and the small sizes a
+// messenger passes on without shrinking them again.
+inline constexpr std::string_view kResolutionsVertical = "720*1280,1080*1920";
+inline constexpr std::string_view kResolutionsMessaging = "640*360,854*480,1280*720";
+inline constexpr std::string_view kVideoH264Hevc = "H264,H265";
+inline constexpr std::string_view kVideoH264Only = "H264";
+// The short-video services keep 128 kbps of the sound.
+inline constexpr std::string_view kAudioRatesShort = "64 kbps,96 kbps,112 kbps,128 kbps";
+inline constexpr std::string_view kSampleRatesUpload = "44100 Hz,48000 Hz";
+inline constexpr std::string_view kAudioAacAc3 = "AAC,AC3";
+
 inline constexpr std::string_view kAudioAac = "AAC";
 inline constexpr std::string_view kAudioMp3 = "MP3";
 inline constexpr std::string_view kAudioMp3Aac = "MP3,AAC";

@@ -29,6 +29,26 @@ constexpr VideoPart basicPhone(int width, int height, int kbps)
     return { kResolutionsSmallPhone, kFrameRatesDevice, kVideoRatesDevice, kVideoMpeg4, width, height, kbps, 25 };
 }
 
+// Today's devices play H.265/HEVC and H.264 at their screens' size; each
+// comes in both, HEVC for half the size, H.264 for older players that take
+// the file on. Phones and tablets get Full HD, TV boxes and consoles 4K in
+// HEVC, Full HD in H.264.
+constexpr AudioPart kAacToday { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAac, 48000, 160, 2 };
+constexpr AudioPart kAacLivingRoom { kAudioRatesAac, kSampleRatesAc3, kChannelsSurround, kAudioAacAc3, 48000, 192, 2 };
+
+constexpr VideoPart hevcFullHd(int kbps)
+{
+    return { kResolutionsToday, kFrameRatesHd, kVideoRatesHd, kVideoHevcMp4, 1920, 1080, kbps, 29.97 };
+}
+constexpr VideoPart h264FullHd(std::string_view resolutions, std::string_view encoders, int kbps)
+{
+    return { resolutions, kFrameRatesHd, kVideoRatesHd, encoders, 1920, 1080, kbps, 29.97 };
+}
+constexpr VideoPart hevcUltraHd()
+{
+    return { kResolutionsToday, kFrameRatesHd, kVideoRatesUhd, kVideoHevcMp4, 3840, 2160, 20000, 29.97 };
+}
+
 constexpr std::array kProfiles = {
     // Apple
     ShippedProfile { ".m4v", "APPLETV", Apple, "Apple TV (H.264, 1280×720)",
@@ -75,6 +95,26 @@ constexpr std::array kProfiles = {
     ShippedProfile { ".mp4", "ITOUCH5", Apple, "iPod touch 5 (H.264, 1136×640)",
         "Widescreen H.264 video for the 4-inch screen of the fifth-generation iPod touch.",
         phone("640*360,960*640,1136*640,1280*720", 1136, 640, 2000), kAac },
+    ShippedProfile { ".mp4", "IPHONE15HEVC", Apple, "iPhone 15 (H.265, 1920×1080)",
+        "Full HD H.265/HEVC video tagged for Apple's players, with AAC audio, for the iPhone 15 and the iPhones since "
+        "the iPhone 8.",
+        hevcFullHd(5000), kAacToday },
+    ShippedProfile { ".mp4", "IPHONE15", Apple, "iPhone 15 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the iPhone 15, and for every app on it that plays H.264 only.",
+        h264FullHd(kResolutionsToday, kVideoH264Hevc, 8000), kAacToday },
+    ShippedProfile { ".mp4", "IPAD10HEVC", Apple, "iPad 10 (H.265, 1920×1080)",
+        "Full HD H.265/HEVC video tagged for Apple's players, with AAC audio, for the 10th-generation iPad, the iPad "
+        "Air and the iPad Pro.",
+        hevcFullHd(5000), kAacToday },
+    ShippedProfile { ".mp4", "IPAD10", Apple, "iPad 10 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the 10th-generation iPad, the iPad Air and the iPad Pro.",
+        h264FullHd(kResolutionsToday, kVideoH264Hevc, 8000), kAacToday },
+    ShippedProfile { ".mp4", "APPLETV4KHEVC", Apple, "Apple TV 4K (H.265, 3840×2160)",
+        "Ultra HD H.265/HEVC video tagged for Apple's players, with AAC or Dolby Digital audio, for the Apple TV 4K.",
+        hevcUltraHd(), kAacLivingRoom },
+    ShippedProfile { ".mp4", "APPLETV4K", Apple, "Apple TV 4K (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC or Dolby Digital audio for the Apple TV 4K and the Apple TV HD.",
+        h264FullHd(kResolutionsToday, kVideoH264Hevc, 8000), kAacLivingRoom },
 
     // Samsung
     ShippedProfile { ".mp4", "GALAXYS", Samsung, "Galaxy S (H.264, 800×480)",
@@ -107,6 +147,20 @@ constexpr std::array kProfiles = {
         "MPEG-4 video for the first Samsung Galaxy, the i7500.", basicPhone(480, 320, 768), kAacPhone },
     ShippedProfile { ".mp4", "SPICA", Samsung, "Galaxy Spica (MPEG-4, 480×320)",
         "MPEG-4 video for the Samsung Galaxy Spica i5700.", basicPhone(480, 320, 768), kAacPhone },
+    ShippedProfile { ".mp4", "GALAXYS24HEVC", Samsung, "Galaxy S24 (H.265, 1920×1080)",
+        "Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.",
+        hevcFullHd(5000), kAacToday },
+    ShippedProfile { ".mp4", "GALAXYS24", Samsung, "Galaxy S24 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.",
+        h264FullHd(kResolutionsToday, kVideoH264Hevc, 8000), kAacToday },
+    ShippedProfile { ".mp4", "GALAXYTABS9HEVC", Samsung, "Galaxy Tab S9 (H.265, 1920×1080)",
+        "Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A "
+        "lines.",
+        hevcFullHd(5000), kAacToday },
+    ShippedProfile { ".mp4", "GALAXYTABS9", Samsung, "Galaxy Tab S9 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A "
+        "lines.",
+        h264FullHd(kResolutionsToday, kVideoH264Hevc, 8000), kAacToday },
 
     // HTC
     ShippedProfile { ".mp4", "DESIRE", HTC, "HTC Desire (H.264, 800×480)", "H.264 video for the HTC Desire.",
@@ -130,6 +184,13 @@ constexpr std::array kProfiles = {
         "H.264 video for the qHD screen of the HTC Vivid.", phone(kResolutionsSmartphone, 960, 540, 1500), kAac },
     ShippedProfile { ".mp4", "WILDFIRE", HTC, "HTC Wildfire (MPEG-4, 320×240)",
         "MPEG-4 video for the small screen of the HTC Wildfire.", basicPhone(320, 240, 512), kAacPhone },
+    // The Pixel phones follow the Nexus One, whose page this is.
+    ShippedProfile { ".mp4", "PIXEL8HEVC", HTC, "Pixel 8 (H.265, 1920×1080)",
+        "Full HD H.265/HEVC video with AAC audio for the Google Pixel 8 and the Android phones of today.",
+        hevcFullHd(5000), kAacToday },
+    ShippedProfile { ".mp4", "PIXEL8", HTC, "Pixel 8 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio for the Google Pixel 8 and every Android phone and tablet.",
+        h264FullHd(kResolutionsToday, kVideoH264Hevc, 8000), kAacToday },
 
     // Blackberry
     ShippedProfile { ".mp4", "BOLD", Blackberry, "BlackBerry Bold (H.264, 480×320)",
@@ -200,6 +261,12 @@ constexpr std::array kProfiles = {
         "H.264 video for the Sony Ericsson Xperia X10.", phone(kResolutionsPhone, 854, 480, 1200), kAac },
     ShippedProfile { ".mp4", "XPERIAX8", Sony, "Xperia X8 (MPEG-4, 480×320)",
         "MPEG-4 video for the Sony Ericsson Xperia X8.", basicPhone(480, 320, 512), kAacPhone },
+    ShippedProfile { ".mp4", "PS5", Sony, "PlayStation 5 (H.265, 3840×2160)",
+        "Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the PlayStation 5.",
+        hevcUltraHd(), kAacLivingRoom },
+    ShippedProfile { ".mp4", "PS4", Sony, "PlayStation 4 (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC or Dolby Digital audio for the media player of the PlayStation 4.",
+        h264FullHd(kResolutionsFullHd, kVideoH264Only, 8000), kAacLivingRoom },
 
     // Microsoft
     ShippedProfile { ".wmv", "XBOX", Microsoft, "Xbox 360 (WMV, 1280×720)",
@@ -215,6 +282,13 @@ constexpr std::array kProfiles = {
         "720p H.264 video for the widescreen of the Surface with Windows RT.", tablet(1280, 720, 3000), kAac },
     ShippedProfile { ".mp4", "SURFACEX86", Microsoft, "Surface Pro (H.264, 1920×1080)",
         "Full HD H.264 video for the Surface Pro.", tablet(1920, 1080, 5000), kAac },
+    ShippedProfile { ".mp4", "XBOXSERIES", Microsoft, "Xbox Series X and S (H.265, 3840×2160)",
+        "Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the Xbox Series X and "
+        "Series S.",
+        hevcUltraHd(), kAacLivingRoom },
+    ShippedProfile { ".mp4", "XBOXONE", Microsoft, "Xbox One (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC or Dolby Digital audio for the media player of the Xbox One.",
+        h264FullHd(kResolutionsFullHd, kVideoH264Only, 8000), kAacLivingRoom },
 };
 
 } // namespace

@@ -218,6 +218,15 @@ constexpr std::array kProfiles = {
         "Ultra HD MPEG-4 with H.265/HEVC video at 3840×2160 and AAC audio, for 4K TV sets, phones and tablets.",
         { kResolutionsUhd, kFrameRatesKeepHd, kVideoRatesUhd, kVideoHevcMp4, 3840, 2160, 20000, kKeepRate },
         { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAac, 48000, 192, 2 } },
+    ShippedProfile { ".mp4", "SMARTTV4K", HD, "Smart TV 4K (H.265, 3840×2160)",
+        "Ultra HD H.265/HEVC video with AAC audio for the USB and network players of today's 4K TV sets.",
+        { kResolutionsToday, kFrameRatesKeepHd, kVideoRatesUhd, kVideoHevcMp4, 3840, 2160, 20000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesAc3, kChannelsSurround, kAudioAacAc3, 48000, 192, 2 } },
+    ShippedProfile { ".mp4", "SMARTTV1080", HD, "Smart TV 1080p (H.264, 1920×1080)",
+        "Full HD H.264 video with AAC audio, which every TV set with a USB or network player of the last ten years "
+        "plays.",
+        { kResolutionsFullHd, kFrameRatesKeepHd, kVideoRatesHd, kVideoH264Hevc, 1920, 1080, 8000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesAc3, kChannelsSurround, kAudioAacAc3, 48000, 192, 2 } },
 
     // DVD/VCD
     ShippedProfile { ".dvd", "DVDPAL", DvdVcd, "DVD Video (PAL)",
@@ -283,6 +292,33 @@ constexpr std::array kProfiles = {
         "RealVideo 1.0 with Dolby Digital audio, for the oldest RealPlayer versions.",
         { kResolutionsReal, kFrameRatesDevice, kVideoRatesAny, kVideoRv10, 320, 240, 384, 25 },
         { kAudioRatesSurround, kSampleRatesAc3, kChannelsStereo, kAudioAc3, 44100, 128, 2 } },
+    // The uploads follow the video sites' published recommendations: H.264
+    // High with AAC at 48 kHz, 8 Mbps for 1080p and 35 to 45 Mbps for 2160p
+    // at up to 30 frames per second. They ask 384 kbps for stereo sound; the
+    // option builder keeps AAC at 256 kbps at most, which is as clear.
+    ShippedProfile { ".mp4", "YOUTUBE1080", Web, "YouTube Full HD (H.264, 1920×1080)",
+        "H.264 video at 1920×1080 and 8 Mbps with 256 kbps AAC audio, as YouTube recommends for 1080p uploads.",
+        { kResolutionsHd, kFrameRatesKeepHd, kVideoRatesHd, kVideoH264Hevc, 1920, 1080, 8000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesUpload, kChannelsStereo, kAudioAac, 48000, 256, 2 } },
+    ShippedProfile { ".mp4", "YOUTUBE4K", Web, "YouTube 4K (H.264, 3840×2160)",
+        "Ultra HD H.264 video at 3840×2160 and 40 Mbps with 256 kbps AAC audio, as YouTube recommends for 2160p "
+        "uploads.",
+        { kResolutionsUhd, kFrameRatesKeepHd, kVideoRatesUhd, kVideoH264Hevc, 3840, 2160, 40000, kKeepRate },
+        { kAudioRatesAac, kSampleRatesUpload, kChannelsStereo, kAudioAac, 48000, 256, 2 } },
+    // Shorts, Reels and the like: upright 9:16 Full HD, within their caps of
+    // 25 Mbps video and 128 kbps audio.
+    ShippedProfile { ".mp4", "VERTICAL", Web, "Vertical Short Video (H.264, 1080×1920)",
+        "Upright 9:16 H.264 video at 1080×1920 with AAC audio for YouTube Shorts, Instagram Reels, TikTok and other "
+        "short-video services.",
+        { kResolutionsVertical, kFrameRatesKeepHd, kVideoRatesHd, kVideoH264, 1080, 1920, 8000, kKeepRate },
+        { kAudioRatesShort, kSampleRatesUpload, kChannelsStereo, kAudioAac, 48000, 128, 2 } },
+    // Messengers refuse or shrink videos over 16 MB; 800 + 96 kbps is about
+    // 6.4 MB a minute (of 1,048,576 bytes), so a clip of two minutes stays under it.
+    ShippedProfile { ".mp4", "MESSAGING", Web, "Messaging Video (H.264, 854×480)",
+        "Small H.264 video with AAC audio, about 6.4 MB a minute: a clip of up to two minutes stays under the 16 MB "
+        "that messengers send.",
+        { kResolutionsMessaging, kFrameRatesKeepAny, kVideoRatesDevice, kVideoH264, 854, 480, 800, kKeepRate },
+        { kAudioRatesAac, kSampleRatesAny, kChannelsStereo, kAudioAac, 44100, 96, 2 } },
 };
 
 } // namespace

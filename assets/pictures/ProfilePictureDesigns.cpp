@@ -76,6 +76,8 @@ const std::array kDesigns = {
     PictureDesign { "HDWMV720", HdBadge, QColor(0x16, 0x8f, 0x9a), "WMV 720p", "WMV", "720p" },
     PictureDesign { "HDWMV1080", HdBadge, QColor(0x16, 0x8f, 0x9a), "WMV 1080p", "WMV", "1080p" },
     PictureDesign { "HDMP42160", HdBadge, QColor(0x1f, 0x5f, 0xb0), "MP4 2160p", "HEVC", "2160p" },
+    PictureDesign { "SMARTTV4K", FlatTv, kBlack, "Smart TV 4K", "", "4K" },
+    PictureDesign { "SMARTTV1080", FlatTv, kGraphite, "Smart TV 1080p", "", "1080p" },
     // Discs
     PictureDesign { "DVDPAL", Disc, QColor(0x9a, 0xa8, 0xc8), "DVD PAL", "DVD", "PAL" },
     PictureDesign { "DVDNTSC", Disc, QColor(0x9a, 0xa8, 0xc8), "DVD NTSC", "DVD", "NTSC" },
@@ -92,6 +94,10 @@ const std::array kDesigns = {
     PictureDesign { "FACEBOOK", WebBadge, QColor(0x3b, 0x5b, 0x9a), "Facebook", "Facebook" },
     PictureDesign { "MYSPACE", WebBadge, QColor(0x33, 0x3a, 0x48), "MySpace", "MySpace" },
     PictureDesign { "YAHOO", WebBadge, QColor(0x6a, 0x2c, 0x9e), "Yahoo! Video", "Yahoo!" },
+    PictureDesign { "YOUTUBE1080", WebBadge, QColor(0xc8, 0x22, 0x22), "YouTube 1080p", "YouTube", "1080p" },
+    PictureDesign { "YOUTUBE4K", WebBadge, QColor(0x9e, 0x16, 0x16), "YouTube 4K", "YouTube", "4K" },
+    PictureDesign { "VERTICAL", VerticalBadge, QColor(0xd0, 0x2c, 0x74), "Vertical 9:16", "Shorts" },
+    PictureDesign { "MESSAGING", MessageBadge, QColor(0x1f, 0x9a, 0x5a), "Messaging", "Messages", "16 MB" },
     // Apple
     PictureDesign { "APPLETV", TvBox, kSilver, "Apple TV" },
     PictureDesign { "APPLETV2", TvBox, kBlack, "Apple TV 2" },
@@ -110,6 +116,12 @@ const std::array kDesigns = {
     PictureDesign { "ITOUCH3", Phone, kBlack, "iPod touch 3" },
     PictureDesign { "ITOUCH4", Phone, kWhite, "iPod touch 4" },
     PictureDesign { "ITOUCH5", Phone, QColor(0xd8, 0x4a, 0x5a), "iPod touch 5" },
+    PictureDesign { "IPHONE15HEVC", IslandPhone, QColor(0xe6, 0xb8, 0xc4), "iPhone 15 HEVC", "", "HEVC" },
+    PictureDesign { "IPHONE15", IslandPhone, QColor(0x9a, 0xb4, 0xcc), "iPhone 15 H.264", "", "H.264" },
+    PictureDesign { "IPAD10HEVC", SlimTablet, kSilver, "iPad 10 HEVC", "", "HEVC" },
+    PictureDesign { "IPAD10", SlimTablet, QColor(0x5a, 0x8c, 0xc8), "iPad 10 H.264", "", "H.264" },
+    PictureDesign { "APPLETV4KHEVC", StreamBox, kBlack, "Apple TV 4K", "", "HEVC" },
+    PictureDesign { "APPLETV4K", StreamBox, kGraphite, "Apple TV H.264", "", "H.264" },
     // Samsung
     PictureDesign { "GALAXYS", Android, kBlack, "Galaxy S" },
     PictureDesign { "GALAXYS2", Android, kGraphite, "Galaxy S II" },
@@ -125,6 +137,10 @@ const std::array kDesigns = {
     PictureDesign { "INTERCEPT", KeyboardPhone, kSteel, "Intercept" },
     PictureDesign { "I7500", Android, kBlack, "i7500" },
     PictureDesign { "SPICA", Android, kGraphite, "Spica" },
+    PictureDesign { "GALAXYS24HEVC", PunchHolePhone, QColor(0x8a, 0x78, 0xb8), "Galaxy S24 HEVC", "", "HEVC" },
+    PictureDesign { "GALAXYS24", PunchHolePhone, kGraphite, "Galaxy S24 H.264", "", "H.264" },
+    PictureDesign { "GALAXYTABS9HEVC", SlimTablet, kGraphite, "Tab S9 HEVC", "", "HEVC" },
+    PictureDesign { "GALAXYTABS9", SlimTablet, QColor(0xd8, 0xcc, 0xb4), "Tab S9 H.264", "", "H.264" },
     // HTC
     PictureDesign { "DESIRE", Android, QColor(0x6a, 0x58, 0x48), "Desire" },
     PictureDesign { "DROID", KeyboardPhone, kBlack, "Incredible" },
@@ -136,6 +152,8 @@ const std::array kDesigns = {
     PictureDesign { "SENSATION", Android, kGraphite, "Sensation" },
     PictureDesign { "VIVID", Android, kBlack, "Vivid" },
     PictureDesign { "WILDFIRE", Android, kWhite, "Wildfire" },
+    PictureDesign { "PIXEL8HEVC", PunchHolePhone, QColor(0x9c, 0xd4, 0xbc), "Pixel 8 HEVC", "", "HEVC" },
+    PictureDesign { "PIXEL8", PunchHolePhone, kBlack, "Pixel 8 H.264", "", "H.264" },
     // Blackberry
     PictureDesign { "BOLD", KeyboardPhone, kBlack, "Bold" },
     PictureDesign { "CURVE", KeyboardPhone, kGraphite, "Curve" },
@@ -166,6 +184,8 @@ const std::array kDesigns = {
     PictureDesign { "VIVAZ", Android, QColor(0x6a, 0x5a, 0x9a), "Vivaz" },
     PictureDesign { "XPERIAX10", Android, kSilver, "Xperia X10" },
     PictureDesign { "XPERIAX8", Android, kBlack, "Xperia X8" },
+    PictureDesign { "PS5", TowerConsole, kWhite, "PS5", "", "4K" },
+    PictureDesign { "PS4", Console, kBlack, "PS4" },
     // Microsoft
     PictureDesign { "XBOX", Console, kWhite, "Xbox 360" },
     PictureDesign { "ZUNE", SlimPlayer, kGraphite, "Zune" },
@@ -173,6 +193,8 @@ const std::array kDesigns = {
     PictureDesign { "LUMIA920", Android, kYellow, "Lumia 920" },
     PictureDesign { "SURFACEARM", Convertible, QColor(0x3a, 0x8a, 0xd0), "Surface RT" },
     PictureDesign { "SURFACEX86", Convertible, kGraphite, "Surface Pro" },
+    PictureDesign { "XBOXSERIES", TowerConsole, kBlack, "Xbox Series", "", "4K" },
+    PictureDesign { "XBOXONE", Console, kBlack, "Xbox One" },
 };
 
 } // namespace

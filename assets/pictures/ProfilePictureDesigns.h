@@ -25,6 +25,16 @@ enum class PictureShape {
     AudioBadge,
     HdBadge,
     WebBadge,
+    // Devices of recent years (screens to the edges) and services; these
+    // show the detail in a corner chip, as the web badge does.
+    IslandPhone, // phone with a camera pill in the glass
+    PunchHolePhone, // phone with a camera dot in the glass
+    SlimTablet, // thin-rimmed tablet held across
+    FlatTv, // flat TV set on two feet
+    StreamBox, // small square TV box with its remote
+    TowerConsole, // console standing on end, with its controller
+    VerticalBadge, // upright 9:16 frame
+    MessageBadge, // speech bubble carrying a film
 };
 
 struct PictureDesign {
@@ -33,7 +43,7 @@ struct PictureDesign {
     QColor colour;
     const char* caption; // under the drawing
     const char* badge = ""; // the big text of a badge
-    const char* detail = ""; // a small second text (resolution, norm)
+    const char* detail = ""; // a small second text (resolution, norm, codec)
 };
 
 std::span<const PictureDesign> profilePictureDesigns();

@@ -1,6 +1,9 @@
 #include "ProfilePictures.h"
 
+#include "PictureParts.h"
 #include "PictureStyle.h"
+#include "ServiceBadges.h"
+#include "SlimDevicePictures.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -18,45 +21,6 @@ constexpr int kHeight = 107;
 // The drawing sits above the caption strip.
 const QRectF kArt(4, 5, 74, 78);
 const QRectF kCaption(3, 86, 76, 17);
-
-// A lit screen showing a play symbol, the common motif of every device.
-void drawScreen(QPainter& p, const QRectF& screen, double radius = 1.5)
-{
-    QLinearGradient glow(screen.topLeft(), screen.bottomRight());
-    glow.setColorAt(0.0, QColor(0x4f, 0xd0, 0xee));
-    glow.setColorAt(0.55, QColor(0x1f, 0x6c, 0xc4));
-    glow.setColorAt(1.0, QColor(0x16, 0x2a, 0x66));
-    p.save();
-    p.setPen(QPen(QColor(0, 0, 0, 150), 0.8));
-    p.setBrush(glow);
-    p.drawRoundedRect(screen, radius, radius);
-    const double side = std::min(screen.width(), screen.height()) * 0.42;
-    drawPlay(p, QRectF(screen.center().x() - side / 2 + side * 0.08, screen.center().y() - side / 2, side, side),
-        QColor(255, 255, 255, 225));
-    // Reflection across the glass.
-    QPainterPath glare;
-    glare.moveTo(screen.topLeft());
-    glare.lineTo(screen.right(), screen.top());
-    glare.lineTo(screen.left(), screen.top() + screen.height() * 0.55);
-    glare.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 38));
-    p.setClipRect(screen);
-    p.drawPath(glare);
-    p.restore();
-}
-
-QPainterPath body(const QRectF& rect, double radius)
-{
-    return roundedRect(rect, radius);
-}
-
-void drawBody(QPainter& p, const QRectF& rect, double radius, const QColor& colour)
-{
-    const QPainterPath shape = body(rect, radius);
-    dropShadow(p, shape);
-    fillGlossy(p, shape, colour);
-}
 
 void drawPhone(QPainter& p, const QColor& colour)
 {
@@ -324,6 +288,7 @@ void drawWebBadge(QPainter& p, const PictureDesign& design)
     p.setPen(Qt::white);
     p.setFont(fittedFont(text, tile.width() - 8, 13));
     p.drawText(QRectF(tile.left(), tile.bottom() - 20, tile.width(), 17), Qt::AlignCenter, text);
+    drawCornerChip(p, QString::fromUtf8(design.detail));
 }
 
 void drawCard(QPainter& p)
@@ -400,6 +365,30 @@ QImage drawProfilePicture(const PictureDesign& design)
         break;
     case PictureShape::WebBadge:
         drawWebBadge(p, design);
+        break;
+    case PictureShape::IslandPhone:
+        drawIslandPhone(p, design);
+        break;
+    case PictureShape::PunchHolePhone:
+        drawPunchHolePhone(p, design);
+        break;
+    case PictureShape::SlimTablet:
+        drawSlimTablet(p, design);
+        break;
+    case PictureShape::FlatTv:
+        drawFlatTv(p, design);
+        break;
+    case PictureShape::StreamBox:
+        drawStreamBox(p, design);
+        break;
+    case PictureShape::TowerConsole:
+        drawTowerConsole(p, design);
+        break;
+    case PictureShape::VerticalBadge:
+        drawVerticalBadge(p, design);
+        break;
+    case PictureShape::MessageBadge:
+        drawMessageBadge(p, design);
         break;
     }
     p.restore();

@@ -137,7 +137,7 @@ struct Case {
 };
 
 // Every family once or more; each real source through several of them.
-constexpr std::array<Case, 26> kCases { {
+constexpr std::array<Case, 33> kCases { {
     { "phone", "MP4 Video (H.264)" },
     { "phone", "MKV Video (H.264)" },
     { "phone", "AVI Video (XviD)" },
@@ -164,6 +164,15 @@ constexpr std::array<Case, 26> kCases { {
     { "ntsc", "DV Video (PAL)" },
     { "ntsc", "VCD Video (NTSC)" },
     { "ntsc", "QuickTime MOV (H.264)" },
+    // Today's devices and services: an upright phone clip fills the upright
+    // frame, a 10-bit source comes to 8-bit HEVC, interlaced video to 4K.
+    { "phone", "Vertical Short Video (H.264, 1080×1920)" },
+    { "phone", "Messaging Video (H.264, 854×480)" },
+    { "anamorphic", "Smart TV 1080p (H.264, 1920×1080)" },
+    { "10-bit", "iPhone 15 (H.265, 1920×1080)" },
+    { "hevc", "Galaxy S24 (H.264, 1920×1080)" },
+    { "1080i", "PlayStation 5 (H.265, 3840×2160)" },
+    { "ntsc", "Pixel 8 (H.265, 1920×1080)" },
 } };
 
 struct Queued {

@@ -1,7 +1,7 @@
-// The profiles of today's codecs write what they promise: the codecs, the
-// hvc1 tag Apple's players need, 8-bit 4:2:0 pictures and the source's
-// length; and the ffmpeg program, given the same option texts, writes the
-// same streams.
+// The profiles of today's codecs, devices and services write what they
+// promise: the codecs, the hvc1 tag Apple's players need, 8-bit 4:2:0
+// pictures, the device's picture size and the source's length; and the
+// ffmpeg program, given the same option texts, writes the same streams.
 
 #include "EngineBatch.h"
 #include "EngineMediaLookup.h"
@@ -42,6 +42,8 @@ struct Expected {
     const char* videoTag; // empty: not checked
     const char* audio;
     const char* pixelFormat = "yuv420p"; // of a video output
+    int width = 0; // of the picture; 0: the source's fitted, not checked
+    int height = 0;
 };
 
 const Expected kProfiles[] = {
@@ -56,13 +58,35 @@ const Expected kProfiles[] = {
     { "Opus Audio", "", "", "opus" },
     { "OGG Audio (Opus)", "", "", "opus" },
     { "M4A Audio (AAC, high quality)", "", "", "aac" },
+    { "Smart TV 4K (H.265, 3840×2160)", "hevc", "hvc1", "aac", "yuv420p", 3840, 2160 },
+    { "Smart TV 1080p (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "YouTube Full HD (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "YouTube 4K (H.264, 3840×2160)", "h264", "avc1", "aac", "yuv420p", 3840, 2160 },
+    { "Vertical Short Video (H.264, 1080×1920)", "h264", "avc1", "aac", "yuv420p", 1080, 1920 },
+    { "Messaging Video (H.264, 854×480)", "h264", "avc1", "aac", "yuv420p", 854, 480 },
+    { "iPhone 15 (H.265, 1920×1080)", "hevc", "hvc1", "aac", "yuv420p", 1920, 1080 },
+    { "iPhone 15 (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "iPad 10 (H.265, 1920×1080)", "hevc", "hvc1", "aac", "yuv420p", 1920, 1080 },
+    { "iPad 10 (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "Apple TV 4K (H.265, 3840×2160)", "hevc", "hvc1", "aac", "yuv420p", 3840, 2160 },
+    { "Apple TV 4K (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "Galaxy S24 (H.265, 1920×1080)", "hevc", "hvc1", "aac", "yuv420p", 1920, 1080 },
+    { "Galaxy S24 (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "Galaxy Tab S9 (H.265, 1920×1080)", "hevc", "hvc1", "aac", "yuv420p", 1920, 1080 },
+    { "Galaxy Tab S9 (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "Pixel 8 (H.265, 1920×1080)", "hevc", "hvc1", "aac", "yuv420p", 1920, 1080 },
+    { "Pixel 8 (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "PlayStation 5 (H.265, 3840×2160)", "hevc", "hvc1", "aac", "yuv420p", 3840, 2160 },
+    { "PlayStation 4 (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
+    { "Xbox Series X and S (H.265, 3840×2160)", "hevc", "hvc1", "aac", "yuv420p", 3840, 2160 },
+    { "Xbox One (H.264, 1920×1080)", "h264", "avc1", "aac", "yuv420p", 1920, 1080 },
 };
 
 // What ffprobe says of the file: "video.codec_name" ... and "duration".
 std::map<std::string, std::string> Streams(const fs::path& file)
 {
     const std::string command = kFfprobe.string()
-        + " -v error -show_entries stream=codec_type,codec_name,codec_tag_string,pix_fmt:format=duration"
+        + " -v error -show_entries stream=codec_type,codec_name,codec_tag_string,pix_fmt,width,height:format=duration"
           " -of compact '"
         + file.string() + "'";
     std::map<std::string, std::string> facts;
@@ -124,6 +148,7 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
         fs::path theirs;
     };
     std::map<int, Converted> converted;
+    std::map<std::string, fs::path> theirsByTexts;
     for (const Expected& expected : kProfiles) {
         const auto found = std::find_if(catalog.profiles.begin(), catalog.profiles.end(),
             [&expected](const TFormat& f) { return f.Name == expected.profile; });
@@ -140,11 +165,17 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
         ASSERT_GE(engineTask, 0) << expected.profile << " (" << output.OptionText
                                  << "): " << batch.encoder.LastFailureText();
         const fs::path ours = output.TargetFile;
-        const fs::path theirs = folder / ("ffmpeg-" + std::to_string(engineTask) + ours.extension().string());
-        const std::string command = kFfmpeg.string() + " -nostdin -v error -y" + input.OptionText + " -i '"
-            + source.string() + "'" + output.OptionText + " '" + theirs.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << expected.profile << ": " << command;
-        converted[engineTask] = { &expected, output.OptionText, ours, theirs };
+        // Profiles of one device family share their texts; the ffmpeg
+        // program converts each text once.
+        const std::string texts = input.OptionText + "|" + output.OptionText + "|" + ours.extension().string();
+        auto [known, fresh] = theirsByTexts.try_emplace(
+            texts, folder / ("ffmpeg-" + std::to_string(engineTask) + ours.extension().string()));
+        if (fresh) {
+            const std::string command = kFfmpeg.string() + " -nostdin -v error -y" + input.OptionText + " -i '"
+                + source.string() + "'" + output.OptionText + " '" + known->second.string() + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0) << expected.profile << ": " << command;
+        }
+        converted[engineTask] = { &expected, output.OptionText, ours, known->second };
     }
     ASSERT_TRUE(batch.Run(5min)) << "no end of the batch";
 
@@ -167,9 +198,14 @@ TEST(TodaysCodecs, ProfilesWriteTheirCodecsAsTheFfmpegProgramDoes)
             if (*expected.videoTag) {
                 EXPECT_EQ(fact(mine, "video.codec_tag_string"), expected.videoTag);
             }
+            if (expected.width > 0) {
+                EXPECT_EQ(fact(mine, "video.width"), std::to_string(expected.width));
+                EXPECT_EQ(fact(mine, "video.height"), std::to_string(expected.height));
+            }
         }
         EXPECT_NEAR(std::strtod(fact(mine, "duration").c_str(), nullptr), sourceSeconds, sourceSeconds * 0.01);
-        for (const char* key : { "video.codec_name", "video.codec_tag_string", "video.pix_fmt", "audio.codec_name" })
+        for (const char* key : { "video.codec_name", "video.codec_tag_string", "video.pix_fmt", "video.width",
+                 "video.height", "audio.codec_name" })
             EXPECT_EQ(fact(mine, key), fact(theirs, key)) << key;
     }
 }

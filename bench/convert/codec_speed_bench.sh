@@ -3,15 +3,22 @@
 # the option texts are what tessaly-convert --dry-run writes for the HD MP4
 # 1080p (H.264) profile and for the HEVC, AV1 and VP9 profiles at 1080p,
 # converted through the engine; prints the median wall and CPU times and
-# their ratios to H.264 (the HEVC and AV1 presets aim at 3 or less).
+# their ratios to H.264 (the presets aim at 3 or less).
 #
-# usage: bench/convert/codec_speed_bench.sh <build folder> [runs]
+# The profiles take turns, one encode each per round, so that a change in
+# the machine's load falls on all of them alike. CORES pins every encode
+# (and the dry runs, whose thread counts follow the usable processors) to
+# the same processors, e.g. CORES=6-9.
+#
+# usage: [CORES=list] bench/convert/codec_speed_bench.sh <build folder> [runs, default 5]
 set -eu
 build=${1:?usage: codec_speed_bench.sh <build folder> [runs]}
-runs=${2:-3}
+runs=${2:-5}
 tool="$build/bench/convert/convert_bench_tool"
 convert="$build/program/tessaly-convert"
 folder="$build/bench-codec-files"
+pin=()
+[ -n "${CORES:-}" ] && pin=(taskset -c "$CORES")
 mkdir -p "$folder"
 source="$folder/source-1080p.mp4"
 if [ ! -s "$source" ]; then
@@ -19,26 +26,30 @@ if [ ! -s "$source" ]; then
         '-f lavfi' "$source" ' -c:v libx264 -b:v 8000k -c:a aac -b:a 128k -ac 2' 2>/dev/null
 fi
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+names=("HD MP4 1080p (H.264)" "MP4 Video (H.265/HEVC)" "MP4 Video (AV1)" "WebM Video (VP9)")
+extensions=(mp4 mp4 mp4 webm)
+options=()
+for i in "${!names[@]}"; do
+    options[i]=$("${pin[@]}" "$convert" --profile "${names[i]}" --resolution 1920*1080 --dry-run "$source" |
+        sed -n 's/^output options: //p')
+    echo "${names[i]}:${options[i]}"
+    : > "$folder/times-$i.txt"
+done
 
-# "wall cpu" medians of the engine converting with one profile's options.
-measure_profile() {
-    local profile=$1 extension=$2
-    local options
-    options=$("$convert" --profile "$profile" --resolution 1920*1080 --dry-run "$source" | sed -n 's/^output options: //p')
-    : > "$folder/times.txt"
-    for _ in $(seq "$runs"); do
-        /usr/bin/time -f '%e %U %S' -o "$folder/time.txt" "$tool" "$source" '' "$folder/out.$extension" "$options" \
-            >/dev/null 2>&1
-        awk '{ print $1, $2 + $3 }' "$folder/time.txt" >> "$folder/times.txt"
+for _ in $(seq "$runs"); do
+    for i in "${!names[@]}"; do
+        "${pin[@]}" /usr/bin/time -f '%e %U %S' -o "$folder/time.txt" \
+            "$tool" "$source" '' "$folder/out.${extensions[i]}" "${options[i]}" >/dev/null 2>&1
+        awk '{ print $1, $2 + $3 }' "$folder/time.txt" >> "$folder/times-$i.txt"
     done
-    echo "$(awk '{ print $1 }' "$folder/times.txt" | median) $(awk '{ print $2 }' "$folder/times.txt" | median)"
-}
+done
 
-base=$(measure_profile "HD MP4 1080p (H.264)" mp4)
-echo "H.264: wall ${base% *} s, CPU ${base#* } s"
-for entry in "MP4 Video (H.265/HEVC):mp4" "MP4 Video (AV1):mp4" "WebM Video (VP9):webm"; do
-    times=$(measure_profile "${entry%:*}" "${entry##*:}")
-    awk -v name="${entry%:*}" -v w="${times% *}" -v c="${times#* }" -v bw="${base% *}" -v bc="${base#* }" 'BEGIN {
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+wall() { awk '{ print $1 }' "$folder/times-$1.txt" | median; }
+cpu() { awk '{ print $2 }' "$folder/times-$1.txt" | median; }
+
+echo "H.264: wall $(wall 0) s, CPU $(cpu 0) s (medians of $runs)"
+for i in 1 2 3; do
+    awk -v name="${names[i]}" -v w="$(wall "$i")" -v c="$(cpu "$i")" -v bw="$(wall 0)" -v bc="$(cpu 0)" 'BEGIN {
         printf "%s: wall %.2f s (%.2f x H.264), CPU %.2f s (%.2f x H.264)\n", name, w, w / bw, c, c / bc }'
 done

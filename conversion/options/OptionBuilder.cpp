@@ -258,8 +258,11 @@ std::string ExpectedVideoEncoder(const OutputWork& work)
 
 // HEVC in MPEG-4 and QuickTime files is tagged hvc1, the tag Apple's
 // players open. The newer encoders get a speed that keeps a 1080p encode
-// within a few times H.264's time: x265 "fast", SVT-AV1 preset 8, VP9 at
-// cpu-used 4 with row threading.
+// within three times H.264's time: x265 "fast", SVT-AV1 preset 8, and VP9
+// the "good" deadline at cpu-used 4 with row threading over four tile
+// columns (about 2.2 times on five cores). The realtime deadline would be
+// faster still, but at a bit rate its pictures fall below H.264's, which
+// defeats choosing VP9 (bench/convert/codec_speed_bench.sh).
 void AddEncoderSpeed(OutputWork& work)
 {
     const std::string& codec = work.VideoCodec;
@@ -270,7 +273,7 @@ void AddEncoderSpeed(OutputWork& work)
     } else if (codec == "libsvtav1") {
         work.AddOption("-preset 8");
     } else if (codec == "libvpx-vp9") {
-        work.AddOption("-cpu-used 4 -row-mt 1");
+        work.AddOption("-deadline good -cpu-used 4 -row-mt 1 -tile-columns 2");
     }
 }
 

@@ -20,14 +20,17 @@ struct CategoryGrowth {
 
 // The catalog's version this program ships; settings files without a
 // version were written for version 1.
-inline constexpr int kCatalogVersion = 2;
+inline constexpr int kCatalogVersion = 3;
 
 // The version key as the settings files keep it ([Catalog] Version), for
 // a writer that rewrites the indexes of a file.
 settings::IniValue CatalogVersionValue();
 
-// Version 1 to version 2: today's codecs in Video, Audio and HD.
-std::span<const CategoryGrowth> GrowthToVersion2();
+// What the catalog of a version added to the one before it: version 2
+// today's codecs in Video, Audio and HD, version 3 today's devices and
+// services in HD, Web, Apple, Samsung, HTC, Sony and Microsoft. Empty for
+// any other version.
+std::span<const CategoryGrowth> GrowthToVersion(int version);
 
 // The index an index of the older catalog has in the newer one. An index
 // past the older shipped profiles names a user profile, which the newer
@@ -35,9 +38,15 @@ std::span<const CategoryGrowth> GrowthToVersion2();
 // recent slot) stays.
 int MigratedIndex(int oldIndex, std::span<const CategoryGrowth> growth);
 
-// Moves Default and Recent_1 ... Recent_16 of Setup.ini and the shipped
-// base (Index) of every user profile in User.ini to the catalog of
-// kCatalogVersion. Each file records the version it was moved to
+// The index an index of the catalog of fromVersion has in today's, moved
+// through every version between.
+int MigratedIndexFrom(int fromVersion, int oldIndex);
+
+// Moves Default, Recent_1 ... Recent_16 and a [LastClick] the chooser
+// wrote (Root a page title, Subitem a catalog index; the popup menu's
+// Root<n> and position in the group stay, since profiles are added at the
+// ends of their groups) of Setup.ini and the shipped base (Index) of every
+// user profile in User.ini to the catalog of kCatalogVersion. Each file records the version it was moved to
 // ([Catalog] Version) in the same single write as its indexes, so a file
 // is moved exactly once even when the other cannot be written. A missing
 // Setup.ini is made with the version alone; a missing User.ini stays

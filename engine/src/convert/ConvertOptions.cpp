@@ -209,7 +209,7 @@ bool setFromInput(bool& none, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 47> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 49> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -293,7 +293,8 @@ const std::array<OptionRow<OutputSettings>, 47> kOutputOptions { {
     { "-level", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["level"] = v).empty(); } },
     // The speed an encoder trades for size: x265's named presets, SVT-AV1's
-    // numbered ones, VP9's cpu-used and row threading.
+    // numbered ones, VP9's deadline, cpu-used, row threading and tile
+    // columns (a power of two, as a logarithm).
     { "-preset", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) { return !(s.videoOptions["preset"] = v).empty(); } },
     { "-cpu-used", true,
@@ -306,6 +307,17 @@ const std::array<OptionRow<OutputSettings>, 47> kOutputOptions { {
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             s.videoOptions["row-mt"] = v;
             return v == "0" || v == "1";
+        } },
+    { "-deadline", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            s.videoOptions["deadline"] = v;
+            return v == "good" || v == "best" || v == "realtime";
+        } },
+    { "-tile-columns", true,
+        [](OutputSettings& s, const std::string& v, DiscNorm) {
+            int log2Columns = 0;
+            s.videoOptions["tile-columns"] = v;
+            return parseInt(v, 0, log2Columns) && log2Columns <= 6;
         } },
     { "-g", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {

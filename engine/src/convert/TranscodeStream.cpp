@@ -96,8 +96,14 @@ bool TranscodeStream::send(const AVPacket& packet, std::string& errorText)
         result = avcodec_send_packet(decoder_.get(), &packet);
     }
     if (result < 0 && result != AVERROR_EOF)
-        ++damagedPackets_;
+        countDamage();
     return receiveDecoded(errorText);
+}
+
+void TranscodeStream::countDamage()
+{
+    if (decodedSinceSeek_ || !timing_.sought)
+        ++damagedPackets_;
 }
 
 bool TranscodeStream::receiveDecoded(std::string& errorText)
@@ -107,9 +113,10 @@ bool TranscodeStream::receiveDecoded(std::string& errorText)
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return true;
         if (result < 0) {
-            ++damagedPackets_;
+            countDamage();
             return true;
         }
+        decodedSinceSeek_ = true;
         const bool ok = filterFrame(*decoded_, errorText);
         av_frame_unref(decoded_.get());
         if (!ok)
@@ -237,6 +244,7 @@ bool TranscodeStream::switchInput(const AVStream& input, const StreamTiming& tim
 {
     input_ = &input;
     timing_ = timing;
+    decodedSinceSeek_ = false;
     if (done_)
         return true;
     if (!openDecoder(errorText))

@@ -68,6 +68,7 @@ private:
     std::string toEncoderChain() const;
     bool endFilters(std::string& errorText);
     bool receiveDecoded(std::string& errorText);
+    void countDamage();
     bool filterFrame(AVFrame& frame, std::string& errorText);
     bool drainFilters(std::string& errorText);
 
@@ -85,6 +86,10 @@ private:
     av::PacketPtr packet_ = av::makePacket();
     std::int64_t positionUs_ = 0;
     int damagedPackets_ = 0;
+    // A sought input starts inside the stream: a packet the seek cut into
+    // (an MPEG program stream's audio frame) fails to decode before the
+    // first frame comes through, and that is no damage of the file.
+    bool decodedSinceSeek_ = false;
     bool filtersEnded_ = false;
     // The end of the graph was asked for (input ended), not reached by
     // the output window closing.

@@ -60,6 +60,15 @@ TEST(OutputOptions, ValuesAsTheFfmpegProgramReadsThem)
     EXPECT_EQ(s.format, "mp4");
     EXPECT_TRUE(s.noAudio && s.noVideo);
 
+    // The newer encoders' speed reaches the encoder as its own options.
+    ASSERT_TRUE(
+        parseOutputOptions(" -c:v libvpx-vp9 -deadline realtime -cpu-used 5 -row-mt 1 -tile-columns 2", s, errorText))
+        << errorText;
+    EXPECT_EQ(s.videoOptions["deadline"], "realtime");
+    EXPECT_EQ(s.videoOptions["cpu-used"], "5");
+    EXPECT_EQ(s.videoOptions["row-mt"], "1");
+    EXPECT_EQ(s.videoOptions["tile-columns"], "2");
+
     ASSERT_TRUE(parseOutputOptions("-r 29.97 -aspect 1.77777777777778", s, errorText));
     EXPECT_EQ(s.frameRate, (Rational { 2997, 100 }));
     EXPECT_EQ(s.aspect, (Rational { 16, 9 }));
@@ -105,6 +114,8 @@ TEST(OutputOptions, RefusesWhatItDoesNotKnowAndNamesIt)
         { "-aspect wide", "'-aspect'" },
         { "-t -3", "'-t'" },
         { "-threads many", "'-threads'" },
+        { "-deadline soon", "'-deadline'" },
+        { "-tile-columns 7", "'-tile-columns'" },
         { "stray", "'stray'" },
         { "-map x:a", "'-map'" },
         { "-map 0:x", "'-map'" },

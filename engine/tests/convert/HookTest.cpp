@@ -170,8 +170,9 @@ TEST(Hook, EveryPaintedPictureIsEncodedInItsPlace)
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const int level = 16 + static_cast<int>((i * 37) % 224);
         EXPECT_NEAR(colours[i].green, level, 3) << "picture " << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(times[i], times[i - 1]) << "picture " << i;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Conversions of generated sources, checked by probing what was written.
 
 #include "ConvertTestSupport.h"
+#include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,26 @@ TEST(Transcode, EachOptionDoesWhatTheFfmpegProgramDoes)
         const auto target = folder / ("out" + std::to_string(index++) + c.extension);
         const ProbedFile probed = convertAndProbe(source, c.inputOptions, target, c.outputOptions);
         c.check(probed);
+    }
+}
+
+// A seek before decoding lands inside the program stream's packets: the
+// audio frame it cut fails to decode, and the conversion goes on from the
+// first frame that does (as the ffmpeg program's), not failing as damaged.
+TEST(Transcode, AnInputSeekIntoAProgramStreamIsNoDamage)
+{
+    const auto folder = testFolder("program-stream-seek");
+    tessaly::testing::FixtureSpec spec = tessaly::testing::standardFixture("mpg");
+    spec.durationSeconds = 4.0;
+    const auto source = folder / ("source" + spec.extension);
+    std::string error;
+    ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+    for (const char* seek : { "-ss 1.3", "-ss 2.7" }) {
+        SCOPED_TRACE(seek);
+        const ProbedFile probed = convertAndProbe(source, seek, folder / "out.mp4", " -t 1");
+        EXPECT_NEAR(probed.durationSeconds, 1.0, 3 * kFrame);
+        EXPECT_TRUE(probed.hasAudio);
+        std::filesystem::remove(folder / "out.mp4");
     }
 }
 
