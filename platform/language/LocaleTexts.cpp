@@ -29,12 +29,13 @@ QString FromView(std::string_view text)
 
 QString LocaleSizeText(std::string_view text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)(?:\\.(\\d+))? ([A-Z]+)$"));
+    // An estimate made by sampling starts with "≈ ".
+    static const QRegularExpression form(QStringLiteral("^(\u2248 )?(\\d+)(?:\\.(\\d+))? ([A-Z]+)$"));
     const QString english = FromView(text);
     const QRegularExpressionMatch match = form.match(english);
     if (!match.hasMatch())
         return english;
-    const QString unit = match.captured(3);
+    const QString unit = match.captured(4);
     const char* unitSource = nullptr;
     for (const char* known : kUnits)
         if (unit == QLatin1String(known))
@@ -44,9 +45,9 @@ QString LocaleSizeText(std::string_view text)
     QLocale locale;
     // Group separators would make "1023.99" "1,023.99" in English.
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString number = locale.toString(match.captured(1).toLongLong());
-    if (match.hasCaptured(2))
-        number += locale.decimalPoint() + match.captured(2);
+    QString number = match.captured(1) + locale.toString(match.captured(2).toLongLong());
+    if (match.hasCaptured(3))
+        number += locale.decimalPoint() + match.captured(3);
     return number + QLatin1Char(' ') + QCoreApplication::translate("Units", unitSource);
 }
 

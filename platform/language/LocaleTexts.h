@@ -10,7 +10,7 @@
 
 namespace tessaly::platform {
 
-// A size text "318.45 MB", "1.00 KB" or "1024 BYTE" with the locale's
+// A size text "318.45 MB", "1.00 KB", "1024 BYTE" or an estimate "≈ 12.3 MB" with the locale's
 // decimal separator and its unit's translation ("318,45 MB", "318,45 Mo");
 // a text of another form ("---", empty) is shown as it is.
 QString LocaleSizeText(std::string_view text);

@@ -97,6 +97,8 @@ TEST_F(LocaleTextsTest, SizesTakeTheLocalesDecimalSeparator)
         { QLocale::French, "2.31 GB", "2,31 GB" },
         { QLocale::Chinese, "41.20 MB", "41.20 MB" },
         { QLocale::German, "1024 BYTE", "1024 BYTE" },
+        { QLocale::German, "\u2248 12.3 MB", "\u2248 12,3 MB" },
+        { QLocale::English, "\u2248 0.42 MB", "\u2248 0.42 MB" },
         { QLocale::German, "---", "---" },
         { QLocale::German, "", "" },
         { QLocale::German, "12.5 fps", "12.5 fps" },
