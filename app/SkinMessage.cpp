@@ -1,5 +1,6 @@
 #include "SkinMessage.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -22,13 +23,13 @@ QString captionOf(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("SkinMessage", "Warning");
     case MessageKind::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("SkinMessage", "Error");
     case MessageKind::Information:
         break;
     }
-    return QStringLiteral("Information");
+    return QCoreApplication::translate("SkinMessage", "Information");
 }
 
 } // namespace

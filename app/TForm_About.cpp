@@ -7,7 +7,7 @@ TForm_About::TForm_About(tessaly::platform::Shell& shell, QWidget* parent)
     , shell_(shell)
 {
     setObjectName(QStringLiteral("Form_About"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(375, 240);
 
     Label3.setGeometry(100, 118, 60, 18);

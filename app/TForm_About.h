@@ -27,11 +27,11 @@ public:
     void Label1MouseEnter(QLabel& label);
     void Label1MouseLeave(QLabel& label);
 
-    QLabel Label3 { QStringLiteral("Version"), this };
+    QLabel Label3 { tr("Version"), this };
     QLabel ver { this };
     TLumoImage Label1 { this };
     TLumoImage Label2 { this };
-    QPushButton Button1 { QStringLiteral("OK"), this };
+    QPushButton Button1 { tr("OK"), this };
 
 private:
     static void SetColour(QLabel& label, const QColor& colour);

@@ -5,8 +5,10 @@
 
 #include "startup/CommandLineFiles.h"
 #include "startup/ProgramEntry.h"
+#include "startup/StartLanguage.h"
 
 #include "instance/LocalInstanceGuard.h"
+#include "language/UiLanguage.h"
 #include "tessaly/common/PathBytes.h"
 
 #include <QApplication>
@@ -32,6 +34,9 @@ int main(int argc, char* argv[])
         tessaly::settings::UserFoldersFromEnvironment(std::getenv));
     // A failure shows later, as the settings file that cannot be written.
     programFolder.makeUserFolders();
+    // Before the first window, which takes its texts as it is made.
+    tessaly::platform::InstalledLanguage language;
+    language.Install(programFolder.path(), StartLanguage(programFolder));
     // From argv, which QApplication has left the arguments it does not take:
     // arguments() would replace the bytes of a name that are not UTF-8.
     QStringList arguments;

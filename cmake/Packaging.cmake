@@ -102,8 +102,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # them (the program links the SDL library the player loads from LibAV, so
 # it is among them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A font with the full-width colon the effect window's captions end in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# A font with the full-width colon the effect window's captions end in (and
+# the Chinese translation's characters); Qt's own translations for the
+# buttons of its dialogs in the translated languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)
 
 if(TESSALY_BUILD_TESTS)

@@ -3,8 +3,10 @@
 #include "PreferenceChoices.h"
 #include "ScaledPicture.h"
 #include "SetupKeys.h"
+#include "language/UiLanguage.h"
 #include "tessaly/common/AssetPaths.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -18,7 +20,7 @@ using namespace tessaly::prefs;
 template <std::size_t N> void AddItems(QComboBox& box, const std::array<const char*, N>& items)
 {
     for (const char* item : items)
-        box.addItem(QString::fromUtf8(item));
+        box.addItem(QCoreApplication::translate("TForm_Preferences", item));
 }
 
 QString FromStd(const std::string& text)
@@ -38,8 +40,8 @@ TForm_Preferences::TForm_Preferences(const PreferencesServices& services, QWidge
     , OpenDialog1(std::make_unique<DialogOpenFileBrowser>())
 {
     setObjectName(QStringLiteral("Form_Preferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
-    setFixedSize(470, 478);
+    setWindowTitle(tr("Preferences"));
+    setFixedSize(470, 504);
     BuildControls();
     ConnectHandlers();
     FormCreate();
@@ -53,14 +55,16 @@ void TForm_Preferences::BuildControls()
 
     grpPriority.setGeometry(12, 46, 446, 52);
     for (int i = 0; i < static_cast<int>(kPriorityItems.size()); ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(kPriorityItems[static_cast<std::size_t>(i)]), &grpPriority);
+        auto* button = new QRadioButton(
+            QCoreApplication::translate("TForm_Preferences", kPriorityItems[static_cast<std::size_t>(i)]),
+            &grpPriority);
         button->setGeometry(12 + i * 72, 24, 70, 20);
         grpPriorityButtons.addButton(button, i);
     }
 
     Label2.setGeometry(18, 114, 300, 16);
     ComboBox4.setGeometry(332, 110, 120, 22);
-    ComboBox4.addItem(QStringLiteral("Auto"));
+    ComboBox4.addItem(tr("Auto"));
     for (int count = 1; count < kBatchCountItems; ++count)
         ComboBox4.addItem(QString::number(count));
 
@@ -108,10 +112,10 @@ void TForm_Preferences::BuildControls()
     Label3.setBuddy(&Edit2);
     Label4.setBuddy(&ComboBox2);
     Label5.setBuddy(&Edit4);
-    Edit3.setAccessibleName(QStringLiteral("Sound file"));
-    LumoButton1.setAccessibleName(QStringLiteral("Choose snapshot folder"));
+    Edit3.setAccessibleName(tr("Sound file"));
+    LumoButton1.setAccessibleName(tr("Choose snapshot folder"));
     LumoButton1.setToolTip(LumoButton1.accessibleName());
-    LumoButton2.setAccessibleName(QStringLiteral("Choose sound file"));
+    LumoButton2.setAccessibleName(tr("Choose sound file"));
     LumoButton2.setToolTip(LumoButton2.accessibleName());
     ComboBox3.setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3.setAccessibleName(update_check.text());
@@ -119,10 +123,21 @@ void TForm_Preferences::BuildControls()
     Keep_date.setGeometry(18, 380, 420, 20);
     Restore_list.setGeometry(18, 402, 420, 20);
 
-    Button_now.setGeometry(18, 438, 100, 26);
-    DefaultButton.setGeometry(180, 438, 86, 26);
-    Button_OK.setGeometry(272, 438, 86, 26);
-    button_cancel.setGeometry(364, 438, 86, 26);
+    // The system's language first; the others by their own names, which
+    // read the same in every language.
+    Label_language.setGeometry(18, 430, 90, 20);
+    Language_box.setGeometry(112, 428, 170, 22);
+    Language_box.setObjectName(QStringLiteral("Language_box"));
+    Language_box.addItem(tr("System language"), QString());
+    for (const tessaly::platform::ShippedLanguage& language : tessaly::platform::ShippedLanguages())
+        Language_box.addItem(QString::fromUtf8(language.nativeName), QString::fromUtf8(language.code));
+    Label_language.setBuddy(&Language_box);
+    Language_note.setGeometry(290, 430, 170, 20);
+
+    Button_now.setGeometry(18, 464, 100, 26);
+    DefaultButton.setGeometry(180, 464, 86, 26);
+    Button_OK.setGeometry(272, 464, 86, 26);
+    button_cancel.setGeometry(364, 464, 86, 26);
 }
 
 void TForm_Preferences::ConnectHandlers()
@@ -147,6 +162,7 @@ void TForm_Preferences::ConnectHandlers()
     connect(&update_check, &QCheckBox::toggled, this, &TForm_Preferences::update_checkClick);
     connect(&Keep_date, &QCheckBox::toggled, this, &TForm_Preferences::Keep_dateClick);
     connect(&Restore_list, &QCheckBox::toggled, this, &TForm_Preferences::Restore_listClick);
+    connect(&Language_box, &QComboBox::currentIndexChanged, this, &TForm_Preferences::Language_boxChange);
     connect(&ComboBox3, &QComboBox::currentIndexChanged, this, &TForm_Preferences::ComboBox3Change);
 
     connect(&LumoButton1, &TLumoButton::OnClick, this, &TForm_Preferences::LumoButton1Click);
@@ -178,6 +194,9 @@ void TForm_Preferences::FormCreate()
     update_check.setChecked(ini.ReadBool(setup::kSetup, setup::kUpdate, kUpdateDefault));
     Keep_date.setChecked(ini.ReadBool(setup::kSetup, setup::kKeepDate, kKeepDateDefault));
     Restore_list.setChecked(ini.ReadBool(setup::kSetup, setup::kRestoreTaskList, kRestoreTaskListDefault));
+    // An unknown code reads as the system's language, as the start takes it.
+    Language_box.setCurrentIndex(std::max(0,
+        Language_box.findData(QString::fromStdString(ini.ReadString(setup::kSetup, setup::kLanguage, std::string())))));
     ComboBox3.setCurrentIndex(IndexOrDefault(ini.ReadInteger(setup::kSetup, setup::kAutoupdate, kAutoupdateDefault),
         static_cast<int>(kUpdateIntervalItems.size()), kAutoupdateDefault));
     // A box that already held the value read raised no change, so the
@@ -199,8 +218,8 @@ void TForm_Preferences::ApplyUpdateChannel()
     }
     update_check.setEnabled(false);
     ComboBox3.setEnabled(false);
-    update_check.setToolTip(QString::fromUtf8(kPackageManagerUpdateText));
-    Button_now.setToolTip(QString::fromUtf8(kPackageManagerUpdateText));
+    update_check.setToolTip(QCoreApplication::translate("TForm_Preferences", kPackageManagerUpdateText));
+    Button_now.setToolTip(QCoreApplication::translate("TForm_Preferences", kPackageManagerUpdateText));
 }
 
 void TForm_Preferences::showEvent(QShowEvent* event)
@@ -214,7 +233,7 @@ void TForm_Preferences::RememberValues()
 {
     remembered_ = { ComboBox1.currentIndex(), grpPriorityButtons.checkedId(), Edit2.text(), ComboBox2.currentIndex(),
         Edit3.text(), Sound_complete.isChecked(), Clip_1.isChecked(), update_check.isChecked(),
-        ComboBox3.currentIndex(), Keep_date.isChecked(), Restore_list.isChecked() };
+        ComboBox3.currentIndex(), Keep_date.isChecked(), Restore_list.isChecked(), Language_box.currentIndex() };
 }
 
 void TForm_Preferences::SetPriority(int index)
@@ -289,6 +308,11 @@ void TForm_Preferences::Restore_listClick()
     WriteBool(setup::kRestoreTaskList, Restore_list.isChecked());
 }
 
+void TForm_Preferences::Language_boxChange()
+{
+    Write(setup::kLanguage, LanguageSetting());
+}
+
 void TForm_Preferences::update_checkClick()
 {
     ComboBox3.setEnabled(update_check.isChecked());
@@ -317,7 +341,8 @@ void TForm_Preferences::bsSkinButton4Click()
 
 void TForm_Preferences::LumoButton2Click()
 {
-    const std::optional<QString> file = OpenDialog1->Open(this, QString::fromUtf8(kWaveFilter));
+    const std::optional<QString> file
+        = OpenDialog1->Open(this, QCoreApplication::translate("TForm_Preferences", kWaveFilter));
     if (file)
         Edit3.setText(*file);
 }
@@ -343,6 +368,7 @@ void TForm_Preferences::DefaultButtonClick()
     ApplyUpdateChannel();
     Keep_date.setChecked(kKeepDateDefault);
     Restore_list.setChecked(kRestoreTaskListDefault);
+    Language_box.setCurrentIndex(0);
 }
 
 void TForm_Preferences::button_cancelClick()
@@ -359,6 +385,7 @@ void TForm_Preferences::button_cancelClick()
     ApplyUpdateChannel();
     Keep_date.setChecked(remembered_.keepDate);
     Restore_list.setChecked(remembered_.restoreList);
+    Language_box.setCurrentIndex(remembered_.language);
     reject();
 }
 

@@ -60,6 +60,8 @@ public:
     tessaly::prefs::UpdateChannel UpdatesFrom() const { return updateChannel_; }
     bool KeepSourceDate() const { return Keep_date.isChecked(); }
     bool RestoreTaskList() const { return Restore_list.isChecked(); }
+    // The code of the language chosen for the windows, empty for the system's.
+    std::string LanguageSetting() const { return Language_box.currentData().toString().toStdString(); }
     int UpdateIntervalIndex() const { return ComboBox3.currentIndex(); }
 
     // The main menu's After Done items set the list through here.
@@ -83,36 +85,39 @@ public:
     void Button_OKClick();
     void Button_nowClick();
 
-    QLabel Label1 { QStringLiteral("After Done:"), this };
+    QLabel Label1 { tr("After Done:"), this };
     QComboBox ComboBox1 { this };
-    QGroupBox grpPriority { QStringLiteral("Thread Priority"), this };
+    QGroupBox grpPriority { tr("Thread Priority"), this };
     QButtonGroup grpPriorityButtons { this };
-    QLabel Label2 { QStringLiteral("The maximum number of batch conversion (1-10) :"), this };
+    QLabel Label2 { tr("The maximum number of batch conversion (1-10) :"), this };
     QComboBox ComboBox4 { this };
-    QLabel Label3 { QStringLiteral("Snapshot Folder:"), this };
+    QLabel Label3 { tr("Snapshot Folder:"), this };
     QLineEdit Edit2 { this };
     TLumoButton LumoButton1 { this };
-    QPushButton bsSkinButton4 { QStringLiteral("Open"), this };
-    QLabel Label4 { QStringLiteral("Format:"), this };
+    QPushButton bsSkinButton4 { tr("Open"), this };
+    QLabel Label4 { tr("Format:"), this };
     QComboBox ComboBox2 { this };
-    QLabel Label5 { QStringLiteral("Statistics:"), this };
+    QLabel Label5 { tr("Statistics:"), this };
     QSpinBox Edit4 { this };
-    QPushButton bsSkinButton1 { QStringLiteral("Zero"), this };
-    QCheckBox Sound_complete { QStringLiteral("Play sound then the conversion finished."), this };
+    QPushButton bsSkinButton1 { tr("Zero"), this };
+    QCheckBox Sound_complete { tr("Play sound then the conversion finished."), this };
     QLineEdit Edit3 { this };
     TLumoButton LumoButton2 { this };
-    QLabel Label6 { QStringLiteral("Mode:"), this };
-    QRadioButton Clip_1 { QStringLiteral("Accuracy"), this };
-    QRadioButton Clip_2 { QStringLiteral("Speed"), this };
+    QLabel Label6 { tr("Mode:"), this };
+    QRadioButton Clip_1 { tr("Accuracy"), this };
+    QRadioButton Clip_2 { tr("Speed"), this };
     QButtonGroup ClipButtons { this };
-    QCheckBox update_check { QStringLiteral("Check for updates automatically:"), this };
-    QCheckBox Keep_date { QStringLiteral("Keep the source's date on the output files"), this };
-    QCheckBox Restore_list { QStringLiteral("Restore the task list at start"), this };
+    QCheckBox update_check { tr("Check for updates automatically:"), this };
+    QCheckBox Keep_date { tr("Keep the source's date on the output files"), this };
+    QCheckBox Restore_list { tr("Restore the task list at start"), this };
+    QLabel Label_language { tr("Language:"), this };
+    QComboBox Language_box { this };
+    QLabel Language_note { tr("(from the next start)"), this };
     QComboBox ComboBox3 { this };
-    QPushButton Button_now { QStringLiteral("Update Now"), this };
-    QPushButton DefaultButton { QStringLiteral("Default"), this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton button_cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_now { tr("Update Now"), this };
+    QPushButton DefaultButton { tr("Default"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton button_cancel { tr("Cancel"), this };
 
 signals:
     // ComboBox1 changed: the main menu checks its After Done item of this
@@ -137,6 +142,7 @@ private:
         int interval = 0;
         bool keepDate = false;
         bool restoreList = false;
+        int language = 0;
     };
 
     void BuildControls();
@@ -159,6 +165,7 @@ private:
     void Clip_1Click();
     void Keep_dateClick();
     void Restore_listClick();
+    void Language_boxChange();
     void update_checkClick();
     void ComboBox3Change();
 

@@ -5,6 +5,7 @@
 // the program made to them.
 
 #include "tessaly/common/AssetPaths.h"
+#include "tessaly/common/Translatable.h"
 
 #include <filesystem>
 #include <string>
@@ -21,8 +22,8 @@ inline UpdateChannel UpdateChannelOf(const std::filesystem::path& programFolder)
         : UpdateChannel::Online;
 }
 
-inline constexpr const char* kPackageManagerUpdateText
-    = "This copy of HD Tessaly Pro was installed by the system's package manager. "
-      "Updates come through the package manager.";
+inline constexpr const char* kPackageManagerUpdateText = TESSALY_TR_NOOP("TForm_Preferences",
+    "This copy of HD Tessaly Pro was installed by the system's package manager. "
+    "Updates come through the package manager.");
 
 } // namespace tessaly::prefs

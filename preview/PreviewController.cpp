@@ -7,6 +7,7 @@
 #include "tessaly/common/TimeText.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QSignalBlocker>
 
@@ -18,7 +19,8 @@ namespace {
 
 using engine::TPlayState;
 
-const QString kSnapshotNotSaved = QStringLiteral("Can not found specified folder, picture has not been saved.");
+const char* const kSnapshotNotSaved
+    = QT_TRANSLATE_NOOP("PreviewController", "Can not found specified folder, picture has not been saved.");
 
 QString TimeText(std::int64_t timeUs)
 {
@@ -274,7 +276,7 @@ void PreviewController::LumoButton_shotClick()
         = SnapshotPath(settings.folder.toStdString(), player_.FileName(), settings.counter, settings.formatIndex);
     std::string errorText;
     if (path.empty() || !engine::SaveSnapshot(picture, path, errorText)) {
-        services_.warn(kSnapshotNotSaved);
+        services_.warn(QCoreApplication::translate("PreviewController", kSnapshotNotSaved));
         return;
     }
     services_.setSnapshotCounter(settings.counter + 1);

@@ -18,6 +18,8 @@ inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kClipMode = "ClipMode";
 inline constexpr const char* kKeepDate = "KeepDate";
 inline constexpr const char* kRestoreTaskList = "RestoreTaskList";
+// The windows' language: a shipped language's code, empty for the system's.
+inline constexpr const char* kLanguage = "Language";
 inline constexpr const char* kUpdate = "Update";
 inline constexpr const char* kAutoupdate = "Autoupdate";
 inline constexpr const char* kDate = "Date";

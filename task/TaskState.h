@@ -1,4 +1,6 @@
 #pragma once
+
+#include "tessaly/common/Translatable.h"
 // Where a task stands, and the one place its "States" column text comes
 // from. Code decides on the value, never on the text.
 
@@ -20,15 +22,15 @@ constexpr std::string_view TaskStateText(TaskState state)
     case TaskState::None:
         return "---";
     case TaskState::Ready:
-        return "Ready";
+        return TESSALY_TR_NOOP("TaskState", "Ready");
     case TaskState::Converting:
-        return "Converting";
+        return TESSALY_TR_NOOP("TaskState", "Converting");
     case TaskState::Waiting:
-        return "Waiting";
+        return TESSALY_TR_NOOP("TaskState", "Waiting");
     case TaskState::Done:
-        return "Done";
+        return TESSALY_TR_NOOP("TaskState", "Done");
     case TaskState::Failed:
-        return "Failed";
+        return TESSALY_TR_NOOP("TaskState", "Failed");
     }
     return "---";
 }

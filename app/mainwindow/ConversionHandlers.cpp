@@ -254,11 +254,13 @@ void TForm1::RunCompletionAction()
     if (!steps.askToOpenFolder)
         return;
     const tessaly::progress::BatchCounts counts = Batch->Counts();
-    const auto question = tessaly::run::OpenFolderQuestion(counts.finished, counts.total, counts.failed);
-    if (!question)
+    const char* question = tessaly::run::OpenFolderQuestionFormat(counts.finished, counts.total, counts.failed);
+    if (question == nullptr)
         return;
-    QMessageBox tip(QMessageBox::NoIcon, QStringLiteral("Tip"),
-        QString::fromStdString(*question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+    QString text = QCoreApplication::translate("CompletionQuestion", question);
+    if (counts.failed > 0)
+        text = text.arg(counts.finished).arg(counts.total).arg(counts.failed);
+    QMessageBox tip(QMessageBox::NoIcon, tr("Tip"), text.replace(QLatin1Char('\r'), QLatin1Char('\n')),
         QMessageBox::Yes | QMessageBox::No, progress);
     tip.setObjectName(QStringLiteral("Tip"));
     if (tip.exec() == QMessageBox::Yes)
@@ -268,8 +270,9 @@ void TForm1::RunCompletionAction()
 void TForm1::NotifyBatchEnded(int finished, int failed)
 {
     const QString folder = video_name1.text();
-    notifier_->Notify(QString::fromStdString(tessaly::run::BatchEndedNoticeText(finished, failed)),
-        QDir::toNativeSeparators(folder), QStringLiteral("Open folder"), [this, folder] { shell_.Open(folder); });
+    notifier_->Notify(
+        QCoreApplication::translate("BatchNotice", tessaly::run::kBatchEndedNotice).arg(finished).arg(failed),
+        QDir::toNativeSeparators(folder), tr("Open folder"), [this, folder] { shell_.Open(folder); });
 }
 
 void TForm1::PlayCompletionSound()

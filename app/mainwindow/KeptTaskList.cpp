@@ -4,6 +4,7 @@
 #include "TaskListModel.h"
 #include "tessaly/common/SafeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +44,9 @@ int KeptTaskList::Offer(bool restoreKept, const std::function<bool(const QString
     int restored = 0;
     if (list && !list->tasks.empty()) {
         if (list->interruptedBatch) {
-            if (ask(QString::fromStdString(restore::InterruptedBatchQuestion(list->tasks.size()))))
+            if (ask(QCoreApplication::translate(
+                    "RestoreQuestion", list->tasks.size() == 1 ? restore::kRestoreOneTask : restore::kRestoreTasks)
+                        .arg(list->tasks.size())))
                 restored = Restore(*list);
         } else if (restoreKept) {
             restored = Restore(*list);

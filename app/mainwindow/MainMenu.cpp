@@ -1,5 +1,9 @@
 #include "MainMenu.h"
 
+#include "tessaly/common/Translatable.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 // One row per item. A row without a member is a separator; kSubmenu opens
@@ -18,59 +22,68 @@ template <typename Actions> struct MenuRow {
 using MainRow = MenuRow<MainMenuActions>;
 using M = MainMenuActions;
 
+// Each menu is a translation context of its own, so a translation's
+// accelerators can be checked to differ within one menu.
 struct MainMenuTable {
+    const char* context;
     const char* title;
     std::initializer_list<MainRow> rows;
 };
 
 const MainMenuTable kMainMenu[] = {
-    { "&File",
+    { "FileMenu", TESSALY_TR_NOOP("MenuBar", "&File"),
         {
-            { Place::Item, "&Add Files", &M::N1231, "N1231", true, true },
-            { Place::Item, "Add F&older", &M::N34531, "N34531", true, true },
-            { Place::Item, "&Information", &M::Information1, "Information1", false, true },
-            { Place::Item, "&Preferences", &M::N5671, "N5671", true, true },
-            { Place::Item, "&Save profile as...", &M::Saveprofileas1, "Saveprofileas1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("FileMenu", "&Add Files"), &M::N1231, "N1231", true, true },
+            { Place::Item, TESSALY_TR_NOOP("FileMenu", "Add F&older"), &M::N34531, "N34531", true, true },
+            { Place::Item, TESSALY_TR_NOOP("FileMenu", "&Information"), &M::Information1, "Information1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("FileMenu", "&Preferences"), &M::N5671, "N5671", true, true },
+            { Place::Item, TESSALY_TR_NOOP("FileMenu", "&Save profile as..."), &M::Saveprofileas1, "Saveprofileas1",
+                false, true },
             { Place::Separator, nullptr, nullptr, nullptr, true, true },
-            { Place::Item, "E&xit", &M::Exit1, "Exit1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("FileMenu", "E&xit"), &M::Exit1, "Exit1", true, true },
         } },
-    { "&Edit",
+    { "EditMenu", TESSALY_TR_NOOP("MenuBar", "&Edit"),
         {
-            { Place::Item, "&Remove", &M::Remove2, "Remove2", false, true },
-            { Place::Item, "&Clear", &M::Clear1, "Clear1", false, true },
-            { Place::Item, "Select &All", &M::SelectAll1, "SelectAll1", false, true },
-            { Place::Item, "Profile &Settings", &M::ProfileSettings1, "ProfileSettings1", false, true },
-            { Place::Item, "C&heck All", &M::CheckAll1, "CheckAll1", false, true },
-            { Place::Item, "&Uncheck All", &M::UncheckAll1, "UncheckAll1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("EditMenu", "&Remove"), &M::Remove2, "Remove2", false, true },
+            { Place::Item, TESSALY_TR_NOOP("EditMenu", "&Clear"), &M::Clear1, "Clear1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("EditMenu", "Select &All"), &M::SelectAll1, "SelectAll1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("EditMenu", "Profile &Settings"), &M::ProfileSettings1, "ProfileSettings1",
+                false, true },
+            { Place::Item, TESSALY_TR_NOOP("EditMenu", "C&heck All"), &M::CheckAll1, "CheckAll1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("EditMenu", "&Uncheck All"), &M::UncheckAll1, "UncheckAll1", false, true },
         } },
-    { "&Tools",
+    { "ToolsMenu", TESSALY_TR_NOOP("MenuBar", "&Tools"),
         {
-            { Place::Item, "Add &Profile", &M::casdf1, "casdf1", false, true },
-            { Place::Item, "&Merge", &M::Merge1, "Merge1", false, true },
-            { Place::Item, "C&lip", &M::Clip1, "Clip1", false, true },
-            { Place::Item, "C&rop", &M::Crop1, "Crop1", false, true },
-            { Place::Item, "&Effects", &M::Effects1, "Effects1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("ToolsMenu", "Add &Profile"), &M::casdf1, "casdf1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("ToolsMenu", "&Merge"), &M::Merge1, "Merge1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("ToolsMenu", "C&lip"), &M::Clip1, "Clip1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("ToolsMenu", "C&rop"), &M::Crop1, "Crop1", false, true },
+            { Place::Item, TESSALY_TR_NOOP("ToolsMenu", "&Effects"), &M::Effects1, "Effects1", false, true },
         } },
-    { "&Actions",
+    { "ActionsMenu", TESSALY_TR_NOOP("MenuBar", "&Actions"),
         {
-            { Place::Item, "&Start Conversion", &M::StartConversion1, "StartConversion1", true, true },
-            { Place::Submenu, "A&fter Done", &M::AfterDone1, "AfterDone1", true, true },
-            { Place::InSubmenu, "&No Action", &M::NoActions1, "NoActions1", true, true },
-            { Place::InSubmenu, "E&xit", &M::Exit3, "Exit3", true, true },
-            { Place::InSubmenu, "&Open Destination Folder", &M::OpenDestinationFolder1, "OpenDestinationFolder1", true,
-                false },
-            { Place::InSubmenu, "Exit &and Open Destination Folder", &M::ExitandOpenDestinaltionFolder1,
-                "ExitandOpenDestinaltionFolder1", true, false },
-            { Place::InSubmenu, "&Restart Computer", &M::RestartComputer1, "RestartComputer1", true, true },
-            { Place::InSubmenu, "S&hut Down", &M::ShutDown1, "ShutDown1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("ActionsMenu", "&Start Conversion"), &M::StartConversion1,
+                "StartConversion1", true, true },
+            { Place::Submenu, TESSALY_TR_NOOP("ActionsMenu", "A&fter Done"), &M::AfterDone1, "AfterDone1", true, true },
+            { Place::InSubmenu, TESSALY_TR_NOOP("AfterDoneMenu", "&No Action"), &M::NoActions1, "NoActions1", true,
+                true },
+            { Place::InSubmenu, TESSALY_TR_NOOP("AfterDoneMenu", "E&xit"), &M::Exit3, "Exit3", true, true },
+            { Place::InSubmenu, TESSALY_TR_NOOP("AfterDoneMenu", "&Open Destination Folder"),
+                &M::OpenDestinationFolder1, "OpenDestinationFolder1", true, false },
+            { Place::InSubmenu, TESSALY_TR_NOOP("AfterDoneMenu", "Exit &and Open Destination Folder"),
+                &M::ExitandOpenDestinaltionFolder1, "ExitandOpenDestinaltionFolder1", true, false },
+            { Place::InSubmenu, TESSALY_TR_NOOP("AfterDoneMenu", "&Restart Computer"), &M::RestartComputer1,
+                "RestartComputer1", true, true },
+            { Place::InSubmenu, TESSALY_TR_NOOP("AfterDoneMenu", "S&hut Down"), &M::ShutDown1, "ShutDown1", true,
+                true },
         } },
-    { "&Help",
+    { "HelpMenu", TESSALY_TR_NOOP("MenuBar", "&Help"),
         {
-            { Place::Item, "H&ome Page", &M::HomePage1, "HomePage1", true, true },
-            { Place::Item, "&Product Page", &M::ProductPage1, "ProductPage1", true, true },
-            { Place::Item, "&Help", &M::Help2, "Help2", true, true },
-            { Place::Item, "&Email", &M::Email1, "Email1", true, true },
-            { Place::Item, "&About", &M::About1, "About1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("HelpMenu", "H&ome Page"), &M::HomePage1, "HomePage1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("HelpMenu", "&Product Page"), &M::ProductPage1, "ProductPage1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("HelpMenu", "&Help"), &M::Help2, "Help2", true, true },
+            { Place::Item, TESSALY_TR_NOOP("HelpMenu", "&Email"), &M::Email1, "Email1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("HelpMenu", "&About"), &M::About1, "About1", true, true },
         } },
 };
 
@@ -95,9 +108,10 @@ void AssignShortcuts(MainMenuActions& actions)
         (actions.*shortcut.item)->setShortcuts(shortcut.keys);
 }
 
-template <typename Actions> QAction* AddItem(QMenu& menu, Actions& actions, const MenuRow<Actions>& row)
+template <typename Actions>
+QAction* AddItem(QMenu& menu, Actions& actions, const MenuRow<Actions>& row, const char* context)
 {
-    QAction* action = menu.addAction(QString::fromUtf8(row.caption));
+    QAction* action = menu.addAction(QCoreApplication::translate(context, row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
     action->setEnabled(row.enabled);
     action->setVisible(row.visible);
@@ -105,13 +119,14 @@ template <typename Actions> QAction* AddItem(QMenu& menu, Actions& actions, cons
     return action;
 }
 
-template <typename Actions> void FillMenu(QMenu& menu, Actions& actions, std::initializer_list<MenuRow<Actions>> rows)
+template <typename Actions>
+void FillMenu(QMenu& menu, Actions& actions, const char* context, std::initializer_list<MenuRow<Actions>> rows)
 {
     for (const MenuRow<Actions>& row : rows) {
         if (row.place == Place::Separator)
             menu.addSeparator();
         else
-            AddItem(menu, actions, row);
+            AddItem(menu, actions, row, context);
     }
 }
 
@@ -122,7 +137,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar, QActionGroup& afterDoneGroup)
     MainMenuActions actions;
     afterDoneGroup.setExclusive(true);
     for (const MainMenuTable& table : kMainMenu) {
-        QMenu* menu = bar.addMenu(QString::fromUtf8(table.title));
+        QMenu* menu = bar.addMenu(QCoreApplication::translate("MenuBar", table.title));
         QMenu* submenu = nullptr;
         for (const MainRow& row : table.rows) {
             switch (row.place) {
@@ -130,16 +145,16 @@ MainMenuActions BuildMainMenu(QMenuBar& bar, QActionGroup& afterDoneGroup)
                 menu->addSeparator();
                 break;
             case Place::Item:
-                AddItem(*menu, actions, row);
+                AddItem(*menu, actions, row, table.context);
                 break;
             case Place::Submenu:
-                submenu = menu->addMenu(QString::fromUtf8(row.caption));
+                submenu = menu->addMenu(QCoreApplication::translate(table.context, row.caption));
                 submenu->menuAction()->setObjectName(QString::fromUtf8(row.name));
                 submenu->menuAction()->setEnabled(row.enabled);
                 actions.*row.member = submenu->menuAction();
                 break;
             case Place::InSubmenu: {
-                QAction* item = AddItem(*submenu, actions, row);
+                QAction* item = AddItem(*submenu, actions, row, "AfterDoneMenu");
                 item->setCheckable(true);
                 afterDoneGroup.addAction(item);
                 break;
@@ -156,19 +171,21 @@ TreePopupActions BuildTreePopupMenu(QMenu& menu)
 {
     using T = TreePopupActions;
     TreePopupActions actions;
-    FillMenu<T>(menu, actions,
+    FillMenu<T>(menu, actions, "TaskListMenu",
         {
-            { Place::Item, "Change &Profile", &T::ChangeProfile1, "ChangeProfile1", true, true },
-            { Place::Item, "Add &Effect", &T::Effect1, "Effect1", true, true },
-            { Place::Item, "Add C&lip", &T::AddClip1, "AddClip1", true, true },
-            { Place::Item, "Add C&rop", &T::AddCrop1, "AddCrop1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "Change &Profile"), &T::ChangeProfile1, "ChangeProfile1",
+                true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "Add &Effect"), &T::Effect1, "Effect1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "Add C&lip"), &T::AddClip1, "AddClip1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "Add C&rop"), &T::AddCrop1, "AddCrop1", true, true },
             { Place::Separator, nullptr, nullptr, nullptr, true, true },
-            { Place::Item, "Re&move", &T::Remove1, "Remove1", true, true },
-            { Place::Item, "&Clear", &T::Clear2, "Clear2", true, true },
-            { Place::Item, "Check &All", &T::CheckAll2, "CheckAll2", true, true },
-            { Place::Item, "&Uncheck All", &T::UncheckAll2, "UncheckAll2", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "Re&move"), &T::Remove1, "Remove1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "&Clear"), &T::Clear2, "Clear2", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "Check &All"), &T::CheckAll2, "CheckAll2", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "&Uncheck All"), &T::UncheckAll2, "UncheckAll2", true,
+                true },
             { Place::Separator, nullptr, nullptr, nullptr, true, true },
-            { Place::Item, "&Information", &T::INFO1, "INFO1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TaskListMenu", "&Information"), &T::INFO1, "INFO1", true, true },
         });
     return actions;
 }
@@ -177,11 +194,11 @@ TrayMenuActions BuildTrayMenu(QMenu& menu)
 {
     using T = TrayMenuActions;
     TrayMenuActions actions;
-    FillMenu<T>(menu, actions,
+    FillMenu<T>(menu, actions, "TrayMenu",
         {
-            { Place::Item, "&Open Window", &T::OpenWindow1, "OpenWindow1", true, true },
-            { Place::Item, "Pause", &T::Pause1, "Pause1", true, true },
-            { Place::Item, "E&xit", &T::Exit2, "Exit2", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TrayMenu", "&Open Window"), &T::OpenWindow1, "OpenWindow1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TrayMenu", "Pause"), &T::Pause1, "Pause1", true, true },
+            { Place::Item, TESSALY_TR_NOOP("TrayMenu", "E&xit"), &T::Exit2, "Exit2", true, true },
         });
     return actions;
 }

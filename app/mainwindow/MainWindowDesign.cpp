@@ -6,6 +6,8 @@
 
 #include "tessaly/common/AssetPaths.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace assets = tessaly::assets;
@@ -93,6 +95,7 @@ void MainWindowDesign::LayOutTaskList()
     button_clip.setGeometry(584, 289, 65, 25);
     Button_Crop.setGeometry(664, 289, 65, 25);
     button_effect.setGeometry(744, 289, 65, 25);
+    FitCaptions({ &button_merge, &button_clip, &Button_Crop, &button_effect });
     for (QPushButton* button : { &button_merge, &button_clip, &Button_Crop, &button_effect })
         button->setEnabled(false);
     // The list's commands, next after the list in Tab order, for work
@@ -101,9 +104,34 @@ void MainWindowDesign::LayOutTaskList()
         button->TakeTabFocus(ThemeAccent(), 7);
 }
 
+// A translated caption wider than the design's buttons: the buttons grow
+// to the widest caption, sharing the span from the first button's left to
+// the last one's right where they stand in a row; the English captions fit
+// and keep the design.
+void MainWindowDesign::FitCaptions(std::initializer_list<QPushButton*> buttons)
+{
+    constexpr int kCaptionMargin = 16;
+    const QRect first = (*buttons.begin())->geometry();
+    const int count = static_cast<int>(buttons.size());
+    const int span = (*(buttons.end() - 1))->geometry().right() + 1 - first.left();
+    int needed = first.width();
+    for (const QPushButton* button : buttons)
+        needed = std::max(needed, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionMargin);
+    if (needed == first.width())
+        return;
+    if (count > 1)
+        needed = std::min(needed, span / count);
+    const int gap = count > 1 ? (span - count * needed) / (count - 1) : 0;
+    int left = first.left();
+    for (QPushButton* button : buttons) {
+        button->setGeometry(left, first.top(), needed, first.height());
+        left += needed + gap;
+    }
+}
+
 void MainWindowDesign::LayOutProfileAndOutput()
 {
-    AddLabel(QStringLiteral("Output Profile:"), 22, 465);
+    AddLabel(tr("Output Profile:"), 22, 465);
     profile_bar.setObjectName(QStringLiteral("profile_bar"));
     profile_bar.setGeometry(94, 460, 488, 21);
     Button_set.setGeometry(108, 442, 61, 18);
@@ -112,11 +140,12 @@ void MainWindowDesign::LayOutProfileAndOutput()
     Button_profile.setGeometry(507, 440, 68, 25);
     Button_profile.hide();
 
-    AddLabel(QStringLiteral("Output Folder:"), 21, 496)->setBuddy(&video_name1);
+    AddLabel(tr("Output Folder:"), 21, 496)->setBuddy(&video_name1);
     video_name1.setGeometry(94, 492, 465, 18);
     video_name1.setReadOnly(true);
     LumoButton5.setGeometry(562, 492, 23, 20);
     Button_open.setGeometry(592, 490, 46, 21);
+    FitCaptions({ &Button_open });
 
     LumoButton_RUN.setGeometry(714, 445, 78, 78);
     LumoButton_RUN.SetAni(true);

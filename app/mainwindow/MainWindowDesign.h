@@ -68,23 +68,23 @@ public:
     QLabel SnapshotNote { this };
     TLumoButton LumoButton_ADD1 { this };
     TLumoButton LumoButton_remove { this };
-    QPushButton button_merge { QStringLiteral("Merge"), this };
-    QPushButton button_clip { QStringLiteral("Clip"), this };
-    QPushButton Button_Crop { QStringLiteral("Crop"), this };
-    QPushButton button_effect { QStringLiteral("Effect"), this };
+    QPushButton button_merge { tr("Merge"), this };
+    QPushButton button_clip { tr("Clip"), this };
+    QPushButton Button_Crop { tr("Crop"), this };
+    QPushButton button_effect { tr("Effect"), this };
 
     // Output settings panel.
     tessaly::panel::OutputSettingsPanel SettingsPanel { this };
 
     // Profile.
     TLumoImage profile_bar { this };
-    QPushButton Button_set { QStringLiteral("Advanced"), this };
-    QPushButton Button_profile { QStringLiteral("Profile"), this };
+    QPushButton Button_set { tr("Advanced"), this };
+    QPushButton Button_profile { tr("Profile"), this };
 
     // Output folder.
     QLineEdit video_name1 { this };
     TLumoButton LumoButton5 { this };
-    QPushButton Button_open { QStringLiteral("Open"), this };
+    QPushButton Button_open { tr("Open"), this };
 
     TLumoButton LumoButton_RUN { this };
 
@@ -102,6 +102,7 @@ private:
     void LayOutPreview();
     void LayOutTaskList();
     void LayOutProfileAndOutput();
+    void FitCaptions(std::initializer_list<QPushButton*> buttons);
     void LoadPictures();
     // MainWindowNames.cpp.
     void NameControls();

@@ -3,6 +3,9 @@
 // the picture buttons for the mouse too.
 
 #include "MainWindowDesign.h"
+#include "tessaly/common/Translatable.h"
+
+#include <QCoreApplication>
 
 void MainWindowDesign::NameControls()
 {
@@ -10,33 +13,33 @@ void MainWindowDesign::NameControls()
         QWidget* control;
         const char* name;
     } kPictureButtons[] = {
-        { &LumoButton_play, "Play" },
-        { &LumoButton_pause, "Pause" },
-        { &LumoButton_stop, "Stop" },
-        { &LumoButton_shot, "Snapshot" },
-        { &LumoButton_open, "Open snapshot folder" },
-        { &LumoButton_ADD1, "Add" },
-        { &LumoButton_remove, "Remove" },
-        { &LumoButton5, "Choose output folder" },
-        { &LumoButton_RUN, "Convert" },
-        { &SOUND_ON, "Mute" },
-        { &SOUND_OFF, "Sound on" },
+        { &LumoButton_play, TESSALY_TR_NOOP("MainWindowDesign", "Play") },
+        { &LumoButton_pause, TESSALY_TR_NOOP("MainWindowDesign", "Pause") },
+        { &LumoButton_stop, TESSALY_TR_NOOP("MainWindowDesign", "Stop") },
+        { &LumoButton_shot, TESSALY_TR_NOOP("MainWindowDesign", "Snapshot") },
+        { &LumoButton_open, TESSALY_TR_NOOP("MainWindowDesign", "Open snapshot folder") },
+        { &LumoButton_ADD1, TESSALY_TR_NOOP("MainWindowDesign", "Add") },
+        { &LumoButton_remove, TESSALY_TR_NOOP("MainWindowDesign", "Remove") },
+        { &LumoButton5, TESSALY_TR_NOOP("MainWindowDesign", "Choose output folder") },
+        { &LumoButton_RUN, TESSALY_TR_NOOP("MainWindowDesign", "Convert") },
+        { &SOUND_ON, TESSALY_TR_NOOP("MainWindowDesign", "Mute") },
+        { &SOUND_OFF, TESSALY_TR_NOOP("MainWindowDesign", "Sound on") },
     };
     for (const auto& button : kPictureButtons) {
-        button.control->setAccessibleName(QString::fromUtf8(button.name));
-        button.control->setToolTip(QString::fromUtf8(button.name));
+        button.control->setAccessibleName(QCoreApplication::translate("MainWindowDesign", button.name));
+        button.control->setToolTip(QCoreApplication::translate("MainWindowDesign", button.name));
     }
 
     const struct {
         QWidget* control;
         const char* name;
     } kValueControls[] = {
-        { &Panel1, "Preview" },
-        { &SOUND_VOL, "Volume" },
-        { &bsSkinSlider2, "Position" },
-        { &Tree1, "Task list" },
-        { &video_name1, "Output folder" },
+        { &Panel1, TESSALY_TR_NOOP("MainWindowDesign", "Preview") },
+        { &SOUND_VOL, TESSALY_TR_NOOP("MainWindowDesign", "Volume") },
+        { &bsSkinSlider2, TESSALY_TR_NOOP("MainWindowDesign", "Position") },
+        { &Tree1, TESSALY_TR_NOOP("MainWindowDesign", "Task list") },
+        { &video_name1, TESSALY_TR_NOOP("MainWindowDesign", "Output folder") },
     };
     for (const auto& control : kValueControls)
-        control.control->setAccessibleName(QString::fromUtf8(control.name));
+        control.control->setAccessibleName(QCoreApplication::translate("MainWindowDesign", control.name));
 }

@@ -65,7 +65,7 @@ void OnlineUpdate::Check()
     TForm_Preferences* preferences = preferences_;
     if (preferences->UpdatesFrom() == tessaly::prefs::UpdateChannel::PackageManager) {
         if (preferences->isVisible())
-            messenger_(QString::fromUtf8(tessaly::prefs::kPackageManagerUpdateText),
+            messenger_(QCoreApplication::translate("TForm_Preferences", tessaly::prefs::kPackageManagerUpdateText),
                 tessaly::update::UpdateMessageKind::Information, tessaly::update::UpdateButtons::Ok);
         return;
     }

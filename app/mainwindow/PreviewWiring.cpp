@@ -30,7 +30,7 @@ void TForm1::ConnectPreview()
         = [this](const QString& text) { SkinMessage1.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok); },
         .snapshotSaved =
             [this](const QString& path) {
-                SnapshotNote.setText(QStringLiteral(" Snapshot saved: ") + QFileInfo(path).fileName());
+                SnapshotNote.setText(tr(" Snapshot saved: ") + QFileInfo(path).fileName());
                 SnapshotNote.setToolTip(path);
                 SnapshotNote.show();
                 SnapshotNote.raise();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <map>
@@ -162,7 +163,9 @@ QString SkippedFilesText(const QStringList& skipped)
     std::vector<std::string> lines;
     for (const QString& line : skipped)
         lines.push_back(line.toStdString());
-    return QString::fromStdString(tessaly::NoticeList("These files could not be read and were not added:", lines));
+    return QString::fromStdString(tessaly::NoticeList(
+        QCoreApplication::translate("TForm1", "These files could not be read and were not added:").toStdString(),
+        lines));
 }
 
 void ConnectTriggered(QAction* item, QObject* context, const std::function<void()>& handler)
@@ -235,7 +238,8 @@ void ConnectTaskList(const TaskListDoors& doors)
         .reportSkipped = [&notice](const QStringList& skipped) { notice.Show(SkippedFilesText(skipped)); },
         .reportNothingFound =
             [&notice](const QString& folder) {
-                notice.Show(QStringLiteral("No video or audio files were found in %1.").arg(folder));
+                notice.Show(
+                    QCoreApplication::translate("TForm1", "No video or audio files were found in %1.").arg(folder));
             },
         .applyCurrentProfile = [&settings, &chooser] { settings.ShowProfile(chooser.CurrentProfile); },
         .selectionChanged = [&settings](const QModelIndex& row) { settings.Tree1Change(row); },

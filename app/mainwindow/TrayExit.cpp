@@ -1,9 +1,12 @@
 #include "TrayExit.h"
 
+#include <QCoreApplication>
+
 QString StopConvertingQuestion()
 {
-    return QStringLiteral("Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be "
-                          "played properly.");
+    return QCoreApplication::translate("TForm1",
+        "Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be "
+        "played properly.");
 }
 
 TrayExitOutcome RunTrayExit(ConversionControl& conversion, SkinMessage& message)

@@ -5,6 +5,7 @@
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
+#include "tessaly/common/Translatable.h"
 
 #include <filesystem>
 #include <string>
@@ -15,8 +16,10 @@ enum class EngineLoadFailure {
     SdlFailed, // the SDL library: the initialisation failure message
 };
 
-inline constexpr const char* kMessageMissingFiles = "Can not find required files, please reinstall!";
-inline constexpr const char* kMessageInitializationFailed = "Initialization failed, please reinstall! Code=002-1";
+inline constexpr const char* kMessageMissingFiles
+    = TESSALY_TR_NOOP("EngineStartup", "Can not find required files, please reinstall!");
+inline constexpr const char* kMessageInitializationFailed
+    = TESSALY_TR_NOOP("EngineStartup", "Initialization failed, please reinstall! Code=002-1");
 
 // Stops at the first failure; components that report their libraries loaded
 // are not asked again.

@@ -18,6 +18,7 @@
 #include "UserProfiles.h"
 #include "tessaly/common/HeldFlag.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -34,11 +35,13 @@ void ShowEngineFailure(const StartupDoors& doors, EngineLoadFailure failure)
 {
     if (failure == EngineLoadFailure::SdlFailed) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("HD Tessaly Pro"),
-            QString::fromUtf8(kMessageInitializationFailed), QMessageBox::Ok, &doors.controls);
+            QCoreApplication::translate("EngineStartup", kMessageInitializationFailed), QMessageBox::Ok,
+            &doors.controls);
         box.exec();
         return;
     }
-    doors.messages.MessageDlg(QString::fromUtf8(kMessageMissingFiles), MessageKind::Warning, MessageButtons::Ok);
+    doors.messages.MessageDlg(
+        QCoreApplication::translate("EngineStartup", kMessageMissingFiles), MessageKind::Warning, MessageButtons::Ok);
 }
 
 void SetOpenDialogOptions(QFileDialog& dialog)
@@ -149,7 +152,7 @@ CreationOutcome RunCreationSteps(const StartupDoors& doors)
     if (!catalog.ok()) {
         // A catalog that breaks the grammar says where, so a damaged
         // installation can be told from a missing one.
-        QString text = QString::fromUtf8(kMessageMissingFiles);
+        QString text = QCoreApplication::translate("EngineStartup", kMessageMissingFiles);
         if (catalog.error.kind == tessaly::profiles::CatalogError::Kind::Malformed)
             text += QStringLiteral("\n\n") + QString::fromStdString(catalog.error.describe());
         doors.messages.MessageDlg(text, MessageKind::Warning, MessageButtons::Ok);

@@ -1,3 +1,4 @@
+#include "tessaly/common/Placeholders.h"
 #include "tessaly/common/TextCase.h"
 #include "tessaly/common/TimeText.h"
 
@@ -32,3 +33,23 @@ TEST(TimeText, HoursMinutesSecondsMilliseconds)
 }
 
 } // namespace
+
+TEST(FillPlacesTest, FillsNumberedPlacesOnceEach)
+{
+    const struct {
+        const char* text;
+        std::initializer_list<std::string_view> values;
+        const char* filled;
+    } cases[] = {
+        { "Conversion finished: %1 done, %2 failed", { "3", "1" }, "Conversion finished: 3 done, 1 failed" },
+        { "%2 before %1", { "a", "b" }, "b before a" },
+        { "%1%1", { "x" }, "xx" },
+        // A value is not searched again for places.
+        { "%1 and %2", { "%2", "y" }, "%2 and y" },
+        { "100 % and %3", { "a" }, "100 % and %3" },
+        { "ends with %", { "a" }, "ends with %" },
+        { "", { "a" }, "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tessaly::FillPlaces(c.text, c.values), c.filled) << c.text;
+}

@@ -1,5 +1,7 @@
 #include "BatchRun.h"
 
+#include <QCoreApplication>
+
 #include "SourceDate.h"
 
 #include "EncoderLookup.h"
@@ -19,13 +21,15 @@ using RunMark = engine::TFFEncoder::RunMark;
 
 QString MissingOutputFolderText()
 {
-    return QStringLiteral("The current output folder does not exist, please reselect an output folder.");
+    return QCoreApplication::translate(
+        "BatchRun", "The current output folder does not exist, please reselect an output folder.");
 }
 
 QString CannotCreateOutputText()
 {
-    return QStringLiteral("Can not creating output file. \rPlease check disk space or operating authority, and "
-                          "select a new output folder.");
+    return QCoreApplication::translate("BatchRun",
+        "Can not creating output file. \rPlease check disk space or operating authority, and "
+        "select a new output folder.");
 }
 
 QString CannotCreateOutputText(const std::string& folder, const std::string& reason)
@@ -35,20 +39,29 @@ QString CannotCreateOutputText(const std::string& folder, const std::string& rea
 
 QString MissingRequiredFilesText()
 {
-    return QStringLiteral("Can not find required files, please reinstall!");
+    return QCoreApplication::translate("BatchRun", "Can not find required files, please reinstall!");
 }
 
 QString SilentMergeSourcesText()
 {
-    return QStringLiteral("There are one or more files have no audio. So, if you keep conversion, the merged video "
-                          "will not contain audio.\rYou can remove the silent file(s) and then start conversion to "
-                          "solve this problem.\rClick \"Ok\" to skip this problem and keep conversion, click "
-                          "\"Cancel\" back to main window.");
+    return QCoreApplication::translate("BatchRun",
+        "There are one or more files have no audio. So, if you keep conversion, the merged video "
+        "will not contain audio.\rYou can remove the silent file(s) and then start conversion to "
+        "solve this problem.\rClick \"Ok\" to skip this problem and keep conversion, click "
+        "\"Cancel\" back to main window.");
 }
 
 QString MergeErrorText()
 {
-    return QStringLiteral("          Merge Error!          ");
+    return QCoreApplication::translate("BatchRun", "          Merge Error!          ");
+}
+
+QString ConversionFailedText(const std::string& fileName, const std::string& reason)
+{
+    const QString shownReason = reason.empty() ? QCoreApplication::translate("BatchNotice", run::kNoFailureReason)
+                                               : QString::fromStdString(reason);
+    return QCoreApplication::translate("BatchNotice", run::kConversionFailed)
+        .arg(QString::fromStdString(fileName), shownReason);
 }
 
 BatchRun::BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, tasklist::TaskListModel& tasks,
@@ -114,7 +127,7 @@ void BatchRun::MarkGone(const run::GoneSource& gone)
     task->FailureReason = gone.caption + ": " + gone.reason;
     batchTaskIds_.push_back(task->TaskId);
     tasks_.RecordChanged(tasks_.FindTask(gone.taskId));
-    view_.ConversionFailed(QString::fromStdString(run::ConversionFailedText(gone.caption, gone.reason)));
+    view_.ConversionFailed(ConversionFailedText(gone.caption, gone.reason));
 }
 
 QueueOutcome BatchRun::Queue(const StartRequest& request)
@@ -192,7 +205,7 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         effectBands_ = std::make_unique<tools::BandPool>(tools::EffectThreadCount());
         effectEnvironment_.bands = effectBands_.get();
     }
-    view_.TrayProgress(0, QStringLiteral("Converting..."));
+    view_.TrayProgress(0, QCoreApplication::translate("BatchRun", "Converting..."));
     encoder_.SetThreadPriority(static_cast<engine::TThreadPriority>(std::clamp(request.threadPriorityIndex, 0, 5)));
     return QueueOutcome::Queued;
 }
@@ -261,8 +274,7 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         KeepSourceDateOf(info);
     tasks_.AllRecordsChanged();
     if (outcome.failed)
-        view_.ConversionFailed(
-            QString::fromStdString(run::ConversionFailedText(outcome.failedCaption, outcome.failureReason)));
+        view_.ConversionFailed(ConversionFailedText(outcome.failedCaption, outcome.failureReason));
     if (outcome.taskFinished)
         view_.TaskFinished();
     if (!outcome.batchEnded)
@@ -303,7 +315,7 @@ void BatchRun::FinishBatch()
     run::EndBatch(state_);
     run::ClearMergeFolder(request_.folders.merge, request_.partExtensions);
     encoder_.SetTag(RunMark::Idle);
-    view_.TrayProgress(10, QStringLiteral("100 % Processed"));
+    view_.TrayProgress(10, QCoreApplication::translate("BatchRun", "100 % Processed"));
     view_.BatchEnded();
 }
 

@@ -15,6 +15,7 @@
 #include "TForm_Convert.h"
 #include "TaskSetup.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTimer>
 
@@ -118,7 +119,11 @@ public:
 
     // What to tell the user about checked rows the last queueing left out;
     // empty when nothing needs saying.
-    std::string LeftOutText() const { return run::SkippedTasksText(queued_); }
+    std::string LeftOutText() const
+    {
+        return run::SkippedTasksText(queued_,
+            [](const char* heading) { return QCoreApplication::translate("SkippedTasks", heading).toStdString(); });
+    }
 
     const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }
     BatchCounts Counts();
@@ -172,6 +177,8 @@ QString MissingOutputFolderText();
 QString CannotCreateOutputText();
 // The same with a last line naming the folder and the system's reason.
 QString CannotCreateOutputText(const std::string& folder, const std::string& reason);
+// run::ConversionFailedText in the windows' language.
+QString ConversionFailedText(const std::string& fileName, const std::string& reason);
 QString MissingRequiredFilesText();
 QString SilentMergeSourcesText();
 QString MergeErrorText();

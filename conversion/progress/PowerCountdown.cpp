@@ -1,5 +1,6 @@
 #include "PowerCountdown.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +11,9 @@ namespace tessaly::progress {
 
 QString PowerCountdownText(PowerKind kind, int secondsLeft)
 {
-    return (kind == PowerKind::Restart ? QStringLiteral("The computer will restart in %1 s.")
-                                       : QStringLiteral("The computer will shut down in %1 s."))
+    return (kind == PowerKind::Restart
+            ? QCoreApplication::translate("PowerCountdown", "The computer will restart in %1 s.")
+            : QCoreApplication::translate("PowerCountdown", "The computer will shut down in %1 s."))
         .arg(secondsLeft);
 }
 
@@ -21,7 +23,7 @@ PowerCountdown::PowerCountdown(PowerKind kind, int seconds, QWidget* parent)
     , secondsLeft_(seconds)
 {
     setObjectName(QStringLiteral("PowerCountdown"));
-    setWindowTitle(kind == PowerKind::Restart ? QStringLiteral("Restart Computer") : QStringLiteral("Shut Down"));
+    setWindowTitle(kind == PowerKind::Restart ? tr("Restart Computer") : tr("Shut Down"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     Label = new QLabel(PowerCountdownText(kind_, secondsLeft_), this);

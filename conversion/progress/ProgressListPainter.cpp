@@ -2,6 +2,7 @@
 
 #include "StateColours.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -11,6 +12,13 @@
 #include <cstdlib>
 
 namespace tessaly::progress {
+
+// "Waiting" and "Failed" are the task list's state words; a percentage
+// reads the same in every language.
+QString ShownPercentText(const run::TaskProgress& state)
+{
+    return QCoreApplication::translate("TaskState", run::PercentText(state).c_str());
+}
 
 VisibleRows RowsShown(int panelTop, int taskCount)
 {
@@ -58,8 +66,7 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
             painter.drawText(QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromStdString(state.stoppedText));
         else
-            painter.drawText(
-                QRect(305, y, 88, kRowHeight), Qt::AlignCenter, QString::fromStdString(run::PercentText(state)));
+            painter.drawText(QRect(305, y, 88, kRowHeight), Qt::AlignCenter, ShownPercentText(state));
         painter.setPen(textPen);
         if (state.positionUs > 0 && state.stoppedText.empty())
             painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -72,24 +79,24 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
 std::vector<ColumnHeader> ProgressColumnHeaders()
 {
     return {
-        { QStringLiteral("File"), 5, 215, Qt::AlignLeft },
-        { QStringLiteral("Format"), 248, 55, Qt::AlignLeft },
-        { QStringLiteral("Progress"), 305, 88, Qt::AlignHCenter },
-        { QStringLiteral("Time left"), 465, kListWidth - 465, Qt::AlignLeft },
+        { QCoreApplication::translate("ProgressList", "File"), 5, 215, Qt::AlignLeft },
+        { QCoreApplication::translate("ProgressList", "Format"), 248, 55, Qt::AlignLeft },
+        { QCoreApplication::translate("ProgressList", "Progress"), 305, 88, Qt::AlignHCenter },
+        { QCoreApplication::translate("ProgressList", "Time left"), 465, kListWidth - 465, Qt::AlignLeft },
     };
 }
 
 QString OverallProgressText(const run::BatchProgress& progress)
 {
-    QString text = QStringLiteral("Overall %1 %").arg(progress.OverallPercent());
+    QString text = QCoreApplication::translate("ProgressList", "Overall %1 %").arg(progress.OverallPercent());
     if (const std::string left = run::BatchRemainingText(progress); !left.empty())
-        text += QStringLiteral(", time left ") + QString::fromStdString(left);
+        text += QCoreApplication::translate("ProgressList", ", time left ") + QString::fromStdString(left);
     return text;
 }
 
 QString OutputFolderText(const QString& folder)
 {
-    return QStringLiteral("   Output Folder: ") + folder;
+    return QCoreApplication::translate("ProgressList", "   Output Folder: ") + folder;
 }
 
 QImage PaintOutputFolderStrip(const QString& folder, int width, int height)

@@ -54,6 +54,9 @@ std::vector<ColumnHeader> ProgressColumnHeaders();
 // "Overall 42 %, time left 00 : 01 : 20" (the time once it can be told).
 QString OverallProgressText(const run::BatchProgress& progress);
 
+// A task's percentage, or its state word in the windows' language.
+QString ShownPercentText(const run::TaskProgress& state);
+
 // "   Output Folder: " and the folder, for the strip under the list.
 QString OutputFolderText(const QString& folder);
 

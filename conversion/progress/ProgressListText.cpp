@@ -1,5 +1,7 @@
 #include "ProgressListText.h"
 
+#include "ProgressListPainter.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ QString ProgressListText(const run::BatchProgress& progress)
     for (int task = 0; task < progress.TaskCount(); ++task) {
         const auto& state = progress.Table().at(static_cast<std::size_t>(task));
         QString line = QFileInfo(QString::fromStdString(progress.TargetFile(task))).fileName() + QStringLiteral(": ")
-            + QString::fromStdString(run::PercentText(state));
+            + ShownPercentText(state);
         if (state.positionUs > 0)
             line += QStringLiteral(", ") + QString::fromStdString(run::RemainingText(state));
         lines << line;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -25,9 +26,10 @@ constexpr int kListTop = 40;
 
 bool AskToStop(QWidget* parent)
 {
-    return QMessageBox::warning(parent, QStringLiteral("Warning"),
-               QStringLiteral("Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be "
-                              "played properly."),
+    return QMessageBox::warning(parent, QCoreApplication::translate("TForm_Convert", "Warning"),
+               QCoreApplication::translate("TForm_Convert",
+                   "Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be "
+                   "played properly."),
                QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
@@ -38,29 +40,29 @@ QString tessaly::progress::ButtonCaption(ConvertState state)
 {
     switch (state) {
     case ConvertState::Start:
-        return QStringLiteral("Start");
+        return QCoreApplication::translate("TForm_Convert", "Start");
     case ConvertState::Running:
-        return QStringLiteral("Pause");
+        return QCoreApplication::translate("TForm_Convert", "Pause");
     case ConvertState::Paused:
-        return QStringLiteral("Resume");
+        return QCoreApplication::translate("TForm_Convert", "Resume");
     case ConvertState::Finished:
-        return QStringLiteral("Finish");
+        return QCoreApplication::translate("TForm_Convert", "Finish");
     }
-    return QStringLiteral("Start");
+    return QCoreApplication::translate("TForm_Convert", "Start");
 }
 
 TForm_Convert::TForm_Convert(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Convert"));
-    setWindowTitle(QStringLiteral("Converting"));
+    setWindowTitle(tr("Converting"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(600, 361);
     ConfirmStop = [this] { return AskToStop(this); };
 
     PaintBox1 = new QLabel(this);
     PaintBox1->setGeometry(kListLeft, kListTop, kListWidth, 254);
-    PaintBox1->setAccessibleName(QStringLiteral("Conversion progress"));
+    PaintBox1->setAccessibleName(tr("Conversion progress"));
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setGeometry(kListLeft + kListWidth, kListTop, 17, 254);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -79,7 +81,7 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     OverallBar->setGeometry(kListLeft, 4, 300, 14);
     OverallBar->setRange(0, 100);
     OverallBar->setTextVisible(false);
-    OverallBar->setAccessibleName(QStringLiteral("Overall progress"));
+    OverallBar->setAccessibleName(tr("Overall progress"));
     OverallText = new QLabel(this);
     OverallText->setObjectName(QStringLiteral("OverallText"));
     OverallText->setGeometry(kListLeft + 310, 2, kListWidth - 310, 18);
@@ -96,15 +98,15 @@ TForm_Convert::TForm_Convert(QWidget* parent)
         label->setFont(bold);
     }
 
-    Shut_Down1 = new QCheckBox(QStringLiteral("After the conversion is complete, shutdown."), this);
+    Shut_Down1 = new QCheckBox(tr("After the conversion is complete, shutdown."), this);
     Shut_Down1->setGeometry(kListLeft, 322, 300, 22);
-    Button2 = new QPushButton(QStringLiteral("Background"), this);
+    Button2 = new QPushButton(tr("Background"), this);
     Button2->setGeometry(330, 320, 80, 26);
     Button2->hide();
     Button2->setEnabled(false);
-    Button_SP = new QPushButton(QStringLiteral("Start"), this);
+    Button_SP = new QPushButton(tr("Start"), this);
     Button_SP->setGeometry(420, 320, 80, 26);
-    Button_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Button_cancel = new QPushButton(tr("Cancel"), this);
     Button_cancel->setGeometry(510, 320, 80, 26);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

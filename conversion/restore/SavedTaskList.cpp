@@ -1,5 +1,7 @@
 #include "SavedTaskList.h"
 
+#include "tessaly/common/Placeholders.h"
+
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -231,8 +233,7 @@ std::optional<SavedTaskList> ParseTaskListText(const std::string& text)
 
 std::string InterruptedBatchQuestion(std::size_t taskCount)
 {
-    return "Restore the " + std::to_string(taskCount) + (taskCount == 1 ? " task" : " tasks")
-        + " of the interrupted batch?";
+    return FillPlaces(taskCount == 1 ? kRestoreOneTask : kRestoreTasks, { std::to_string(taskCount) });
 }
 
 } // namespace tessaly::restore

@@ -7,6 +7,7 @@
 // percent-encoded so that any byte of a file name survives.
 
 #include "TTree.h"
+#include "tessaly/common/Translatable.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +45,12 @@ std::string TaskListText(const SavedTaskList& list);
 // half restored. Unknown keys are skipped, so a later version's file reads.
 std::optional<SavedTaskList> ParseTaskListText(const std::string& text);
 
-// "Restore the 12 tasks of the interrupted batch?"
+// "Restore the 12 tasks of the interrupted batch?": the question for one
+// task or for %1 tasks, which the window shows translated.
+inline constexpr const char* kRestoreOneTask
+    = TESSALY_TR_NOOP("RestoreQuestion", "Restore the %1 task of the interrupted batch?");
+inline constexpr const char* kRestoreTasks
+    = TESSALY_TR_NOOP("RestoreQuestion", "Restore the %1 tasks of the interrupted batch?");
 std::string InterruptedBatchQuestion(std::size_t taskCount);
 
 } // namespace tessaly::restore

@@ -1,5 +1,7 @@
 #include "BatchProgress.h"
 
+#include "tessaly/common/Placeholders.h"
+
 #include "TTree.h"
 
 #include <algorithm>
@@ -105,7 +107,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
 
 std::string BatchEndedNoticeText(int finished, int failed)
 {
-    return "Conversion finished: " + std::to_string(finished) + " done, " + std::to_string(failed) + " failed";
+    return FillPlaces(kBatchEndedNotice, { std::to_string(finished), std::to_string(failed) });
 }
 
 int BatchProgress::OverallPercent() const
@@ -187,9 +189,7 @@ std::string BatchRemainingText(const BatchProgress& progress)
 
 std::string ConversionFailedText(const std::string& fileName, const std::string& reason)
 {
-    return "Conversion failed!\r\rBecause the Encoder(video and audio)\xEF\xBC\x8C"
-           "Frame Rate or other parameters does not match!\rPlease back to main window to reset parameter.\r\r"
-        + fileName + ": " + (reason.empty() ? std::string("the conversion ended with an error.") : reason);
+    return FillPlaces(kConversionFailed, { fileName, reason.empty() ? kNoFailureReason : reason });
 }
 
 std::string FailureReason(const std::string& failureText, const std::vector<std::string>& paths)

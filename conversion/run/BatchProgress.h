@@ -4,6 +4,7 @@
 // progress window and the command-line converter show. Plain values; the
 // caller finds rows and shows the results.
 
+#include "tessaly/common/Translatable.h"
 #include "tessaly/engine/EncoderTypes.h"
 
 #include <cstdint>
@@ -85,7 +86,10 @@ private:
 };
 
 // The desktop notification's message of a batch that ended unseen:
-// "Conversion finished: 3 done, 1 failed".
+// "Conversion finished: 3 done, 1 failed"; the window shows the translation
+// of kBatchEndedNotice with the same numbers.
+inline constexpr const char* kBatchEndedNotice
+    = TESSALY_TR_NOOP("BatchNotice", "Conversion finished: %1 done, %2 failed");
 std::string BatchEndedNoticeText(int finished, int failed);
 
 // "stopped: kept 17.3 s of 60.0 s"; without a known total
@@ -104,7 +108,13 @@ std::string BatchRemainingText(const BatchProgress& progress);
 int PercentOf(std::int64_t currentUs, std::int64_t totalUs);
 
 // The plain warning text for a task the engine failed, with a last line
-// naming the file and the reason ("clip.avi: Read-only file system").
+// naming the file and the reason ("clip.avi: Read-only file system"): the
+// message with the file as %1 and the reason as %2 (an empty reason is
+// kNoFailureReason).
+inline constexpr const char* kConversionFailed = TESSALY_TR_NOOP("BatchNotice",
+    "Conversion failed!\r\rBecause the Encoder(video and audio)，"
+    "Frame Rate or other parameters does not match!\rPlease back to main window to reset parameter.\r\r%1: %2");
+inline constexpr const char* kNoFailureReason = TESSALY_TR_NOOP("BatchNotice", "the conversion ended with an error.");
 std::string ConversionFailedText(const std::string& fileName, const std::string& reason);
 
 // The engine's failure text as a reason: without a leading "<path>: " of

@@ -161,21 +161,25 @@ QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& me
         [](const QueuedWork&, QueueResult&) { return true; });
 }
 
-std::string SkippedTasksText(const QueueResult& result)
+std::string SkippedTasksText(const QueueResult& result, const HeadingTranslator& translate)
 {
+    const auto heading = [&translate](const char* english) { return translate ? translate(english) : english; };
     const bool nothingQueued = result.ok && result.outputs.empty();
     if (nothingQueued && result.withoutProfile.empty() && result.alreadyDone.empty())
-        return "Nothing to convert: check the tasks to convert in the task list.";
+        return heading(
+            TESSALY_TR_NOOP("SkippedTasks", "Nothing to convert: check the tasks to convert in the task list."));
     std::string text;
     if (!result.withoutProfile.empty())
-        text = NoticeList("Not converted: no output profile fits the source of these tasks (profile \"---\"). "
-                          "Choose another profile for them:",
+        text = NoticeList(heading(TESSALY_TR_NOOP("SkippedTasks",
+                              "Not converted: no output profile fits the source of these tasks (profile \"---\"). "
+                              "Choose another profile for them:")),
             result.withoutProfile);
     if (nothingQueued && !result.alreadyDone.empty()) {
         if (!text.empty())
             text += "\n\n";
-        text += NoticeList(
-            "Not converted again: these tasks are done already. Change a setting of a task to convert it again:",
+        text += NoticeList(heading(TESSALY_TR_NOOP("SkippedTasks",
+                               "Not converted again: these tasks are done already. Change a setting of a task to "
+                               "convert it again:")),
             result.alreadyDone);
     }
     std::vector<std::string> notices;
@@ -184,7 +188,8 @@ std::string SkippedTasksText(const QueueResult& result)
     if (!notices.empty()) {
         if (!text.empty())
             text += "\n\n";
-        text += NoticeList("Converted without some of what the sources hold:", notices);
+        text += NoticeList(
+            heading(TESSALY_TR_NOOP("SkippedTasks", "Converted without some of what the sources hold:")), notices);
     }
     return text;
 }

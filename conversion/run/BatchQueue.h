@@ -10,6 +10,7 @@
 #include "MediaLookup.h"
 #include "MergeParts.h"
 #include "TTree.h"
+#include "tessaly/common/Translatable.h"
 
 #include <tessaly/engine/EncoderTypes.h>
 
@@ -103,7 +104,10 @@ using KeepSilentSources = std::function<bool()>;
 // nothing to tell: rows without a fitting profile always, rows already done
 // only when nothing at all was queued (otherwise skipping them is the point),
 // and what the queued outputs leave out of their sources (subtitles).
-std::string SkippedTasksText(const QueueResult& result);
+// translate gives a heading's text in the windows' language (its context
+// is "SkippedTasks"); without it the headings are the English ones.
+using HeadingTranslator = std::function<std::string(const char* heading)>;
+std::string SkippedTasksText(const QueueResult& result, const HeadingTranslator& translate = {});
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and
 // queues the rest in order, a merge group as one task per part. A failure or

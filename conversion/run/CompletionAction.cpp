@@ -1,5 +1,7 @@
 #include "CompletionAction.h"
 
+#include "tessaly/common/Placeholders.h"
+
 namespace tessaly::run {
 
 CompletionSteps CompletionStepsFor(int actionIndex)
@@ -37,14 +39,24 @@ Destination DestinationToOpen(const std::string& lastOutputFile, const std::stri
     return { lastOutputFile, true };
 }
 
-std::optional<std::string> OpenFolderQuestion(int finished, int total, int failed)
+const char* OpenFolderQuestionFormat(int finished, int total, int failed)
 {
     if (finished <= 0)
-        return std::nullopt;
+        return nullptr;
     if (failed <= 0)
         return kOpenFolderQuestion;
-    return std::to_string(finished) + " of " + std::to_string(total) + (total == 1 ? " task" : " tasks") + " finished, "
-        + std::to_string(failed) + " failed.\rDo you want to open output folder?";
+    return total == 1 ? TESSALY_TR_NOOP(
+               "CompletionQuestion", "%1 of %2 task finished, %3 failed.\rDo you want to open output folder?")
+                      : TESSALY_TR_NOOP("CompletionQuestion",
+                          "%1 of %2 tasks finished, %3 failed.\rDo you want to open output folder?");
+}
+
+std::optional<std::string> OpenFolderQuestion(int finished, int total, int failed)
+{
+    const char* format = OpenFolderQuestionFormat(finished, total, failed);
+    if (format == nullptr)
+        return std::nullopt;
+    return FillPlaces(format, { std::to_string(finished), std::to_string(total), std::to_string(failed) });
 }
 
 } // namespace tessaly::run

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "tessaly/common/Translatable.h"
 // What happens when a batch has ended, by the action chosen under "After
 // Done:" (0 "No Action", 1 "Exit", 2 "Open Destination Folder", 3 "Exit and
 // Open Destination Folder", 4 "Restart Computer", 5 "Shut Down"), and what
@@ -31,11 +33,15 @@ struct Destination {
 Destination DestinationToOpen(const std::string& lastOutputFile, const std::string& outputFolder, bool lastFileExists);
 
 // The "Tip" question's text.
-inline constexpr const char* kOpenFolderQuestion = "Task has been finished.\rDo you want to open output folder?";
+inline constexpr const char* kOpenFolderQuestion
+    = TESSALY_TR_NOOP("CompletionQuestion", "Task has been finished.\rDo you want to open output folder?");
 
 // The question after a batch of total tasks: asked only when at least one
 // finished (nullopt otherwise); with failures it counts them,
 // "2 of 3 tasks finished, 1 failed.".
 std::optional<std::string> OpenFolderQuestion(int finished, int total, int failed);
+// The same question's message, which the window translates: with failures
+// its places are %1 finished, %2 total and %3 failed; null when none finished.
+const char* OpenFolderQuestionFormat(int finished, int total, int failed);
 
 } // namespace tessaly::run

@@ -124,7 +124,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
 
 void SourceAdder::Skipped(const QString& path, const QString& why)
 {
-    QString reason = why.isEmpty() ? QStringLiteral("not a video or audio file the program can read") : why;
+    QString reason = why.isEmpty() ? tr("not a video or audio file the program can read") : why;
     // The prober names the file itself; the notice names it once.
     if (const QString named = path + QStringLiteral(": "); reason.startsWith(named))
         reason.remove(0, named.size());

@@ -4,6 +4,7 @@
 #include "SourceFilters.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +28,9 @@ QStringList OpenDialogFilters()
 {
     // Both cases: the file system tells "clip.MP4" from "clip.mp4".
     const QString media = Patterns(kOpenFilters.size() - 2);
-    QStringList filters { QStringLiteral("Video and audio files (%1 %2)").arg(media.toLower(), media) };
+    QStringList filters {
+        QCoreApplication::translate("SourcePicker", "Video and audio files (%1 %2)").arg(media.toLower(), media)
+    };
     for (std::size_t i = 0; i < kOpenFilters.size(); ++i)
         filters << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kOpenFilters[i].description.data(),
                                                      static_cast<qsizetype>(kOpenFilters[i].description.size())),
@@ -74,14 +77,14 @@ std::optional<QStringList> DialogSourcePicker::PickFiles(QWidget* parent)
 
 std::optional<PickedFolder> DialogSourcePicker::PickFolder(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Please Select Folder..."));
+    QFileDialog dialog(parent, QCoreApplication::translate("SourcePicker", "Please Select Folder..."));
     dialog.setObjectName(QStringLiteral("FolderDialog"));
     // The check box lives in the dialog itself, so the dialog is Qt's own.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setDirectory(StartFolder(Remembered(kFolderKey), memory_.firstFolder));
-    auto* subfolders = new QCheckBox(QStringLiteral("Include subfolders"), &dialog);
+    auto* subfolders = new QCheckBox(QCoreApplication::translate("SourcePicker", "Include subfolders"), &dialog);
     subfolders->setObjectName(QStringLiteral("IncludeSubfolders"));
     subfolders->setChecked(Remembered(kSubfoldersKey) == QStringLiteral("1"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))

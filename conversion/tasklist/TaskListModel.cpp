@@ -4,8 +4,11 @@
 #include "tessaly/common/PathBytes.h"
 
 #include "TaskListRules.h"
+#include "language/LocaleTexts.h"
+#include "tessaly/common/Translatable.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 
@@ -40,12 +43,12 @@ struct ColumnDesign {
 };
 
 constexpr std::array<ColumnDesign, TaskListModel::ColumnCount> kColumns { {
-    { "File Name", Qt::AlignLeft },
-    { "Duration", Qt::AlignHCenter },
-    { "Size", Qt::AlignHCenter },
-    { "Profile", Qt::AlignHCenter },
-    { "Estimated Size", Qt::AlignHCenter },
-    { "States", Qt::AlignHCenter },
+    { TESSALY_TR_NOOP("TaskListModel", "File Name"), Qt::AlignLeft },
+    { TESSALY_TR_NOOP("TaskListModel", "Duration"), Qt::AlignHCenter },
+    { TESSALY_TR_NOOP("TaskListModel", "Size"), Qt::AlignHCenter },
+    { TESSALY_TR_NOOP("TaskListModel", "Profile"), Qt::AlignHCenter },
+    { TESSALY_TR_NOOP("TaskListModel", "Estimated Size"), Qt::AlignHCenter },
+    { TESSALY_TR_NOOP("TaskListModel", "States"), Qt::AlignHCenter },
 } };
 
 // A sound-only source that the chosen video profile could not take.
@@ -68,15 +71,16 @@ QString ColumnText(const TTree& record, int column, int level)
     case TaskListModel::Duration:
         return QString::fromStdString(record.DurationText);
     case TaskListModel::Size:
-        return QString::fromStdString(record.SizeText);
+        return tessaly::platform::LocaleSizeText(record.SizeText);
     case TaskListModel::Profile:
         if (level == 0 && LacksFittingProfile(record))
-            return QStringLiteral("No fitting profile");
+            return TaskListModel::tr("No fitting profile");
         return QString::fromStdString(record.ProfileName);
     case TaskListModel::EstimatedSize:
-        return QString::fromStdString(record.EstimatedSizeText);
+        return tessaly::platform::LocaleSizeText(record.EstimatedSizeText);
     case TaskListModel::States:
-        return HasState(record) ? QString::fromUtf8(TaskStateText(record.State)) : QString();
+        return HasState(record) ? QCoreApplication::translate("TaskState", TaskStateText(record.State).data())
+                                : QString();
     default:
         return {};
     }
@@ -314,8 +318,8 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         // Names are shortened in the middle where the column is too narrow.
         if (index.column() == Profile && Level(index) == 0 && LacksFittingProfile(node->record))
-            return QStringLiteral("This is a sound-only file and the chosen profile makes video. Choose an audio "
-                                  "profile (such as MP3) for it; until then Convert leaves it out.");
+            return tr("This is a sound-only file and the chosen profile makes video. Choose an audio "
+                      "profile (such as MP3) for it; until then Convert leaves it out.");
         if (index.column() == FileName || index.column() == Profile)
             return ColumnText(node->record, index.column(), Level(index));
         if (index.column() == States && node->record.State == TaskState::Failed)
@@ -375,7 +379,7 @@ QVariant TaskListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(kColumns[section].header);
+        return QCoreApplication::translate("TaskListModel", kColumns[section].header);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(kColumns[section].alignment | Qt::AlignVCenter);
     return {};

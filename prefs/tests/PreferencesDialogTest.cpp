@@ -290,3 +290,34 @@ TEST_F(Preferences, APackagedFolderKeepsTheAutomaticCheckOff)
 }
 
 } // namespace
+
+TEST_F(Preferences, TheLanguageChoiceIsStoredForTheNextStart)
+{
+    {
+        const auto dialog = Create();
+        EXPECT_EQ(dialog->Language_box.currentText(), QStringLiteral("System language"));
+        EXPECT_EQ(dialog->LanguageSetting(), "");
+        EXPECT_EQ(Stored("Language"), "<missing>") << "nothing written before a choice";
+        // Every shipped language by its own name.
+        for (const char* name : { "English", "Deutsch", "Français", "Español", "Português (Brasil)", "简体中文" })
+            EXPECT_GE(dialog->Language_box.findText(QString::fromUtf8(name)), 1) << name;
+        dialog->Language_box.setCurrentIndex(dialog->Language_box.findText(QStringLiteral("Deutsch")));
+        EXPECT_EQ(Stored("Language"), "de");
+    }
+    const auto restarted = Create();
+    EXPECT_EQ(restarted->Language_box.currentText(), QStringLiteral("Deutsch"));
+    restarted->show();
+    restarted->Language_box.setCurrentIndex(restarted->Language_box.findText(QStringLiteral("Français")));
+    EXPECT_EQ(Stored("Language"), "fr");
+    restarted->button_cancelClick();
+    EXPECT_EQ(Stored("Language"), "de");
+    restarted->DefaultButton.click();
+    EXPECT_EQ(restarted->LanguageSetting(), "");
+    EXPECT_EQ(Stored("Language"), "");
+}
+
+TEST_F(Preferences, AnUnknownLanguageInTheFileShowsAsTheSystemsLanguage)
+{
+    WriteSetup("Language=xx\n");
+    EXPECT_EQ(Create()->Language_box.currentIndex(), 0);
+}

@@ -31,13 +31,13 @@ TForm_Update::TForm_Update(UpdateWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , services_(std::move(services))
 {
-    setWindowTitle(QStringLiteral("Updating"));
+    setWindowTitle(tr("Updating"));
     setFixedSize(360, 150);
     Label2.setGeometry(16, 16, 200, 20);
     Label1.setGeometry(260, 16, 84, 20);
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Gauge1.setGeometry(16, 48, 328, 24);
-    Gauge1.setAccessibleName(QStringLiteral("Download progress"));
+    Gauge1.setAccessibleName(tr("Download progress"));
     Gauge1.setRange(0, 1);
     Gauge1.setValue(0);
     Gauge1.setFormat(QStringLiteral("0 %"));
@@ -101,8 +101,8 @@ void TForm_Update::Button_CancelClick()
 {
     const bool dataArrived = Gauge1.value() > 0;
     if (dataArrived
-        && !services_.messages(
-            QString::fromLatin1(text::kSureToExit), UpdateMessageKind::Warning, UpdateButtons::OkCancel))
+        && !services_.messages(QCoreApplication::translate("UpdateMessages", text::kSureToExit),
+            UpdateMessageKind::Warning, UpdateButtons::OkCancel))
         return;
     QDialog::reject();
 }
@@ -174,5 +174,5 @@ void TForm_Update::HandOver()
 
 void TForm_Update::Tell(const char* message, UpdateMessageKind kind)
 {
-    services_.messages(QString::fromLatin1(message), kind, UpdateButtons::Ok);
+    services_.messages(QCoreApplication::translate("UpdateMessages", message), kind, UpdateButtons::Ok);
 }

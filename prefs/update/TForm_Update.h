@@ -53,11 +53,11 @@ public:
     void Button_CancelClick();
     void Timer1Timer();
 
-    QLabel Label2 { QStringLiteral("Updating ..."), this };
+    QLabel Label2 { tr("Updating ..."), this };
     QLabel Label1 { QStringLiteral("[1/1]"), this };
     QProgressBar Gauge1 { this };
-    QPushButton Button_OK { QStringLiteral("Download Now"), this };
-    QPushButton Button_Cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_OK { tr("Download Now"), this };
+    QPushButton Button_Cancel { tr("Cancel"), this };
     QTimer Timer1 { this };
 
 protected:

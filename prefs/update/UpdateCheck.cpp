@@ -3,6 +3,7 @@
 #include "UpdateDescriptor.h"
 #include "UpdateSignature.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace tessaly::update {
@@ -85,7 +86,8 @@ void UpdateCheck::Conclude(bool fetched)
             // A descriptor without a signature is not from our server.
             Refuse();
         } else if (fromDialog_) {
-            services_.messages(QString::fromLatin1(text::kNoConnection), UpdateMessageKind::Error, UpdateButtons::Ok);
+            services_.messages(QCoreApplication::translate("UpdateMessages", text::kNoConnection),
+                UpdateMessageKind::Error, UpdateButtons::Ok);
         }
         End();
     });
@@ -129,8 +131,8 @@ void UpdateCheck::Decide()
     switch (descriptor.verdict) {
     case DescriptorVerdict::NotNewer:
         if (fromDialog_)
-            services_.messages(
-                QString::fromLatin1(text::kNoUpdates), UpdateMessageKind::Information, UpdateButtons::Ok);
+            services_.messages(QCoreApplication::translate("UpdateMessages", text::kNoUpdates),
+                UpdateMessageKind::Information, UpdateButtons::Ok);
         return;
     case DescriptorVerdict::NoDownloadTag:
         return;
@@ -166,8 +168,8 @@ void UpdateCheck::Decide()
 void UpdateCheck::Refuse()
 {
     if (fromDialog_)
-        services_.messages(
-            QString::fromLatin1(text::kServerUnavailable), UpdateMessageKind::Warning, UpdateButtons::Ok);
+        services_.messages(QCoreApplication::translate("UpdateMessages", text::kServerUnavailable),
+            UpdateMessageKind::Warning, UpdateButtons::Ok);
 }
 
 void UpdateCheck::End()

@@ -3,9 +3,12 @@
 #include "FileTimes.h"
 #include "SourceDescription.h"
 #include "StreamLines.h"
+#include "language/LocaleTexts.h"
 
 #include "tessaly/common/AssetPaths.h"
+#include "tessaly/common/Translatable.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Shell& shell,
@@ -15,10 +18,15 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
     , shell_(shell)
     , previewFile_(std::move(previewFile))
 {
-    static constexpr const char* kValueNames[] = { "Name", "Duration", "Bit rate", "Location", "File size", "Created",
-        "Video encoder", "Resolution", "Frame rate", "Audio encoder", "Audio bit rate", "Sample rate", "Channels" };
+    static constexpr const char* kValueNames[] = { TESSALY_TR_NOOP("TForm_info", "Name"),
+        TESSALY_TR_NOOP("TForm_info", "Duration"), TESSALY_TR_NOOP("TForm_info", "Bit rate"),
+        TESSALY_TR_NOOP("TForm_info", "Location"), TESSALY_TR_NOOP("TForm_info", "File size"),
+        TESSALY_TR_NOOP("TForm_info", "Created"), TESSALY_TR_NOOP("TForm_info", "Video encoder"),
+        TESSALY_TR_NOOP("TForm_info", "Resolution"), TESSALY_TR_NOOP("TForm_info", "Frame rate"),
+        TESSALY_TR_NOOP("TForm_info", "Audio encoder"), TESSALY_TR_NOOP("TForm_info", "Audio bit rate"),
+        TESSALY_TR_NOOP("TForm_info", "Sample rate"), TESSALY_TR_NOOP("TForm_info", "Channels") };
     static_assert(std::size(kValueNames) == std::tuple_size_v<decltype(Boxes())>);
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(tr("Information"));
     setFixedSize(482, tessaly::assets::kInfoWindowHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto boxes = Boxes();
@@ -28,13 +36,13 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
         boxes[row]->setReadOnly(true);
         // The captions are part of the background picture; a screen reader
         // needs them as names.
-        boxes[row]->setAccessibleName(QString::fromLatin1(kValueNames[row]));
+        boxes[row]->setAccessibleName(QCoreApplication::translate("TForm_info", kValueNames[row]));
     }
     bsSkinButton1.setGeometry(396, tessaly::assets::kInfoValueRowTops[3] - 2, 60, 24);
     StreamList.setGeometry(26, tessaly::assets::kInfoStreamsListTop, 430, tessaly::assets::kInfoStreamsListHeight);
     StreamList.setReadOnly(true);
     StreamList.setLineWrapMode(QPlainTextEdit::NoWrap);
-    StreamList.setAccessibleName(QStringLiteral("Streams"));
+    StreamList.setAccessibleName(tr("Streams"));
     const int buttonsTop = tessaly::assets::kInfoWindowHeight - 44;
     Button_OK.setGeometry(290, buttonsTop, 80, 28);
     Button_cancel.setGeometry(380, buttonsTop, 80, 28);
@@ -69,9 +77,17 @@ void TForm_info::FormActivate()
     const tessaly::info::SourceDescription d = tessaly::info::DescribeSource(facts);
     const std::string* texts[] = { &d.name, &d.duration, &d.bitRate, &d.location, &d.fileSize, &d.created,
         &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate, &d.channels };
+    // The size and the date the way the windows' language writes them.
+    const auto shown = [&d](const std::string* text) {
+        if (text == &d.fileSize)
+            return tessaly::platform::LocaleSizeText(*text);
+        if (text == &d.created)
+            return tessaly::platform::LocaleDateTimeText(*text);
+        return QString::fromStdString(*text);
+    };
     const auto boxes = Boxes();
     for (std::size_t row = 0; row < boxes.size(); ++row) {
-        boxes[row]->setText(QString::fromStdString(*texts[row]));
+        boxes[row]->setText(shown(texts[row]));
         boxes[row]->setCursorPosition(0);
     }
     QStringList lines;

@@ -43,9 +43,9 @@ public:
     QLineEdit edit12 { this }; // sample rate
     QLineEdit edit13 { this }; // channels
     QPlainTextEdit StreamList { this }; // every stream, one a line
-    QPushButton bsSkinButton1 { QStringLiteral("Open"), this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton Button_cancel { QStringLiteral("Cancel"), this };
+    QPushButton bsSkinButton1 { tr("Open"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton Button_cancel { tr("Cancel"), this };
 
 protected:
     void showEvent(QShowEvent* event) override;

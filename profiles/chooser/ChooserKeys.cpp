@@ -10,6 +10,8 @@
 
 #include "ChooserAccessible.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chooser = tessaly::chooser;
@@ -29,7 +31,7 @@ bool IsPressKey(int key)
 
 void ProfileChooser::WireKeys()
 {
-    Menu_Canvas.setAccessibleName(QStringLiteral("Profile chooser"));
+    Menu_Canvas.setAccessibleName(tr("Profile chooser"));
     Menu_Canvas.OnKey = [this](int key) { return Menu_CanvasKey(key); };
     Menu_Canvas.Items = [this] { return CanvasItems(); };
 }
@@ -114,8 +116,9 @@ std::vector<ChooserItem> ProfileChooser::CanvasItems() const
     std::vector<ChooserItem> items;
     for (int page = 0; page < chooser::kPageCount; ++page) {
         const TMYPages& tab = Pages[static_cast<std::size_t>(page)];
-        items.push_back({ ChooserItem::Kind::Tab, tab.Title, {},
-            QRect(tab.TabLeft, tab.TabTop, tab.TabWidth, tab.TabHeight), tab.Selected, false });
+        items.push_back(
+            { ChooserItem::Kind::Tab, QCoreApplication::translate("ChooserPages", tab.Title.toUtf8().constData()), {},
+                QRect(tab.TabLeft, tab.TabTop, tab.TabWidth, tab.TabHeight), tab.Selected, false });
     }
     const TSpriteEngine* engine = Pages[static_cast<std::size_t>(CurrentPage)].Engine.get();
     if (engine == nullptr)

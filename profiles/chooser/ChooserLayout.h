@@ -2,6 +2,8 @@
 // Where things lie on the chooser's canvas and which profiles each page
 // shows. Plain values only, so the rules are checked without a window.
 
+#include "tessaly/common/Translatable.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -9,8 +11,9 @@
 namespace tessaly::chooser {
 
 inline constexpr int kPageCount = 13;
-inline constexpr std::array<std::string_view, kPageCount> kPageTitles = { "Recent", "Video", "Audio", "HD", "DVD/VCD",
-    "Web", "Apple", "Samsung", "HTC", "Blackberry", "Nokia", "Sony", "Microsoft" };
+inline constexpr std::array<std::string_view, kPageCount> kPageTitles = { TESSALY_TR_NOOP("ChooserPages", "Recent"),
+    TESSALY_TR_NOOP("ChooserPages", "Video"), TESSALY_TR_NOOP("ChooserPages", "Audio"), "HD", "DVD/VCD", "Web", "Apple",
+    "Samsung", "HTC", "Blackberry", "Nokia", "Sony", "Microsoft" };
 inline constexpr int kRecentPage = 0;
 // The page shown first after start-up.
 inline constexpr int kStartPage = 1;

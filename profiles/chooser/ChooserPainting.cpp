@@ -1,5 +1,6 @@
 #include "ChooserPainting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -55,7 +56,8 @@ void PaintChooser(
         RoundRect(painter, page.TabLeft, page.TabTop, page.TabLeft + page.TabWidth, page.TabTop + page.TabHeight);
         painter.setPen(Qt::black);
         const QRect titleArea(page.TabLeft, page.TabTop + kTitleOffset, page.TabWidth, page.TabHeight - kTitleOffset);
-        painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, page.Title);
+        painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop,
+            QCoreApplication::translate("ChooserPages", page.Title.toUtf8().constData()));
     }
 
     current.DrawAll(painter);

@@ -16,9 +16,10 @@ using tessaly::settings::IniFile;
 using tessaly::settings::IniWriteError;
 
 namespace {
-const QString kAddVideoFirst = QStringLiteral("Please add video first (Click the \u201cAdd\u201d button).");
-const QString kSelectVideo
-    = QStringLiteral("For change output format, please select one or more video files in the list box.");
+const char* const kAddVideoFirst
+    = QT_TRANSLATE_NOOP("ProfileChooser", "Please add video first (Click the “Add” button).");
+const char* const kSelectVideo = QT_TRANSLATE_NOOP(
+    "ProfileChooser", "For change output format, please select one or more video files in the list box.");
 } // namespace
 
 ProfileChooser::ProfileChooser(QWidget& host, QLabel& profileBar, std::filesystem::path programFolder)
@@ -92,7 +93,7 @@ void ProfileChooser::DrawProfileBar(BarStrip strip)
     profile_bar.setPixmap(QPixmap::fromImage(RenderProfileBar(
         BarPictures, profile_bar.size(), strip, CurrentCategory, CurrentProfileName, profile_bar.font())));
     // The bar shows its profile as a picture only.
-    profile_bar.setAccessibleName(QStringLiteral("Output profile: ") + CurrentProfileName);
+    profile_bar.setAccessibleName(tr("Output profile: ") + CurrentProfileName);
 }
 
 void ProfileChooser::ShowProfileInBar(int profileIndex)
@@ -131,12 +132,12 @@ void ProfileChooser::profile_barMouseDown(Qt::MouseButton button)
     }
     if (hooks_.hasTasks && !hooks_.hasTasks()) {
         if (hooks_.showInformation)
-            hooks_.showInformation(kAddVideoFirst);
+            hooks_.showInformation(QCoreApplication::translate("ProfileChooser", kAddVideoFirst));
         return;
     }
     if (hooks_.hasSelection && !hooks_.hasSelection()) {
         if (hooks_.showInformation)
-            hooks_.showInformation(kSelectVideo);
+            hooks_.showInformation(QCoreApplication::translate("ProfileChooser", kSelectVideo));
         return;
     }
     PRO_MENU.move(chooser::kPanelLeft, chooser::kPanelTop);

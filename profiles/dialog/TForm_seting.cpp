@@ -2,7 +2,9 @@
 
 #include "BoxNames.h"
 #include "PanelRules.h"
+#include "tessaly/common/Translatable.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -33,28 +35,34 @@ constexpr int kBoxHeight = 21;
 constexpr int kLabelGap = 6;
 
 const DialogBox kDialogBoxes[] = {
-    { &TForm_seting::Video_size1, PanelBox::Resolution, true, Entries::Panel, "Video_size1", "Resolution:", 102, 40 },
-    { &TForm_seting::video_quality1, PanelBox::VideoBitRate, true, Entries::Panel, "video_quality1", "Bit Rate:", 326,
-        40 },
-    { &TForm_seting::Video_Encoder, PanelBox::VideoEncoder, false, Entries::Panel, "Video_Encoder", "Encoder:", 102,
-        71 },
-    { &TForm_seting::Video_FrameRate, PanelBox::FrameRate, false, Entries::Panel, "Video_FrameRate", "Frame Rate:", 326,
-        71 },
-    { &TForm_seting::AspectRatio, PanelBox::Aspect, false, Entries::Own, "AspectRatio", "Aspect Ratio:", 102, 103 },
-    { &TForm_seting::Norm, PanelBox::Norm, false, Entries::Own, "Norm", "Norm:", 326, 103 },
-    { &TForm_seting::Channels, PanelBox::Channels, false, Entries::Panel, "Channels", "Channels:", 102, 167 },
-    { &TForm_seting::audio_quality1, PanelBox::AudioBitRate, true, Entries::Panel, "audio_quality1", "Bit Rate:", 326,
-        167 },
-    { &TForm_seting::Audio_Encoder, PanelBox::AudioEncoder, false, Entries::Panel, "Audio_Encoder", "Encoder:", 102,
-        199 },
+    { &TForm_seting::Video_size1, PanelBox::Resolution, true, Entries::Panel, "Video_size1",
+        TESSALY_TR_NOOP("TForm_seting", "Resolution:"), 102, 40 },
+    { &TForm_seting::video_quality1, PanelBox::VideoBitRate, true, Entries::Panel, "video_quality1",
+        TESSALY_TR_NOOP("TForm_seting", "Bit Rate:"), 326, 40 },
+    { &TForm_seting::Video_Encoder, PanelBox::VideoEncoder, false, Entries::Panel, "Video_Encoder",
+        TESSALY_TR_NOOP("TForm_seting", "Encoder:"), 102, 71 },
+    { &TForm_seting::Video_FrameRate, PanelBox::FrameRate, false, Entries::Panel, "Video_FrameRate",
+        TESSALY_TR_NOOP("TForm_seting", "Frame Rate:"), 326, 71 },
+    { &TForm_seting::AspectRatio, PanelBox::Aspect, false, Entries::Own, "AspectRatio",
+        TESSALY_TR_NOOP("TForm_seting", "Aspect Ratio:"), 102, 103 },
+    { &TForm_seting::Norm, PanelBox::Norm, false, Entries::Own, "Norm", TESSALY_TR_NOOP("TForm_seting", "Norm:"), 326,
+        103 },
+    { &TForm_seting::Channels, PanelBox::Channels, false, Entries::Panel, "Channels",
+        TESSALY_TR_NOOP("TForm_seting", "Channels:"), 102, 167 },
+    { &TForm_seting::audio_quality1, PanelBox::AudioBitRate, true, Entries::Panel, "audio_quality1",
+        TESSALY_TR_NOOP("TForm_seting", "Bit Rate:"), 326, 167 },
+    { &TForm_seting::Audio_Encoder, PanelBox::AudioEncoder, false, Entries::Panel, "Audio_Encoder",
+        TESSALY_TR_NOOP("TForm_seting", "Encoder:"), 102, 199 },
     { &TForm_seting::Audio_SampleRate, PanelBox::SampleRate, false, Entries::Panel, "Audio_SampleRate",
-        "Sample Rate:", 326, 199 },
-    { &TForm_seting::Audio_Volume, PanelBox::Volume, false, Entries::Own, "Audio_Volume", "Volume:", 102, 231 },
+        TESSALY_TR_NOOP("TForm_seting", "Sample Rate:"), 326, 199 },
+    { &TForm_seting::Audio_Volume, PanelBox::Volume, false, Entries::Own, "Audio_Volume",
+        TESSALY_TR_NOOP("TForm_seting", "Volume:"), 102, 231 },
 };
 
 // The volume box names its first entry in full; the entries follow the
 // panel's one for one.
-const char* const kVolumeEntries[] = { "Keep original volume", "255", "225", "200", "180", "150", "100", "50", "0" };
+const char* const kVolumeEntries[]
+    = { TESSALY_TR_NOOP("TForm_seting", "Keep original volume"), "255", "225", "200", "180", "150", "100", "50", "0" };
 
 void CopyEntries(const QComboBox& from, QComboBox& to)
 {
@@ -75,11 +83,11 @@ TForm_seting::TForm_seting(
     , panelUpdating_(panelUpdating)
 {
     setObjectName(QStringLiteral("Form_seting"));
-    setWindowTitle(QStringLiteral("Profile settings"));
+    setWindowTitle(tr("Profile settings"));
     setFixedSize(482, 332);
 
-    for (const char* caption : { "Video", "Audio" }) {
-        auto title = std::make_unique<QLabel>(QString::fromUtf8(caption), this);
+    for (const char* caption : { TESSALY_TR_NOOP("TForm_seting", "Video"), TESSALY_TR_NOOP("TForm_seting", "Audio") }) {
+        auto title = std::make_unique<QLabel>(QCoreApplication::translate("TForm_seting", caption), this);
         title->setObjectName(QStringLiteral("SectionTitle"));
         title->move(20, caption[0] == 'V' ? 14 : 141);
         labels_.push_back(std::move(title));
@@ -90,8 +98,9 @@ TForm_seting::TForm_seting(
         box.setParent(this);
         box.setObjectName(QString::fromUtf8(place.name));
         box.setGeometry(place.left, place.top, kBoxWidth, kBoxHeight);
-        box.setAccessibleName(QString::fromUtf8(tessaly::panel::AccessibleBoxName(place.panelBox).data()));
-        auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), this);
+        box.setAccessibleName(
+            QCoreApplication::translate("BoxNames", tessaly::panel::AccessibleBoxName(place.panelBox).data()));
+        auto label = std::make_unique<QLabel>(QCoreApplication::translate("TForm_seting", place.label), this);
         label->setBuddy(&box);
         label->setAccessibleName(box.accessibleName());
         label->adjustSize();
@@ -107,7 +116,7 @@ TForm_seting::TForm_seting(
         for (std::string_view entry : tessaly::panel::kAspectRatioEntries)
             AspectRatio.addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
         for (const char* entry : kVolumeEntries)
-            Audio_Volume.addItem(QString::fromUtf8(entry));
+            Audio_Volume.addItem(QCoreApplication::translate("TForm_seting", entry));
     }
 
     Button_SaveAs.setGeometry(191, 291, 66, 26);

@@ -64,10 +64,10 @@ public:
     QComboBox Audio_Encoder;
     QComboBox Audio_SampleRate;
     QComboBox Audio_Volume;
-    QPushButton Button_SaveAs { QStringLiteral("Save as"), this };
-    QPushButton Button_Default { QStringLiteral("Default"), this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton Button_Cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_SaveAs { tr("Save as"), this };
+    QPushButton Button_Default { tr("Default"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton Button_Cancel { tr("Cancel"), this };
 
 public slots:
     // The close button and Esc end the dialog as "Cancel" does.

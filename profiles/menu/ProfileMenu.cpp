@@ -7,6 +7,7 @@
 #include "SetupKeys.h"
 #include "tessaly/common/AssetPaths.h"
 
+#include <QCoreApplication>
 #include <QWidgetAction>
 
 namespace {
@@ -35,7 +36,7 @@ ProfileMenu::ProfileMenu(std::filesystem::path programFolder)
     PROMenu.setStyleSheet(QString::fromUtf8(kMenuStyle));
     for (int id = 0; id < menu::kGroupCount; ++id) {
         // Owned by PROMenu, like the actions the groups hold.
-        auto* group = new QMenu(QString::fromStdString(menu::GroupCaption(id)), &PROMenu);
+        auto* group = new QMenu(QCoreApplication::translate("ChooserPages", menu::GroupCaption(id).c_str()), &PROMenu);
         group->setObjectName(QString::fromStdString(menu::GroupName(id)));
         const QString icon = QString::fromStdString((programFolder_ / tessaly::assets::categoryIconPath(id)).string());
         group->setIcon(QIcon(icon));

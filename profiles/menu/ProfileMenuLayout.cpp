@@ -1,5 +1,7 @@
 #include "ProfileMenuLayout.h"
 
+#include "tessaly/common/Translatable.h"
+
 #include "ChooserLayout.h"
 
 #include <algorithm>
@@ -32,7 +34,8 @@ std::string GroupCaption(int groupId)
 {
     if (groupId >= 0 && groupId < chooser::kPageCount)
         return std::string(chooser::kPageTitles[static_cast<std::size_t>(groupId)]);
-    return groupId == kUserGroup ? "User Profiles" : "Other";
+    return groupId == kUserGroup ? TESSALY_TR_NOOP("ChooserPages", "User Profiles")
+                                 : TESSALY_TR_NOOP("ChooserPages", "Other");
 }
 
 std::string EntryName(const MenuEntry& entry)

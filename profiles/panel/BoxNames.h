@@ -5,6 +5,7 @@
 // the names say which.
 
 #include "PanelBoxes.h"
+#include "tessaly/common/Translatable.h"
 
 #include <string_view>
 
@@ -14,31 +15,31 @@ constexpr std::string_view AccessibleBoxName(PanelBox box)
 {
     switch (box) {
     case PanelBox::Resolution:
-        return "Resolution";
+        return TESSALY_TR_NOOP("BoxNames", "Resolution");
     case PanelBox::VideoBitRate:
-        return "Video bit rate";
+        return TESSALY_TR_NOOP("BoxNames", "Video bit rate");
     case PanelBox::FrameRate:
-        return "Frame rate";
+        return TESSALY_TR_NOOP("BoxNames", "Frame rate");
     case PanelBox::VideoEncoder:
-        return "Video encoder";
+        return TESSALY_TR_NOOP("BoxNames", "Video encoder");
     case PanelBox::Aspect:
-        return "Aspect ratio";
+        return TESSALY_TR_NOOP("BoxNames", "Aspect ratio");
     case PanelBox::Norm:
-        return "Norm";
+        return TESSALY_TR_NOOP("BoxNames", "Norm");
     case PanelBox::Channels:
-        return "Channels";
+        return TESSALY_TR_NOOP("BoxNames", "Channels");
     case PanelBox::AudioEncoder:
-        return "Audio encoder";
+        return TESSALY_TR_NOOP("BoxNames", "Audio encoder");
     case PanelBox::Volume:
-        return "Volume";
+        return TESSALY_TR_NOOP("BoxNames", "Volume");
     case PanelBox::AudioBitRate:
-        return "Audio bit rate";
+        return TESSALY_TR_NOOP("BoxNames", "Audio bit rate");
     case PanelBox::SampleRate:
-        return "Sample rate";
+        return TESSALY_TR_NOOP("BoxNames", "Sample rate");
     case PanelBox::Subtitle:
-        return "Subtitle";
+        return TESSALY_TR_NOOP("BoxNames", "Subtitle");
     case PanelBox::VbrLevel:
-        return "VBR quality";
+        return TESSALY_TR_NOOP("BoxNames", "VBR quality");
     }
     return {};
 }

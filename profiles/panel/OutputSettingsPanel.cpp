@@ -1,7 +1,9 @@
 #include "OutputSettingsPanel.h"
 
 #include "BoxNames.h"
+#include "tessaly/common/Translatable.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStringList>
@@ -35,18 +37,29 @@ struct BoxPlace {
 };
 
 const BoxPlace kBoxes[] = {
-    { &OutputSettingsPanel::Video_size, PanelBox::Resolution, "Video_size", "Resolution:", 0, 0 },
-    { &OutputSettingsPanel::Video_FrameRate, PanelBox::FrameRate, "Video_FrameRate", "Frame Rate:", 1, 0 },
-    { &OutputSettingsPanel::video_quality, PanelBox::VideoBitRate, "video_quality", "Video Bit Rate:", 2, 0 },
-    { &OutputSettingsPanel::Video_Encoder, PanelBox::VideoEncoder, "Video_Encoder", "Encoder:", 0, 1 },
-    { &OutputSettingsPanel::AspectRatio, PanelBox::Aspect, "AspectRatio", "Aspect Ratio:", 1, 1 },
-    { &OutputSettingsPanel::Norm, PanelBox::Norm, "Norm", "Norm:", 2, 1 },
-    { &OutputSettingsPanel::Channels, PanelBox::Channels, "Channels", "Channels:", 3, 0 },
-    { &OutputSettingsPanel::audio_quality, PanelBox::AudioBitRate, "audio_quality", "Bit Rate:", 4, 0 },
-    { &OutputSettingsPanel::Audio_SampleRate, PanelBox::SampleRate, "Audio_SampleRate", "Sample Rate:", 5, 0 },
-    { &OutputSettingsPanel::Audio_Encoder, PanelBox::AudioEncoder, "Audio_Encoder", "Encoder:", 3, 1 },
-    { &OutputSettingsPanel::Audio_Volume, PanelBox::Volume, "Audio_Volume", "Volume:", 4, 1 },
-    { &OutputSettingsPanel::Subtitle, PanelBox::Subtitle, "Subtitle", "Subtitle:", 5, 1 },
+    { &OutputSettingsPanel::Video_size, PanelBox::Resolution, "Video_size",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Resolution:"), 0, 0 },
+    { &OutputSettingsPanel::Video_FrameRate, PanelBox::FrameRate, "Video_FrameRate",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Frame Rate:"), 1, 0 },
+    { &OutputSettingsPanel::video_quality, PanelBox::VideoBitRate, "video_quality",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Video Bit Rate:"), 2, 0 },
+    { &OutputSettingsPanel::Video_Encoder, PanelBox::VideoEncoder, "Video_Encoder",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Encoder:"), 0, 1 },
+    { &OutputSettingsPanel::AspectRatio, PanelBox::Aspect, "AspectRatio",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Aspect Ratio:"), 1, 1 },
+    { &OutputSettingsPanel::Norm, PanelBox::Norm, "Norm", TESSALY_TR_NOOP("OutputSettingsPanel", "Norm:"), 2, 1 },
+    { &OutputSettingsPanel::Channels, PanelBox::Channels, "Channels",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Channels:"), 3, 0 },
+    { &OutputSettingsPanel::audio_quality, PanelBox::AudioBitRate, "audio_quality",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Bit Rate:"), 4, 0 },
+    { &OutputSettingsPanel::Audio_SampleRate, PanelBox::SampleRate, "Audio_SampleRate",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Sample Rate:"), 5, 0 },
+    { &OutputSettingsPanel::Audio_Encoder, PanelBox::AudioEncoder, "Audio_Encoder",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Encoder:"), 3, 1 },
+    { &OutputSettingsPanel::Audio_Volume, PanelBox::Volume, "Audio_Volume",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Volume:"), 4, 1 },
+    { &OutputSettingsPanel::Subtitle, PanelBox::Subtitle, "Subtitle",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Subtitle:"), 5, 1 },
 };
 
 QStringList ToStrings(const std::vector<std::string>& entries)
@@ -92,8 +105,9 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
         // The label stands for the box with assistive technology: on Linux a
         // drop-down box is read as its value and its label, so the label
         // carries the name that tells the two encoder boxes apart.
-        box.setAccessibleName(QString::fromUtf8(AccessibleBoxName(place.which).data()));
-        auto label = std::make_unique<QLabel>(QString::fromUtf8(place.label), mainWindow);
+        box.setAccessibleName(QCoreApplication::translate("BoxNames", AccessibleBoxName(place.which).data()));
+        auto label
+            = std::make_unique<QLabel>(QCoreApplication::translate("OutputSettingsPanel", place.label), mainWindow);
         label->setBuddy(&box);
         label->setAccessibleName(box.accessibleName());
         label->move(kColumnLefts[place.column], kLabelTops[place.row]);
@@ -118,7 +132,7 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
 
     Vbr_value.setParent(mainWindow);
     Vbr_value.setObjectName(QStringLiteral("Vbr_value"));
-    Vbr_value.setAccessibleName(QString::fromUtf8(AccessibleBoxName(PanelBox::VbrLevel).data()));
+    Vbr_value.setAccessibleName(QCoreApplication::translate("BoxNames", AccessibleBoxName(PanelBox::VbrLevel).data()));
     Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
     Vbr_value.addItems(ToStrings(kVbrEntries));
     Vbr_value.hide();
@@ -203,28 +217,36 @@ PanelChoices OutputSettingsPanel::Choices() const
 QString OutputSettingsPanel::VbrHint()
 {
     const char* const lines[] = {
-        "What is VBR:",
-        "Variable bitrate (VBR) is a dynamic bitrate that used in video encoding. As opposed to",
-        "constant bitrate (CBR), VBR files vary the amount of output data per time segment. VBR",
-        "allows a higher bitrate (and therefore more storage space) to be allocated to the more",
-        "complex segments of media files while less space is allocated to less complex segments.",
-        "The average of these rates can be calculated to produce an average bitrate for the file.",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "What is VBR:"),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "Variable bitrate (VBR) is a dynamic bitrate that used in video encoding. As opposed to"),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "constant bitrate (CBR), VBR files vary the amount of output data per time segment. VBR"),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "allows a higher bitrate (and therefore more storage space) to be allocated to the more"),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "complex segments of media files while less space is allocated to less complex segments."),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "The average of these rates can be calculated to produce an average bitrate for the file."),
         "",
-        "Advantages and disadvantages of VBR:",
-        "The advantages of VBR are that it produces a better quality-to-space ratio compared to a",
-        "CBR file of the same data.",
-        "The disadvantages are that it may take more time to encode,as the process is more complex,",
-        "and that some older hardware might not be compatible with VBR files.",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Advantages and disadvantages of VBR:"),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "The advantages of VBR are that it produces a better quality-to-space ratio compared to a"),
+        TESSALY_TR_NOOP("OutputSettingsPanel", "CBR file of the same data."),
+        TESSALY_TR_NOOP("OutputSettingsPanel",
+            "The disadvantages are that it may take more time to encode,as the process is more complex,"),
+        TESSALY_TR_NOOP("OutputSettingsPanel", "and that some older hardware might not be compatible with VBR files."),
         "",
-        "Help Me Choose:",
-        "Video with longer film, complex scene or high-resolution please choose VBR.",
-        "Short video or low-resolution video clip please do not choose VBR.",
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Help Me Choose:"),
+        TESSALY_TR_NOOP(
+            "OutputSettingsPanel", "Video with longer film, complex scene or high-resolution please choose VBR."),
+        TESSALY_TR_NOOP("OutputSettingsPanel", "Short video or low-resolution video clip please do not choose VBR."),
     };
     // A tip breaks its lines at line feeds only; carriage returns would run
     // the three paragraphs into one line.
     QStringList text;
     for (const char* line : lines)
-        text << QString::fromUtf8(line);
+        text << QCoreApplication::translate("OutputSettingsPanel", line);
     return text.join(QLatin1Char('\n'));
 }
 

@@ -4,7 +4,7 @@ TForm_SavePro::TForm_SavePro(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form_SavePro"));
-    setWindowTitle(QStringLiteral("Save Profile As"));
+    setWindowTitle(tr("Save Profile As"));
     setFixedSize(340, 145);
     Label1.setGeometry(24, 24, 292, 18);
     Edit1.setObjectName(QStringLiteral("Edit1"));

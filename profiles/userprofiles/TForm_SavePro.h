@@ -19,8 +19,8 @@ public:
     // Edit1 when it closes with OK, nothing when it closes otherwise.
     std::optional<QString> AskName(const QString& suggested);
 
-    QLabel Label1 { QStringLiteral("Please enter the name:"), this };
+    QLabel Label1 { tr("Please enter the name:"), this };
     QLineEdit Edit1 { this };
-    QPushButton Button1 { QStringLiteral("OK"), this };
-    QPushButton Button2 { QStringLiteral("Cancel"), this };
+    QPushButton Button1 { tr("OK"), this };
+    QPushButton Button2 { tr("Cancel"), this };
 };

@@ -43,7 +43,7 @@ TForm_clip::TForm_clip(tessaly::engine::TFFPlayer& player, tessaly::preview::Pla
     , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Form_clip"));
-    setWindowTitle(QStringLiteral("Clip"));
+    setWindowTitle(tr("Clip"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(440, 567);
     LayOut(programFolder);

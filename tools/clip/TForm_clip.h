@@ -55,10 +55,10 @@ public:
     TLumoButton LumoButton_start { this };
     TLumoButton LumoButoon_end { this };
     QLineEdit Edit1 { QStringLiteral("00:00:00.000"), this };
-    QPushButton bsSkinButton1 { QStringLiteral("OK"), this };
+    QPushButton bsSkinButton1 { tr("OK"), this };
     QLineEdit Edit2 { QStringLiteral("00:00:00.000"), this };
-    QPushButton bsSkinButton2 { QStringLiteral("OK"), this };
-    QPushButton bsSkinButton3 { QStringLiteral("Reset"), this };
+    QPushButton bsSkinButton2 { tr("OK"), this };
+    QPushButton bsSkinButton3 { tr("Reset"), this };
     QLabel Label3 { QStringLiteral("00:00:00.000"), this };
     TLumoButton LumoButton_play { this };
     TLumoButton LumoButton_pause { this };
@@ -66,8 +66,8 @@ public:
     TLumoButton LumoButton_play1 { this };
     TLumoButton LumoButton1 { this };
     TLumoButton LumoButton2 { this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton button_cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton button_cancel { tr("Cancel"), this };
 
     void FormActivate();
     void LumoButton_startMouseDown(QPoint position);

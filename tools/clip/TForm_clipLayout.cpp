@@ -45,16 +45,16 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
     for (TLumoButton* handle : { &LumoButton_start, &LumoButoon_end })
         handle->setCursor(Qt::SizeHorCursor);
 
-    auto* startCaption = new QLabel(QStringLiteral("Start:"), this);
+    auto* startCaption = new QLabel(tr("Start:"), this);
     startCaption->setGeometry(22, 400, 34, 22);
     Edit1.setGeometry(56, 400, 86, 22);
     bsSkinButton1.setGeometry(145, 400, 36, 22);
-    auto* endCaption = new QLabel(QStringLiteral("End:"), this);
+    auto* endCaption = new QLabel(tr("End:"), this);
     endCaption->setGeometry(190, 400, 28, 22);
     Edit2.setGeometry(218, 400, 86, 22);
     bsSkinButton2.setGeometry(307, 400, 36, 22);
     bsSkinButton3.setGeometry(352, 400, 68, 22);
-    auto* lengthCaption = new QLabel(QStringLiteral("Length:"), this);
+    auto* lengthCaption = new QLabel(tr("Length:"), this);
     lengthCaption->setGeometry(22, 432, 44, 18);
     Label3.setGeometry(70, 432, 90, 18);
 
@@ -64,21 +64,21 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
         button->setGeometry(left, 466, 33, 31);
         left += 42;
     }
-    LumoButton_play.setToolTip(QStringLiteral("Play"));
-    LumoButton_pause.setToolTip(QStringLiteral("Pause"));
-    LumoButton_stop.setToolTip(QStringLiteral("Stop"));
-    LumoButton_play1.setToolTip(QStringLiteral("Play the range"));
-    LumoButton1.setToolTip(QStringLiteral("Start here"));
-    LumoButton2.setToolTip(QStringLiteral("End here"));
+    LumoButton_play.setToolTip(tr("Play"));
+    LumoButton_pause.setToolTip(tr("Pause"));
+    LumoButton_stop.setToolTip(tr("Stop"));
+    LumoButton_play1.setToolTip(tr("Play the range"));
+    LumoButton1.setToolTip(tr("Start here"));
+    LumoButton2.setToolTip(tr("End here"));
     // Names for a screen reader of what shows a picture or a value only.
     startCaption->setBuddy(&Edit1);
     endCaption->setBuddy(&Edit2);
-    LumoButton_start.setAccessibleName(QStringLiteral("Start of the range"));
-    LumoButoon_end.setAccessibleName(QStringLiteral("End of the range"));
-    SOUND_ON.setAccessibleName(QStringLiteral("Mute"));
-    SOUND_OFF.setAccessibleName(QStringLiteral("Sound on"));
-    SOUND_VOL.setAccessibleName(QStringLiteral("Volume"));
-    bsSkinSlider2.setAccessibleName(QStringLiteral("Position"));
+    LumoButton_start.setAccessibleName(tr("Start of the range"));
+    LumoButoon_end.setAccessibleName(tr("End of the range"));
+    SOUND_ON.setAccessibleName(tr("Mute"));
+    SOUND_OFF.setAccessibleName(tr("Sound on"));
+    SOUND_VOL.setAccessibleName(tr("Volume"));
+    bsSkinSlider2.setAccessibleName(tr("Position"));
 
     Button_OK.setGeometry(264, 530, 75, 25);
     button_cancel.setGeometry(345, 530, 75, 25);

@@ -27,7 +27,7 @@ TrackBarEdit::TrackBarEdit(QWidget* parent)
     arrow_->setCursor(Qt::ArrowCursor);
     arrow_->setFocusPolicy(Qt::NoFocus);
     arrow_->setAutoRaise(true);
-    arrow_->setAccessibleName(QStringLiteral("Open the track bar"));
+    arrow_->setAccessibleName(tr("Open the track bar"));
     connect(arrow_, &QToolButton::clicked, this, &TrackBarEdit::DropDown);
 
     popup_ = new QFrame(this, Qt::Popup);

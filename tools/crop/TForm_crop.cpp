@@ -24,14 +24,13 @@ TForm_crop::TForm_crop(const std::filesystem::path& engineFolder, QWidget* paren
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_crop"));
-    setWindowTitle(QStringLiteral("Crop"));
+    setWindowTitle(tr("Crop"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(615, 365);
     LayOut();
     ConnectHandlers();
     if (!preview_.LoadEngine(engineFolder))
-        QMessageBox::warning(
-            nullptr, QStringLiteral("Warning"), QStringLiteral("Can not find required files, please reinstall!"));
+        QMessageBox::warning(nullptr, tr("Warning"), tr("Can not find required files, please reinstall!"));
 }
 
 void TForm_crop::LayOut()
@@ -59,7 +58,7 @@ void TForm_crop::LayOut()
         // rewrite its first digit.
         row.edit.setKeyboardTracking(false);
     }
-    auto* sizeLabel = new QLabel(QStringLiteral("Cropped area size:"), this);
+    auto* sizeLabel = new QLabel(tr("Cropped area size:"), this);
     sizeLabel->setGeometry(12, 296, 110, 22);
     auto* times = new QLabel(QStringLiteral("X"), this);
     times->setGeometry(206, 296, 14, 22);
@@ -72,8 +71,8 @@ void TForm_crop::LayOut()
     }
     edit_x.setGeometry(124, 296, 80, 22);
     edit_y.setGeometry(222, 296, 80, 22);
-    edit_x.setAccessibleName(QStringLiteral("Cropped width"));
-    edit_y.setAccessibleName(QStringLiteral("Cropped height"));
+    edit_x.setAccessibleName(tr("Cropped width"));
+    edit_y.setAccessibleName(tr("Cropped height"));
 
     Button_Default.setGeometry(12, 332, 75, 25);
     Button_OK.setGeometry(444, 332, 75, 25);

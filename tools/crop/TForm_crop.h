@@ -33,16 +33,16 @@ public:
 
     tessaly::tools::RubberBandView Image32 { this };
     tessaly::tools::PictureView Image { this };
-    QCheckBox PREVIEW_CHECK { QStringLiteral("Preview"), this };
+    QCheckBox PREVIEW_CHECK { tr("Preview"), this };
     tessaly::tools::TrackBarEdit edit1 { this };
     tessaly::tools::TrackBarEdit edit2 { this };
     tessaly::tools::TrackBarEdit edit3 { this };
     tessaly::tools::TrackBarEdit edit4 { this };
     QSpinBox edit_x { this };
     QSpinBox edit_y { this };
-    QPushButton Button_Default { QStringLiteral("Default"), this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton Button_Cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_Default { tr("Default"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton Button_Cancel { tr("Cancel"), this };
     QTimer Timer1 { this };
 
     void FormActivate();

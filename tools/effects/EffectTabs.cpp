@@ -4,7 +4,12 @@ namespace tessaly::effect {
 
 std::string TabLabel(const EffectTab& tab)
 {
-    return std::string(tab.caption) + "\xEF\xBC\x9A"; // U+FF1A FULLWIDTH COLON
+    return TabLabel(tab.caption);
+}
+
+std::string TabLabel(std::string_view caption)
+{
+    return std::string(caption) + "\xEF\xBC\x9A"; // U+FF1A FULLWIDTH COLON
 }
 
 tools::EffectAmounts AmountsOf(const TTree& task)

@@ -6,10 +6,12 @@
 
 #include "EffectSettings.h"
 #include "TTree.h"
+#include "tessaly/common/Translatable.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaly::effect {
@@ -24,18 +26,25 @@ struct EffectTab {
 using tools::EffectAmountRanges;
 
 inline constexpr std::array<EffectTab, 12> kEffectTabs { {
-    { "Brightness", &tools::EffectAmounts::Brightness, &TTree::Brightness, EffectAmountRanges::Brightness },
-    { "Contrast", &tools::EffectAmounts::Contrast, &TTree::Contrast, EffectAmountRanges::Contrast },
-    { "Saturation", &tools::EffectAmounts::Saturation, &TTree::Saturation, EffectAmountRanges::Saturation },
-    { "Mosaic", &tools::EffectAmounts::Mosaic, &TTree::Mosaic, EffectAmountRanges::Mosaic },
-    { "Blur", &tools::EffectAmounts::Blur, &TTree::Blur, EffectAmountRanges::Blur },
-    { "Sharpen", &tools::EffectAmounts::Sharpen, &TTree::Sharpen, EffectAmountRanges::Sharpen },
-    { "Emboss", &tools::EffectAmounts::Emboss, &TTree::Emboss, EffectAmountRanges::Emboss },
-    { "Noise", &tools::EffectAmounts::Noise, &TTree::Noise, EffectAmountRanges::Noise },
-    { "Old Film", &tools::EffectAmounts::OldFilm, &TTree::OldFilm, EffectAmountRanges::OldFilm },
-    { "Red", &tools::EffectAmounts::Red, &TTree::Red, EffectAmountRanges::Red },
-    { "Green", &tools::EffectAmounts::Green, &TTree::Green, EffectAmountRanges::Green },
-    { "Blue", &tools::EffectAmounts::Blue, &TTree::Blue, EffectAmountRanges::Blue },
+    { TESSALY_TR_NOOP("EffectTabs", "Brightness"), &tools::EffectAmounts::Brightness, &TTree::Brightness,
+        EffectAmountRanges::Brightness },
+    { TESSALY_TR_NOOP("EffectTabs", "Contrast"), &tools::EffectAmounts::Contrast, &TTree::Contrast,
+        EffectAmountRanges::Contrast },
+    { TESSALY_TR_NOOP("EffectTabs", "Saturation"), &tools::EffectAmounts::Saturation, &TTree::Saturation,
+        EffectAmountRanges::Saturation },
+    { TESSALY_TR_NOOP("EffectTabs", "Mosaic"), &tools::EffectAmounts::Mosaic, &TTree::Mosaic,
+        EffectAmountRanges::Mosaic },
+    { TESSALY_TR_NOOP("EffectTabs", "Blur"), &tools::EffectAmounts::Blur, &TTree::Blur, EffectAmountRanges::Blur },
+    { TESSALY_TR_NOOP("EffectTabs", "Sharpen"), &tools::EffectAmounts::Sharpen, &TTree::Sharpen,
+        EffectAmountRanges::Sharpen },
+    { TESSALY_TR_NOOP("EffectTabs", "Emboss"), &tools::EffectAmounts::Emboss, &TTree::Emboss,
+        EffectAmountRanges::Emboss },
+    { TESSALY_TR_NOOP("EffectTabs", "Noise"), &tools::EffectAmounts::Noise, &TTree::Noise, EffectAmountRanges::Noise },
+    { TESSALY_TR_NOOP("EffectTabs", "Old Film"), &tools::EffectAmounts::OldFilm, &TTree::OldFilm,
+        EffectAmountRanges::OldFilm },
+    { TESSALY_TR_NOOP("EffectTabs", "Red"), &tools::EffectAmounts::Red, &TTree::Red, EffectAmountRanges::Red },
+    { TESSALY_TR_NOOP("EffectTabs", "Green"), &tools::EffectAmounts::Green, &TTree::Green, EffectAmountRanges::Green },
+    { TESSALY_TR_NOOP("EffectTabs", "Blue"), &tools::EffectAmounts::Blue, &TTree::Blue, EffectAmountRanges::Blue },
 } };
 
 // The tab of the Old Film effect, whose slider also refills the scratch
@@ -44,6 +53,8 @@ inline constexpr std::size_t kOldFilmTab = 8;
 
 // The label on a tab: its caption and a full-width colon.
 std::string TabLabel(const EffectTab& tab);
+// The same for a caption in the windows' language.
+std::string TabLabel(std::string_view caption);
 
 tools::EffectAmounts AmountsOf(const TTree& task);
 void StoreAmounts(TTree& task, const tools::EffectAmounts& amounts);

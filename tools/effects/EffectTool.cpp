@@ -1,5 +1,7 @@
 #include "EffectTool.h"
 
+#include <QCoreApplication>
+
 #include "EffectTabs.h"
 #include "TForm_effect.h"
 #include "ToolRows.h"
@@ -24,7 +26,7 @@ void button_effectClick(const EffectToolDoors& doors)
 {
     if (!doors.overlayProbe.ProbeOpen(doors.oldFilmClip.string())) {
         if (doors.warn)
-            doors.warn(QStringLiteral("Can not find required files, please reinstall!"));
+            doors.warn(QCoreApplication::translate("EffectTool", "Can not find required files, please reinstall!"));
         return;
     }
     const QModelIndex first = doors.list.FirstSelected();

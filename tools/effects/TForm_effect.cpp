@@ -29,14 +29,13 @@ TForm_effect::TForm_effect(const std::filesystem::path& engineFolder, tessaly::t
     , environment_ { oldFilmLines_, random_, &overlay_, PumpPaintingOnly }
 {
     setObjectName(QStringLiteral("Form_effect"));
-    setWindowTitle(QStringLiteral("Effect"));
+    setWindowTitle(tr("Effect"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(615, 375);
     LayOut();
     ConnectHandlers();
     if (!preview_.LoadEngine(engineFolder))
-        QMessageBox::warning(
-            nullptr, QStringLiteral("Warning"), QStringLiteral("Can not find required files, please reinstall!"));
+        QMessageBox::warning(nullptr, tr("Warning"), tr("Can not find required files, please reinstall!"));
 }
 
 void TForm_effect::LayOut()
@@ -57,7 +56,8 @@ void TForm_effect::LayOut()
         const tessaly::effect::EffectTab& tab = kEffectTabs[i];
         auto* page = new QWidget(&PageControl1);
         EffectTabControls& controls = Tabs[i];
-        controls.label = new QLabel(QString::fromStdString(tessaly::effect::TabLabel(tab)), page);
+        const QString caption = QCoreApplication::translate("EffectTabs", tab.caption);
+        controls.label = new QLabel(QString::fromStdString(tessaly::effect::TabLabel(caption.toStdString())), page);
         controls.label->setGeometry(10, 12, 90, 22);
         controls.edit = new QSpinBox(page);
         controls.edit->setGeometry(100, 12, 64, 22);
@@ -70,11 +70,11 @@ void TForm_effect::LayOut()
         // The label names the number box for a screen reader; the slider
         // beside it sets the same amount.
         controls.label->setBuddy(controls.edit);
-        controls.slider->setAccessibleName(QString::fromLatin1(tab.caption));
-        controls.restore = new QPushButton(QStringLiteral("Restore"), page);
+        controls.slider->setAccessibleName(caption);
+        controls.restore = new QPushButton(tr("Restore"), page);
         controls.restore->setGeometry(490, 11, 75, 24);
-        PageControl1.addTab(page, QString::fromLatin1(tab.caption));
-        auto* button = new QPushButton(QString::fromLatin1(tab.caption), &TabRows);
+        PageControl1.addTab(page, caption);
+        auto* button = new QPushButton(caption, &TabRows);
         const int place = static_cast<int>(i);
         button->setGeometry(place % kTabsPerRow * kTabButtonWidth, place / kTabsPerRow * 22, kTabButtonWidth, 22);
         button->setCheckable(true);

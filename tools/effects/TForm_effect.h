@@ -53,17 +53,17 @@ public:
 
     tessaly::tools::RubberBandView Image32 { this };
     tessaly::tools::PictureView Image { this };
-    QPushButton Button_Restore { QStringLiteral("Restore"), this };
-    QCheckBox PREVIEW_CHECK { QStringLiteral("Preview"), this };
+    QPushButton Button_Restore { tr("Restore"), this };
+    QCheckBox PREVIEW_CHECK { tr("Preview"), this };
     QTabWidget PageControl1 { this };
     std::array<EffectTabControls, 12> Tabs;
     // The page control's tabs as two rows of buttons, so all twelve show
     // at once (its own tab bar would hide some behind scroll arrows).
     QWidget TabRows { this };
     QButtonGroup TabButtons { this };
-    QPushButton Button_Default { QStringLiteral("Default"), this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton Button_Cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_Default { tr("Default"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton Button_Cancel { tr("Cancel"), this };
     QTimer Timer1 { this };
 
     void FormActivate();

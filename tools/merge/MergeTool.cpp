@@ -1,13 +1,16 @@
 #include "MergeTool.h"
 
+#include <QCoreApplication>
+
 #include "TForm_Merge.h"
 
 namespace tessaly::merge {
 
 QString MergingFailedText()
 {
-    return QStringLiteral("Merging failed!\rIf you have open the temp videos in \"Merge\" folder by other programs, "
-                          "please close it and try again.");
+    return QCoreApplication::translate("MergeTool",
+        "Merging failed!\rIf you have open the temp videos in \"Merge\" folder by other programs, "
+        "please close it and try again.");
 }
 
 void button_mergeClick(MergeToolDoors& doors)

@@ -26,7 +26,7 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Merge"));
-    setWindowTitle(QStringLiteral("Merge"));
+    setWindowTitle(tr("Merge"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(688, 436);
     const auto picture = [&](const std::string& relative) {
@@ -54,13 +54,13 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     ListBox3.setGeometry(372, 202, 300, 119);
     // What a screen reader calls the lists and the arrow buttons, which show
     // no caption.
-    ListBox1.setAccessibleName(QStringLiteral("Sources"));
-    ListBox2.setAccessibleName(QStringLiteral("Merge groups"));
-    ListBox3.setAccessibleName(QStringLiteral("Sources of the group"));
-    Edit1.setAccessibleName(QStringLiteral("Group name"));
-    LumoButton_1.setAccessibleName(QStringLiteral("Move into the group"));
+    ListBox1.setAccessibleName(tr("Sources"));
+    ListBox2.setAccessibleName(tr("Merge groups"));
+    ListBox3.setAccessibleName(tr("Sources of the group"));
+    Edit1.setAccessibleName(tr("Group name"));
+    LumoButton_1.setAccessibleName(tr("Move into the group"));
     LumoButton_1.setToolTip(LumoButton_1.accessibleName());
-    LumoButton2.setAccessibleName(QStringLiteral("Move out of the group"));
+    LumoButton2.setAccessibleName(tr("Move out of the group"));
     LumoButton2.setToolTip(LumoButton2.accessibleName());
     for (QListWidget* list : { &ListBox1, &ListBox2, &ListBox3 })
         list->setIconSize(QSize(16, 16));

@@ -35,17 +35,17 @@ public:
     QListWidget ListBox2 { this };
     QListWidget ListBox3 { this };
     // What each list holds.
-    QLabel Label_sources { QStringLiteral("Files in the task list:"), this };
-    QLabel Label_groups { QStringLiteral("Merged files (each becomes one output):"), this };
-    QLabel Label_parts { QStringLiteral("Files of the selected merged file, in order:"), this };
+    QLabel Label_sources { tr("Files in the task list:"), this };
+    QLabel Label_groups { tr("Merged files (each becomes one output):"), this };
+    QLabel Label_parts { tr("Files of the selected merged file, in order:"), this };
     TLumoButton LumoButton_1 { this };
     TLumoButton LumoButton2 { this };
-    QPushButton Button_Merge { QStringLiteral("Merge"), this };
-    QPushButton Button_Split { QStringLiteral("Split"), this };
-    QPushButton Button_MoveUp { QStringLiteral("Move Up"), this };
-    QPushButton Button_MoveDown { QStringLiteral("Move Down"), this };
-    QPushButton Button_OK { QStringLiteral("OK"), this };
-    QPushButton Button_Cancel { QStringLiteral("Cancel"), this };
+    QPushButton Button_Merge { tr("Merge"), this };
+    QPushButton Button_Split { tr("Split"), this };
+    QPushButton Button_MoveUp { tr("Move Up"), this };
+    QPushButton Button_MoveDown { tr("Move Down"), this };
+    QPushButton Button_OK { tr("OK"), this };
+    QPushButton Button_Cancel { tr("Cancel"), this };
     QLineEdit Edit1 { this };
 
     void Button_MergeClick();

@@ -1,0 +1,124 @@
+// Every window started in each shipped language shows no English text that
+// its translation changes: each caption, title, hint, screen-reader name,
+// menu item and column header the user meets went through the translation.
+
+#include "ShellFixture.h"
+#include "TsCatalog.h"
+
+#include "TForm_About.h"
+#include "TForm_Convert.h"
+#include "TForm_Merge.h"
+#include "TForm_SavePro.h"
+#include "TForm_Update.h"
+#include "TForm_clip.h"
+#include "TForm_crop.h"
+#include "TForm_effect.h"
+#include "TForm_info.h"
+#include "TForm_seting.h"
+#include "language/UiLanguage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeView>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The texts a user reads or hears from widget and everything in it.
+void CollectTexts(const QWidget& widget, std::vector<QString>& texts)
+{
+    texts.push_back(widget.windowTitle());
+    texts.push_back(widget.toolTip());
+    texts.push_back(widget.accessibleName());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        texts.push_back(label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        texts.push_back(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        texts.push_back(group->title());
+    if (const auto* menu = qobject_cast<const QMenu*>(&widget))
+        texts.push_back(menu->title());
+    for (const QAction* action : widget.actions()) {
+        texts.push_back(action->text());
+        if (action->menu())
+            CollectTexts(*action->menu(), texts);
+    }
+    if (const auto* tree = qobject_cast<const QTreeView*>(&widget); tree && tree->model())
+        for (int column = 0; column < tree->model()->columnCount(); ++column)
+            texts.push_back(tree->model()->headerData(column, Qt::Horizontal).toString());
+    for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        CollectTexts(*child, texts);
+}
+
+// The entries of the boxes whose entries are words; the settings panel's
+// entries are option values ("Auto", "Keep original") and stay as they are.
+void CollectBoxEntries(const QWidget& window, std::vector<QString>& texts)
+{
+    for (const QComboBox* box : window.findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i)
+            texts.push_back(box->itemText(i));
+}
+
+class TranslatedWindows : public StartedProgram {
+protected:
+    std::vector<std::pair<const char*, QWidget*>> Windows()
+    {
+        return {
+            { "main", windows->Form1.get() },
+            { "progress", windows->Form_Convert.get() },
+            { "profile settings", windows->Form_seting.get() },
+            { "effects", windows->Form_effect.get() },
+            { "merge", windows->Form_Merge.get() },
+            { "profile name", windows->Form_SavePro.get() },
+            { "clip", windows->Form_clip.get() },
+            { "preferences", windows->Form_Preferences.get() },
+            { "information", windows->Form_info.get() },
+            { "about", windows->Form_About.get() },
+            { "crop", windows->Form_crop.get() },
+            { "update", windows->Form_Update.get() },
+        };
+    }
+};
+
+TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
+{
+    for (const char* language : kTranslatedLanguages) {
+        const TsCatalog catalog = ReadTsCatalog(TsFile(language));
+        ASSERT_TRUE(catalog.error.isEmpty()) << catalog.error.toStdString();
+        const std::map<QString, QString> translations = catalog.BySource();
+        tessaly::platform::InstalledLanguage installed;
+        ASSERT_TRUE(installed.Install(TestProgramFolder::BuiltProgramFolder(), language)) << language;
+        Start(tessaly::settings::ProgramFolder(folder.path));
+        for (const auto& [title, window] : Windows()) {
+            ASSERT_NE(window, nullptr) << title;
+            std::vector<QString> texts;
+            CollectTexts(*window, texts);
+            if (window == windows->Form_Preferences.get())
+                CollectBoxEntries(*window, texts);
+            std::vector<std::string> english;
+            for (const QString& text : texts) {
+                const auto found = translations.find(text);
+                if (!text.isEmpty() && found != translations.end() && found->second != text)
+                    english.push_back(text.toStdString());
+            }
+            EXPECT_EQ(english, std::vector<std::string>()) << "in the " << title << " window in " << language;
+        }
+        // A text of the main window in its translation, so the check above
+        // cannot pass on windows that show no texts at all.
+        EXPECT_EQ(Form1().windowTitle().toStdString(), "HD Tessaly Pro");
+        const auto headers = Form1().findChild<QTreeView*>()->model();
+        EXPECT_EQ(headers->headerData(0, Qt::Horizontal).toString(), translations.at(QStringLiteral("File Name")))
+            << language;
+    }
+    windows.reset();
+}
+
+} // namespace
