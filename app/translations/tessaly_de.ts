@@ -302,6 +302,29 @@
     </message>
 </context>
 <context>
+    <name>FitSizeDialog</name>
+    <message>
+        <source>Fit to size</source>
+        <translation>Auf Größe bringen</translation>
+    </message>
+    <message>
+        <source>For example 700, 25.5 or 1.5 GB.</source>
+        <translation>Zum Beispiel 700, 25.5 oder 1.5 GB.</translation>
+    </message>
+    <message>
+        <source>Size of the output file, in MB:</source>
+        <translation>Größe der Ausgabedatei in MB:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>H&amp;ome Page</source>

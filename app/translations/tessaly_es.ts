@@ -302,6 +302,29 @@
     </message>
 </context>
 <context>
+    <name>FitSizeDialog</name>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajustar al tamaño</translation>
+    </message>
+    <message>
+        <source>For example 700, 25.5 or 1.5 GB.</source>
+        <translation>Por ejemplo 700, 25.5 o 1.5 GB.</translation>
+    </message>
+    <message>
+        <source>Size of the output file, in MB:</source>
+        <translation>Tamaño del archivo de salida, en MB:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>H&amp;ome Page</source>

@@ -302,6 +302,29 @@
     </message>
 </context>
 <context>
+    <name>FitSizeDialog</name>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajuster à la taille</translation>
+    </message>
+    <message>
+        <source>For example 700, 25.5 or 1.5 GB.</source>
+        <translation>Par exemple 700, 25.5 ou 1.5 GB.</translation>
+    </message>
+    <message>
+        <source>Size of the output file, in MB:</source>
+        <translation>Taille du fichier de sortie, en Mo :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>H&amp;ome Page</source>

@@ -302,6 +302,29 @@
     </message>
 </context>
 <context>
+    <name>FitSizeDialog</name>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajustar ao tamanho</translation>
+    </message>
+    <message>
+        <source>For example 700, 25.5 or 1.5 GB.</source>
+        <translation>Por exemplo 700, 25.5 ou 1.5 GB.</translation>
+    </message>
+    <message>
+        <source>Size of the output file, in MB:</source>
+        <translation>Tamanho do arquivo de saída, em MB:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>H&amp;ome Page</source>

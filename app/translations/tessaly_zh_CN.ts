@@ -302,6 +302,29 @@
     </message>
 </context>
 <context>
+    <name>FitSizeDialog</name>
+    <message>
+        <source>Fit to size</source>
+        <translation>适应大小</translation>
+    </message>
+    <message>
+        <source>For example 700, 25.5 or 1.5 GB.</source>
+        <translation>例如 700、25.5 或 1.5 GB。</translation>
+    </message>
+    <message>
+        <source>Size of the output file, in MB:</source>
+        <translation>输出文件大小（MB）：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>H&amp;ome Page</source>

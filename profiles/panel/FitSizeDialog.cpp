@@ -20,14 +20,14 @@ FitSizeDialog::FitSizeDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FitSizeDialog"));
-    setWindowTitle(QStringLiteral("Fit to size"));
+    setWindowTitle(tr("Fit to size"));
     setFixedSize(340, 160);
     Label1.setGeometry(24, 20, 292, 18);
     Edit1.setObjectName(QStringLiteral("Edit1"));
     Edit1.setGeometry(24, 44, 292, 24);
     Label1.setBuddy(&Edit1);
     Hint.setGeometry(24, 72, 292, 18);
-    Hint.setText(QStringLiteral("For example 700, 25.5 or 1.5 GB."));
+    Hint.setText(tr("For example 700, 25.5 or 1.5 GB."));
     Button1.setObjectName(QStringLiteral("Button1"));
     Button1.setGeometry(156, 116, 75, 26);
     Button1.setDefault(true);

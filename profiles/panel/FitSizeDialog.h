@@ -21,11 +21,11 @@ public:
     // bytes asked for when it closes with OK.
     std::optional<std::int64_t> AskSize(std::int64_t currentBytes);
 
-    QLabel Label1 { QStringLiteral("Size of the output file, in MB:"), this };
+    QLabel Label1 { tr("Size of the output file, in MB:"), this };
     QLineEdit Edit1 { this };
     QLabel Hint { this };
-    QPushButton Button1 { QStringLiteral("OK"), this };
-    QPushButton Button2 { QStringLiteral("Cancel"), this };
+    QPushButton Button1 { tr("OK"), this };
+    QPushButton Button2 { tr("Cancel"), this };
 
 private:
     void TextChanged();

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "TsCatalog.h"
 
+#include "FitSizeDialog.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Merge.h"
@@ -97,7 +98,11 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         tessaly::platform::InstalledLanguage installed;
         ASSERT_TRUE(installed.Install(TestProgramFolder::BuiltProgramFolder(), language)) << language;
         Start(tessaly::settings::ProgramFolder(folder.path));
-        for (const auto& [title, window] : Windows()) {
+        // Made when the bit-rate box asks for a size.
+        FitSizeDialog fitSize(nullptr);
+        std::vector<std::pair<const char*, QWidget*>> shown = Windows();
+        shown.emplace_back("fit to size", &fitSize);
+        for (const auto& [title, window] : shown) {
             ASSERT_NE(window, nullptr) << title;
             std::vector<QString> texts;
             CollectTexts(*window, texts);
