@@ -91,24 +91,32 @@ TEST(Splash, ModalWithHourglassUntilItClosesItself)
 
     bool hourglassWhileShown = false;
     bool opacityRose = false;
-    QTimer::singleShot(100, &splash, [&] {
+    bool fadingOutAfterTheClick = false;
+    // Once the fade-in has begun, however long a loaded machine takes to
+    // get there.
+    QElapsedTimer clock;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &splash, [&] {
+        opacityRose = splash.windowOpacity() > 0.0;
+        if (!opacityRose && clock.elapsed() < 10000)
+            return;
+        watch.stop();
         hourglassWhileShown
             = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        opacityRose = splash.windowOpacity() > 0.0;
         // Press skips the fade-in, release starts the fade-out.
         QTest::mousePress(&splash, Qt::LeftButton);
         QTest::mouseRelease(&splash, Qt::LeftButton);
+        fadingOutAfterTheClick = splash.Fade().FadingOut();
     });
-    QElapsedTimer clock;
     clock.start();
+    watch.start(10);
     splash.exec();
     EXPECT_TRUE(hourglassWhileShown);
     EXPECT_TRUE(opacityRose);
+    // Straight to the fade-out, not the hold of an unclicked splash.
+    EXPECT_TRUE(fadingOutAfterTheClick);
     EXPECT_TRUE(splash.Fade().Closed());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // Twenty-six fade-out ticks of 30 ms, far from the three seconds of an
-    // unclicked splash.
-    EXPECT_LT(clock.elapsed(), 2500);
 }
 
 } // namespace
