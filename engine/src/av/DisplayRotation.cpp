@@ -104,13 +104,18 @@ std::string uprightFilters(int turnDegrees)
     }
 }
 
-Bitmap24 turned(const Bitmap24& bitmap, int turnDegrees)
+void turnInto(const Bitmap24& bitmap, int turnDegrees, Bitmap24& result)
 {
-    if (turnDegrees != 90 && turnDegrees != 180 && turnDegrees != 270)
-        return bitmap;
+    if (turnDegrees != 90 && turnDegrees != 180 && turnDegrees != 270) {
+        result = bitmap;
+        return;
+    }
     const int w = bitmap.width();
     const int h = bitmap.height();
-    Bitmap24 result = swapsSides(turnDegrees) ? Bitmap24(h, w) : Bitmap24(w, h);
+    if (swapsSides(turnDegrees))
+        result.resize(h, w);
+    else
+        result.resize(w, h);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* from = bitmap.pictureRow(y);
         for (int x = 0; x < w; ++x) {
@@ -130,6 +135,12 @@ Bitmap24 turned(const Bitmap24& bitmap, int turnDegrees)
                 result.pictureRow(ty) + static_cast<std::size_t>(tx) * 3, from + static_cast<std::size_t>(x) * 3, 3);
         }
     }
+}
+
+Bitmap24 turned(const Bitmap24& bitmap, int turnDegrees)
+{
+    Bitmap24 result;
+    turnInto(bitmap, turnDegrees, result);
     return result;
 }
 

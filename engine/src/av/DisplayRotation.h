@@ -41,5 +41,9 @@ inline bool swapsSides(int turnDegrees)
 
 // The bitmap turned clockwise by the degrees (0, 90, 180 or 270).
 Bitmap24 turned(const Bitmap24& bitmap, int turnDegrees);
+// The same into result, whose memory is reused when it already holds a
+// picture of the size: for a picture turned again and again (the preview).
+// result must not be bitmap.
+void turnInto(const Bitmap24& bitmap, int turnDegrees, Bitmap24& result);
 
 } // namespace tessaly::engine::av

@@ -53,11 +53,14 @@ bool PictureScaler::scale(const AVFrame& frame, PictureSize upright, Bitmap24& p
     const int targetStride[4] = { stride, 0, 0, 0 };
     if (sws_scale(context, frame.data, frame.linesize, 0, frame.height, target, targetStride) != size.height)
         return false;
-    picture.resize(size.width, size.height);
+    // A turned picture goes through a kept bitmap, so no picture is
+    // allocated per frame shown.
+    Bitmap24& scaled = turnDegrees != 0 ? unturned_ : picture;
+    scaled.resize(size.width, size.height);
     for (int y = 0; y < size.height; ++y)
-        std::memcpy(picture.pictureRow(y), staging_.data() + static_cast<std::size_t>(y) * stride, rowBytes);
+        std::memcpy(scaled.pictureRow(y), staging_.data() + static_cast<std::size_t>(y) * stride, rowBytes);
     if (turnDegrees != 0)
-        picture = av::turned(picture, turnDegrees);
+        av::turnInto(unturned_, turnDegrees, picture);
     return true;
 }
 

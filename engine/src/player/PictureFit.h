@@ -33,6 +33,7 @@ public:
 private:
     av::SwsContextPtr sws_;
     std::vector<std::uint8_t> staging_;
+    Bitmap24 unturned_;
 };
 
 } // namespace tessaly::engine::player
