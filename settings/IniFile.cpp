@@ -94,36 +94,6 @@ std::int64_t nowNs()
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The whole file through a descriptor opened without following a link;
-// false when it cannot be read or is not a regular file after all.
-bool readRegular(const std::filesystem::path& file, std::string& text, struct stat& status)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (ok) {
-        text.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t done = 0;
-        while (ok) {
-            if (done == text.size())
-                text.resize(text.size() + 65536);
-            const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                ok = false;
-            else if (got == 0)
-                break;
-            else
-                done += static_cast<std::size_t>(got);
-        }
-        text.resize(done);
-    }
-    ::close(fd);
-    return ok;
-}
-
 // The file as it is now, from the cache when its stamp still holds. Called
 // with the cache locked; sets notice when the file is found unusable for
 // the first time.
@@ -159,8 +129,8 @@ CachedFile& current(const std::filesystem::path& file, std::string& notice)
     const bool reported = entry.reported;
     entry = CachedFile {};
     entry.reported = reported;
-    std::string text;
-    if (!readRegular(file, text, status) || entry.ini->LoadData(text) < 0) {
+    const std::optional<std::string> text = ReadRegularFile(file, status);
+    if (!text || entry.ini->LoadData(*text) < 0) {
         entry.state = FileState::Unreadable;
         return entry;
     }

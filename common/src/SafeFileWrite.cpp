@@ -100,22 +100,33 @@ bool ReplaceFileContent(
 
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file)
 {
-    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat status { };
+    return ReadRegularFile(file, status);
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, struct stat& status)
+{
+    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    std::string content;
-    char buffer[16384];
+    // Read in one go when the size holds; a file that grows meanwhile is
+    // read to its end.
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t step = ::read(in.get(), buffer, sizeof buffer);
+        if (done == content.size())
+            content.resize(content.size() + 65536);
+        const ssize_t step = ::read(in.get(), content.data() + done, content.size() - done);
         if (step < 0 && errno == EINTR)
             continue;
         if (step < 0)
             return std::nullopt;
         if (step == 0)
-            return content;
-        content.append(buffer, static_cast<std::size_t>(step));
+            break;
+        done += static_cast<std::size_t>(step);
     }
+    content.resize(done);
+    return content;
 }
 
 } // namespace tessaly

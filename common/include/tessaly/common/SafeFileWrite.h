@@ -5,6 +5,8 @@
 // never through a link), is flushed to the disk, and is renamed over the
 // file. A link in the file's place is replaced, never followed.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,5 +21,7 @@ bool ReplaceFileContent(
 
 // The content of a regular file that is no link, else nothing.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
+// The same, with the file's status as it was read (its size, its time).
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, struct stat& status);
 
 } // namespace tessaly
