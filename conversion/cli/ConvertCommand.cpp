@@ -538,6 +538,8 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     // Showing the profile fills in its empty encoder lists, as in the panel.
     TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
     const run::TaskFolders folders = run::FoldersFor(OutputFolderText(target.folder), programFolder);
+    // A source probed right before its task runs is opened once, not twice.
+    engine::HandOverProbedInputs(!request.dryRun);
     PreparedBatch batch = PrepareBatch(request, probe, profile, *profileIndex, folders, err);
     // Refused choices leave the disk as it was: the missing output folder
     // is made only for a batch that goes ahead.

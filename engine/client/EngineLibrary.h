@@ -46,4 +46,15 @@ inline void (*TemporaryOutputsCleanup())() noexcept
     return api ? api->discardTemporaryOutputs : nullptr;
 }
 
+// Lets the converter take the file the prober has just described instead of
+// opening it again (see EngineApi::handOverProbedInputs); for the
+// command-line converter, which probes its sources and converts them at
+// once. Does nothing while no engine is loaded.
+inline void HandOverProbedInputs(bool on)
+{
+    const EngineApi* api = EngineLibrary::instance().api();
+    if (api && api->handOverProbedInputs)
+        api->handOverProbedInputs(on);
+}
+
 } // namespace tessaly::engine

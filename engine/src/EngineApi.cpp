@@ -1,5 +1,6 @@
 #include "tessaly/engine/EngineApi.h"
 
+#include "av/ProbedInputHandOver.h"
 #include "convert/ConverterEncoder.h"
 #include "convert/TemporaryOutputs.h"
 #include "lookup/EncoderLookups.h"
@@ -82,6 +83,7 @@ const tessaly::engine::EngineApi kApi {
     .saveSnapshot = &tessaly::engine::snapshot::saveSnapshot,
     .createPlayer = &createPlayer,
     .checkEncoder = &tessaly::engine::checkEncoder,
+    .handOverProbedInputs = &tessaly::engine::av::probed_input::setHandOver,
 };
 
 } // namespace

@@ -18,6 +18,8 @@ extern "C" {
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace tessaly::engine::av {
 
 namespace {
@@ -368,6 +370,9 @@ bool SecureInput::open(
         // The prefix keeps a colon in the name from selecting a protocol.
         url = "file:" + path;
     }
+    // Taken before the open: a file changed while it is being opened then
+    // no longer matches it.
+    const std::optional<FileIdentity> identity = format ? std::nullopt : identityOf(path);
 
     auto guard = std::make_unique<InputGuard>(url);
     guard->watchStop(stopRequested_);
@@ -431,6 +436,11 @@ bool SecureInput::open(
     guard_ = std::move(guard);
     file_ = std::move(file);
     format_ = std::move(opened);
+    if (identity) {
+        openedPath_ = path;
+        openedLimits_ = limits;
+        openedIdentity_ = identity;
+    }
     return true;
 }
 
@@ -439,6 +449,35 @@ void SecureInput::close()
     format_.reset();
     file_.reset();
     guard_.reset();
+    openedPath_.clear();
+    openedIdentity_.reset();
+}
+
+void SecureInput::watchStop(std::function<bool()> stopRequested)
+{
+    stopRequested_ = std::move(stopRequested);
+    if (guard_)
+        guard_->watchStop(stopRequested_);
+}
+
+std::optional<SecureInput::FileIdentity> SecureInput::identityOf(const std::string& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const auto ns = [](const timespec& time) { return std::int64_t { time.tv_sec } * 1'000'000'000 + time.tv_nsec; };
+    return FileIdentity { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size), ns(status.st_mtim), ns(status.st_ctim) };
+}
+
+bool SecureInput::isOpeningOf(const std::string& path, const std::string& forcedFormat, const InputLimits& limits) const
+{
+    if (!format_ || !openedIdentity_ || !forcedFormat.empty() || path != openedPath_)
+        return false;
+    if (limits.probeSizeBytes != openedLimits_.probeSizeBytes
+        || limits.analyzeDurationUs != openedLimits_.analyzeDurationUs || limits.openBudget != openedLimits_.openBudget)
+        return false;
+    return identityOf(path) == openedIdentity_;
 }
 
 CodecContextPtr openStreamDecoder(const AVStream& stream, std::string& errorText, const std::string& subtitleEncoding)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tessaly::engine::av {
@@ -75,14 +76,35 @@ public:
         const std::string& path, const std::string& forcedFormat, const InputLimits& limits, std::string& errorText);
     void close();
     // Asked while opening and reading, on the thread that does both; true
-    // interrupts the blocking call.
-    void watchStop(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
+    // interrupts the blocking call. Also passed on to an input already open.
+    void watchStop(std::function<bool()> stopRequested);
+    // True when this input is open on the local file at path, opened with
+    // these limits and no forced format (forcedFormat empty), and that file
+    // is still the one that was opened: same file, size and change times. A
+    // fresh open would then read the same bytes the same way.
+    bool isOpeningOf(const std::string& path, const std::string& forcedFormat, const InputLimits& limits) const;
 
     AVFormatContext* get() const { return format_.get(); }
     InputGuard* guard() const { return guard_.get(); }
 
 private:
+    // What identifies a local file's contents without reading them.
+    struct FileIdentity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t sizeBytes = 0;
+        std::int64_t modifiedNs = 0;
+        std::int64_t changedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const std::string& path);
+
     std::function<bool()> stopRequested_;
+    // Set for a local file opened without a forced format: what it was
+    // opened as, its identity taken before the open.
+    std::string openedPath_;
+    InputLimits openedLimits_;
+    std::optional<FileIdentity> openedIdentity_;
     // The guard is destroyed after the contexts that refer to it, the file
     // after the demuxer that reads it.
     std::unique_ptr<InputGuard> guard_;

@@ -7,6 +7,8 @@
 #include "SubtitleTranscodeStream.h"
 #include "VideoTranscodeStream.h"
 
+#include "av/ProbedInputHandOver.h"
+
 namespace tessaly::engine::convert {
 
 namespace {
@@ -231,10 +233,13 @@ bool Transcoder::openInputs(std::string& errorText)
     for (std::size_t k = 0; k < task_.inputs.size(); ++k) {
         const InputSpec& in = task_.inputs[k];
         auto input = std::make_unique<av::SecureInput>();
+        // A source the prober has just opened and analysed, unchanged since,
+        // is taken as it is rather than opened and analysed again.
+        const bool taken = av::probed_input::take(in.options.FileName, in.settings.format, task_.inputLimits, *input);
         // A stop also ends an open or a read that is waiting inside the
         // demuxer.
         input->watchStop([this] { return control_.stopRequested(); });
-        if (!input->open(in.options.FileName, in.settings.format, task_.inputLimits, errorText))
+        if (!taken && !input->open(in.options.FileName, in.settings.format, task_.inputLimits, errorText))
             return false;
         AVFormatContext& format = *input->get();
         std::int64_t startUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;

@@ -1,6 +1,7 @@
 #include "MediaProbe.h"
 
 #include "av/DisplayRotation.h"
+#include "av/ProbedInputHandOver.h"
 
 #include "ProbeReport.h"
 #include "StreamListing.h"
@@ -35,6 +36,9 @@ bool MediaProbe::fail(std::string text)
 bool MediaProbe::open(const std::string& path, const std::string& forcedFormat)
 {
     close();
+    // The input a previous probe left for a conversion is not wanted once
+    // the next file is probed.
+    av::probed_input::release();
     std::string error;
     if (!input_.open(path, forcedFormat, av::InputLimits {}, error))
         return fail(std::move(error));
@@ -61,7 +65,10 @@ void MediaProbe::close()
     frameReady_ = false;
     draining_ = false;
     endOfStream_ = false;
+    if (input_.get() && !inputMoved_)
+        av::probed_input::keep(std::move(input_));
     input_.close();
+    inputMoved_ = false;
     path_.clear();
     fileSizeBytes_ = -1;
 }
@@ -145,6 +152,7 @@ bool MediaProbe::seek(int flags, std::int64_t positionUs)
     AVFormatContext* input = input_.get();
     if (!input)
         return fail(kNotLoaded);
+    inputMoved_ = true;
     std::int64_t target = positionUs;
     if (input->start_time != AV_NOPTS_VALUE)
         target += input->start_time;
@@ -183,7 +191,10 @@ bool MediaProbe::prepareDecoder(int streamIndex)
 bool MediaProbe::decodeFrame(int streamIndex)
 {
     const int stream = resolveStream(streamIndex, AVMEDIA_TYPE_VIDEO);
-    if (stream < 0 || !prepareDecoder(stream))
+    if (stream < 0)
+        return false;
+    inputMoved_ = true;
+    if (!prepareDecoder(stream))
         return false;
     if (endOfStream_)
         return fail("end of stream.");

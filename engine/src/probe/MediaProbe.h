@@ -37,6 +37,9 @@ private:
     bool fail(std::string text);
 
     av::SecureInput input_;
+    // Set once a seek or a decode has moved the input from where its open
+    // left it; only an input still as opened is handed to a conversion.
+    bool inputMoved_ = false;
     std::string path_;
     std::int64_t fileSizeBytes_ = -1;
     std::string lastError_;

@@ -20,6 +20,7 @@ namespace tessaly::engine {
 // minor number counts functions added at the end of EngineApi; a program
 // takes a library of its own major number and at least its own minor one.
 //
+//   7.1  handOverProbedInputs
 //   7.0  records: TOutputOptions FirstPassOptionText
 //   6.0  records: TTerminateInfo KeptTime/TotalTime, TOutputOptions
 //        ReplaceTarget, the video stream's rotation, displayed size and
@@ -30,7 +31,7 @@ namespace tessaly::engine {
 //   2    discardTemporaryOutputs
 //   1    the first interface
 inline constexpr int kEngineAbiMajor = 7;
-inline constexpr int kEngineAbiMinor = 0;
+inline constexpr int kEngineAbiMinor = 1;
 
 struct EngineApi {
     int abiMajor = kEngineAbiMajor;
@@ -75,6 +76,17 @@ struct EngineApi {
     // libraries do not know by that name (the disc targets) or that cannot
     // say holds any encoder. Safe from any thread.
     EncoderFit (*checkEncoder)(const std::string& fileName, const std::string& encoderName, EncoderKind kind) = nullptr;
+
+    // While on, a prober that closes a file it has only described (no seek,
+    // no decoding) leaves the opened and analysed file to the next
+    // conversion in this process, which takes it instead of opening it again
+    // when it converts that same path, unchanged, with the same input
+    // options; the output is the same either way. At most one file is kept:
+    // the next probe, the next conversion or turning this off closes it.
+    // Off by default; for a program that probes its sources and converts
+    // them at once, never for one that keeps running with files probed long
+    // before. Safe from any thread.
+    void (*handOverProbedInputs)(bool on) = nullptr;
 };
 
 } // namespace tessaly::engine
