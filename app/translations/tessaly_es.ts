@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>Agregue sus archivos de video y audio</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>Haga clic en el botón de abajo o use Archivo &gt; Agregar archivos / Agregar carpeta.</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>Perfil:</translation>
     </message>

@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>Adicione seus arquivos de vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>Clique no botão abaixo ou use Arquivo &gt; Adicionar arquivos / Adicionar pasta.</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>Perfil:</translation>
     </message>
