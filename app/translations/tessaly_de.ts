@@ -631,6 +631,14 @@
 <context>
     <name>ProgressList</name>
     <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>angehalten: %1 s von %2 s behalten</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>angehalten: %1 s behalten</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>

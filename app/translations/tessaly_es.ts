@@ -631,6 +631,14 @@
 <context>
     <name>ProgressList</name>
     <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>detenido: se conservan %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>detenido: se conservan %1 s</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>

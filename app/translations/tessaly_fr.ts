@@ -631,6 +631,14 @@
 <context>
     <name>ProgressList</name>
     <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>arrêté : %1 s sur %2 s conservées</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>arrêté : %1 s conservées</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>

@@ -631,6 +631,14 @@
 <context>
     <name>ProgressList</name>
     <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>已停止：保留了 %2 秒中的 %1 秒</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>已停止：保留了 %1 秒</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
