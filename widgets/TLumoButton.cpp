@@ -25,7 +25,7 @@ TLumoButton::TLumoButton(QWidget* parent)
 
 void TLumoButton::SetPicture(const QImage& strip)
 {
-    picture_ = strip;
+    SetStrip(strip);
     resize(FrameSize());
     ani_ = true;
     DrawRestingFrame();
@@ -33,8 +33,21 @@ void TLumoButton::SetPicture(const QImage& strip)
 
 void TLumoButton::SetDesignPicture(const QImage& strip)
 {
-    picture_ = strip;
+    SetStrip(strip);
     DrawRestingFrame();
+}
+
+void TLumoButton::SetCaption(const tessaly::widgets::ButtonCaption& caption)
+{
+    caption_ = caption;
+    SetStrip(face_);
+    DrawRestingFrame();
+}
+
+void TLumoButton::SetStrip(const QImage& face)
+{
+    face_ = face;
+    picture_ = tessaly::widgets::CaptionedStrip(face, caption_);
 }
 
 void TLumoButton::TakeTabFocus(const QColor& ringColour, int cornerRadius)

@@ -3,6 +3,7 @@
 // hover, pressed, disabled), optionally cross-fading between the normal and
 // hover frames. The window's handlers decide what a click does.
 
+#include "ButtonCaption.h"
 #include "ButtonFade.h"
 #include "FadeBlend.h"
 
@@ -22,7 +23,12 @@ public:
     void SetPicture(const QImage& strip);
     // A picture a window lays out itself: size and Ani stay as the window set them.
     void SetDesignPicture(const QImage& strip);
+    // What the button shows: its picture, with the caption painted in.
     const QImage& Picture() const { return picture_; }
+    // Words painted into every frame of the picture, this one or any set
+    // later: the picture then carries the face without them.
+    void SetCaption(const tessaly::widgets::ButtonCaption& caption);
+    const QString& Caption() const { return caption_.text; }
     // Frame width is the strip's width div 4; any columns left over are never
     // shown. In the button's own pixels: a strip drawn for a screen scaled
     // by 2 (device pixel ratio 2) has twice as many.
@@ -82,6 +88,10 @@ private:
     void SyncTimer();
     void SetPressed(bool pressed);
 
+    void SetStrip(const QImage& face);
+
+    QImage face_;
+    tessaly::widgets::ButtonCaption caption_;
     QImage picture_;
     bool ani_ = false;
     QColor focusRing_;

@@ -2,6 +2,7 @@
 
 #include "GrooveSeek.h"
 #include "ScaledPicture.h"
+#include "StartInvitation.h"
 #include "theme/Theme.h"
 
 #include "tessaly/common/AssetPaths.h"
@@ -164,7 +165,11 @@ void MainWindowDesign::LoadPictures()
     SOUND_ON.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_ON"))));
     SOUND_OFF.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("SOUND_OFF"))));
     PLAY_BAR.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("PLAY_BAR"))));
-    MAIN_LOGO.setPixmap(QPixmap::fromImage(picture(assets::controlPicturePath("MAIN_LOGO"))));
+    // The invitation's words are the picture's names for a screen reader too.
+    MAIN_LOGO.setAccessibleName(tr("Add your video and audio files"));
+    MAIN_LOGO.setAccessibleDescription(tr("Click the button below, or use File > Add Files / Add Folder."));
+    MAIN_LOGO.setPixmap(QPixmap::fromImage(WithStartInvitation(picture(assets::controlPicturePath("MAIN_LOGO")),
+        MAIN_LOGO.accessibleName(), MAIN_LOGO.accessibleDescription())));
     // The normal strip, the top half of the profile bar picture.
     const QImage barStrips = picture(assets::profileBarStripsPath());
     const qreal barRatio = barStrips.devicePixelRatio();
@@ -188,6 +193,11 @@ void MainWindowDesign::LoadPictures()
     };
     for (const auto& entry : buttons)
         entry.button->SetDesignPicture(strip(entry.control));
+    using tessaly::widgets::CaptionLayout;
+    using tessaly::widgets::CaptionMark;
+    LumoButton_ADD1.SetCaption({ tr("Add"), CaptionLayout::BesideMark, CaptionMark::Plus });
+    LumoButton_remove.SetCaption({ tr("Remove"), CaptionLayout::BesideMark, CaptionMark::Minus });
+    LumoButton_RUN.SetCaption({ tr("Convert"), CaptionLayout::UnderSymbol, CaptionMark::None });
 
     for (int step = 0; step < assets::kTrayIconSteps; ++step)
         Tray_icon.emplace_back(QPixmap::fromImage(picture(assets::trayIconPath(step))));

@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>Fügen Sie Ihre Video- und Audiodateien hinzu</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>Klicken Sie auf die Schaltfläche unten oder wählen Sie Datei &gt; Dateien hinzufügen / Ordner hinzufügen.</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>Profil:</translation>
     </message>
@@ -622,6 +630,14 @@
 </context>
 <context>
     <name>ProgressList</name>
+    <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>angehalten: %1 s von %2 s behalten</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>angehalten: %1 s behalten</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>Datei</translation>

@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>Agregue sus archivos de video y audio</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>Haga clic en el botón de abajo o use Archivo &gt; Agregar archivos / Agregar carpeta.</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>Perfil:</translation>
     </message>
@@ -622,6 +630,14 @@
 </context>
 <context>
     <name>ProgressList</name>
+    <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>detenido: se conservan %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>detenido: se conservan %1 s</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>Archivo</translation>

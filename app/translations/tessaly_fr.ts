@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>Ajoutez vos fichiers vidéo et audio</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>Cliquez sur le bouton ci-dessous ou utilisez Fichier &gt; Ajouter des fichiers / Ajouter un dossier.</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>Profil :</translation>
     </message>
@@ -622,6 +630,14 @@
 </context>
 <context>
     <name>ProgressList</name>
+    <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>arrêté : %1 s sur %2 s conservées</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>arrêté : %1 s conservées</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>Fichier</translation>

@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>Adicione seus arquivos de vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>Clique no botão abaixo ou use Arquivo &gt; Adicionar arquivos / Adicionar pasta.</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>Perfil:</translation>
     </message>
@@ -622,6 +630,14 @@
 </context>
 <context>
     <name>ProgressList</name>
+    <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>interrompido: mantidos %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>interrompido: mantidos %1 s</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>Arquivo</translation>

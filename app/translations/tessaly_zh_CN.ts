@@ -350,6 +350,14 @@
 <context>
     <name>MainWindowDesign</name>
     <message>
+        <source>Add your video and audio files</source>
+        <translation>添加您的视频和音频文件</translation>
+    </message>
+    <message>
+        <source>Click the button below, or use File &gt; Add Files / Add Folder.</source>
+        <translation>点击下方的按钮，或使用“文件 &gt; 添加文件 / 添加文件夹”。</translation>
+    </message>
+    <message>
         <source>Output Profile:</source>
         <translation>输出配置：</translation>
     </message>
@@ -622,6 +630,14 @@
 </context>
 <context>
     <name>ProgressList</name>
+    <message>
+        <source>stopped: kept %1 s of %2 s</source>
+        <translation>已停止：保留了 %2 秒中的 %1 秒</translation>
+    </message>
+    <message>
+        <source>stopped: kept %1 s</source>
+        <translation>已停止：保留了 %1 秒</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>文件</translation>

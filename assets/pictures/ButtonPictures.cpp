@@ -5,7 +5,6 @@
 #include "PictureStyle.h"
 #include "tessaly/common/AssetPaths.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace tessaly::assets {
@@ -46,19 +45,12 @@ QImage glyphButton(int width, int height, Glyph glyph, double glyphShare)
     });
 }
 
-QImage textButton(int width, int height, Glyph glyph, const QString& text, const QColor& base = kChromeTop)
+// The face of a button whose mark and words the program paints at run time,
+// in its language, beside each other and centred together.
+QImage captionFace(int width, int height, const QColor& base = kChromeTop)
 {
-    return buttonStrip(width, height, [=](QPainter& p, const QRectF& frame, ButtonState state) {
-        const QRectF face = drawFace(p, frame, state, height * 0.3, base);
-        const double side = face.height() * 0.42;
-        const QFont font = uiFont(face.height() * 0.42);
-        const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
-        const double left = face.center().x() - (side + 6 + textWidth) / 2;
-        glyph(p, QRectF(left, face.center().y() - side / 2, side, side), glyphColour(state));
-        p.setPen(glyphColour(state));
-        p.setFont(font);
-        p.drawText(QRectF(left + side + 6, face.top(), textWidth + 2, face.height()), Qt::AlignVCenter, text);
-    });
+    return buttonStrip(width, height,
+        [=](QPainter& p, const QRectF& frame, ButtonState state) { drawFace(p, frame, state, height * 0.3, base); });
 }
 
 void drawMarkStart(QPainter& p, const QRectF& r, const QColor& c)
@@ -115,7 +107,8 @@ void drawLeft(QPainter& p, const QRectF& r, const QColor& c)
     drawArrow(p, r, c, false);
 }
 
-// The convert button: a round orange face with the turning arrows.
+// The convert button: a round orange face with the turning arrows; its word,
+// in the band under them, is painted by the program in its language.
 QImage runButton()
 {
     return buttonStrip(78, 78, [](QPainter& p, const QRectF& frame, ButtonState state) {
@@ -139,10 +132,6 @@ QImage runButton()
         p.drawArc(ring, 220 * 16, 120 * 16);
         drawPlay(p, ring.adjusted(ring.width() * 0.34, ring.height() * 0.3, -ring.width() * 0.26, -ring.height() * 0.3),
             Qt::white);
-        p.setPen(Qt::white);
-        p.setFont(uiFont(10));
-        p.drawText(
-            QRectF(face.left(), face.bottom() - 17, face.width(), 12), Qt::AlignCenter, QStringLiteral("Convert"));
     });
 }
 
@@ -181,11 +170,11 @@ NamedPictures buttonPictures()
     add("TForm1", "LumoButton_stop", glyphButton(33, 31, drawStop, 0.4));
     add("TForm1", "LumoButton_shot", glyphButton(38, 22, drawCamera, 0.75));
     add("TForm1", "LumoButton_open", glyphButton(38, 22, drawFolder, 0.7));
-    add("TForm1", "LumoButton_ADD1", textButton(83, 32, drawPlus, QStringLiteral("Add")));
-    add("TForm1", "LumoButton_remove", textButton(83, 32, drawMinus, QStringLiteral("Remove")));
+    add("TForm1", "LumoButton_ADD1", captionFace(83, 32));
+    add("TForm1", "LumoButton_remove", captionFace(83, 32));
     add("TForm1", "LumoButton5", glyphButton(23, 20, drawBrowse, 0.65));
     add("TForm1", "LumoButton_RUN", runButton());
-    add("TForm1", "LumoButton_add", textButton(160, 40, drawPlus, QStringLiteral("Add Files"), accentBase));
+    add("TForm1", "LumoButton_add", captionFace(160, 40, accentBase));
     // Clip window.
     add("TForm_clip", "LumoButton_play", glyphButton(33, 31, drawPlay, 0.45));
     add("TForm_clip", "LumoButton_pause", glyphButton(33, 31, drawPause, 0.42));

@@ -203,7 +203,8 @@ QImage clipRangeBar()
     return bar;
 }
 
-// The start picture over the empty task list: an invitation to add files.
+// The start picture over the empty task list; the program paints its
+// invitation to add files onto it, in its language.
 // The add button of that panel sits at its centre, 60 pixels below the middle.
 QImage startPicture()
 {
@@ -219,13 +220,6 @@ QImage startPicture()
     p.drawRoundedRect(QRectF(14.5, 14.5, 489, 229), 12, 12);
     drawFilm(p, QRectF(214, 34, 40, 48), QColor(0x45, 0x57, 0x75));
     drawNote(p, QRectF(266, 40, 36, 36), QColor(0x45, 0x57, 0x75));
-    p.setPen(kText);
-    p.setFont(uiFont(17));
-    p.drawText(QRectF(0, 92, 518, 26), Qt::AlignCenter, QStringLiteral("Add your video and audio files"));
-    p.setPen(kTextDim);
-    p.setFont(uiFont(12, false));
-    p.drawText(QRectF(0, 120, 518, 20), Qt::AlignCenter,
-        QStringLiteral("Click the button below, or use File > Add Files / Add Folder."));
     return picture;
 }
 

@@ -312,27 +312,6 @@ void drawArrow(QPainter& painter, const QRectF& rect, const QColor& colour, bool
     painter.restore();
 }
 
-void drawPlus(QPainter& painter, const QRectF& rect, const QColor& colour)
-{
-    const QRectF s = square(rect);
-    painter.save();
-    solid(painter, colour);
-    const double bar = s.width() * 0.26;
-    painter.drawRoundedRect(QRectF(s.left(), s.center().y() - bar / 2, s.width(), bar), 1, 1);
-    painter.drawRoundedRect(QRectF(s.center().x() - bar / 2, s.top(), bar, s.height()), 1, 1);
-    painter.restore();
-}
-
-void drawMinus(QPainter& painter, const QRectF& rect, const QColor& colour)
-{
-    const QRectF s = square(rect);
-    painter.save();
-    solid(painter, colour);
-    const double bar = s.width() * 0.26;
-    painter.drawRoundedRect(QRectF(s.left(), s.center().y() - bar / 2, s.width(), bar), 1, 1);
-    painter.restore();
-}
-
 void drawScissors(QPainter& painter, const QRectF& rect, const QColor& colour)
 {
     const QRectF s = square(rect);

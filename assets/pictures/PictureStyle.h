@@ -69,8 +69,6 @@ void drawDisc(QPainter& painter, const QRectF& rect, const QColor& colour);
 void drawGlobe(QPainter& painter, const QRectF& rect, const QColor& colour);
 void drawSpeaker(QPainter& painter, const QRectF& rect, const QColor& colour, bool muted);
 void drawArrow(QPainter& painter, const QRectF& rect, const QColor& colour, bool pointsRight);
-void drawPlus(QPainter& painter, const QRectF& rect, const QColor& colour);
-void drawMinus(QPainter& painter, const QRectF& rect, const QColor& colour);
 void drawScissors(QPainter& painter, const QRectF& rect, const QColor& colour);
 void drawCropMarks(QPainter& painter, const QRectF& rect, const QColor& colour);
 void drawSparkle(QPainter& painter, const QRectF& rect, const QColor& colour);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,6 +19,18 @@ namespace tessaly::progress {
 QString ShownPercentText(const run::TaskProgress& state)
 {
     return QCoreApplication::translate("TaskState", run::PercentText(state).c_str());
+}
+
+QString ShownStoppedText(const run::TaskProgress& state)
+{
+    const auto seconds = [](std::int64_t us) {
+        return QString::number(static_cast<double>(std::max<std::int64_t>(us, 0)) / 1e6, 'f', 1)
+            .replace(QLatin1Char('.'), QLocale().decimalPoint());
+    };
+    if (state.keptOfUs > 0)
+        return QCoreApplication::translate("ProgressList", "stopped: kept %1 s of %2 s")
+            .arg(seconds(state.keptUs), seconds(state.keptOfUs));
+    return QCoreApplication::translate("ProgressList", "stopped: kept %1 s").arg(seconds(state.keptUs));
 }
 
 VisibleRows RowsShown(int panelTop, int taskCount)
@@ -63,8 +76,8 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
             painter.setPen(tasklist::FailureColour());
         // A stopped task's "stopped: kept ..." is wider than a percentage.
         if (!state.stoppedText.empty())
-            painter.drawText(QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromStdString(state.stoppedText));
+            painter.drawText(
+                QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, ShownStoppedText(state));
         else
             painter.drawText(QRect(305, y, 88, kRowHeight), Qt::AlignCenter, ShownPercentText(state));
         painter.setPen(textPen);

@@ -56,6 +56,9 @@ QString OverallProgressText(const run::BatchProgress& progress);
 
 // A task's percentage, or its state word in the windows' language.
 QString ShownPercentText(const run::TaskProgress& state);
+// A stopped task's "stopped: kept 17.3 s of 60.0 s" in the windows'
+// language, with the locale's decimal separator.
+QString ShownStoppedText(const run::TaskProgress& state);
 
 // "   Output Folder: " and the folder, for the strip under the list.
 QString OutputFolderText(const QString& folder);

@@ -53,7 +53,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         outcome.batchEnded = true;
         for (TaskProgress& row : table_)
             if (!row.failed)
-                row = { 100, 100, row.elapsedUs, false, row.stoppedText };
+                row = { 100, 100, row.elapsedUs, false, row.stoppedText, row.keptUs, row.keptOfUs };
         return outcome;
     }
     // The engine writes under the next numbered name when a file of the
@@ -87,8 +87,12 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         // What a stopped task wrote stays, under its name: said as partial.
         if (!info.OutputFile.empty()) {
             outcome.stoppedText = StoppedText(info.KeptTime, info.TotalTime);
-            if (i < TaskCount())
-                table_[static_cast<std::size_t>(i)].stoppedText = outcome.stoppedText;
+            if (i < TaskCount()) {
+                TaskProgress& row = table_[static_cast<std::size_t>(i)];
+                row.stoppedText = outcome.stoppedText;
+                row.keptUs = info.KeptTime;
+                row.keptOfUs = info.TotalTime;
+            }
         }
         return outcome;
     }

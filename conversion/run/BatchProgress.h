@@ -22,8 +22,12 @@ struct TaskProgress {
     std::int64_t elapsedUs = 0;
     // The engine failed the task: its row reads "Failed", not a percentage.
     bool failed = false;
-    // Once a stopped task kept what it wrote: "stopped: kept 17.3 s of 60.0 s".
+    // Once a stopped task kept what it wrote: "stopped: kept 17.3 s of 60.0 s",
+    // and the two times for the windows to say in their language (the
+    // length 0 when unknown).
     std::string stoppedText;
+    std::int64_t keptUs = 0;
+    std::int64_t keptOfUs = 0;
 };
 
 // What a termination event asks of the caller.

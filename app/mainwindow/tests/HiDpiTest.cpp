@@ -4,6 +4,7 @@
 
 #include "ListedTasks.h"
 
+#include "ButtonCaption.h"
 #include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -45,8 +46,12 @@ TEST_F(ShownProgram, ConvertButtonAtScaleTwoIsDrawnFromItsSharpTwin)
     const QString strip = QString::fromStdString(
         (TestProgramFolder::BuiltProgramFolder() / tessaly::assets::buttonStripPath("TForm1", "LumoButton_RUN"))
             .string());
-    const QImage doubled = Frame(QImage(strip), 0).scaled(156, 156, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage twin = Frame(tessaly::widgets::LoadScaledPicture(strip, 2.0), 0);
+    // The face from the file, with the word the button paints into it.
+    const tessaly::widgets::ButtonCaption caption { convert.Caption(), tessaly::widgets::CaptionLayout::UnderSymbol };
+    const QImage doubled = Frame(tessaly::widgets::CaptionedStrip(QImage(strip), caption), 0)
+                               .scaled(156, 156, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage twin
+        = Frame(tessaly::widgets::CaptionedStrip(tessaly::widgets::LoadScaledPicture(strip, 2.0), caption), 0);
     ASSERT_EQ(twin.size(), QSize(156, 156));
 
     // Shown as drawn at 2x (the transparent corners show the window behind),

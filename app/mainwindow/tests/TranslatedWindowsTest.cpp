@@ -1,6 +1,7 @@
 // Every window started in each shipped language shows no English text that
 // its translation changes: each caption, title, hint, screen-reader name,
-// menu item and column header the user meets went through the translation.
+// menu item, column header and word painted into a picture button the user
+// meets went through the translation.
 
 #include "ShellFixture.h"
 #include "TsCatalog.h"
@@ -16,6 +17,7 @@
 #include "TForm_effect.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
+#include "TLumoButton.h"
 #include "language/UiLanguage.h"
 
 #include <QAbstractButton>
@@ -39,10 +41,13 @@ void CollectTexts(const QWidget& widget, std::vector<QString>& texts)
     texts.push_back(widget.windowTitle());
     texts.push_back(widget.toolTip());
     texts.push_back(widget.accessibleName());
+    texts.push_back(widget.accessibleDescription());
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         texts.push_back(label->text());
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         texts.push_back(button->text());
+    if (const auto* picture = qobject_cast<const TLumoButton*>(&widget))
+        texts.push_back(picture->Caption());
     if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
         texts.push_back(group->title());
     if (const auto* menu = qobject_cast<const QMenu*>(&widget))
@@ -122,6 +127,7 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         const auto headers = Form1().findChild<QTreeView*>()->model();
         EXPECT_EQ(headers->headerData(0, Qt::Horizontal).toString(), translations.at(QStringLiteral("File Name")))
             << language;
+        EXPECT_EQ(Form1().LumoButton_RUN.Caption(), translations.at(QStringLiteral("Convert"))) << language;
     }
     windows.reset();
 }

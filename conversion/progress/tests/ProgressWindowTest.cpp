@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -87,6 +88,34 @@ struct ShownWindow {
         window.show();
     }
 };
+
+// The row of a stopped task says what the converter's report says, in the
+// windows' language and with the locale's decimal separator.
+TEST(ProgressListRows, AStoppedRowSaysHowMuchWasKept)
+{
+    const struct {
+        std::int64_t keptUs;
+        std::int64_t ofUs;
+        QLocale locale;
+        const char* shown;
+    } cases[] = {
+        { 17'300'000, 60'000'000, QLocale(QLocale::English), "stopped: kept 17.3 s of 60.0 s" },
+        { 2'000'000, 0, QLocale(QLocale::English), "stopped: kept 2.0 s" },
+        { 4'321'987'000, 7'200'000'000, QLocale(QLocale::English), "stopped: kept 4322.0 s of 7200.0 s" },
+        { 17'300'000, 60'000'000, QLocale(QLocale::German), "stopped: kept 17,3 s of 60,0 s" },
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        run::TaskProgress row;
+        row.keptUs = c.keptUs;
+        row.keptOfUs = c.ofUs;
+        EXPECT_EQ(progress::ShownStoppedText(row).toStdString(), c.shown);
+        if (c.locale.language() == QLocale::English) // the same as the converter's report
+            EXPECT_EQ(run::StoppedText(c.keptUs, c.ofUs), c.shown);
+    }
+    QLocale::setDefault(before);
+}
 
 TEST(ProgressWindow, FirstActivationStartsOnceAndTheButtonCycles)
 {
