@@ -65,7 +65,9 @@ StopSignals::StopSignals(Dispatcher dispatcher, std::function<void(int signal)> 
     readFd_ = fds[0];
     writeFd_ = fds[1];
     const sigset_t stopSet = StopSignalSet();
-    signalFd_ = signalfd(-1, &stopSet, SFD_CLOEXEC);
+    // Not blocking: a signal the descriptor shows may still be taken by a
+    // thread that has it open, which hands it on through the pipe instead.
+    signalFd_ = signalfd(-1, &stopSet, SFD_CLOEXEC | SFD_NONBLOCK);
     if (signalFd_ < 0) {
         const int error = errno;
         close(readFd_);

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -72,6 +73,26 @@ TEST(StopSignals, WorkThreadsStartedAfterItNeverTakeTheSignal)
         EXPECT_TRUE(blockedOnWorker);
     }
     EXPECT_FALSE(StopSignalsBlockedHere()) << "the owner's mask was not put back";
+}
+
+TEST(StopSignals, ASignalTheHandlerTakesOnAnOlderThreadStillArrives)
+{
+    // A thread started before, with the signals open, may take a signal
+    // that the descriptor has already shown; the watcher must not then wait
+    // for it on the descriptor.
+    std::atomic<bool> spinning = true;
+    std::thread older([&spinning] {
+        while (spinning.load(std::memory_order_relaxed)) { }
+    });
+    for (int round = 0; round < 200; ++round) {
+        std::promise<std::function<void()>> posted;
+        auto queued = posted.get_future();
+        StopSignals signals([&posted](std::function<void()> call) { posted.set_value(std::move(call)); }, [](int) {});
+        ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+        ASSERT_EQ(queued.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
+    }
+    spinning = false;
+    older.join();
 }
 
 volatile sig_atomic_t gOwnHandlerRan = 0;

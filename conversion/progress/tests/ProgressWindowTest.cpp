@@ -111,8 +111,9 @@ TEST(ProgressListRows, AStoppedRowSaysHowMuchWasKept)
         row.keptUs = c.keptUs;
         row.keptOfUs = c.ofUs;
         EXPECT_EQ(progress::ShownStoppedText(row).toStdString(), c.shown);
-        if (c.locale.language() == QLocale::English) // the same as the converter's report
+        if (c.locale.language() == QLocale::English) { // the same as the converter's report
             EXPECT_EQ(run::StoppedText(c.keptUs, c.ofUs), c.shown);
+        }
     }
     QLocale::setDefault(before);
 }
