@@ -2,6 +2,7 @@
 // is named, and the picture buttons, boxes, lists and sliders carry the
 // names and roles that say what they are.
 
+#include "EveryWindow.h"
 #include "ListedTasks.h"
 
 #include "TForm_About.h"
@@ -77,32 +78,13 @@ QAccessibleInterface& Face(QObject& object)
     return *face;
 }
 
-class Accessibility : public ShownProgram {
-protected:
-    std::vector<std::pair<const char*, QWidget*>> Windows()
-    {
-        return {
-            { "main", windows->Form1.get() },
-            { "progress", windows->Form_Convert.get() },
-            { "profile settings", windows->Form_seting.get() },
-            { "effects", windows->Form_effect.get() },
-            { "merge", windows->Form_Merge.get() },
-            { "profile name", windows->Form_SavePro.get() },
-            { "clip", windows->Form_clip.get() },
-            { "preferences", windows->Form_Preferences.get() },
-            { "information", windows->Form_info.get() },
-            { "about", windows->Form_About.get() },
-            { "crop", windows->Form_crop.get() },
-            { "update", windows->Form_Update.get() },
-        };
-    }
-};
+class Accessibility : public ShownProgram { };
 
 TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
 {
     ShowActive();
     AddTask({ "a.mp4" });
-    for (const auto& [title, window] : Windows()) {
+    for (const auto& [title, window] : EveryWindow(*windows)) {
         ASSERT_NE(window, nullptr) << title;
         std::vector<std::string> unnamed;
         CollectUnnamed(Face(*window), *window, unnamed);

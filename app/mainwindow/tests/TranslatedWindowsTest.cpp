@@ -3,6 +3,7 @@
 // menu item, column header and word painted into a picture button the user
 // meets went through the translation.
 
+#include "EveryWindow.h"
 #include "ShellFixture.h"
 #include "TsCatalog.h"
 
@@ -73,26 +74,7 @@ void CollectBoxEntries(const QWidget& window, std::vector<QString>& texts)
             texts.push_back(box->itemText(i));
 }
 
-class TranslatedWindows : public StartedProgram {
-protected:
-    std::vector<std::pair<const char*, QWidget*>> Windows()
-    {
-        return {
-            { "main", windows->Form1.get() },
-            { "progress", windows->Form_Convert.get() },
-            { "profile settings", windows->Form_seting.get() },
-            { "effects", windows->Form_effect.get() },
-            { "merge", windows->Form_Merge.get() },
-            { "profile name", windows->Form_SavePro.get() },
-            { "clip", windows->Form_clip.get() },
-            { "preferences", windows->Form_Preferences.get() },
-            { "information", windows->Form_info.get() },
-            { "about", windows->Form_About.get() },
-            { "crop", windows->Form_crop.get() },
-            { "update", windows->Form_Update.get() },
-        };
-    }
-};
+class TranslatedWindows : public StartedProgram { };
 
 TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
 {
@@ -105,7 +87,7 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         Start(tessaly::settings::ProgramFolder(folder.path));
         // Made when the bit-rate box asks for a size.
         FitSizeDialog fitSize(nullptr);
-        std::vector<std::pair<const char*, QWidget*>> shown = Windows();
+        std::vector<std::pair<const char*, QWidget*>> shown = EveryWindow(*windows);
         shown.emplace_back("fit to size", &fitSize);
         for (const auto& [title, window] : shown) {
             ASSERT_NE(window, nullptr) << title;
