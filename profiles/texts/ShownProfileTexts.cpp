@@ -1,9 +1,11 @@
 #include "ShownProfileTexts.h"
 
 #include "UserProfileSlots.h"
+#include "language/LocaleTexts.h"
 
 #include <QCoreApplication>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +23,13 @@ QString Translated(std::string_view english)
     return QCoreApplication::translate(kCatalogContext, text.c_str());
 }
 
-bool HasTranslation(std::string_view english, const QString& translated)
+// The context of the notes a user profile's description gains.
+constexpr char kUserProfilesContext[] = "UserProfiles";
+
+// A size to fit is shown as the windows show sizes ("700 MB", "700 Mo").
+QString ShownNoteValue(const userprofiles::ModeNoteText& note)
 {
-    return translated != QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    return note.value.ends_with(" MB") ? platform::LocaleSizeText(note.value) : QString::fromStdString(note.value);
 }
 
 } // namespace
@@ -36,19 +42,19 @@ QString ShownName(const TFormat& profile)
 QString ShownDescription(const TFormat& profile)
 {
     const std::string_view description = profile.Description;
-    const QString whole = Translated(description);
-    if (IsShipped(profile) || HasTranslation(description, whole))
-        return whole;
-    // The shipped description ends a sentence before the note; try each
-    // sentence end from the last, so the longest shipped text is found.
-    for (std::size_t end = description.rfind(". "); end != std::string_view::npos && end > 0;
-         end = description.rfind(". ", end - 1)) {
-        const std::string_view base = description.substr(0, end + 1);
-        const QString translated = Translated(base);
-        if (HasTranslation(base, translated))
-            return translated + QString::fromStdString(std::string(description.substr(end + 1)));
-    }
-    return whole;
+    const std::optional<userprofiles::ModeNoteText> note
+        = IsShipped(profile) ? std::nullopt : userprofiles::ModeNoteOf(profile);
+    const std::string englishNote = userprofiles::ModeNote(profile);
+    if (!note || !description.ends_with(englishNote))
+        return Translated(description);
+    const QString shownNote
+        = QCoreApplication::translate(kUserProfilesContext, std::string(note->englishTemplate).c_str())
+              .arg(ShownNoteValue(*note));
+    std::string_view base = description.substr(0, description.size() - englishNote.size());
+    if (base.empty())
+        return shownNote;
+    base.remove_suffix(base.ends_with(' ') ? 1 : 0);
+    return Translated(base) + QLatin1Char(' ') + shownNote;
 }
 
 QString ShownTaskProfileName(const TTree& task, int lastShippedIndex)

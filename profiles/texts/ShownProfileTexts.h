@@ -18,7 +18,7 @@ inline constexpr char kCatalogContext[] = "Catalog";
 QString ShownName(const TFormat& profile);
 
 // A user profile's description is its shipped base's, perhaps followed by
-// a note of its own: the shipped part is translated, the note kept.
+// the note of its mode ("Constant quality CRF 22."): both translated.
 QString ShownDescription(const TFormat& profile);
 
 // The profile of a task row, which keeps the name it was given: translated

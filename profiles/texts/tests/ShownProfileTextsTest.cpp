@@ -35,7 +35,7 @@ TEST_F(ShownProfileTexts, ShippedProfilesInTheLanguageUserProfilesAsNamed)
         const char* what;
         TFormat profile;
         const char* name;
-        const char* description;
+        std::string description;
     } cases[] = {
         { "shipped", TestProfile(".mp4").Category(5).Name(kVertical).Description(kMp4Description), kVerticalGerman,
             kMp4DescriptionGerman },
@@ -43,16 +43,22 @@ TEST_F(ShownProfileTexts, ShippedProfilesInTheLanguageUserProfilesAsNamed)
         { "user's, named as a shipped one",
             TestProfile(".mp4").Category(kUserCategory).Name(kVertical).Description(kMp4Description), kVertical,
             kMp4DescriptionGerman },
-        // The shipped base's description with the profile's own note: the
-        // longest shipped start is found even across its own sentences.
-        { "user's, with a note",
+        // The shipped base's description with the note of the profile's
+        // mode, as a saved profile gets it: both in the language.
+        { "user's, constant quality",
             TestProfile(".mp4")
                 .Category(kUserCategory)
                 .Name("Mine")
+                .Quality(22)
                 .Description(std::string(kMp4Description) + " Constant quality CRF 22."),
-            "Mine",
-            "MPEG-4-Datei mit H.264-Video und AAC-Audio. Läuft fast überall: Computer, Handys, Tablets und "
-            "Fernseher. Constant quality CRF 22." },
+            "Mine", std::string(kMp4DescriptionGerman) + " Konstante Qualität CRF 22." },
+        { "user's, fitted, on a base without description",
+            TestProfile(".mp4")
+                .Category(kUserCategory)
+                .Name("Mine")
+                .FitSize(1'572'864)
+                .Description("Fitted to 1.5 MB in two passes."),
+            "Mine", "Auf 1,5 MB angepasst, in zwei Durchgängen." },
         { "user's, own text", TestProfile(".mp4").Category(kUserCategory).Name("Mine").Description("My. Own text."),
             "Mine", "My. Own text." },
         { "shipped, unknown to the translation",
