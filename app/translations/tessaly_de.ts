@@ -2949,6 +2949,17 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
 </context>
 <context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Auf %1 angepasst, in zwei Durchgängen.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Konstante Qualität CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>

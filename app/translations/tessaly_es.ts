@@ -2949,6 +2949,17 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
 </context>
 <context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Ajustado a %1 en dos pasadas.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Calidad constante CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>

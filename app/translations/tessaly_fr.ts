@@ -2949,6 +2949,17 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
 </context>
 <context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Ajusté à %1 en deux passes.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Qualité constante CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>

@@ -2949,6 +2949,17 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
 </context>
 <context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Ajustado a %1 em duas passagens.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Qualidade constante CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>

@@ -2949,6 +2949,17 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     </message>
 </context>
 <context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>两遍编码，适配至 %1。</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>恒定质量 CRF %1。</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>
