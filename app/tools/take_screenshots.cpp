@@ -1,4 +1,4 @@
-// Renders the main window (empty, with four made-up tasks, and playing a
+// Renders the splash, the main window (empty, with four made-up tasks, and playing a
 // generated test clip through the engine's player), the clip's information
 // window, the About box, the preferences dialog, the progress window (with a
 // made-up batch), the popup profile menu, the profile settings dialog and
@@ -24,6 +24,7 @@
 #include "TForm_effect.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
+#include "TLOGO_FLASH.h"
 #include "ToolWindowDriving.h"
 #include "mainwindow/testing/MainWindowAccess.h"
 
@@ -370,6 +371,7 @@ int main(int argc, char* argv[])
     saved = SaveWithMenu(form, output / "main-window-menu.png") && saved;
     AddPictureTasks(form);
     saved = Save(form, output / "main-window-tasks.png") && saved;
+    saved = Save(*windows.LOGO_FLASH, output / "splash.png") && saved;
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;
