@@ -10,7 +10,8 @@
 //   take_screenshots <built program folder> <output folder>
 //
 // The windows run from a scratch program folder inside the output folder
-// that links the built one's files, so the settings they write stay there.
+// that links the built one's files, so the settings they write stay there,
+// and speak the language the program would choose (LANGUAGE=de ...).
 
 #include "AppWindows.h"
 #include "ListedSource.h"
@@ -26,6 +27,8 @@
 #include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
 #include "ToolWindowDriving.h"
+#include "language/StartLanguage.h"
+#include "language/UiLanguage.h"
 #include "mainwindow/testing/MainWindowAccess.h"
 
 #include <QApplication>
@@ -51,7 +54,8 @@ bool LinkProgramFiles(const fs::path& built, const fs::path& scratch)
     std::error_code error;
     fs::remove_all(scratch, error);
     fs::create_directories(scratch, error);
-    for (const char* name : { "LibAV", "format.dat", "pictures", "Help.html", "Complete.wav", "data" }) {
+    for (const char* name :
+        { "LibAV", "format.dat", "pictures", "Help.html", "Complete.wav", "data", "translations" }) {
         if (!fs::exists(built / name))
             continue;
         fs::create_symlink(built / name, scratch / name, error);
@@ -360,7 +364,11 @@ int main(int argc, char* argv[])
     if (!LinkProgramFiles(built, scratch))
         return 1;
 
-    AppWindows windows { tessaly::settings::ProgramFolder(scratch) };
+    // In the language the program would speak here (LANGUAGE=de and so on).
+    const tessaly::settings::ProgramFolder programFolder(scratch);
+    tessaly::platform::InstalledLanguage language;
+    language.Install(scratch, tessaly::platform::StartLanguage(programFolder));
+    AppWindows windows { programFolder };
     if (windows.TerminateRequested()) {
         std::cerr << "the program did not start from " << built << "\n";
         return 1;
