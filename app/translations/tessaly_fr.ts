@@ -1417,7 +1417,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation>Échantillonnage :</translation>
+        <translation>Fréquence :</translation>
     </message>
     <message>
         <source>Channels:</source>
