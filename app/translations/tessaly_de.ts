@@ -2101,6 +2101,10 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Video- und Audiokonverter</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Convert</name>
@@ -2694,6 +2698,62 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Videoinformationen</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Audioinformationen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Abtastrate:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Kanäle:</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -2764,6 +2824,17 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Video- und Audiokonverter</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3020,65 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>%1 konnte nicht an seinen Platz gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Alle ersetzten Dateien wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>Diese Dateien konnten nicht wiederhergestellt werden:</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>Kein Programmname: %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>Keine Datei dieser Aktualisierung: %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Leere Aktualisierungsliste %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>Die Aktualisierung konnte nicht abgeschlossen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>Der Programmordner wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>Das Programm wurde nicht beendet; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>Die Aktualisierung ist installiert, aber das Programm konnte nicht neu gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>UserProfiles</name>
     <message>
         <source>Fitted to %1 in two passes.</source>
@@ -2993,6 +3123,49 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Open the track bar</source>
         <translation>Schieberegler öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro wurde erfolgreich von Ihrem Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro wurde entfernt, außer: %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>Deinstallationsstatus</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Bitte warten, HD Tessaly Pro wird von Ihrem Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>HD Tessaly Pro wird deinstalliert...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>Möchten Sie HD Tessaly Pro und alle seine Komponenten wirklich vollständig entfernen?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>Fehler bei der Deinstallation!</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>HD Tessaly Pro deinstallieren</translation>
     </message>
 </context>
 </TS>

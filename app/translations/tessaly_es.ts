@@ -2101,6 +2101,10 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo y audio</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Convert</name>
@@ -2694,6 +2698,62 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Información general</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Información de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Información de audio</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Tasa de bits:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Códec:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fotogramas/s:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Muestreo:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canales:</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -2764,6 +2824,17 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo y audio</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3020,65 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>No se puede colocar %1 en su sitio: %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Se restauraron todos los archivos reemplazados.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>No se pudieron restaurar estos archivos:</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>No es un nombre de programa: %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>No es un archivo de esta actualización: %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Lista de actualización vacía %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>No se pudo completar la actualización.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>No se encuentra la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>El programa no se cerró; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>La actualización está instalada, pero no se pudo volver a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
     <name>UserProfiles</name>
     <message>
         <source>Fitted to %1 in two passes.</source>
@@ -2993,6 +3123,49 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>Open the track bar</source>
         <translation>Abrir el control deslizante</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro se ha eliminado correctamente de su equipo.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro se ha eliminado, excepto: %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>Estado de la desinstalación</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Espere mientras HD Tessaly Pro se elimina de su equipo.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>Desinstalando HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>¿Seguro que desea eliminar por completo HD Tessaly Pro y todos sus componentes?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>¡Error de desinstalación!</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>Desinstalar HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

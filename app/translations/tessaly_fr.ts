@@ -2101,6 +2101,10 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Convertisseur vidéo et audio</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Convert</name>
@@ -2694,6 +2698,62 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Informations générales</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Informations vidéo</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Informations audio</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Création :</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Encodeur :</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Images/s :</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canaux :</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -2764,6 +2824,17 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Convertisseur vidéo et audio</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3020,65 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>Impossible de mettre %1 en place : %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Tous les fichiers remplacés ont été restaurés.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être restaurés :</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>Nom de programme non valide : %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>Fichier étranger à cette mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Liste de mise à jour vide %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>La mise à jour n&apos;a pas pu être terminée.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>Dossier du programme introuvable.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>Le programme ne s&apos;est pas fermé ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>La mise à jour est installée, mais le programme n&apos;a pas pu être relancé.</translation>
+    </message>
+</context>
+<context>
     <name>UserProfiles</name>
     <message>
         <source>Fitted to %1 in two passes.</source>
@@ -2993,6 +3123,49 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     <message>
         <source>Open the track bar</source>
         <translation>Ouvrir le curseur</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Astuce</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro a été supprimé de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro a été supprimé, sauf : %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>État de la désinstallation</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Veuillez patienter pendant la suppression de HD Tessaly Pro.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>Désinstallation de HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>Voulez-vous vraiment supprimer complètement HD Tessaly Pro et tous ses composants ?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>Erreur de désinstallation !</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>Désinstallation de HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

@@ -2101,6 +2101,10 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo e áudio</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Convert</name>
@@ -2694,6 +2698,62 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Informações gerais</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Informações de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Informações de áudio</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Taxa de bits:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Criado:</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Quadros/s:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Amostragem:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canais:</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -2764,6 +2824,17 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3020,65 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>Não foi possível colocar %1 no lugar: %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Todos os arquivos substituídos foram restaurados.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>Não foi possível restaurar estes arquivos:</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Não foi possível ler %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>Não é um nome de programa: %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>Não é um arquivo desta atualização: %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Lista de atualização vazia %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>Não foi possível concluir a atualização.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>A pasta do programa não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>O programa não foi encerrado; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>A atualização foi instalada, mas não foi possível reiniciar o programa.</translation>
+    </message>
+</context>
+<context>
     <name>UserProfiles</name>
     <message>
         <source>Fitted to %1 in two passes.</source>
@@ -2993,6 +3123,49 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>Open the track bar</source>
         <translation>Abrir o controle deslizante</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>O HD Tessaly Pro foi removido do seu computador com sucesso.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>O HD Tessaly Pro foi removido, exceto: %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>Status da desinstalação</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Aguarde enquanto o HD Tessaly Pro é removido do seu computador.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>Desinstalando o HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>Tem certeza de que deseja remover completamente o HD Tessaly Pro e todos os seus componentes?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>Erro na desinstalação!</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>Desinstalar o HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

@@ -2101,6 +2101,10 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>视频和音频转换器</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Convert</name>
@@ -2694,6 +2698,62 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>视频信息</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>音频信息</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>比特率：</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>文件大小：</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>创建时间：</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>编码器：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>采样率：</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>声道：</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -2764,6 +2824,17 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>视频和音频转换器</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3020,65 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>无法将 %1 放到位：%2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>所有被替换的文件均已恢复。</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>以下文件未能恢复：</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>不是程序名称：%1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>不是此次更新的文件：%1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>更新列表为空 %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>无法完成更新。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>找不到程序文件夹。</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>程序未退出；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>更新已安装，但无法重新启动程序。</translation>
+    </message>
+</context>
+<context>
     <name>UserProfiles</name>
     <message>
         <source>Fitted to %1 in two passes.</source>
@@ -2993,6 +3123,49 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>Open the track bar</source>
         <translation>打开滑块</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro 已成功从您的计算机中删除。</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro 已删除，但以下项目除外：%1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>卸载状态</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>正在从您的计算机中删除 HD Tessaly Pro，请稍候。</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>正在卸载 HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>确定要彻底删除 HD Tessaly Pro 及其所有组件吗？</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>卸载出错！</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>卸载 HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,8 @@
 // Every window started in each shipped language shows no English text that
 // its translation changes: each caption, title, hint, screen-reader name,
-// menu item, column header and word painted into a picture button the user
-// meets went through the translation.
+// menu item, column header and word painted into a picture button or onto a
+// window's background the user meets went through the translation (the
+// uninstaller's window has its own check beside it).
 
 #include "EveryWindow.h"
 #include "ListedTasks.h"
@@ -9,6 +10,7 @@
 #include "TsCatalog.h"
 
 #include "FitSizeDialog.h"
+#include "PaintedWords.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Merge.h"
@@ -19,6 +21,7 @@
 #include "TForm_effect.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
+#include "TLOGO_FLASH.h"
 #include "TLumoButton.h"
 #include "language/UiLanguage.h"
 
@@ -56,6 +59,9 @@ void CollectTexts(const QWidget& widget, std::vector<QString>& texts)
         texts.push_back(group->title());
     if (const auto* menu = qobject_cast<const QMenu*>(&widget))
         texts.push_back(menu->title());
+    if (const auto* words = qobject_cast<const tessaly::widgets::PaintedWordsLayer*>(&widget))
+        for (const tessaly::widgets::PaintedWord& word : words->Words())
+            texts.push_back(word.text);
     for (const QAction* action : widget.actions()) {
         texts.push_back(action->text());
         if (action->menu())
@@ -102,8 +108,11 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         Start(tessaly::settings::ProgramFolder(folder.path));
         // Made when the bit-rate box asks for a size.
         FitSizeDialog fitSize(nullptr);
+        // Shown before the main window, and gone once it is.
+        TLOGO_FLASH splash { QString() };
         std::vector<std::pair<const char*, QWidget*>> shown = EveryWindow(*windows);
         shown.emplace_back("fit to size", &fitSize);
+        shown.emplace_back("splash", &splash);
         for (const auto& [title, window] : shown) {
             ASSERT_NE(window, nullptr) << title;
             std::vector<QString> texts;
