@@ -117,6 +117,37 @@ TEST(CutShortSource, ToldWhereTheHeaderStatesALongerLength)
     }
 }
 
+// No false alarm over the whole sources the tests use, whatever their
+// container, however their tracks start (late or early sound, a picture
+// starting late) and with a window that ends before the source.
+TEST(CutShortSource, WholeSourcesAreNeverTold)
+{
+    std::vector<FixtureSpec> specs = tessaly::testing::standardFixtures();
+    for (const FixtureSpec& spec : tessaly::testing::realWorldFixtures())
+        specs.push_back(spec);
+    for (const char* name : { "two-languages", "mov-text", "late-audio", "early-audio" })
+        specs.push_back(tessaly::testing::trackFixture(name));
+    const fs::path folder = tessaly::testing::freshTestFolder("cut-short-whole");
+    for (FixtureSpec spec : specs) {
+        SCOPED_TRACE(spec.name);
+        spec.width = std::min(spec.width, 320);
+        spec.height = std::min(spec.height, 240);
+        const fs::path source = folder / (spec.name + spec.extension);
+        std::string error;
+        ASSERT_TRUE(tessaly::testing::writeFixture(spec, source, error)) << error;
+        const bool video = !spec.videoEncoder.empty();
+        for (const char* window : { "", " -ss 0.3 -t 1.2" }) {
+            const std::string target
+                = (folder / (spec.name + (*window ? "_window" : "") + "_(new)")).string() + (video ? ".mkv" : ".mp3");
+            const TTerminateInfo info = convertOne(
+                source.string(), "", target, std::string(window) + (video ? " -c:v mpeg4" : " -c:a libmp3lame"));
+            ASSERT_TRUE(info.RanToEnd && !info.Failed) << info.FailureText;
+            EXPECT_FALSE(info.SourceCutShort) << window << ": told ended at " << info.SourceCutShort->EndTime << " of "
+                                              << info.SourceCutShort->StatedTime;
+        }
+    }
+}
+
 // A clipped task compares with its clip's end: a clip the cut copy holds
 // whole is not told, one that runs past the cut is; a task cut by a window
 // is measured from the window's start.
@@ -146,6 +177,46 @@ TEST(CutShortSource, AClipComparesWithItsOwnEnd)
             = convertOne(pair.cut.string(), c.inputOptions, target, std::string(c.outputOptions) + " -c:v mpeg4");
         ASSERT_TRUE(info.RanToEnd && !info.Failed) << info.FailureText;
         EXPECT_EQ(info.SourceCutShort.has_value(), c.told);
+    }
+}
+
+// Each part of a join is measured against its own length, so a whole part
+// after a cut one neither hides nor adds to the cut; a window on the joined
+// time line says nothing of one part's end.
+TEST(CutShortSource, AJoinNamesThePartThatWasCut)
+{
+    const fs::path folder = tessaly::testing::freshTestFolder("cut-short-join");
+    const CutPair pair = writeCutPair(sourceSpec("mkv"), folder, 0.4);
+    const struct {
+        std::vector<fs::path> parts;
+        const char* options;
+        const fs::path* told;
+    } cases[] = {
+        { { pair.whole, pair.whole }, "", nullptr },
+        { { pair.cut, pair.whole }, "", &pair.cut },
+        { { pair.whole, pair.cut }, "", &pair.cut },
+        { { pair.cut, pair.whole }, " -t 6", nullptr },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        EventLoop loop;
+        RecordingEncoder recorder(loop);
+        TFFEncoder& encoder = recorder.encoder;
+        const int task = encoder.AddTask(c.parts[0].string(), TInputOptions { c.parts[0].string(), "" });
+        ASSERT_EQ(encoder.AddInput(task, c.parts[1].string(), TInputOptions { c.parts[1].string(), "" }), task);
+        TOutputOptions output;
+        output.OptionText = std::string(c.options) + " -c:v mpeg4 -c:a aac";
+        output.JoinInputs = true;
+        const fs::path target = folder / ("joined" + std::to_string(n++) + "_(new).mkv");
+        ASSERT_EQ(encoder.SetOutput(task, target.string(), output), task) << encoder.LastFailureText();
+        encoder.StartTask(1);
+        ASSERT_TRUE(recorder.waitForBatchEnd());
+        const TTerminateInfo* info = recorder.terminateOf(task);
+        ASSERT_TRUE(info && info->RanToEnd && !info->Failed) << (info ? info->FailureText : "no end");
+        ASSERT_EQ(info->SourceCutShort.has_value(), c.told != nullptr);
+        if (c.told)
+            EXPECT_EQ(info->SourceCutShort->FileName, c.told->string());
     }
 }
 
