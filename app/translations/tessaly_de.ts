@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>die Konvertierung endete mit einem Fehler.</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 endete bei %2 von %3: die Datei scheint abgeschnitten zu sein</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -1996,6 +2000,10 @@
     <message>
         <source>   Output Folder: </source>
         <translation>   Ausgabeordner: </translation>
+    </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>abgeschnitten: %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>la conversion s&apos;est terminée par une erreur.</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 s&apos;arrête à %2 sur %3 : le fichier semble tronqué</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -1996,6 +2000,10 @@
     <message>
         <source>   Output Folder: </source>
         <translation>   Dossier de sortie : </translation>
+    </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>tronqué : %1 sur %2</translation>
     </message>
 </context>
 <context>

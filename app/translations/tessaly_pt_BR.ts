@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>a conversão terminou com um erro.</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 terminou em %2 de seus %3: o arquivo parece estar cortado</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -1996,6 +2000,10 @@
     <message>
         <source>   Output Folder: </source>
         <translation>   Pasta de saída: </translation>
+    </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>cortado: %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>转换因错误而结束。</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 在 %2 处结束（应为 %3）：文件似乎不完整</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -1996,6 +2000,10 @@
     <message>
         <source>   Output Folder: </source>
         <translation>   输出文件夹：</translation>
+    </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>不完整：%1 / %2</translation>
     </message>
 </context>
 <context>
