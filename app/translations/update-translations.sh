@@ -10,7 +10,10 @@ cd "$root"
 # The windows' code only: the engine, the command-line converter, the
 # generators and the tests speak English.
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' \
-  | grep -Ev '^(engine|bench|fuzz|assets|uninstall)/|/tests/|/testing/|^conversion/cli/|^app/tools/|/tools/render_')
+  | grep -Ev '^(engine|bench|fuzz|assets)/|/tests/|/testing/|^conversion/cli/|^app/tools/|/tools/render_')
+# The shipped profiles' captions and descriptions, which the windows show
+# translated (the catalog file and the command line keep them English).
+sources+=(assets/catalog/FormatProfiles.cpp assets/catalog/DeviceProfiles.cpp)
 # The engine's failure templates, which the windows translate.
 sources+=(engine/include/tessaly/engine/EngineMessage.h)
 # Every folder with headers, so a tr() call finds its class (and namespace).

@@ -279,7 +279,7 @@ void TaskQueue::workerLoop()
                 entry.failure = outcome.message;
         }
         TTerminateInfo info { index, outcome.ranToEnd && !outcome.failed, outcome.failed, outcome.failureText,
-            outcome.outputFile, outcome.writtenUs, outcome.totalUs };
+            outcome.outputFile, outcome.writtenUs, outcome.totalUs, outcome.sourceCutShort };
         deliver([info](const EncoderEvents& events) {
             if (events.OnTerminate)
                 events.OnTerminate(info);
