@@ -1,5 +1,6 @@
 #include "TForm_seting.h"
 
+#include "BoxEntries.h"
 #include "BoxNames.h"
 #include "PanelRules.h"
 #include "tessaly/common/Translatable.h"
@@ -64,15 +65,6 @@ const DialogBox kDialogBoxes[] = {
 const char* const kVolumeEntries[]
     = { TESSALY_TR_NOOP("TForm_seting", "Keep original volume"), "255", "225", "200", "180", "150", "100", "50", "0" };
 
-void CopyEntries(const QComboBox& from, QComboBox& to)
-{
-    const QSignalBlocker quiet(to);
-    to.clear();
-    for (int i = 0; i < from.count(); ++i)
-        to.addItem(from.itemText(i));
-    to.setCurrentIndex(from.currentIndex());
-}
-
 } // namespace
 
 TForm_seting::TForm_seting(
@@ -114,7 +106,7 @@ TForm_seting::TForm_seting(
     {
         const QSignalBlocker aspect(AspectRatio), volume(Audio_Volume);
         for (std::string_view entry : tessaly::panel::kAspectRatioEntries)
-            AspectRatio.addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+            tessaly::panel::AddEntry(AspectRatio, entry);
         for (const char* entry : kVolumeEntries)
             Audio_Volume.addItem(QCoreApplication::translate("TForm_seting", entry));
     }
@@ -151,7 +143,7 @@ void TForm_seting::CopyPanelBoxes()
         QComboBox& box = this->*place.box;
         const QComboBox& shown = panel_.Box(place.panelBox);
         if (place.entries == Entries::Panel) {
-            CopyEntries(shown, box);
+            tessaly::panel::CopyEntries(shown, box);
         } else {
             const QSignalBlocker quiet(box);
             box.setCurrentIndex(shown.currentIndex());

@@ -1,9 +1,10 @@
 // Every window started in each shipped language shows no English text that
 // its translation changes: each caption, title, hint, screen-reader name,
-// menu item, column header and word painted into a picture button the user
-// meets went through the translation.
+// menu item, column header, box entry and word painted into a picture
+// button the user meets went through the translation.
 
 #include "EveryWindow.h"
+#include "ListedSource.h"
 #include "ShellFixture.h"
 #include "TsCatalog.h"
 
@@ -22,14 +23,17 @@
 #include "language/UiLanguage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTreeView>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,14 +69,59 @@ void CollectTexts(const QWidget& widget, std::vector<QString>& texts)
         CollectTexts(*child, texts);
 }
 
-// The entries of the boxes whose entries are words; the settings panel's
-// entries are option values ("Auto", "Keep original") and stay as they are.
+// The entries of every box, the settings panel's included: their values
+// stay English, the texts they show do not.
 void CollectBoxEntries(const QWidget& window, std::vector<QString>& texts)
 {
     for (const QComboBox* box : window.findChildren<QComboBox*>())
         for (int i = 0; i < box->count(); ++i)
             texts.push_back(box->itemText(i));
 }
+
+// A shipped profile whose boxes offer words: the source's size, the
+// source's frame rate and the channel entries.
+int ProfileWithWords(const std::vector<TFormat>& catalog)
+{
+    const auto found = std::find_if(catalog.begin(), catalog.end(), [](const TFormat& profile) {
+        return profile.Resolutions.starts_with("Smart Fit") && profile.FrameRates.starts_with("Keep original")
+            && profile.ChannelList.find("Stereo") != std::string::npos;
+    });
+    return found == catalog.end() ? -1 : static_cast<int>(found - catalog.begin());
+}
+
+// The English texts a language translates: each text as it stands, and each
+// text with numbered places as a pattern whose places are numbers
+// ("2 Channels Stereo" is "%1 Channels Stereo" filled).
+class EnglishTexts {
+public:
+    explicit EnglishTexts(const std::map<QString, QString>& translations)
+        : translations_(translations)
+    {
+        static const QRegularExpression place(QStringLiteral("%[1-9]"));
+        for (const auto& [source, translation] : translations) {
+            if (translation == source || !source.contains(place))
+                continue;
+            QStringList parts = source.split(place);
+            for (QString& part : parts)
+                part = QRegularExpression::escape(part);
+            filled_.emplace_back(QRegularExpression::anchoredPattern(parts.join(QStringLiteral("[0-9.]+"))));
+        }
+    }
+
+    bool Contains(const QString& text) const
+    {
+        if (text.isEmpty())
+            return false;
+        if (const auto found = translations_.find(text); found != translations_.end() && found->second != text)
+            return true;
+        return std::any_of(filled_.begin(), filled_.end(),
+            [&text](const QRegularExpression& pattern) { return pattern.match(text).hasMatch(); });
+    }
+
+private:
+    const std::map<QString, QString>& translations_;
+    std::vector<QRegularExpression> filled_;
+};
 
 class TranslatedWindows : public StartedProgram { };
 
@@ -82,9 +131,17 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         const TsCatalog catalog = ReadTsCatalog(TsFile(language));
         ASSERT_TRUE(catalog.error.isEmpty()) << catalog.error.toStdString();
         const std::map<QString, QString> translations = catalog.BySource();
+        const EnglishTexts englishTexts(translations);
         tessaly::platform::InstalledLanguage installed;
         ASSERT_TRUE(installed.Install(TestProgramFolder::BuiltProgramFolder(), language)) << language;
         Start(tessaly::settings::ProgramFolder(folder.path));
+        // A task in the list, so the panel's boxes show a profile's entries.
+        const int profile = ProfileWithWords(Parts().ProfileCatalog);
+        ASSERT_GE(profile, 0);
+        const QModelIndex row
+            = Form1().TaskList1.Model().AddTask(tessaly::testing::ListedSourceRecord({ "/videos/a.mkv" }, 1));
+        Form1().TaskList1.SelectOnly(row);
+        Parts().Settings.ShowProfile(profile);
         // Made when the bit-rate box asks for a size.
         FitSizeDialog fitSize(nullptr);
         std::vector<std::pair<const char*, QWidget*>> shown = EveryWindow(*windows);
@@ -93,16 +150,24 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
             ASSERT_NE(window, nullptr) << title;
             std::vector<QString> texts;
             CollectTexts(*window, texts);
-            if (window == windows->Form_Preferences.get())
-                CollectBoxEntries(*window, texts);
+            CollectBoxEntries(*window, texts);
             std::vector<std::string> english;
-            for (const QString& text : texts) {
-                const auto found = translations.find(text);
-                if (!text.isEmpty() && found != translations.end() && found->second != text)
+            for (const QString& text : texts)
+                if (englishTexts.Contains(text))
                     english.push_back(text.toStdString());
-            }
             EXPECT_EQ(english, std::vector<std::string>()) << "in the " << title << " window in " << language;
         }
+        // A box shows an entry's words translated around the entry's
+        // number, keeps the English value, and a screen reader reads what
+        // it shows.
+        QComboBox& channels = Form1().SettingsPanel.Channels;
+        const int stereo = channels.findData(QStringLiteral("2 Channels Stereo"));
+        ASSERT_GE(stereo, 0) << language;
+        channels.setCurrentIndex(stereo);
+        EXPECT_EQ(channels.currentText(), translations.at(QStringLiteral("%1 Channels Stereo")).arg(2)) << language;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&channels)->text(QAccessible::Value), channels.currentText())
+            << language;
+        EXPECT_EQ(Form1().SettingsPanel.Choices().channels, "2 Channels Stereo") << language;
         // A text of the main window in its translation, so the check above
         // cannot pass on windows that show no texts at all.
         EXPECT_EQ(Form1().windowTitle().toStdString(), "HD Tessaly Pro");
