@@ -2,8 +2,11 @@
 
 #include "ShownEntry.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace tessaly::panel {
 namespace {
@@ -11,6 +14,21 @@ namespace {
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The room a list's entry takes beside its text: the list's frame and the
+// entry's padding.
+constexpr int kEntryPadding = 20;
+
+// A translated entry may be wider than its box, which keeps the width of
+// its design; the list it opens widens to show every entry whole.
+void FitListToEntries(QComboBox& box)
+{
+    QAbstractItemView& list = *box.view();
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i)
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(box.itemText(i)));
+    list.setMinimumWidth(widest == 0 ? 0 : widest + kEntryPadding);
 }
 
 } // namespace
@@ -29,13 +47,15 @@ QString ShownEntryText(std::string_view entry)
 void AddEntry(QComboBox& box, std::string_view value)
 {
     box.addItem(ShownEntryText(value), FromUtf8(value));
+    FitListToEntries(box);
 }
 
 void SetEntries(QComboBox& box, const std::vector<std::string>& values, int selected)
 {
     box.clear();
     for (const std::string& value : values)
-        AddEntry(box, value);
+        box.addItem(ShownEntryText(value), FromUtf8(value));
+    FitListToEntries(box);
     box.setCurrentIndex(selected);
 }
 
@@ -55,6 +75,7 @@ void CopyEntries(const QComboBox& from, QComboBox& to)
     to.clear();
     for (int i = 0; i < from.count(); ++i)
         to.addItem(from.itemText(i), from.itemData(i));
+    FitListToEntries(to);
     to.setCurrentIndex(from.currentIndex());
 }
 
