@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeView>
 
@@ -157,6 +158,10 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
                     english.push_back(text.toStdString());
             EXPECT_EQ(english, std::vector<std::string>()) << "in the " << title << " window in " << language;
         }
+        // The profile dialog's buttons widen for a longer caption.
+        for (const QPushButton* button : windows->Form_seting->findChildren<QPushButton*>())
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                << button->text().toStdString() << " in " << language;
         // A box shows an entry's words translated around the entry's
         // number, keeps the English value, and a screen reader reads what
         // it shows.
