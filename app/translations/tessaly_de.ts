@@ -1475,7 +1475,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Originallautstärke beibehalten</translation>
+        <translation>Originallautstärke</translation>
     </message>
     <message>
         <source>Profile settings</source>

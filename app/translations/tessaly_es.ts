@@ -1475,7 +1475,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Mantener el volumen original</translation>
+        <translation>Volumen original</translation>
     </message>
     <message>
         <source>Profile settings</source>

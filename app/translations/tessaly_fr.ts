@@ -1475,7 +1475,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Conserver le volume d&apos;origine</translation>
+        <translation>Volume d&apos;origine</translation>
     </message>
     <message>
         <source>Profile settings</source>

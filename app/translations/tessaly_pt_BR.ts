@@ -1475,7 +1475,7 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Manter o volume original</translation>
+        <translation>Volume original</translation>
     </message>
     <message>
         <source>Profile settings</source>
