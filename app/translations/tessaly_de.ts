@@ -90,6 +90,77 @@
     </message>
 </context>
 <context>
+    <name>BoxEntries</name>
+    <message>
+        <source>Smart Fit</source>
+        <translation>Auto-Anpassung</translation>
+    </message>
+    <message>
+        <source>Keep original</source>
+        <translation>Wie Original</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Burn in</source>
+        <translation>Einbrennen</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Höchste</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Niedrigste</translation>
+    </message>
+    <message>
+        <source>%1 Channel Mono</source>
+        <translation>%1 Kanal Mono</translation>
+    </message>
+    <message>
+        <source>%1 Channels Stereo</source>
+        <translation>%1 Kanäle Stereo</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>Quality: High (CRF %1)</source>
+        <translation>Qualität: hoch (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Good (CRF %1)</source>
+        <translation>Qualität: gut (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Small (CRF %1)</source>
+        <translation>Qualität: kompakt (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: CRF %1</source>
+        <translation>Qualität: CRF %1</translation>
+    </message>
+    <message>
+        <source>Fit to size…</source>
+        <translation>Auf Größe bringen…</translation>
+    </message>
+    <message>
+        <source>Fit to size: %1</source>
+        <translation>Zielgröße: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxNames</name>
     <message>
         <source>Resolution</source>
@@ -2971,7 +3042,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Originallautstärke beibehalten</translation>
+        <translation>Originallautstärke</translation>
     </message>
     <message>
         <source>Profile settings</source>

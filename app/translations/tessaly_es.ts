@@ -90,6 +90,77 @@
     </message>
 </context>
 <context>
+    <name>BoxEntries</name>
+    <message>
+        <source>Smart Fit</source>
+        <translation>Ajuste auto</translation>
+    </message>
+    <message>
+        <source>Keep original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Burn in</source>
+        <translation>Incrustar</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>%1 Channel Mono</source>
+        <translation>%1 canal mono</translation>
+    </message>
+    <message>
+        <source>%1 Channels Stereo</source>
+        <translation>%1 canales estéreo</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>Quality: High (CRF %1)</source>
+        <translation>Calidad: alta (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Good (CRF %1)</source>
+        <translation>Calidad: buena (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Small (CRF %1)</source>
+        <translation>Calidad: compacta (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: CRF %1</source>
+        <translation>Calidad: CRF %1</translation>
+    </message>
+    <message>
+        <source>Fit to size…</source>
+        <translation>Ajustar al tamaño…</translation>
+    </message>
+    <message>
+        <source>Fit to size: %1</source>
+        <translation>Tamaño objetivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxNames</name>
     <message>
         <source>Resolution</source>
@@ -2971,7 +3042,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Mantener el volumen original</translation>
+        <translation>Volumen original</translation>
     </message>
     <message>
         <source>Profile settings</source>

@@ -90,6 +90,77 @@
     </message>
 </context>
 <context>
+    <name>BoxEntries</name>
+    <message>
+        <source>Smart Fit</source>
+        <translation>Ajustement auto</translation>
+    </message>
+    <message>
+        <source>Keep original</source>
+        <translation>D&apos;origine</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Burn in</source>
+        <translation>Incruster</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimale</translation>
+    </message>
+    <message>
+        <source>%1 Channel Mono</source>
+        <translation>%1 canal mono</translation>
+    </message>
+    <message>
+        <source>%1 Channels Stereo</source>
+        <translation>%1 canaux stéréo</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>Quality: High (CRF %1)</source>
+        <translation>Qualité : haute (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Good (CRF %1)</source>
+        <translation>Qualité : bonne (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Small (CRF %1)</source>
+        <translation>Qualité : compacte (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: CRF %1</source>
+        <translation>Qualité : CRF %1</translation>
+    </message>
+    <message>
+        <source>Fit to size…</source>
+        <translation>Ajuster à la taille…</translation>
+    </message>
+    <message>
+        <source>Fit to size: %1</source>
+        <translation>Taille cible : %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxNames</name>
     <message>
         <source>Resolution</source>
@@ -2971,7 +3042,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Conserver le volume d&apos;origine</translation>
+        <translation>Volume d&apos;origine</translation>
     </message>
     <message>
         <source>Profile settings</source>

@@ -90,6 +90,77 @@
     </message>
 </context>
 <context>
+    <name>BoxEntries</name>
+    <message>
+        <source>Smart Fit</source>
+        <translation>Ajuste auto</translation>
+    </message>
+    <message>
+        <source>Keep original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Burn in</source>
+        <translation>Embutir</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>%1 Channel Mono</source>
+        <translation>%1 canal mono</translation>
+    </message>
+    <message>
+        <source>%1 Channels Stereo</source>
+        <translation>%1 canais estéreo</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 canais</translation>
+    </message>
+    <message>
+        <source>Quality: High (CRF %1)</source>
+        <translation>Qualidade: alta (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Good (CRF %1)</source>
+        <translation>Qualidade: boa (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Small (CRF %1)</source>
+        <translation>Qualidade: compacta (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: CRF %1</source>
+        <translation>Qualidade: CRF %1</translation>
+    </message>
+    <message>
+        <source>Fit to size…</source>
+        <translation>Ajustar ao tamanho…</translation>
+    </message>
+    <message>
+        <source>Fit to size: %1</source>
+        <translation>Tamanho-alvo: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxNames</name>
     <message>
         <source>Resolution</source>
@@ -2971,7 +3042,7 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
     <message>
         <source>Keep original volume</source>
-        <translation>Manter o volume original</translation>
+        <translation>Volume original</translation>
     </message>
     <message>
         <source>Profile settings</source>

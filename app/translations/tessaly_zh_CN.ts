@@ -90,6 +90,77 @@
     </message>
 </context>
 <context>
+    <name>BoxEntries</name>
+    <message>
+        <source>Smart Fit</source>
+        <translation>智能适配</translation>
+    </message>
+    <message>
+        <source>Keep original</source>
+        <translation>保持原样</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Burn in</source>
+        <translation>内嵌</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>%1 Channel Mono</source>
+        <translation>%1 声道（单声道）</translation>
+    </message>
+    <message>
+        <source>%1 Channels Stereo</source>
+        <translation>%1 声道（立体声）</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 声道</translation>
+    </message>
+    <message>
+        <source>Quality: High (CRF %1)</source>
+        <translation>质量：高 (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Good (CRF %1)</source>
+        <translation>质量：良好 (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: Small (CRF %1)</source>
+        <translation>质量：小体积 (CRF %1)</translation>
+    </message>
+    <message>
+        <source>Quality: CRF %1</source>
+        <translation>质量：CRF %1</translation>
+    </message>
+    <message>
+        <source>Fit to size…</source>
+        <translation>适应大小…</translation>
+    </message>
+    <message>
+        <source>Fit to size: %1</source>
+        <translation>目标大小：%1</translation>
+    </message>
+</context>
+<context>
     <name>BoxNames</name>
     <message>
         <source>Resolution</source>

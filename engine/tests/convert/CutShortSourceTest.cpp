@@ -215,8 +215,9 @@ TEST(CutShortSource, AJoinNamesThePartThatWasCut)
         const TTerminateInfo* info = recorder.terminateOf(task);
         ASSERT_TRUE(info && info->RanToEnd && !info->Failed) << (info ? info->FailureText : "no end");
         ASSERT_EQ(info->SourceCutShort.has_value(), c.told != nullptr);
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(info->SourceCutShort->FileName, c.told->string());
+        }
     }
 }
 
