@@ -1,6 +1,7 @@
 #pragma once
 // What each shipped profile picture shows: a device silhouette or a format
-// badge, its colour and its caption.
+// badge and its colour. The caption under it is not drawn in: the windows
+// paint it in the user's language (tessaly/common/ProfilePictureCaptions.h).
 
 #include <QColor>
 #include <QString>
@@ -41,7 +42,6 @@ struct PictureDesign {
     const char* name; // the Icon of format.dat
     PictureShape shape;
     QColor colour;
-    const char* caption; // under the drawing
     const char* badge = ""; // the big text of a badge
     const char* detail = ""; // a small second text (resolution, norm, codec)
 };

@@ -18,9 +18,9 @@ using namespace style;
 
 constexpr int kWidth = 82;
 constexpr int kHeight = 107;
-// The drawing sits above the caption strip.
+// The drawing sits above the caption strip (y 86 to 103), which stays empty:
+// the windows paint the caption there in the user's language.
 const QRectF kArt(4, 5, 74, 78);
-const QRectF kCaption(3, 86, 76, 17);
 
 void drawPhone(QPainter& p, const QColor& colour)
 {
@@ -303,13 +303,6 @@ void drawCard(QPainter& p)
     p.drawPath(card);
 }
 
-void drawCaption(QPainter& p, const QString& caption)
-{
-    p.setPen(kInk);
-    p.setFont(fittedFont(caption, kCaption.width(), 11));
-    p.drawText(kCaption, Qt::AlignCenter, caption);
-}
-
 } // namespace
 
 QImage drawProfilePicture(const PictureDesign& design)
@@ -392,7 +385,6 @@ QImage drawProfilePicture(const PictureDesign& design)
         break;
     }
     p.restore();
-    drawCaption(p, QString::fromUtf8(design.caption));
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The 82 x 107 profile pictures of the chooser and the popup menu.
+// The 82 x 107 profile pictures of the chooser and the popup menu, without
+// the caption under the drawing, which the windows paint in their language.
 
 #include "ProfilePictureDesigns.h"
 

@@ -1,12 +1,12 @@
 // The catalog the build ships, read back with the program's own reader.
 
 #include "ShippedCatalog.h"
-#include "../pictures/ProfilePictureDesigns.h"
 #include "CatalogChecks.h"
 #include "EncoderCheck.h"
 #include "PanelRules.h"
 #include "ProfileCatalog.h"
 #include "tessaly/common/AssetPaths.h"
+#include "tessaly/common/ProfilePictureCaptions.h"
 
 #include "EncoderLookup.h"
 #include "TFFDecoder.h"
@@ -181,19 +181,17 @@ TEST(ShippedCatalog, EveryEncoderChoiceExistsInTheEngine)
     }
 }
 
-// The chooser shows a category's profiles by their pictures, whose
-// captions are drawn in: no two of one category may read alike.
+// The chooser shows a category's profiles by their pictures and the
+// captions under them: every picture has one, and no two of one category
+// read alike.
 TEST(ShippedCatalog, CaptionsAreUniqueInEachCategory)
 {
-    std::map<std::string, std::string> captionOf;
-    for (const auto& design : tessaly::assets::profilePictureDesigns())
-        captionOf[design.name] = design.caption;
     std::map<std::pair<int, std::string>, std::string> seen;
     for (const TFormat& format : tessaly::assets::shippedCatalog()) {
-        ASSERT_TRUE(captionOf.count(format.Icon)) << format.Name << ": picture " << format.Icon;
-        const auto [at, fresh] = seen.try_emplace({ format.categoryid, captionOf[format.Icon] }, format.Name);
-        EXPECT_TRUE(fresh) << "\"" << captionOf[format.Icon] << "\" shows both " << at->second << " and "
-                           << format.Name;
+        const std::string caption(tessaly::assets::profilePictureCaption(format.Icon));
+        ASSERT_FALSE(caption.empty()) << format.Name << ": picture " << format.Icon;
+        const auto [at, fresh] = seen.try_emplace({ format.categoryid, caption }, format.Name);
+        EXPECT_TRUE(fresh) << "\"" << caption << "\" shows both " << at->second << " and " << format.Name;
     }
 }
 

@@ -12,8 +12,8 @@ namespace tessaly::chooser {
 
 inline constexpr int kPageCount = 13;
 inline constexpr std::array<std::string_view, kPageCount> kPageTitles = { TESSALY_TR_NOOP("ChooserPages", "Recent"),
-    TESSALY_TR_NOOP("ChooserPages", "Video"), TESSALY_TR_NOOP("ChooserPages", "Audio"), "HD", "DVD/VCD", "Web", "Apple",
-    "Samsung", "HTC", "Blackberry", "Nokia", "Sony", "Microsoft" };
+    TESSALY_TR_NOOP("ChooserPages", "Video"), TESSALY_TR_NOOP("ChooserPages", "Audio"), "HD", "DVD/VCD",
+    TESSALY_TR_NOOP("ChooserPages", "Web"), "Apple", "Samsung", "HTC", "Blackberry", "Nokia", "Sony", "Microsoft" };
 inline constexpr int kRecentPage = 0;
 // The page shown first after start-up.
 inline constexpr int kStartPage = 1;

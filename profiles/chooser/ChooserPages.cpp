@@ -2,6 +2,7 @@
 
 #include "ScaledPicture.h"
 #include "ShownProfileTexts.h"
+#include "TileCaption.h"
 #include "tessaly/common/AssetPaths.h"
 
 using tessaly::chooser::SlotCursor;
@@ -15,11 +16,12 @@ QImage ProfilePictures::Load(const std::string& icon) const
 {
     const std::filesystem::path file = programFolder_ / tessaly::assets::profilePicturePath(icon);
     QImage picture = tessaly::widgets::LoadScaledPicture(QString::fromStdString(file.string()));
-    if (!picture.isNull())
-        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage placeholder(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    placeholder.fill(QColor(222, 223, 230));
-    return placeholder;
+    if (picture.isNull()) {
+        picture = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(222, 223, 230));
+    }
+    return tessaly::chooser::CaptionedTile(
+        picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), tessaly::chooser::ShownTileCaption(icon));
 }
 
 std::unique_ptr<TSpriteEngine> MakePageEngine(QImage& bitmap)
@@ -50,8 +52,10 @@ void AddPageSprites(TSpriteEngine& engine, const std::vector<int>& profiles, con
             continue;
         const TFormat& profile = catalog[static_cast<std::size_t>(index)];
         const tessaly::chooser::SlotPosition slot = cursor.Next();
-        engine.Add(std::make_unique<TPlayer>(
-            pictures.Load(profile.Icon), slot.X, slot.Y, index, tessaly::profiles::ShownName(profile)));
+        auto player = std::make_unique<TPlayer>(
+            pictures.Load(profile.Icon), slot.X, slot.Y, index, tessaly::profiles::ShownName(profile));
+        player->Caption = tessaly::chooser::ShownTileCaption(profile.Icon);
+        engine.Add(std::move(player));
     }
 }
 

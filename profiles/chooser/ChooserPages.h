@@ -33,7 +33,8 @@ class ProfilePictures {
 public:
     explicit ProfilePictures(std::filesystem::path programFolder);
 
-    // A missing or unreadable picture gives a plain placeholder of the
+    // The picture with its caption painted in, in the user's language. A
+    // missing or unreadable picture gives a plain placeholder of the
     // pictures' size, so the profile can still be chosen.
     QImage Load(const std::string& icon) const;
 

@@ -34,6 +34,8 @@ public:
     int ProfileIndex = -1;
     bool Hovered = false;
     QString Name;
+    // The words painted under the picture.
+    QString Caption;
 
 protected:
     bool DrawsEnlarged() const override { return Hovered; }

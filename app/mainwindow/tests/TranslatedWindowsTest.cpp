@@ -23,11 +23,13 @@
 #include "TForm_seting.h"
 #include "TLOGO_FLASH.h"
 #include "TLumoButton.h"
+#include "TileCaption.h"
 #include "language/UiLanguage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -201,8 +203,8 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
 }
 
 // The shipped profiles' captions and descriptions where windows show them:
-// the chooser's pictures (drawn names and what a screen reader hears), the
-// popup profile menu, the profile bar and the task list's Profile column.
+// the chooser's pictures (drawn names, the captions painted under them and
+// what a screen reader hears) and its tabs, the popup profile menu, the profile bar and the task list's Profile column.
 // The task keeps the English name, by which files and the command line
 // know the profile.
 class TranslatedProfiles : public ShownProgram { };
@@ -229,13 +231,17 @@ TEST_F(TranslatedProfiles, WindowsShowShippedProfilesInTheLanguageWhileTasksKeep
         for (int page = 0; page < tessaly::chooser::kPageCount; ++page) {
             QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&chooser.Menu_Canvas);
             ASSERT_NE(canvas, nullptr);
+            for (int tab = 0; tab < tessaly::chooser::kPageCount; ++tab)
+                texts.push_back(canvas->child(tab)->text(QAccessible::Name));
             for (int i = tessaly::chooser::kPageCount; i < canvas->childCount(); ++i, ++pictures) {
                 texts.push_back(canvas->child(i)->text(QAccessible::Name));
                 texts.push_back(canvas->child(i)->text(QAccessible::Description));
             }
             if (const TSpriteEngine* engine = chooser.Pages[static_cast<std::size_t>(page)].Engine.get())
-                for (int i = 0; i < engine->List().Count(); ++i)
+                for (int i = 0; i < engine->List().Count(); ++i) {
                     texts.push_back(engine->List()[i].Name);
+                    texts.push_back(engine->List()[i].Caption);
+                }
             QTest::keyClick(&chooser.Menu_Canvas, Qt::Key_PageDown);
         }
         QTest::keyClick(&chooser.Menu_Canvas, Qt::Key_Escape);
@@ -258,6 +264,27 @@ TEST_F(TranslatedProfiles, WindowsShowShippedProfilesInTheLanguageWhileTasksKeep
         EXPECT_TRUE(Form1().profile_bar.accessibleName().endsWith(shown)) << language;
     }
     windows.reset();
+}
+
+// A translated caption fits the strip under its picture, at a smaller size
+// where it must: none runs past the picture's sides.
+TEST(TranslatedTileCaptions, EveryCaptionFitsUnderItsPictureInEveryLanguage)
+{
+    for (const char* language : kTranslatedLanguages) {
+        const TsCatalog catalog = ReadTsCatalog(TsFile(language));
+        ASSERT_TRUE(catalog.error.isEmpty()) << catalog.error.toStdString();
+        int captions = 0;
+        for (const TsMessage& m : catalog.messages) {
+            if (m.context != QLatin1String("TileCaptions"))
+                continue;
+            ++captions;
+            const tessaly::widgets::PaintedWord word = tessaly::chooser::TileCaptionWord(m.translation);
+            const QFont font = tessaly::widgets::FittedWordFont(word);
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(word.text), word.place.width())
+                << m.translation.toStdString() << " in " << language;
+        }
+        EXPECT_GT(captions, 0) << language;
+    }
 }
 
 } // namespace
