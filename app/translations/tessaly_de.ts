@@ -1568,6 +1568,10 @@
         <source>Other</source>
         <translation>Andere</translation>
     </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
 </context>
 <context>
     <name>CompletionQuestion</name>
@@ -3171,6 +3175,105 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TileCaptions</name>
+    <message>
+        <source>MP4 Video</source>
+        <translation>MP4-Video</translation>
+    </message>
+    <message>
+        <source>AVI Video</source>
+        <translation>AVI-Video</translation>
+    </message>
+    <message>
+        <source>MKV Video</source>
+        <translation>MKV-Video</translation>
+    </message>
+    <message>
+        <source>M4V Video</source>
+        <translation>M4V-Video</translation>
+    </message>
+    <message>
+        <source>WMV Video</source>
+        <translation>WMV-Video</translation>
+    </message>
+    <message>
+        <source>ASF Video</source>
+        <translation>ASF-Video</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash-Video</translation>
+    </message>
+    <message>
+        <source>Flash Movie</source>
+        <translation>Flash-Film</translation>
+    </message>
+    <message>
+        <source>3GP Video</source>
+        <translation>3GP-Video</translation>
+    </message>
+    <message>
+        <source>3G2 Video</source>
+        <translation>3G2-Video</translation>
+    </message>
+    <message>
+        <source>DV Video</source>
+        <translation>DV-Video</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>MP3-Audio</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>AAC-Audio</translation>
+    </message>
+    <message>
+        <source>M4A Audio</source>
+        <translation>M4A-Audio</translation>
+    </message>
+    <message>
+        <source>WAV Audio</source>
+        <translation>WAV-Audio</translation>
+    </message>
+    <message>
+        <source>WMA Audio</source>
+        <translation>WMA-Audio</translation>
+    </message>
+    <message>
+        <source>FLAC Audio</source>
+        <translation>FLAC-Audio</translation>
+    </message>
+    <message>
+        <source>MKA Audio</source>
+        <translation>MKA-Audio</translation>
+    </message>
+    <message>
+        <source>AIFF Audio</source>
+        <translation>AIFF-Audio</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Opus-Audio</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K</source>
+        <translation>Smart-TV 4K</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p</source>
+        <translation>Smart-TV 1080p</translation>
+    </message>
+    <message>
+        <source>Vertical 9:16</source>
+        <translation>Hochformat 9:16</translation>
+    </message>
+    <message>
+        <source>Messaging</source>
+        <translation>Messenger</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@
         <source>Other</source>
         <translation>Autres</translation>
     </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
 </context>
 <context>
     <name>CompletionQuestion</name>
@@ -3171,6 +3175,105 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>TileCaptions</name>
+    <message>
+        <source>MP4 Video</source>
+        <translation>Vidéo MP4</translation>
+    </message>
+    <message>
+        <source>AVI Video</source>
+        <translation>Vidéo AVI</translation>
+    </message>
+    <message>
+        <source>MKV Video</source>
+        <translation>Vidéo MKV</translation>
+    </message>
+    <message>
+        <source>M4V Video</source>
+        <translation>Vidéo M4V</translation>
+    </message>
+    <message>
+        <source>WMV Video</source>
+        <translation>Vidéo WMV</translation>
+    </message>
+    <message>
+        <source>ASF Video</source>
+        <translation>Vidéo ASF</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Vidéo Flash</translation>
+    </message>
+    <message>
+        <source>Flash Movie</source>
+        <translation>Film Flash</translation>
+    </message>
+    <message>
+        <source>3GP Video</source>
+        <translation>Vidéo 3GP</translation>
+    </message>
+    <message>
+        <source>3G2 Video</source>
+        <translation>Vidéo 3G2</translation>
+    </message>
+    <message>
+        <source>DV Video</source>
+        <translation>Vidéo DV</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>Audio MP3</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>Audio AAC</translation>
+    </message>
+    <message>
+        <source>M4A Audio</source>
+        <translation>Audio M4A</translation>
+    </message>
+    <message>
+        <source>WAV Audio</source>
+        <translation>Audio WAV</translation>
+    </message>
+    <message>
+        <source>WMA Audio</source>
+        <translation>Audio WMA</translation>
+    </message>
+    <message>
+        <source>FLAC Audio</source>
+        <translation>Audio FLAC</translation>
+    </message>
+    <message>
+        <source>MKA Audio</source>
+        <translation>Audio MKA</translation>
+    </message>
+    <message>
+        <source>AIFF Audio</source>
+        <translation>Audio AIFF</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Audio Opus</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K</source>
+        <translation>TV connectée 4K</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p</source>
+        <translation>TV connectée 1080p</translation>
+    </message>
+    <message>
+        <source>Vertical 9:16</source>
+        <translation>Vertical 9:16</translation>
+    </message>
+    <message>
+        <source>Messaging</source>
+        <translation>Messagerie</translation>
     </message>
 </context>
 <context>

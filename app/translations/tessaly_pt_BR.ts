@@ -1568,6 +1568,10 @@
         <source>Other</source>
         <translation>Outros</translation>
     </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
 </context>
 <context>
     <name>CompletionQuestion</name>
@@ -3171,6 +3175,105 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>Failed</source>
         <translation>Falhou</translation>
+    </message>
+</context>
+<context>
+    <name>TileCaptions</name>
+    <message>
+        <source>MP4 Video</source>
+        <translation>Vídeo MP4</translation>
+    </message>
+    <message>
+        <source>AVI Video</source>
+        <translation>Vídeo AVI</translation>
+    </message>
+    <message>
+        <source>MKV Video</source>
+        <translation>Vídeo MKV</translation>
+    </message>
+    <message>
+        <source>M4V Video</source>
+        <translation>Vídeo M4V</translation>
+    </message>
+    <message>
+        <source>WMV Video</source>
+        <translation>Vídeo WMV</translation>
+    </message>
+    <message>
+        <source>ASF Video</source>
+        <translation>Vídeo ASF</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Vídeo Flash</translation>
+    </message>
+    <message>
+        <source>Flash Movie</source>
+        <translation>Filme Flash</translation>
+    </message>
+    <message>
+        <source>3GP Video</source>
+        <translation>Vídeo 3GP</translation>
+    </message>
+    <message>
+        <source>3G2 Video</source>
+        <translation>Vídeo 3G2</translation>
+    </message>
+    <message>
+        <source>DV Video</source>
+        <translation>Vídeo DV</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>Áudio MP3</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>Áudio AAC</translation>
+    </message>
+    <message>
+        <source>M4A Audio</source>
+        <translation>Áudio M4A</translation>
+    </message>
+    <message>
+        <source>WAV Audio</source>
+        <translation>Áudio WAV</translation>
+    </message>
+    <message>
+        <source>WMA Audio</source>
+        <translation>Áudio WMA</translation>
+    </message>
+    <message>
+        <source>FLAC Audio</source>
+        <translation>Áudio FLAC</translation>
+    </message>
+    <message>
+        <source>MKA Audio</source>
+        <translation>Áudio MKA</translation>
+    </message>
+    <message>
+        <source>AIFF Audio</source>
+        <translation>Áudio AIFF</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Áudio Opus</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K</source>
+        <translation>Smart TV 4K</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p</source>
+        <translation>Smart TV 1080p</translation>
+    </message>
+    <message>
+        <source>Vertical 9:16</source>
+        <translation>Vertical 9:16</translation>
+    </message>
+    <message>
+        <source>Messaging</source>
+        <translation>Mensagens</translation>
     </message>
 </context>
 <context>

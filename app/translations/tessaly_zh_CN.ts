@@ -1568,6 +1568,10 @@
         <source>Other</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>Web</source>
+        <translation>网络</translation>
+    </message>
 </context>
 <context>
     <name>CompletionQuestion</name>
@@ -3171,6 +3175,105 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>TileCaptions</name>
+    <message>
+        <source>MP4 Video</source>
+        <translation>MP4 视频</translation>
+    </message>
+    <message>
+        <source>AVI Video</source>
+        <translation>AVI 视频</translation>
+    </message>
+    <message>
+        <source>MKV Video</source>
+        <translation>MKV 视频</translation>
+    </message>
+    <message>
+        <source>M4V Video</source>
+        <translation>M4V 视频</translation>
+    </message>
+    <message>
+        <source>WMV Video</source>
+        <translation>WMV 视频</translation>
+    </message>
+    <message>
+        <source>ASF Video</source>
+        <translation>ASF 视频</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash 视频</translation>
+    </message>
+    <message>
+        <source>Flash Movie</source>
+        <translation>Flash 影片</translation>
+    </message>
+    <message>
+        <source>3GP Video</source>
+        <translation>3GP 视频</translation>
+    </message>
+    <message>
+        <source>3G2 Video</source>
+        <translation>3G2 视频</translation>
+    </message>
+    <message>
+        <source>DV Video</source>
+        <translation>DV 视频</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>MP3 音频</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>AAC 音频</translation>
+    </message>
+    <message>
+        <source>M4A Audio</source>
+        <translation>M4A 音频</translation>
+    </message>
+    <message>
+        <source>WAV Audio</source>
+        <translation>WAV 音频</translation>
+    </message>
+    <message>
+        <source>WMA Audio</source>
+        <translation>WMA 音频</translation>
+    </message>
+    <message>
+        <source>FLAC Audio</source>
+        <translation>FLAC 音频</translation>
+    </message>
+    <message>
+        <source>MKA Audio</source>
+        <translation>MKA 音频</translation>
+    </message>
+    <message>
+        <source>AIFF Audio</source>
+        <translation>AIFF 音频</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Opus 音频</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K</source>
+        <translation>智能电视 4K</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p</source>
+        <translation>智能电视 1080p</translation>
+    </message>
+    <message>
+        <source>Vertical 9:16</source>
+        <translation>竖屏 9:16</translation>
+    </message>
+    <message>
+        <source>Messaging</source>
+        <translation>即时通讯</translation>
     </message>
 </context>
 <context>
