@@ -1,5 +1,6 @@
 #include "TForm_Convert.h"
 
+#include "CaptionRoom.h"
 #include "ProgressListPainter.h"
 #include "ProgressListText.h"
 
@@ -108,6 +109,15 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     Button_SP->setGeometry(420, 320, 80, 26);
     Button_cancel = new QPushButton(tr("Cancel"), this);
     Button_cancel->setGeometry(510, 320, 80, 26);
+    // A translated caption longer than the design's room widens its own
+    // button, the row keeping its right edge; the Start / Pause button has
+    // room for the longest of the captions it takes.
+    for (const ConvertState state :
+        { ConvertState::Start, ConvertState::Running, ConvertState::Paused, ConvertState::Finished }) {
+        Button_SP->setText(ButtonCaption(state));
+        tessaly::widgets::MakeRoomForCaptions({ Button_cancel, Button_SP, Button2 }, tessaly::widgets::RowEnd::Right);
+    }
+    Button_SP->setText(ButtonCaption(ConvertState::Start));
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
