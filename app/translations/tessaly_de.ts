@@ -1631,7 +1631,7 @@
     </message>
     <message>
         <source>Blur</source>
-        <translation>Weichzeichnen</translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Sharpen</source>
@@ -2558,7 +2558,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2623,6 +2623,11 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

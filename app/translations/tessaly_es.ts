@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <source>Old Film</source>
-        <translation>Película antigua</translation>
+        <translation>Cine antiguo</translation>
     </message>
     <message>
         <source>Red</source>
@@ -2558,7 +2558,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2623,6 +2623,11 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>Position</source>
         <translation>Posición</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>Ir</translation>
     </message>
 </context>
 <context>

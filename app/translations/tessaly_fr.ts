@@ -2558,7 +2558,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2623,6 +2623,11 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2624,6 +2624,11 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
         <source>Position</source>
         <translation>Posição</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TForm_crop</name>

@@ -2624,6 +2624,11 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
         <source>Position</source>
         <translation>位置</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>TForm_crop</name>
