@@ -236,12 +236,13 @@ TEST_P(TaskPathTest, ThePanelAndTheConverterGiveTheSameOptions)
     EXPECT_EQ(compared, static_cast<int>(catalog.size() * std::size(kChoiceCases)));
     // The cases pick words ("Keep original", "Disable", "Lowest"), so a
     // language that kept them English would not be tested here.
-    if (GetParam() != "en")
+    if (GetParam() != "en") {
         EXPECT_GT(translatedPicks, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TaskPathTest, ::testing::Values("en", "de", "fr", "es", "pt_BR", "zh_CN"),
-    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+    [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
 
 } // namespace
 } // namespace tessaly
