@@ -146,8 +146,16 @@ std::int64_t SmallestFitSize(const TTree& task)
     const SecondCost cost = CostOf(task);
     const double bytes = seconds * (static_cast<double>(kLeastFitVideoBitRateBps) + cost.audioBits + cost.overheadBits)
         / 8 * (1 + cost.share);
-    const auto megabytes = static_cast<std::int64_t>(std::ceil(bytes / kBytesPerMegabyte));
-    return std::max<std::int64_t>(megabytes, 1) * kBytesPerMegabyte;
+    // Named in tenths of a megabyte: a short clip fits well in half of one.
+    // The bytes are those of the tenths as the user writes them back
+    // (ReadFileSize rounds to whole bytes), so the size named is never
+    // refused itself.
+    constexpr double kTenth = kBytesPerMegabyte / 10.0;
+    const auto tenthBytes = [](std::int64_t tenths) { return std::llround(static_cast<double>(tenths) * kTenth); };
+    auto tenths = std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(bytes / kTenth)), 1);
+    while (FitVideoBitRate(task, tenthBytes(tenths)) < kLeastFitVideoBitRateBps && seconds > 0)
+        ++tenths;
+    return tenthBytes(tenths);
 }
 
 std::optional<std::string> FitSizeRefusal(const TTree& task)

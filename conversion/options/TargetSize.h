@@ -22,7 +22,7 @@ inline constexpr std::int64_t kLeastFitVideoBitRateBps = 100000;
 // length.
 std::int64_t FitVideoBitRate(const TTree& task, std::int64_t sizeBytes);
 
-// The smallest size, in whole megabytes, that leaves the video
+// The smallest size, in tenths of a megabyte, that leaves the video
 // kLeastFitVideoBitRateBps.
 std::int64_t SmallestFitSize(const TTree& task);
 

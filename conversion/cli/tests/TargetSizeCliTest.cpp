@@ -85,10 +85,13 @@ TEST(TargetSize, ASizeTooSmallIsRefusedWithTheSmallestSensibleOne)
     const ProgramRun small = Convert(folder, "-p 0 --target-size 0.3MB -o '" + output.string() + "' source-240.mp4");
     EXPECT_EQ(small.status, 2);
     EXPECT_NE(small.err.find("source-240.mp4: The size 0.3 MB is too small for 0:00:20 of video: the smallest "
-                             "sensible size is 1 MB"),
+                             "sensible size is 0.6 MB"),
         std::string::npos)
         << small.err;
     EXPECT_FALSE(fs::exists(output)) << "nothing made for a refused batch";
+    // The size named is one the converter takes.
+    const ProgramRun named = Convert(folder, "-p 0 --target-size 0.6MB --dry-run source-240.mp4");
+    EXPECT_EQ(named.status, 0) << named.err;
 
     const ProgramRun unreadable = Convert(folder, "-p 0 --target-size 700XB source-240.mp4");
     EXPECT_EQ(unreadable.status, 2);
