@@ -177,7 +177,8 @@ std::optional<std::string> FitSizeRefusal(const TTree& task)
         + " kbit/s of video with the audio).";
 }
 
-std::optional<std::string> PassOptions(std::string_view encoder, int pass, const std::string& prefix)
+std::optional<std::string> PassOptions(
+    std::string_view encoder, int pass, const std::string& prefix, std::string_view x265Settings)
 {
     // The encoders whose rate control takes a first pass's statistics in
     // the libraries' builds we run on: x264 and x265 by their own files,
@@ -195,8 +196,9 @@ std::optional<std::string> PassOptions(std::string_view encoder, int pass, const
     if (encoder == "libx265") {
         if (prefix.find(':') != std::string::npos)
             return std::nullopt;
+        const std::string before = x265Settings.empty() ? std::string() : std::string(x265Settings) + ":";
         return "-passlogfile " + word(prefix) + " -x265-params "
-            + word("pass=" + number + ":stats=" + prefix + "-0.log");
+            + word(before + "pass=" + number + ":stats=" + prefix + "-0.log");
     }
     if (std::find(kStatisticsEncoders.begin(), kStatisticsEncoders.end(), encoder) == kStatisticsEncoders.end())
         return std::nullopt;

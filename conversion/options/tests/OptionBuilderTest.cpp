@@ -161,6 +161,81 @@ TEST_F(PaddedWidescreen, ThreadDemand)
     }
 }
 
+// Every encoder gets the batch's share of the processors by the option it
+// takes it from; a copy, an audio output and a single processor get none.
+TEST_F(PaddedWidescreen, EachEncoderGetsItsShareOfTheProcessors)
+{
+    const struct {
+        const char* name;
+        std::function<void(TTree&)> change;
+        int processors;
+        const char* share; // empty: no thread option at all
+    } cases[] = {
+        { "x264", [](TTree&) {}, 4, "-threads 3" },
+        { "x265 sizes its pool by its own settings", [](TTree& t) { t.VideoEncoder = "H265"; }, 4,
+            "-x265-params pools=3" },
+        { "SVT-AV1 takes its processors by its own settings",
+            [](TTree& t) {
+                t.OutputExt = ".mkv";
+                t.VideoEncoder = "AV1";
+            },
+            4, "-svtav1-params lp=3" },
+        { "VP9",
+            [](TTree& t) {
+                t.OutputExt = ".webm";
+                t.VideoEncoder = "VP9";
+            },
+            4, "-threads 3" },
+        { "MPEG-4",
+            [](TTree& t) {
+                t.OutputExt = ".avi";
+                t.VideoEncoder = "MPEG4";
+            },
+            4, "-threads 3" },
+        { "a copied stream",
+            [](TTree& t) {
+                t.OutputExt = ".avi";
+                t.SourceVideoCodec = "msmpeg4v2";
+                t.VideoBitRate = t.FrameRate = -1;
+                t.TargetWidth = t.TargetHeight = -1;
+            },
+            4, "" },
+        { "an audio output", [](TTree& t) { t.TargetWidth = t.TargetHeight = 0; }, 4, "" },
+        { "one processor", [](TTree& t) { t.VideoEncoder = "H265"; }, 1, "" },
+    };
+    for (const auto& c : cases) {
+        TTree task = PaddedWidescreenTask();
+        c.change(task);
+        BuilderSettings settings = settings_;
+        settings.EncoderThreads = 3;
+        BuilderState state;
+        const std::string text
+            = BuildOutputOptions(task, settings, FakeMediaLookup(false, c.processors), state).OptionText;
+        const std::string share = c.share;
+        if (!share.empty()) {
+            EXPECT_EQ(Occurrences(text, " " + share), 1u) << c.name << ":" << text;
+        }
+        const std::size_t threadOptions
+            = Occurrences(text, "-threads ") + Occurrences(text, "pools=") + Occurrences(text, "lp=");
+        EXPECT_EQ(threadOptions, share.empty() ? 0u : 1u) << c.name << ":" << text;
+    }
+
+    // With two passes, x265 takes its pool with each pass's settings in one
+    // list: a second list would replace the first.
+    TTree fitted = PaddedWidescreenTask();
+    fitted.VideoEncoder = "H265";
+    fitted.FitSizeBytes = 20 * 1048576;
+    BuilderSettings settings = settings_;
+    settings.EncoderThreads = 3;
+    BuilderState state;
+    const TOutputOptions out = BuildOutputOptions(fitted, settings, FakeMediaLookup(false, 4), state);
+    EXPECT_EQ(Occurrences(out.OptionText, "-x265-params"), 1u) << out.OptionText;
+    EXPECT_NE(out.OptionText.find("-x265-params pools=3:pass=2:stats="), std::string::npos) << out.OptionText;
+    EXPECT_EQ(Occurrences(out.FirstPassOptionText, "-x265-params"), 1u) << out.FirstPassOptionText;
+    EXPECT_NE(out.FirstPassOptionText.find("-x265-params pools=3:pass=1:stats="), std::string::npos)
+        << out.FirstPassOptionText;
+}
+
 struct BuilderCase {
     const char* name;
     std::function<void(TTree&, BuilderSettings&)> setup;

@@ -206,9 +206,9 @@ TEST_F(FitOptions, WhenThereIsOnePassOrNone)
                 t.OutputExt = ".mkv";
                 t.VideoEncoder = "AV1";
             },
-            { "-c:v libsvtav1", "-b:v 68" }, { "-pass", "-x265-params" }, false },
+            { "-c:v libsvtav1", "-b:v 68", "-svtav1-params lp=4" }, { "-pass", "-x265-params" }, false },
         { "x265 keeps its statistics by its own settings", [](TTree& t, BuilderSettings&) { t.VideoEncoder = "H265"; },
-            { "-x265-params pass=2:stats=" }, { "-pass " }, true },
+            { "-x265-params pools=4:pass=2:stats=" }, { "-pass ", "-threads" }, true },
         { "VBR keeps its quantiser",
             [](TTree&, BuilderSettings& s) {
                 s.VbrChecked = true;
