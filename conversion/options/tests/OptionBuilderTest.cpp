@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <locale>
 #include <string>
@@ -234,6 +235,46 @@ TEST_F(PaddedWidescreen, EachEncoderGetsItsShareOfTheProcessors)
     EXPECT_EQ(Occurrences(out.FirstPassOptionText, "-x265-params"), 1u) << out.FirstPassOptionText;
     EXPECT_NE(out.FirstPassOptionText.find("-x265-params pools=3:pass=1:stats="), std::string::npos)
         << out.FirstPassOptionText;
+}
+
+// A rate the user picks is the rate written, up to what the encoder takes;
+// lowered, the task says so. A rate taken from the source stays within the
+// container's bounds.
+TEST_F(PaddedWidescreen, APickedAudioRateIsWrittenUpToWhatTheEncoderTakes)
+{
+    const struct {
+        const char* ext;
+        const char* encoder;
+        std::int64_t picked; // -1: the source's, 640 kbit/s
+        const char* written;
+        bool notice;
+    } cases[] = {
+        { ".mkv", "AC3", 448000, "-b:a 448k", false },
+        { ".mkv", "", 384000, "-b:a 384k", false }, // AC-3 by default
+        { ".mkv", "AAC", 448000, "-b:a 448k", false },
+        { ".mp3", "MP3", 320000, "-b:a 320k", false },
+        { ".mkv", "MP3", 448000, "-b:a 320k", true },
+        { ".mpg", "MP2", 224000, "-b:a 224k", false },
+        { ".mpg", "MP2", 448000, "-b:a 384k", true },
+        { ".mkv", "AC3", -1, "-b:a 256k", false },
+        { ".mp4", "AAC", -1, "-b:a 256k", false },
+    };
+    for (const auto& c : cases) {
+        TTree task = PaddedWidescreenTask();
+        task.OutputExt = c.ext;
+        task.AudioEncoder = c.encoder;
+        task.AudioBitRate = c.picked;
+        task.SourceAudioBitRate = 640000;
+        BuilderState state;
+        const TOutputOptions out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), state);
+        const std::string label = std::string(c.ext) + " " + c.encoder + " " + std::to_string(c.picked);
+        EXPECT_EQ(Occurrences(out.OptionText, "-b:a "), 1u) << label << ":" << out.OptionText;
+        EXPECT_NE(out.OptionText.find(std::string(" ") + c.written + " "), std::string::npos)
+            << label << ":" << out.OptionText;
+        const bool noticed = std::any_of(out.Notices.begin(), out.Notices.end(),
+            [](const std::string& notice) { return notice.find("the most the") != std::string::npos; });
+        EXPECT_EQ(noticed, c.notice) << label;
+    }
 }
 
 struct BuilderCase {
