@@ -33,6 +33,11 @@ TForm_About::TForm_About(tessaly::platform::Shell& shell, QWidget* parent)
     connect(&Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+std::vector<tessaly::widgets::PaintedWord> TForm_About::Tagline()
+{
+    return { { tr("Video and audio converter"), QRectF(100, 56, 260, 20), 12, false, QColor(0xb9, 0xb9, 0xb9) } };
+}
+
 QColor TForm_About::AddressColour(bool pointed)
 {
     return pointed ? QColor(185, 207, 252) : QColor(115, 137, 202);

@@ -2,6 +2,7 @@
 // The About box: the program's version and the support and web addresses,
 // which open in the desktop's mail program and browser.
 
+#include "PaintedWords.h"
 #include "TLumoImage.h"
 #include "shell/Shell.h"
 
@@ -9,6 +10,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 class TForm_About : public QDialog {
     Q_OBJECT
@@ -36,5 +39,9 @@ public:
 private:
     static void SetColour(QLabel& label, const QColor& colour);
 
+    // The tagline under the program's name on the background.
+    static std::vector<tessaly::widgets::PaintedWord> Tagline();
+
     tessaly::platform::Shell& shell_;
+    tessaly::widgets::PaintedWordsLayer tagline_ { *this, Tagline() };
 };

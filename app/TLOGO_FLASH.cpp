@@ -1,19 +1,41 @@
 #include "TLOGO_FLASH.h"
 
+#include "ScaledPicture.h"
+#include "mainwindow/HelpLinks.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 
 namespace {
 
+// The logo for the screen's pixel ratio (its 2x twin on a scaled screen),
+// drawn at the splash's size.
 QImage LoadLogo(const QString& file)
 {
-    QImage logo(file);
+    QImage logo = tessaly::widgets::LoadScaledPicture(file);
     if (logo.isNull()) {
         logo = QImage(kSplashLogoSize, QImage::Format_RGB32);
         logo.fill(QColor(0x16, 0x1e, 0x2c));
     }
-    return logo.scaled(kSplashLogoSize);
+    const qreal ratio = logo.devicePixelRatio();
+    if (logo.deviceIndependentSize() != QSizeF(kSplashLogoSize)) {
+        logo = logo.scaled(kSplashLogoSize * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        logo.setDevicePixelRatio(ratio);
+    }
+    return logo;
+}
+
+// The tagline under the name and the version at the bottom right, where
+// the logo leaves room for them.
+std::vector<tessaly::widgets::PaintedWord> SplashWords()
+{
+    const QColor dim(0xb9, 0xb9, 0xb9);
+    return {
+        { TLOGO_FLASH::tr("Video and audio converter"), QRectF(162, 140, 280, 22), 13, false, dim },
+        { TLOGO_FLASH::tr("Version %1").arg(QString::fromUtf8(kProgramVersion)), QRectF(0, 200, 436, 18), 11, false,
+            dim, Qt::AlignRight | Qt::AlignVCenter },
+    };
 }
 
 } // namespace
@@ -21,6 +43,7 @@ QImage LoadLogo(const QString& file)
 TLOGO_FLASH::TLOGO_FLASH(const QString& logoFile, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
     , Image1(LoadLogo(logoFile))
+    , words_(*this, SplashWords())
 {
     setObjectName(QStringLiteral("LOGO_FLASH"));
     setWindowTitle(QStringLiteral("LOGO"));

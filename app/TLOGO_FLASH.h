@@ -3,6 +3,7 @@
 // shortens the fade-in or the hold. It is shown modally before the main
 // window, with the hourglass cursor while it is up.
 
+#include "PaintedWords.h"
 #include "SplashFade.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ private:
 
     SplashFade fade_;
     QImage Image1;
+    tessaly::widgets::PaintedWordsLayer words_;
     QTimer Timer1;
     QTimer Timer2;
     bool cursorSet_ = false;

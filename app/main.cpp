@@ -5,9 +5,9 @@
 
 #include "startup/CommandLineFiles.h"
 #include "startup/ProgramEntry.h"
-#include "startup/StartLanguage.h"
 
 #include "instance/LocalInstanceGuard.h"
+#include "language/StartLanguage.h"
 #include "language/UiLanguage.h"
 #include "tessaly/common/PathBytes.h"
 
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     programFolder.makeUserFolders();
     // Before the first window, which takes its texts as it is made.
     tessaly::platform::InstalledLanguage language;
-    language.Install(programFolder.path(), StartLanguage(programFolder));
+    language.Install(programFolder.path(), tessaly::platform::StartLanguage(programFolder));
     // From argv, which QApplication has left the arguments it does not take:
     // arguments() would replace the bytes of a name that are not UTF-8.
     QStringList arguments;

@@ -263,6 +263,12 @@ void TForm1::RunCompletionAction()
     QMessageBox tip(QMessageBox::NoIcon, tr("Tip"), text.replace(QLatin1Char('\r'), QLatin1Char('\n')),
         QMessageBox::Yes | QMessageBox::No, progress);
     tip.setObjectName(QStringLiteral("Tip"));
+    // Done tasks over sources cut short: the user learns which files seem
+    // incomplete before opening what was written from them.
+    if (const QString notices = tessaly::progress::CutShortNoticesText(Batch->CutShortSources()); !notices.isEmpty()) {
+        tip.setIcon(QMessageBox::Warning);
+        tip.setInformativeText(notices);
+    }
     if (tip.exec() == QMessageBox::Yes)
         OpenDestination();
 }

@@ -6,6 +6,7 @@
 #include "AppWindows.h"
 #include "IniFile.h"
 #include "PanelRules.h"
+#include "ShownProfileTexts.h"
 #include "TForm_SavePro.h"
 #include "TForm_seting.h"
 #include "mainwindow/MainWindowParts.h"
@@ -29,7 +30,8 @@ void TForm1::SaveProfileAs()
     if (task.ProfileIndex < static_cast<std::int32_t>(ProfileCatalog.size())
         && tessaly::panel::ShowsSmartFit(ProfileCatalog[static_cast<std::size_t>(task.ProfileIndex)], task))
         task.TargetWidth = task.TargetHeight = -1;
-    const std::optional<QString> name = windows_->Form_SavePro->AskName(QString::fromStdString(task.ProfileName));
+    const std::optional<QString> name
+        = windows_->Form_SavePro->AskName(tessaly::profiles::ShownTaskProfileName(task, CatalogCount));
     if (!name)
         return;
     try {

@@ -12,6 +12,7 @@
 #include "ProfileMenu.h"
 #include "ProgramCatalog.h"
 #include "SetupKeys.h"
+#include "ShownProfileTexts.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TFFPlayer.h"
@@ -160,6 +161,9 @@ CreationOutcome RunCreationSteps(const StartupDoors& doors)
     }
     doors.catalog = std::move(prepared.catalog.profiles);
     doors.catalogCount = prepared.catalogCount;
+    form.TaskList1.Model().SetProfileCaption([&lastShipped = doors.catalogCount](const TTree& task) {
+        return tessaly::profiles::ShownTaskProfileName(task, lastShipped);
+    });
 
     const ChoiceSteps steps = ChoiceStepsFor(doors);
     BuildChooser(doors, steps);

@@ -1,4 +1,4 @@
-// Renders the main window (empty, with four made-up tasks, and playing a
+// Renders the splash, the main window (empty, with four made-up tasks, and playing a
 // generated test clip through the engine's player), the clip's information
 // window, the About box, the preferences dialog, the progress window (with a
 // made-up batch), the popup profile menu, the profile settings dialog and
@@ -10,7 +10,8 @@
 //   take_screenshots <built program folder> <output folder>
 //
 // The windows run from a scratch program folder inside the output folder
-// that links the built one's files, so the settings they write stay there.
+// that links the built one's files, so the settings they write stay there,
+// and speak the language the program would choose (LANGUAGE=de ...).
 
 #include "AppWindows.h"
 #include "ListedSource.h"
@@ -24,7 +25,10 @@
 #include "TForm_effect.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
+#include "TLOGO_FLASH.h"
 #include "ToolWindowDriving.h"
+#include "language/StartLanguage.h"
+#include "language/UiLanguage.h"
 #include "mainwindow/testing/MainWindowAccess.h"
 
 #include <QApplication>
@@ -50,7 +54,8 @@ bool LinkProgramFiles(const fs::path& built, const fs::path& scratch)
     std::error_code error;
     fs::remove_all(scratch, error);
     fs::create_directories(scratch, error);
-    for (const char* name : { "LibAV", "format.dat", "pictures", "Help.html", "Complete.wav", "data" }) {
+    for (const char* name :
+        { "LibAV", "format.dat", "pictures", "Help.html", "Complete.wav", "data", "translations" }) {
         if (!fs::exists(built / name))
             continue;
         fs::create_symlink(built / name, scratch / name, error);
@@ -359,7 +364,11 @@ int main(int argc, char* argv[])
     if (!LinkProgramFiles(built, scratch))
         return 1;
 
-    AppWindows windows { tessaly::settings::ProgramFolder(scratch) };
+    // In the language the program would speak here (LANGUAGE=de and so on).
+    const tessaly::settings::ProgramFolder programFolder(scratch);
+    tessaly::platform::InstalledLanguage language;
+    language.Install(scratch, tessaly::platform::StartLanguage(programFolder));
+    AppWindows windows { programFolder };
     if (windows.TerminateRequested()) {
         std::cerr << "the program did not start from " << built << "\n";
         return 1;
@@ -370,6 +379,7 @@ int main(int argc, char* argv[])
     saved = SaveWithMenu(form, output / "main-window-menu.png") && saved;
     AddPictureTasks(form);
     saved = Save(form, output / "main-window-tasks.png") && saved;
+    saved = Save(*windows.LOGO_FLASH, output / "splash.png") && saved;
     saved = Save(*windows.Form_About, output / "about.png") && saved;
     saved = Save(*windows.Form_Preferences, output / "preferences.png") && saved;
     saved = SaveProgressWindow(*windows.Form_Convert, output / "progress.png") && saved;

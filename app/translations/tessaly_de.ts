@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>die Konvertierung endete mit einem Fehler.</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 endete bei %2 von %3: die Datei scheint abgeschnitten zu sein</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -138,6 +142,1337 @@
     <message>
         <source>VBR quality</source>
         <translation>VBR-Qualität</translation>
+    </message>
+</context>
+<context>
+    <name>Catalog</name>
+    <message>
+        <source>MP4 Video (H.264)</source>
+        <translation>MP4-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.264 video and AAC audio. Plays almost everywhere: computers, phones, tablets and TVs.</source>
+        <translation>MPEG-4-Datei mit H.264-Video und AAC-Audio. Läuft fast überall: Computer, Handys, Tablets und Fernseher.</translation>
+    </message>
+    <message>
+        <source>AVI Video (XviD)</source>
+        <translation>AVI-Video (XviD)</translation>
+    </message>
+    <message>
+        <source>AVI file with MPEG-4 (XviD) video and MP3 audio, for media players and older set-top boxes.</source>
+        <translation>AVI-Datei mit MPEG-4-Video (XviD) und MP3-Audio, für Mediaplayer und ältere Set-Top-Boxen.</translation>
+    </message>
+    <message>
+        <source>AVI Video (DivX compatible)</source>
+        <translation>AVI-Video (DivX-kompatibel)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video tagged as DivX with MP3 audio, for DVD players that carry the DivX logo.</source>
+        <translation>Als DivX gekennzeichnetes MPEG-4-Video mit MP3-Audio, für DVD-Player mit DivX-Logo.</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.264)</source>
+        <translation>MKV-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.264 video and Dolby Digital audio. Keeps subtitles and several audio tracks.</source>
+        <translation>Matroska-Datei mit H.264-Video und Dolby-Digital-Audio. Behält Untertitel und mehrere Tonspuren.</translation>
+    </message>
+    <message>
+        <source>QuickTime MOV (H.264)</source>
+        <translation>QuickTime MOV (H.264)</translation>
+    </message>
+    <message>
+        <source>QuickTime movie with H.264 video and AAC audio, for Mac computers and video editors.</source>
+        <translation>QuickTime-Film mit H.264-Video und AAC-Audio, für Mac-Computer und Videoschnittprogramme.</translation>
+    </message>
+    <message>
+        <source>M4V Video (H.264)</source>
+        <translation>M4V-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video in the M4V container used by media libraries and portable players.</source>
+        <translation>MPEG-4-Video im M4V-Container, den Medienbibliotheken und tragbare Player verwenden.</translation>
+    </message>
+    <message>
+        <source>WMV Video (Windows Media)</source>
+        <translation>WMV-Video (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video 8 with Windows Media Audio, for Windows Media Player and many TVs.</source>
+        <translation>Windows Media Video 8 mit Windows Media Audio, für den Windows Media Player und viele Fernseher.</translation>
+    </message>
+    <message>
+        <source>ASF Video (Windows Media)</source>
+        <translation>ASF-Video (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Advanced Systems Format with MPEG-4 version 3 video and Windows Media Audio, for streaming on older Windows systems.</source>
+        <translation>Advanced Systems Format mit MPEG-4-Video Version 3 und Windows Media Audio, zum Streamen auf älteren Windows-Systemen.</translation>
+    </message>
+    <message>
+        <source>MPEG-1 Video</source>
+        <translation>MPEG-1-Video</translation>
+    </message>
+    <message>
+        <source>MPEG-1 program stream with MPEG audio. Small, simple and readable by nearly every player.</source>
+        <translation>MPEG-1-Programmstream mit MPEG-Audio. Klein, einfach und von fast jedem Player lesbar.</translation>
+    </message>
+    <message>
+        <source>MPEG-2 Video</source>
+        <translation>MPEG-2-Video</translation>
+    </message>
+    <message>
+        <source>MPEG-2 program stream with MPEG audio, the format of digital TV and DVD editing.</source>
+        <translation>MPEG-2-Programmstream mit MPEG-Audio, das Format von Digitalfernsehen und DVD-Bearbeitung.</translation>
+    </message>
+    <message>
+        <source>FLV Video (Flash)</source>
+        <translation>FLV-Video (Flash)</translation>
+    </message>
+    <message>
+        <source>Flash video with Sorenson H.263 video and MP3 audio, for web pages and Flash players.</source>
+        <translation>Flash-Video mit Sorenson-H.263-Video und MP3-Audio, für Webseiten und Flash-Player.</translation>
+    </message>
+    <message>
+        <source>SWF Video (Flash movie)</source>
+        <translation>SWF-Video (Flash-Film)</translation>
+    </message>
+    <message>
+        <source>Flash movie file that a browser plug-in plays directly, with Flash video and MP3 audio.</source>
+        <translation>Flash-Filmdatei, die ein Browser-Plug-in direkt abspielt, mit Flash-Video und MP3-Audio.</translation>
+    </message>
+    <message>
+        <source>3GP Video (phones)</source>
+        <translation>3GP-Video (Handys)</translation>
+    </message>
+    <message>
+        <source>3GPP video for basic mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>3GPP-Video für einfache Handys, mit MPEG-4-Video und schmalbandigem AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>3G2 Video (CDMA phones)</source>
+        <translation>3G2-Video (CDMA-Handys)</translation>
+    </message>
+    <message>
+        <source>3GPP2 video for CDMA mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>3GPP2-Video für CDMA-Handys, mit MPEG-4-Video und schmalbandigem AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>DV Video (PAL)</source>
+        <translation>DV-Video (PAL)</translation>
+    </message>
+    <message>
+        <source>Digital Video as recorded by camcorders, 720×576 at 25 frames per second, for tape and video editing.</source>
+        <translation>Digital Video wie von Camcordern aufgenommen, 720×576 mit 25 Bildern pro Sekunde, für Band und Videoschnitt.</translation>
+    </message>
+    <message>
+        <source>Ogg Theora Video</source>
+        <translation>Ogg-Theora-Video</translation>
+    </message>
+    <message>
+        <source>Free and open Ogg file with Theora video and Vorbis audio, played by browsers and free players.</source>
+        <translation>Freie und offene Ogg-Datei mit Theora-Video und Vorbis-Audio, abgespielt von Browsern und freien Playern.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC)</source>
+        <translation>MP4-Video (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.265/HEVC video, about half the size of H.264 at the same quality, tagged so that phones, tablets and Mac computers play it, with AAC audio.</source>
+        <translation>MPEG-4-Datei mit H.265/HEVC-Video, etwa halb so groß wie H.264 bei gleicher Qualität, gekennzeichnet für Handys, Tablets und Mac-Computer, mit AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.265/HEVC)</source>
+        <translation>MKV-Video (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.265/HEVC video and AAC audio; keeps subtitles and several audio tracks.</source>
+        <translation>Matroska-Datei mit H.265/HEVC-Video und AAC-Audio; behält Untertitel und mehrere Tonspuren.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (AV1)</source>
+        <translation>MP4-Video (AV1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with AV1 video, the free codec of browsers and streaming services, and AAC audio.</source>
+        <translation>MPEG-4-Datei mit AV1-Video, dem freien Codec der Browser und Streamingdienste, und AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1)</source>
+        <translation>MKV-Video (AV1)</translation>
+    </message>
+    <message>
+        <source>Matroska file with AV1 video and Opus audio: small files of high quality for computers and media players.</source>
+        <translation>Matroska-Datei mit AV1-Video und Opus-Audio: kleine Dateien hoher Qualität für Computer und Mediaplayer.</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP9)</source>
+        <translation>WebM-Video (VP9)</translation>
+    </message>
+    <message>
+        <source>WebM file with VP9 video and Opus audio, played by every browser and by video sites.</source>
+        <translation>WebM-Datei mit VP9-Video und Opus-Audio, abgespielt von jedem Browser und von Videoportalen.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC 10-bit)</source>
+        <translation>MP4-Video (H.265/HEVC 10 Bit)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with 10-bit H.265/HEVC video, which keeps the depth of HDR and 10-bit camera video, tagged for Apple players, with AAC audio.</source>
+        <translation>MPEG-4-Datei mit 10-Bit-H.265/HEVC-Video, das die Farbtiefe von HDR- und 10-Bit-Kameravideo behält, gekennzeichnet für Apple-Player, mit AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1 10-bit)</source>
+        <translation>MKV-Video (AV1 10 Bit)</translation>
+    </message>
+    <message>
+        <source>Matroska file with 10-bit AV1 video and Opus audio, keeping the depth of HDR and 10-bit camera video.</source>
+        <translation>Matroska-Datei mit 10-Bit-AV1-Video und Opus-Audio, die die Farbtiefe von HDR- und 10-Bit-Kameravideo behält.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>MP3-Audio</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 128 kbps, playable on every computer, phone and music player.</source>
+        <translation>MP3-Ton mit 128 kbps, abspielbar auf jedem Computer, Handy und Musikplayer.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio (High Quality)</source>
+        <translation>MP3-Audio (hohe Qualität)</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 320 kbps, the highest MP3 quality, for music collections.</source>
+        <translation>MP3-Ton mit 320 kbps, die höchste MP3-Qualität, für Musiksammlungen.</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>AAC-Audio</translation>
+    </message>
+    <message>
+        <source>Advanced Audio Coding sound, better than MP3 at the same size.</source>
+        <translation>Advanced Audio Coding, besser als MP3 bei gleicher Größe.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC)</source>
+        <translation>M4A-Audio (AAC)</translation>
+    </message>
+    <message>
+        <source>AAC sound in an MPEG-4 file, the format of music libraries and portable players.</source>
+        <translation>AAC-Ton in einer MPEG-4-Datei, das Format von Musikbibliotheken und tragbaren Playern.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (Apple Lossless)</source>
+        <translation>M4A-Audio (Apple Lossless)</translation>
+    </message>
+    <message>
+        <source>Apple Lossless sound in an MPEG-4 file: exact copies of the original, about half the size of WAV.</source>
+        <translation>Apple-Lossless-Ton in einer MPEG-4-Datei: exakte Kopien des Originals, etwa halb so groß wie WAV.</translation>
+    </message>
+    <message>
+        <source>AC3 Audio (Dolby Digital)</source>
+        <translation>AC3-Audio (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>Dolby Digital sound with up to six channels, for home cinema and DVD authoring.</source>
+        <translation>Dolby-Digital-Ton mit bis zu sechs Kanälen, für Heimkino und DVD-Authoring.</translation>
+    </message>
+    <message>
+        <source>WAV Audio (PCM)</source>
+        <translation>WAV-Audio (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed 16-bit sound: no loss at all, for editing and burning audio CDs.</source>
+        <translation>Unkomprimierter 16-Bit-Ton: überhaupt kein Verlust, zum Bearbeiten und Brennen von Audio-CDs.</translation>
+    </message>
+    <message>
+        <source>WMA Audio (Windows Media)</source>
+        <translation>WMA-Audio (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Audio sound for Windows Media Player and many portable players.</source>
+        <translation>Windows-Media-Audio-Ton für den Windows Media Player und viele tragbare Player.</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Vorbis)</source>
+        <translation>OGG-Audio (Vorbis)</translation>
+    </message>
+    <message>
+        <source>Free Ogg Vorbis sound, compact and of high quality.</source>
+        <translation>Freier Ogg-Vorbis-Ton, kompakt und von hoher Qualität.</translation>
+    </message>
+    <message>
+        <source>FLAC Audio (lossless)</source>
+        <translation>FLAC-Audio (verlustfrei)</translation>
+    </message>
+    <message>
+        <source>Free Lossless Audio Codec: the exact original sound in about half the space of WAV.</source>
+        <translation>Free Lossless Audio Codec: der exakte Originalton auf etwa der Hälfte des Platzes von WAV.</translation>
+    </message>
+    <message>
+        <source>MKA Audio (Matroska)</source>
+        <translation>MKA-Audio (Matroska)</translation>
+    </message>
+    <message>
+        <source>Matroska audio file with Vorbis sound; holds several tracks and chapters.</source>
+        <translation>Matroska-Audiodatei mit Vorbis-Ton; fasst mehrere Spuren und Kapitel.</translation>
+    </message>
+    <message>
+        <source>AIFF Audio (PCM)</source>
+        <translation>AIFF-Audio (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Audio Interchange File Format sound, common on Mac computers.</source>
+        <translation>Unkomprimierter Ton im Audio Interchange File Format, verbreitet auf Mac-Computern.</translation>
+    </message>
+    <message>
+        <source>AU Audio (Sun)</source>
+        <translation>AU-Audio (Sun)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Sun audio file, used on Unix workstations and by Java programs.</source>
+        <translation>Unkomprimierte Sun-Audiodatei, verwendet auf Unix-Workstations und von Java-Programmen.</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Opus-Audio</translation>
+    </message>
+    <message>
+        <source>Opus sound: better than MP3 and AAC at the same size, for music, speech and podcasts.</source>
+        <translation>Opus-Ton: besser als MP3 und AAC bei gleicher Größe, für Musik, Sprache und Podcasts.</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Opus)</source>
+        <translation>OGG-Audio (Opus)</translation>
+    </message>
+    <message>
+        <source>Opus sound in an Ogg file, for players that open Ogg files by their name.</source>
+        <translation>Opus-Ton in einer Ogg-Datei, für Player, die Ogg-Dateien an ihrem Namen erkennen.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC, high quality)</source>
+        <translation>M4A-Audio (AAC, hohe Qualität)</translation>
+    </message>
+    <message>
+        <source>AAC sound at 256 kbps in an MPEG-4 file, the quality of music stores.</source>
+        <translation>AAC-Ton mit 256 kbps in einer MPEG-4-Datei, die Qualität der Musikshops.</translation>
+    </message>
+    <message>
+        <source>HD MP4 720p (H.264)</source>
+        <translation>HD MP4 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-4 with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>HD-MPEG-4 mit H.264-Video in 1280×720 und AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>HD MP4 1080p (H.264)</source>
+        <translation>HD MP4 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-4 with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>Full-HD-MPEG-4 mit H.264-Video in 1920×1080 und AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>HD AVI 720p (XviD)</source>
+        <translation>HD AVI 720p (XviD)</translation>
+    </message>
+    <message>
+        <source>High-definition AVI with MPEG-4 (XviD) video at 1280×720 and MP3 audio.</source>
+        <translation>HD-AVI mit MPEG-4-Video (XviD) in 1280×720 und MP3-Audio.</translation>
+    </message>
+    <message>
+        <source>HD AVI 1080p (XviD)</source>
+        <translation>HD AVI 1080p (XviD)</translation>
+    </message>
+    <message>
+        <source>Full HD AVI with MPEG-4 (XviD) video at 1920×1080 and MP3 audio.</source>
+        <translation>Full-HD-AVI mit MPEG-4-Video (XviD) in 1920×1080 und MP3-Audio.</translation>
+    </message>
+    <message>
+        <source>HD MKV 720p (H.264)</source>
+        <translation>HD MKV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition Matroska with H.264 video at 1280×720 and Dolby Digital audio.</source>
+        <translation>HD-Matroska mit H.264-Video in 1280×720 und Dolby-Digital-Audio.</translation>
+    </message>
+    <message>
+        <source>HD MKV 1080p (H.264)</source>
+        <translation>HD MKV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD Matroska with H.264 video at 1920×1080 and six-channel Dolby Digital audio.</source>
+        <translation>Full-HD-Matroska mit H.264-Video in 1920×1080 und sechskanaligem Dolby-Digital-Audio.</translation>
+    </message>
+    <message>
+        <source>HD MOV 720p (H.264)</source>
+        <translation>HD MOV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition QuickTime movie with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>HD-QuickTime-Film mit H.264-Video in 1280×720 und AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>HD MOV 1080p (H.264)</source>
+        <translation>HD MOV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD QuickTime movie with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>Full-HD-QuickTime-Film mit H.264-Video in 1920×1080 und AAC-Audio.</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 720p</source>
+        <translation>HD MPEG-2 720p</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-2 program stream at 1280×720 with MPEG audio, for HD TV sets and editing.</source>
+        <translation>HD-MPEG-2-Programmstream in 1280×720 mit MPEG-Audio, für HD-Fernseher und Schnitt.</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 1080p</source>
+        <translation>HD MPEG-2 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-2 program stream at 1920×1080 with MPEG audio.</source>
+        <translation>Full-HD-MPEG-2-Programmstream in 1920×1080 mit MPEG-Audio.</translation>
+    </message>
+    <message>
+        <source>HD TS 720p (H.264)</source>
+        <translation>HD TS 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1280×720, as used by HD broadcasts and media boxes.</source>
+        <translation>MPEG-Transportstream mit H.264-Video in 1280×720, wie bei HD-Sendungen und Mediaboxen.</translation>
+    </message>
+    <message>
+        <source>HD TS 1080p (H.264)</source>
+        <translation>HD TS 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1920×1080 for HD TV sets and media boxes.</source>
+        <translation>MPEG-Transportstream mit H.264-Video in 1920×1080 für HD-Fernseher und Mediaboxen.</translation>
+    </message>
+    <message>
+        <source>HD WMV 720p</source>
+        <translation>HD WMV 720p</translation>
+    </message>
+    <message>
+        <source>High-definition Windows Media Video at 1280×720 with Windows Media Audio.</source>
+        <translation>HD-Windows-Media-Video in 1280×720 mit Windows Media Audio.</translation>
+    </message>
+    <message>
+        <source>HD WMV 1080p</source>
+        <translation>HD WMV 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD Windows Media Video at 1920×1080 with Windows Media Audio.</source>
+        <translation>Full-HD-Windows-Media-Video in 1920×1080 mit Windows Media Audio.</translation>
+    </message>
+    <message>
+        <source>HD MP4 2160p (H.265)</source>
+        <translation>HD MP4 2160p (H.265)</translation>
+    </message>
+    <message>
+        <source>Ultra HD MPEG-4 with H.265/HEVC video at 3840×2160 and AAC audio, for 4K TV sets, phones and tablets.</source>
+        <translation>Ultra-HD-MPEG-4 mit H.265/HEVC-Video in 3840×2160 und AAC-Audio, für 4K-Fernseher, Handys und Tablets.</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K (H.265, 3840×2160)</source>
+        <translation>Smart TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC audio for the USB and network players of today&apos;s 4K TV sets.</source>
+        <translation>Ultra-HD-H.265/HEVC-Video mit AAC-Audio für die USB- und Netzwerkplayer heutiger 4K-Fernseher.</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p (H.264, 1920×1080)</source>
+        <translation>Smart TV 1080p (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio, which every TV set with a USB or network player of the last ten years plays.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio, das jeder Fernseher mit USB- oder Netzwerkplayer der letzten zehn Jahre abspielt.</translation>
+    </message>
+    <message>
+        <source>DVD Video (PAL)</source>
+        <translation>DVD-Video (PAL)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×576 and 25 frames per second with Dolby Digital sound, ready for DVD authoring in Europe, Asia and Australia.</source>
+        <translation>MPEG-2 in 720×576 mit 25 Bildern pro Sekunde und Dolby-Digital-Ton, bereit für DVD-Authoring in Europa, Asien und Australien.</translation>
+    </message>
+    <message>
+        <source>DVD Video (NTSC)</source>
+        <translation>DVD-Video (NTSC)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×480 and 29.97 frames per second with Dolby Digital sound, ready for DVD authoring in North America and Japan.</source>
+        <translation>MPEG-2 in 720×480 mit 29,97 Bildern pro Sekunde und Dolby-Digital-Ton, bereit für DVD-Authoring in Nordamerika und Japan.</translation>
+    </message>
+    <message>
+        <source>DVD VOB (PAL)</source>
+        <translation>DVD VOB (PAL)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 25 frames per second.</source>
+        <translation>DVD-Videoobjektdatei mit MPEG-2-Video und Dolby-Digital-Ton, 25 Bilder pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>DVD VOB (NTSC)</source>
+        <translation>DVD VOB (NTSC)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 29.97 frames per second.</source>
+        <translation>DVD-Videoobjektdatei mit MPEG-2-Video und Dolby-Digital-Ton, 29,97 Bilder pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>VCD Video (PAL)</source>
+        <translation>VCD-Video (PAL)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×288 and 25 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>Video-CD in 352×288 mit 25 Bildern pro Sekunde; etwa 74 Minuten passen auf eine CD.</translation>
+    </message>
+    <message>
+        <source>VCD Video (NTSC)</source>
+        <translation>VCD-Video (NTSC)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×240 and 29.97 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>Video-CD in 352×240 mit 29,97 Bildern pro Sekunde; etwa 74 Minuten passen auf eine CD.</translation>
+    </message>
+    <message>
+        <source>Super VCD (PAL)</source>
+        <translation>Super VCD (PAL)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×576 and 25 frames per second, sharper than VCD.</source>
+        <translation>Super Video CD mit MPEG-2 in 480×576 und 25 Bildern pro Sekunde, schärfer als VCD.</translation>
+    </message>
+    <message>
+        <source>Super VCD (NTSC)</source>
+        <translation>Super VCD (NTSC)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×480 and 29.97 frames per second, sharper than VCD.</source>
+        <translation>Super Video CD mit MPEG-2 in 480×480 und 29,97 Bildern pro Sekunde, schärfer als VCD.</translation>
+    </message>
+    <message>
+        <source>YouTube Video (H.264)</source>
+        <translation>YouTube-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, quick to upload to YouTube.</source>
+        <translation>H.264-Video in 640×360 mit AAC-Audio, schnell zu YouTube hochgeladen.</translation>
+    </message>
+    <message>
+        <source>YouTube HD (H.264, 1280×720)</source>
+        <translation>YouTube HD (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>High-definition H.264 video for YouTube&apos;s HD player.</source>
+        <translation>HD-H.264-Video für den HD-Player von YouTube.</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP8)</source>
+        <translation>WebM-Video (VP8)</translation>
+    </message>
+    <message>
+        <source>Open WebM video with VP8 video and Vorbis audio, played by HTML5 browsers without plug-ins.</source>
+        <translation>Offenes WebM mit VP8-Video und Vorbis-Audio, abgespielt von HTML5-Browsern ohne Plug-ins.</translation>
+    </message>
+    <message>
+        <source>Facebook Video (H.264)</source>
+        <translation>Facebook-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, sized for posting on Facebook.</source>
+        <translation>H.264-Video in 640×360 mit AAC-Audio, passend zum Posten auf Facebook.</translation>
+    </message>
+    <message>
+        <source>MySpace Video (FLV)</source>
+        <translation>MySpace-Video (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 480×360 for MySpace pages.</source>
+        <translation>Flash-Video in 480×360 für MySpace-Seiten.</translation>
+    </message>
+    <message>
+        <source>Yahoo! Video (FLV)</source>
+        <translation>Yahoo! Video (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 640×360 for Yahoo! Video uploads.</source>
+        <translation>Flash-Video in 640×360 zum Hochladen auf Yahoo! Video.</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo G2)</source>
+        <translation>RealMedia-Video (RealVideo G2)</translation>
+    </message>
+    <message>
+        <source>RealVideo G2 with Dolby Digital audio, for RealPlayer and older streaming servers.</source>
+        <translation>RealVideo G2 mit Dolby-Digital-Audio, für RealPlayer und ältere Streaming-Server.</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo 1.0)</source>
+        <translation>RealMedia-Video (RealVideo 1.0)</translation>
+    </message>
+    <message>
+        <source>RealVideo 1.0 with Dolby Digital audio, for the oldest RealPlayer versions.</source>
+        <translation>RealVideo 1.0 mit Dolby-Digital-Audio, für die ältesten RealPlayer-Versionen.</translation>
+    </message>
+    <message>
+        <source>YouTube Full HD (H.264, 1920×1080)</source>
+        <translation>YouTube Full HD (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1920×1080 and 8 Mbps with 256 kbps AAC audio, as YouTube recommends for 1080p uploads.</source>
+        <translation>H.264-Video in 1920×1080 mit 8 Mbps und 256 kbps AAC-Audio, wie YouTube es für 1080p-Uploads empfiehlt.</translation>
+    </message>
+    <message>
+        <source>YouTube 4K (H.264, 3840×2160)</source>
+        <translation>YouTube 4K (H.264, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.264 video at 3840×2160 and 40 Mbps with 256 kbps AAC audio, as YouTube recommends for 2160p uploads.</source>
+        <translation>Ultra-HD-H.264-Video in 3840×2160 mit 40 Mbps und 256 kbps AAC-Audio, wie YouTube es für 2160p-Uploads empfiehlt.</translation>
+    </message>
+    <message>
+        <source>Vertical Short Video (H.264, 1080×1920)</source>
+        <translation>Hochkant-Kurzvideo (H.264, 1080×1920)</translation>
+    </message>
+    <message>
+        <source>Upright 9:16 H.264 video at 1080×1920 with AAC audio for YouTube Shorts, Instagram Reels, TikTok and other short-video services.</source>
+        <translation>Hochkant-H.264-Video (9:16) in 1080×1920 mit AAC-Audio für YouTube Shorts, Instagram Reels, TikTok und andere Kurzvideodienste.</translation>
+    </message>
+    <message>
+        <source>Messaging Video (H.264, 854×480)</source>
+        <translation>Messenger-Video (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>Small H.264 video with AAC audio, about 6.4 MB a minute: a clip of up to two minutes stays under the 16 MB that messengers send.</source>
+        <translation>Kleines H.264-Video mit AAC-Audio, etwa 6,4 MB pro Minute: ein Clip bis zu zwei Minuten bleibt unter den 16 MB, die Messenger senden.</translation>
+    </message>
+    <message>
+        <source>Apple TV (H.264, 1280×720)</source>
+        <translation>Apple TV (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the first Apple TV.</source>
+        <translation>H.264-Video in 1280×720 mit AAC-Audio für das erste Apple TV.</translation>
+    </message>
+    <message>
+        <source>Apple TV 2 (H.264, 1280×720)</source>
+        <translation>Apple TV 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the second-generation Apple TV.</source>
+        <translation>H.264-Video in 1280×720 mit AAC-Audio für das Apple TV der zweiten Generation.</translation>
+    </message>
+    <message>
+        <source>Apple TV 3 (H.264, 1920×1080)</source>
+        <translation>Apple TV 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Apple TV with 1080p output.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für das Apple TV mit 1080p-Ausgabe.</translation>
+    </message>
+    <message>
+        <source>iPad (H.264, 1024×576)</source>
+        <translation>iPad (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the first iPad, filling the width of its 1024×768 screen.</source>
+        <translation>H.264-Video für das erste iPad, das die Breite seines 1024×768-Bildschirms füllt.</translation>
+    </message>
+    <message>
+        <source>iPad 2 (H.264, 1280×720)</source>
+        <translation>iPad 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad 2.</source>
+        <translation>720p-H.264-Video für das iPad 2.</translation>
+    </message>
+    <message>
+        <source>New iPad (H.264, 1920×1080)</source>
+        <translation>New iPad (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the third-generation iPad and its Retina screen.</source>
+        <translation>Full-HD-H.264-Video für das iPad der dritten Generation und seinen Retina-Bildschirm.</translation>
+    </message>
+    <message>
+        <source>iPad 4 (H.264, 1920×1080)</source>
+        <translation>iPad 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the fourth-generation iPad with Retina screen.</source>
+        <translation>Full-HD-H.264-Video für das iPad der vierten Generation mit Retina-Bildschirm.</translation>
+    </message>
+    <message>
+        <source>iPad mini (H.264, 1280×720)</source>
+        <translation>iPad mini (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad mini.</source>
+        <translation>720p-H.264-Video für das iPad mini.</translation>
+    </message>
+    <message>
+        <source>iPhone 3GS (H.264, 480×320)</source>
+        <translation>iPhone 3GS (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video sized for the 480×320 screen of the iPhone 3G and 3GS.</source>
+        <translation>H.264-Video passend zum 480×320-Bildschirm des iPhone 3G und 3GS.</translation>
+    </message>
+    <message>
+        <source>iPhone 4 (H.264, 960×640)</source>
+        <translation>iPhone 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4.</source>
+        <translation>H.264-Video für den Retina-Bildschirm des iPhone 4.</translation>
+    </message>
+    <message>
+        <source>iPhone 4S (H.264, 960×640)</source>
+        <translation>iPhone 4S (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4S.</source>
+        <translation>H.264-Video für den Retina-Bildschirm des iPhone 4S.</translation>
+    </message>
+    <message>
+        <source>iPhone 5 (H.264, 1136×640)</source>
+        <translation>iPhone 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video that fills the 4-inch screen of the iPhone 5.</source>
+        <translation>Breitbild-H.264-Video, das den 4-Zoll-Bildschirm des iPhone 5 füllt.</translation>
+    </message>
+    <message>
+        <source>iPod classic (MPEG-4, 320×240)</source>
+        <translation>iPod classic (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod classic and the iPod with video.</source>
+        <translation>MPEG-4-Video in 320×240 für den iPod classic und den iPod mit Video.</translation>
+    </message>
+    <message>
+        <source>iPod nano (MPEG-4, 320×240)</source>
+        <translation>iPod nano (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod nano with video playback.</source>
+        <translation>MPEG-4-Video in 320×240 für den iPod nano mit Videowiedergabe.</translation>
+    </message>
+    <message>
+        <source>iPod touch 3 (H.264, 480×320)</source>
+        <translation>iPod touch 3 (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 480×320 screen of the third-generation iPod touch.</source>
+        <translation>H.264-Video für den 480×320-Bildschirm des iPod touch der dritten Generation.</translation>
+    </message>
+    <message>
+        <source>iPod touch 4 (H.264, 960×640)</source>
+        <translation>iPod touch 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the fourth-generation iPod touch.</source>
+        <translation>H.264-Video für den Retina-Bildschirm des iPod touch der vierten Generation.</translation>
+    </message>
+    <message>
+        <source>iPod touch 5 (H.264, 1136×640)</source>
+        <translation>iPod touch 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video for the 4-inch screen of the fifth-generation iPod touch.</source>
+        <translation>Breitbild-H.264-Video für den 4-Zoll-Bildschirm des iPod touch der fünften Generation.</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.265, 1920×1080)</source>
+        <translation>iPhone 15 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the iPhone 15 and the iPhones since the iPhone 8.</source>
+        <translation>Full-HD-H.265/HEVC-Video, gekennzeichnet für Apple-Player, mit AAC-Audio, für das iPhone 15 und die iPhones seit dem iPhone 8.</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.264, 1920×1080)</source>
+        <translation>iPhone 15 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the iPhone 15, and for every app on it that plays H.264 only.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für das iPhone 15 und jede App darauf, die nur H.264 abspielt.</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.265, 1920×1080)</source>
+        <translation>iPad 10 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>Full-HD-H.265/HEVC-Video, gekennzeichnet für Apple-Player, mit AAC-Audio, für das iPad der 10. Generation, das iPad Air und das iPad Pro.</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.264, 1920×1080)</source>
+        <translation>iPad 10 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für das iPad der 10. Generation, das iPad Air und das iPad Pro.</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.265, 3840×2160)</source>
+        <translation>Apple TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video tagged for Apple&apos;s players, with AAC or Dolby Digital audio, for the Apple TV 4K.</source>
+        <translation>Ultra-HD-H.265/HEVC-Video, gekennzeichnet für Apple-Player, mit AAC- oder Dolby-Digital-Audio, für das Apple TV 4K.</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.264, 1920×1080)</source>
+        <translation>Apple TV 4K (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the Apple TV 4K and the Apple TV HD.</source>
+        <translation>Full-HD-H.264-Video mit AAC- oder Dolby-Digital-Audio für das Apple TV 4K und das Apple TV HD.</translation>
+    </message>
+    <message>
+        <source>Galaxy S (H.264, 800×480)</source>
+        <translation>Galaxy S (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 4-inch screen of the Samsung Galaxy S.</source>
+        <translation>H.264-Video für den 4-Zoll-Bildschirm des Samsung Galaxy S.</translation>
+    </message>
+    <message>
+        <source>Galaxy S II (H.264, 800×480)</source>
+        <translation>Galaxy S II (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Galaxy S II.</source>
+        <translation>H.264-Video für das Samsung Galaxy S II.</translation>
+    </message>
+    <message>
+        <source>Galaxy S III (H.264, 1280×720)</source>
+        <translation>Galaxy S III (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the HD screen of the Samsung Galaxy S III.</source>
+        <translation>720p-H.264-Video für den HD-Bildschirm des Samsung Galaxy S III.</translation>
+    </message>
+    <message>
+        <source>Galaxy S4 (H.264, 1920×1080)</source>
+        <translation>Galaxy S4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Samsung Galaxy S4.</source>
+        <translation>Full-HD-H.264-Video für das Samsung Galaxy S4.</translation>
+    </message>
+    <message>
+        <source>Galaxy Note (H.264, 1280×720)</source>
+        <translation>Galaxy Note (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the large screen of the Samsung Galaxy Note.</source>
+        <translation>720p-H.264-Video für den großen Bildschirm des Samsung Galaxy Note.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab (H.264, 1024×576)</source>
+        <translation>Galaxy Tab (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 1024×600 screen of the Samsung Galaxy Tab.</source>
+        <translation>H.264-Video für den 1024×600-Bildschirm des Samsung Galaxy Tab.</translation>
+    </message>
+    <message>
+        <source>Captivate (H.264, 800×480)</source>
+        <translation>Captivate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Captivate.</source>
+        <translation>H.264-Video für das Samsung Captivate.</translation>
+    </message>
+    <message>
+        <source>Epic 4G (H.264, 800×480)</source>
+        <translation>Epic 4G (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Epic 4G.</source>
+        <translation>H.264-Video für das Samsung Epic 4G.</translation>
+    </message>
+    <message>
+        <source>Fascinate (H.264, 800×480)</source>
+        <translation>Fascinate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Fascinate.</source>
+        <translation>H.264-Video für das Samsung Fascinate.</translation>
+    </message>
+    <message>
+        <source>Mesmerize (H.264, 800×480)</source>
+        <translation>Mesmerize (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Mesmerize.</source>
+        <translation>H.264-Video für das Samsung Mesmerize.</translation>
+    </message>
+    <message>
+        <source>Moment (MPEG-4, 480×320)</source>
+        <translation>Moment (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 3.2-inch screen of the Samsung Moment.</source>
+        <translation>MPEG-4-Video für den 3,2-Zoll-Bildschirm des Samsung Moment.</translation>
+    </message>
+    <message>
+        <source>Intercept (MPEG-4, 400×240)</source>
+        <translation>Intercept (MPEG-4, 400×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 400×240 screen of the Samsung Intercept.</source>
+        <translation>MPEG-4-Video für den 400×240-Bildschirm des Samsung Intercept.</translation>
+    </message>
+    <message>
+        <source>Galaxy i7500 (MPEG-4, 480×320)</source>
+        <translation>Galaxy i7500 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the first Samsung Galaxy, the i7500.</source>
+        <translation>MPEG-4-Video für das erste Samsung Galaxy, das i7500.</translation>
+    </message>
+    <message>
+        <source>Galaxy Spica (MPEG-4, 480×320)</source>
+        <translation>Galaxy Spica (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Samsung Galaxy Spica i5700.</source>
+        <translation>MPEG-4-Video für das Samsung Galaxy Spica i5700.</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.265, 1920×1080)</source>
+        <translation>Galaxy S24 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>Full-HD-H.265/HEVC-Video mit AAC-Audio für das Samsung Galaxy S24 und die Galaxy S20 bis S23.</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.264, 1920×1080)</source>
+        <translation>Galaxy S24 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für das Samsung Galaxy S24 und die Galaxy S20 bis S23.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.265, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>Full-HD-H.265/HEVC-Video mit AAC-Audio für das Samsung Galaxy Tab S9 und die Tablets der Reihen Tab S und Tab A.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.264, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für das Samsung Galaxy Tab S9 und die Tablets der Reihen Tab S und Tab A.</translation>
+    </message>
+    <message>
+        <source>HTC Desire (H.264, 800×480)</source>
+        <translation>HTC Desire (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Desire.</source>
+        <translation>H.264-Video für das HTC Desire.</translation>
+    </message>
+    <message>
+        <source>HTC Droid Incredible (H.264, 800×480)</source>
+        <translation>HTC Droid Incredible (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Droid Incredible.</source>
+        <translation>H.264-Video für das HTC Droid Incredible.</translation>
+    </message>
+    <message>
+        <source>HTC EVO 4G (H.264, 1280×720)</source>
+        <translation>HTC EVO 4G (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the 4.3-inch screen of the HTC EVO 4G.</source>
+        <translation>720p-H.264-Video für den 4,3-Zoll-Bildschirm des HTC EVO 4G.</translation>
+    </message>
+    <message>
+        <source>HTC Flyer (H.264, 1024×576)</source>
+        <translation>HTC Flyer (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the HTC Flyer tablet.</source>
+        <translation>H.264-Video für den 7-Zoll-Bildschirm des Tablets HTC Flyer.</translation>
+    </message>
+    <message>
+        <source>HTC Aria (MPEG-4, 480×320)</source>
+        <translation>HTC Aria (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the compact screen of the HTC Aria.</source>
+        <translation>MPEG-4-Video für den kompakten Bildschirm des HTC Aria.</translation>
+    </message>
+    <message>
+        <source>HTC One (H.264, 1920×1080)</source>
+        <translation>HTC One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the HTC One.</source>
+        <translation>Full-HD-H.264-Video für das HTC One.</translation>
+    </message>
+    <message>
+        <source>Nexus One (H.264, 800×480)</source>
+        <translation>Nexus One (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nexus One.</source>
+        <translation>H.264-Video für das Nexus One.</translation>
+    </message>
+    <message>
+        <source>HTC Sensation (H.264, 960×540)</source>
+        <translation>HTC Sensation (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Sensation.</source>
+        <translation>H.264-Video für den qHD-Bildschirm des HTC Sensation.</translation>
+    </message>
+    <message>
+        <source>HTC Vivid (H.264, 960×540)</source>
+        <translation>HTC Vivid (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Vivid.</source>
+        <translation>H.264-Video für den qHD-Bildschirm des HTC Vivid.</translation>
+    </message>
+    <message>
+        <source>HTC Wildfire (MPEG-4, 320×240)</source>
+        <translation>HTC Wildfire (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the small screen of the HTC Wildfire.</source>
+        <translation>MPEG-4-Video für den kleinen Bildschirm des HTC Wildfire.</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.265, 1920×1080)</source>
+        <translation>Pixel 8 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Google Pixel 8 and the Android phones of today.</source>
+        <translation>Full-HD-H.265/HEVC-Video mit AAC-Audio für das Google Pixel 8 und die heutigen Android-Handys.</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.264, 1920×1080)</source>
+        <translation>Pixel 8 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Google Pixel 8 and every Android phone and tablet.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für das Google Pixel 8 und jedes Android-Handy und -Tablet.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Bold (H.264, 480×320)</source>
+        <translation>BlackBerry Bold (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the screen of the BlackBerry Bold.</source>
+        <translation>H.264-Video für den Bildschirm des BlackBerry Bold.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Curve (MPEG-4, 320×240)</source>
+        <translation>BlackBerry Curve (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Curve.</source>
+        <translation>MPEG-4-Video für das BlackBerry Curve.</translation>
+    </message>
+    <message>
+        <source>BlackBerry PlayBook (H.264, 1024×576)</source>
+        <translation>BlackBerry PlayBook (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the BlackBerry PlayBook.</source>
+        <translation>H.264-Video für den 7-Zoll-Bildschirm des BlackBerry PlayBook.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Storm (H.264, 480×360)</source>
+        <translation>BlackBerry Storm (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the touch screen of the BlackBerry Storm.</source>
+        <translation>H.264-Video für den Touchscreen des BlackBerry Storm.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Torch (H.264, 480×360)</source>
+        <translation>BlackBerry Torch (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the slider screen of the BlackBerry Torch.</source>
+        <translation>H.264-Video für den Schiebebildschirm des BlackBerry Torch.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Tour (MPEG-4, 480×320)</source>
+        <translation>BlackBerry Tour (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Tour.</source>
+        <translation>MPEG-4-Video für das BlackBerry Tour.</translation>
+    </message>
+    <message>
+        <source>Nokia N8 (H.264, 640×360)</source>
+        <translation>Nokia N8 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N8.</source>
+        <translation>H.264-Video für das Nokia N8.</translation>
+    </message>
+    <message>
+        <source>Nokia N9 (H.264, 854×480)</source>
+        <translation>Nokia N9 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N9.</source>
+        <translation>H.264-Video für das Nokia N9.</translation>
+    </message>
+    <message>
+        <source>Nokia N900 (MPEG-4, 800×480)</source>
+        <translation>Nokia N900 (MPEG-4, 800×480)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N900.</source>
+        <translation>MPEG-4-Video für das Nokia N900.</translation>
+    </message>
+    <message>
+        <source>Nokia N97 (MPEG-4, 640×360)</source>
+        <translation>Nokia N97 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N97.</source>
+        <translation>MPEG-4-Video für das Nokia N97.</translation>
+    </message>
+    <message>
+        <source>Nokia N98 (MPEG-4, 640×360)</source>
+        <translation>Nokia N98 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N98.</source>
+        <translation>MPEG-4-Video für das Nokia N98.</translation>
+    </message>
+    <message>
+        <source>Nokia E7 (H.264, 640×360)</source>
+        <translation>Nokia E7 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia E7.</source>
+        <translation>H.264-Video für das Nokia E7.</translation>
+    </message>
+    <message>
+        <source>Nokia E63 (3GP, 320×240)</source>
+        <translation>Nokia E63 (3GP, 320×240)</translation>
+    </message>
+    <message>
+        <source>3GP video with MPEG-4 and narrow-band audio for the Nokia E63.</source>
+        <translation>3GP-Video mit MPEG-4 und schmalbandigem Audio für das Nokia E63.</translation>
+    </message>
+    <message>
+        <source>Nokia E72 (MPEG-4, 320×240)</source>
+        <translation>Nokia E72 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia E72.</source>
+        <translation>MPEG-4-Video für das Nokia E72.</translation>
+    </message>
+    <message>
+        <source>Nokia X3 (MPEG-4, 320×240)</source>
+        <translation>Nokia X3 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X3.</source>
+        <translation>MPEG-4-Video für das Nokia X3.</translation>
+    </message>
+    <message>
+        <source>Nokia X6 (MPEG-4, 640×360)</source>
+        <translation>Nokia X6 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X6.</source>
+        <translation>MPEG-4-Video für das Nokia X6.</translation>
+    </message>
+    <message>
+        <source>Nokia 5530 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5530 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5530 XpressMusic.</source>
+        <translation>MPEG-4-Video für das Nokia 5530 XpressMusic.</translation>
+    </message>
+    <message>
+        <source>Nokia 5230 (MPEG-4, 640×360)</source>
+        <translation>Nokia 5230 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5230.</source>
+        <translation>MPEG-4-Video für das Nokia 5230.</translation>
+    </message>
+    <message>
+        <source>Nokia 5800 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5800 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5800 XpressMusic.</source>
+        <translation>MPEG-4-Video für das Nokia 5800 XpressMusic.</translation>
+    </message>
+    <message>
+        <source>PSP (MPEG-4, 320×240)</source>
+        <translation>PSP (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 in the PSP&apos;s own MP4 layout; plays on every PSP firmware.</source>
+        <translation>MPEG-4-Video in 320×240 im eigenen MP4-Aufbau der PSP; läuft mit jeder PSP-Firmware.</translation>
+    </message>
+    <message>
+        <source>PSP (H.264, 480×272)</source>
+        <translation>PSP (H.264, 480×272)</translation>
+    </message>
+    <message>
+        <source>H.264 video that fills the widescreen PSP display; needs firmware 3.30 or later.</source>
+        <translation>H.264-Video, das das Breitbild-Display der PSP füllt; braucht Firmware 3.30 oder neuer.</translation>
+    </message>
+    <message>
+        <source>PlayStation 3 (H.264, 1920×1080)</source>
+        <translation>PlayStation 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the PlayStation 3.</source>
+        <translation>Full-HD-H.264-Video mit AAC-Audio für die PlayStation 3.</translation>
+    </message>
+    <message>
+        <source>PS Vita (H.264, 960×544)</source>
+        <translation>PS Vita (H.264, 960×544)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 5-inch screen of the PlayStation Vita.</source>
+        <translation>H.264-Video für den 5-Zoll-Bildschirm der PlayStation Vita.</translation>
+    </message>
+    <message>
+        <source>Walkman (H.264, 320×240)</source>
+        <translation>Walkman (H.264, 320×240)</translation>
+    </message>
+    <message>
+        <source>H.264 video for Sony Walkman video players.</source>
+        <translation>H.264-Video für Sony-Walkman-Videoplayer.</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson Vivaz (H.264, 640×360)</source>
+        <translation>Sony Ericsson Vivaz (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Vivaz.</source>
+        <translation>H.264-Video für das Sony Ericsson Vivaz.</translation>
+    </message>
+    <message>
+        <source>Xperia X10 (H.264, 854×480)</source>
+        <translation>Xperia X10 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Xperia X10.</source>
+        <translation>H.264-Video für das Sony Ericsson Xperia X10.</translation>
+    </message>
+    <message>
+        <source>Xperia X8 (MPEG-4, 480×320)</source>
+        <translation>Xperia X8 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Sony Ericsson Xperia X8.</source>
+        <translation>MPEG-4-Video für das Sony Ericsson Xperia X8.</translation>
+    </message>
+    <message>
+        <source>PlayStation 5 (H.265, 3840×2160)</source>
+        <translation>PlayStation 5 (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the PlayStation 5.</source>
+        <translation>Ultra-HD-H.265/HEVC-Video mit AAC- oder Dolby-Digital-Audio für den Mediaplayer der PlayStation 5.</translation>
+    </message>
+    <message>
+        <source>PlayStation 4 (H.264, 1920×1080)</source>
+        <translation>PlayStation 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the PlayStation 4.</source>
+        <translation>Full-HD-H.264-Video mit AAC- oder Dolby-Digital-Audio für den Mediaplayer der PlayStation 4.</translation>
+    </message>
+    <message>
+        <source>Xbox 360 (WMV, 1280×720)</source>
+        <translation>Xbox 360 (WMV, 1280×720)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video at 1280×720 for the Xbox 360 and Windows Media Center.</source>
+        <translation>Windows Media Video in 1280×720 für die Xbox 360 und Windows Media Center.</translation>
+    </message>
+    <message>
+        <source>Zune (WMV, 320×240)</source>
+        <translation>Zune (WMV, 320×240)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video for the Zune player.</source>
+        <translation>Windows Media Video für den Zune-Player.</translation>
+    </message>
+    <message>
+        <source>Lumia 900 (H.264, 800×480)</source>
+        <translation>Lumia 900 (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Windows Phone Nokia Lumia 900.</source>
+        <translation>H.264-Video für das Windows Phone Nokia Lumia 900.</translation>
+    </message>
+    <message>
+        <source>Lumia 920 (H.264, 1280×720)</source>
+        <translation>Lumia 920 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the Windows Phone Nokia Lumia 920.</source>
+        <translation>720p-H.264-Video für das Windows Phone Nokia Lumia 920.</translation>
+    </message>
+    <message>
+        <source>Surface RT (H.264, 1280×720)</source>
+        <translation>Surface RT (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the widescreen of the Surface with Windows RT.</source>
+        <translation>720p-H.264-Video für den Breitbildschirm des Surface mit Windows RT.</translation>
+    </message>
+    <message>
+        <source>Surface Pro (H.264, 1920×1080)</source>
+        <translation>Surface Pro (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Surface Pro.</source>
+        <translation>Full-HD-H.264-Video für das Surface Pro.</translation>
+    </message>
+    <message>
+        <source>Xbox Series X and S (H.265, 3840×2160)</source>
+        <translation>Xbox Series X und S (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the Xbox Series X and Series S.</source>
+        <translation>Ultra-HD-H.265/HEVC-Video mit AAC- oder Dolby-Digital-Audio für den Mediaplayer der Xbox Series X und Series S.</translation>
+    </message>
+    <message>
+        <source>Xbox One (H.264, 1920×1080)</source>
+        <translation>Xbox One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the Xbox One.</source>
+        <translation>Full-HD-H.264-Video mit AAC- oder Dolby-Digital-Audio für den Mediaplayer der Xbox One.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +2001,10 @@
         <source>   Output Folder: </source>
         <translation>   Ausgabeordner: </translation>
     </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>abgeschnitten: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>RestoreQuestion</name>
@@ -769,6 +2108,10 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Video- und Audiokonverter</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +2706,62 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Videoinformationen</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Audioinformationen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Abtastrate:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Kanäle:</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -1433,6 +2832,17 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Video- und Audiokonverter</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +3028,76 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>%1 konnte nicht an seinen Platz gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Alle ersetzten Dateien wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>Diese Dateien konnten nicht wiederhergestellt werden:</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>Kein Programmname: %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>Keine Datei dieser Aktualisierung: %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Leere Aktualisierungsliste %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>Die Aktualisierung konnte nicht abgeschlossen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>Der Programmordner wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>Das Programm wurde nicht beendet; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>Die Aktualisierung ist installiert, aber das Programm konnte nicht neu gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Auf %1 angepasst, in zwei Durchgängen.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Konstante Qualität CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>
@@ -1651,6 +3131,49 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Open the track bar</source>
         <translation>Schieberegler öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro wurde erfolgreich von Ihrem Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro wurde entfernt, außer: %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>Deinstallationsstatus</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Bitte warten, HD Tessaly Pro wird von Ihrem Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>HD Tessaly Pro wird deinstalliert...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>Möchten Sie HD Tessaly Pro und alle seine Komponenten wirklich vollständig entfernen?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>Fehler bei der Deinstallation!</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>HD Tessaly Pro deinstallieren</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>la conversión terminó con un error.</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 terminó en %2 de sus %3: el archivo parece estar cortado</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -138,6 +142,1337 @@
     <message>
         <source>VBR quality</source>
         <translation>Calidad VBR</translation>
+    </message>
+</context>
+<context>
+    <name>Catalog</name>
+    <message>
+        <source>MP4 Video (H.264)</source>
+        <translation>Vídeo MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.264 video and AAC audio. Plays almost everywhere: computers, phones, tablets and TVs.</source>
+        <translation>Archivo MPEG-4 con vídeo H.264 y audio AAC. Se reproduce casi en todas partes: ordenadores, móviles, tabletas y TV.</translation>
+    </message>
+    <message>
+        <source>AVI Video (XviD)</source>
+        <translation>Vídeo AVI (XviD)</translation>
+    </message>
+    <message>
+        <source>AVI file with MPEG-4 (XviD) video and MP3 audio, for media players and older set-top boxes.</source>
+        <translation>Archivo AVI con vídeo MPEG-4 (XviD) y audio MP3, para reproductores multimedia y decodificadores antiguos.</translation>
+    </message>
+    <message>
+        <source>AVI Video (DivX compatible)</source>
+        <translation>Vídeo AVI (compatible con DivX)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video tagged as DivX with MP3 audio, for DVD players that carry the DivX logo.</source>
+        <translation>Vídeo MPEG-4 marcado como DivX con audio MP3, para reproductores de DVD con el logotipo DivX.</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.264)</source>
+        <translation>Vídeo MKV (H.264)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.264 video and Dolby Digital audio. Keeps subtitles and several audio tracks.</source>
+        <translation>Archivo Matroska con vídeo H.264 y audio Dolby Digital. Conserva subtítulos y varias pistas de audio.</translation>
+    </message>
+    <message>
+        <source>QuickTime MOV (H.264)</source>
+        <translation>QuickTime MOV (H.264)</translation>
+    </message>
+    <message>
+        <source>QuickTime movie with H.264 video and AAC audio, for Mac computers and video editors.</source>
+        <translation>Película QuickTime con vídeo H.264 y audio AAC, para ordenadores Mac y editores de vídeo.</translation>
+    </message>
+    <message>
+        <source>M4V Video (H.264)</source>
+        <translation>Vídeo M4V (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video in the M4V container used by media libraries and portable players.</source>
+        <translation>Vídeo MPEG-4 en el contenedor M4V que usan las bibliotecas multimedia y los reproductores portátiles.</translation>
+    </message>
+    <message>
+        <source>WMV Video (Windows Media)</source>
+        <translation>Vídeo WMV (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video 8 with Windows Media Audio, for Windows Media Player and many TVs.</source>
+        <translation>Windows Media Video 8 con Windows Media Audio, para el Reproductor de Windows Media y muchos televisores.</translation>
+    </message>
+    <message>
+        <source>ASF Video (Windows Media)</source>
+        <translation>Vídeo ASF (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Advanced Systems Format with MPEG-4 version 3 video and Windows Media Audio, for streaming on older Windows systems.</source>
+        <translation>Advanced Systems Format con vídeo MPEG-4 versión 3 y Windows Media Audio, para streaming en Windows antiguos.</translation>
+    </message>
+    <message>
+        <source>MPEG-1 Video</source>
+        <translation>Vídeo MPEG-1</translation>
+    </message>
+    <message>
+        <source>MPEG-1 program stream with MPEG audio. Small, simple and readable by nearly every player.</source>
+        <translation>Flujo de programa MPEG-1 con audio MPEG. Pequeño, sencillo y legible por casi cualquier reproductor.</translation>
+    </message>
+    <message>
+        <source>MPEG-2 Video</source>
+        <translation>Vídeo MPEG-2</translation>
+    </message>
+    <message>
+        <source>MPEG-2 program stream with MPEG audio, the format of digital TV and DVD editing.</source>
+        <translation>Flujo de programa MPEG-2 con audio MPEG, el formato de la TV digital y la edición de DVD.</translation>
+    </message>
+    <message>
+        <source>FLV Video (Flash)</source>
+        <translation>Vídeo FLV (Flash)</translation>
+    </message>
+    <message>
+        <source>Flash video with Sorenson H.263 video and MP3 audio, for web pages and Flash players.</source>
+        <translation>Vídeo Flash con vídeo Sorenson H.263 y audio MP3, para páginas web y reproductores Flash.</translation>
+    </message>
+    <message>
+        <source>SWF Video (Flash movie)</source>
+        <translation>Vídeo SWF (película Flash)</translation>
+    </message>
+    <message>
+        <source>Flash movie file that a browser plug-in plays directly, with Flash video and MP3 audio.</source>
+        <translation>Archivo de película Flash que un plug-in del navegador reproduce directamente, con vídeo Flash y audio MP3.</translation>
+    </message>
+    <message>
+        <source>3GP Video (phones)</source>
+        <translation>Vídeo 3GP (teléfonos)</translation>
+    </message>
+    <message>
+        <source>3GPP video for basic mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>Vídeo 3GPP para móviles básicos, con vídeo MPEG-4 y audio AAC de banda estrecha.</translation>
+    </message>
+    <message>
+        <source>3G2 Video (CDMA phones)</source>
+        <translation>Vídeo 3G2 (teléfonos CDMA)</translation>
+    </message>
+    <message>
+        <source>3GPP2 video for CDMA mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>Vídeo 3GPP2 para móviles CDMA, con vídeo MPEG-4 y audio AAC de banda estrecha.</translation>
+    </message>
+    <message>
+        <source>DV Video (PAL)</source>
+        <translation>Vídeo DV (PAL)</translation>
+    </message>
+    <message>
+        <source>Digital Video as recorded by camcorders, 720×576 at 25 frames per second, for tape and video editing.</source>
+        <translation>Digital Video como lo graban las videocámaras, 720×576 a 25 fotogramas por segundo, para cinta y edición.</translation>
+    </message>
+    <message>
+        <source>Ogg Theora Video</source>
+        <translation>Vídeo Ogg Theora</translation>
+    </message>
+    <message>
+        <source>Free and open Ogg file with Theora video and Vorbis audio, played by browsers and free players.</source>
+        <translation>Archivo Ogg libre y abierto con vídeo Theora y audio Vorbis, reproducido por navegadores y reproductores libres.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC)</source>
+        <translation>Vídeo MP4 (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.265/HEVC video, about half the size of H.264 at the same quality, tagged so that phones, tablets and Mac computers play it, with AAC audio.</source>
+        <translation>Archivo MPEG-4 con vídeo H.265/HEVC, la mitad de tamaño que H.264 a igual calidad, marcado para móviles, tabletas y Mac, con audio AAC.</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.265/HEVC)</source>
+        <translation>Vídeo MKV (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.265/HEVC video and AAC audio; keeps subtitles and several audio tracks.</source>
+        <translation>Archivo Matroska con vídeo H.265/HEVC y audio AAC; conserva subtítulos y varias pistas de audio.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (AV1)</source>
+        <translation>Vídeo MP4 (AV1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with AV1 video, the free codec of browsers and streaming services, and AAC audio.</source>
+        <translation>Archivo MPEG-4 con vídeo AV1, el códec libre de navegadores y servicios de streaming, y audio AAC.</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1)</source>
+        <translation>Vídeo MKV (AV1)</translation>
+    </message>
+    <message>
+        <source>Matroska file with AV1 video and Opus audio: small files of high quality for computers and media players.</source>
+        <translation>Archivo Matroska con vídeo AV1 y audio Opus: archivos pequeños de alta calidad para ordenadores y reproductores.</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP9)</source>
+        <translation>Vídeo WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>WebM file with VP9 video and Opus audio, played by every browser and by video sites.</source>
+        <translation>Archivo WebM con vídeo VP9 y audio Opus, reproducido por todos los navegadores y sitios de vídeo.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC 10-bit)</source>
+        <translation>Vídeo MP4 (H.265/HEVC 10 bits)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with 10-bit H.265/HEVC video, which keeps the depth of HDR and 10-bit camera video, tagged for Apple players, with AAC audio.</source>
+        <translation>Archivo MPEG-4 con vídeo H.265/HEVC de 10 bits, que conserva la profundidad del vídeo HDR y de cámaras de 10 bits, marcado para Apple, con audio AAC.</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1 10-bit)</source>
+        <translation>Vídeo MKV (AV1 10 bits)</translation>
+    </message>
+    <message>
+        <source>Matroska file with 10-bit AV1 video and Opus audio, keeping the depth of HDR and 10-bit camera video.</source>
+        <translation>Archivo Matroska con vídeo AV1 de 10 bits y audio Opus, que conserva la profundidad del vídeo HDR y de 10 bits.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>Audio MP3</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 128 kbps, playable on every computer, phone and music player.</source>
+        <translation>Sonido MP3 a 128 kbps, reproducible en cualquier ordenador, móvil y reproductor de música.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio (High Quality)</source>
+        <translation>Audio MP3 (alta calidad)</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 320 kbps, the highest MP3 quality, for music collections.</source>
+        <translation>Sonido MP3 a 320 kbps, la máxima calidad MP3, para colecciones de música.</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>Audio AAC</translation>
+    </message>
+    <message>
+        <source>Advanced Audio Coding sound, better than MP3 at the same size.</source>
+        <translation>Sonido Advanced Audio Coding, mejor que MP3 al mismo tamaño.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC)</source>
+        <translation>Audio M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>AAC sound in an MPEG-4 file, the format of music libraries and portable players.</source>
+        <translation>Sonido AAC en un archivo MPEG-4, el formato de las bibliotecas de música y los reproductores portátiles.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (Apple Lossless)</source>
+        <translation>Audio M4A (Apple Lossless)</translation>
+    </message>
+    <message>
+        <source>Apple Lossless sound in an MPEG-4 file: exact copies of the original, about half the size of WAV.</source>
+        <translation>Sonido Apple Lossless en un archivo MPEG-4: copias exactas del original, la mitad de tamaño que WAV.</translation>
+    </message>
+    <message>
+        <source>AC3 Audio (Dolby Digital)</source>
+        <translation>Audio AC3 (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>Dolby Digital sound with up to six channels, for home cinema and DVD authoring.</source>
+        <translation>Sonido Dolby Digital de hasta seis canales, para cine en casa y autoría de DVD.</translation>
+    </message>
+    <message>
+        <source>WAV Audio (PCM)</source>
+        <translation>Audio WAV (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed 16-bit sound: no loss at all, for editing and burning audio CDs.</source>
+        <translation>Sonido de 16 bits sin comprimir: ninguna pérdida, para edición y grabación de CD de audio.</translation>
+    </message>
+    <message>
+        <source>WMA Audio (Windows Media)</source>
+        <translation>Audio WMA (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Audio sound for Windows Media Player and many portable players.</source>
+        <translation>Sonido Windows Media Audio para el Reproductor de Windows Media y muchos reproductores portátiles.</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Vorbis)</source>
+        <translation>Audio OGG (Vorbis)</translation>
+    </message>
+    <message>
+        <source>Free Ogg Vorbis sound, compact and of high quality.</source>
+        <translation>Sonido Ogg Vorbis libre, compacto y de alta calidad.</translation>
+    </message>
+    <message>
+        <source>FLAC Audio (lossless)</source>
+        <translation>Audio FLAC (sin pérdida)</translation>
+    </message>
+    <message>
+        <source>Free Lossless Audio Codec: the exact original sound in about half the space of WAV.</source>
+        <translation>Free Lossless Audio Codec: el sonido original exacto en la mitad de espacio que WAV.</translation>
+    </message>
+    <message>
+        <source>MKA Audio (Matroska)</source>
+        <translation>Audio MKA (Matroska)</translation>
+    </message>
+    <message>
+        <source>Matroska audio file with Vorbis sound; holds several tracks and chapters.</source>
+        <translation>Archivo de audio Matroska con sonido Vorbis; admite varias pistas y capítulos.</translation>
+    </message>
+    <message>
+        <source>AIFF Audio (PCM)</source>
+        <translation>Audio AIFF (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Audio Interchange File Format sound, common on Mac computers.</source>
+        <translation>Sonido sin comprimir en formato Audio Interchange File Format, habitual en los Mac.</translation>
+    </message>
+    <message>
+        <source>AU Audio (Sun)</source>
+        <translation>Audio AU (Sun)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Sun audio file, used on Unix workstations and by Java programs.</source>
+        <translation>Archivo de audio Sun sin comprimir, usado en estaciones Unix y por programas Java.</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Audio Opus</translation>
+    </message>
+    <message>
+        <source>Opus sound: better than MP3 and AAC at the same size, for music, speech and podcasts.</source>
+        <translation>Sonido Opus: mejor que MP3 y AAC al mismo tamaño, para música, voz y pódcasts.</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Opus)</source>
+        <translation>Audio OGG (Opus)</translation>
+    </message>
+    <message>
+        <source>Opus sound in an Ogg file, for players that open Ogg files by their name.</source>
+        <translation>Sonido Opus en un archivo Ogg, para reproductores que abren archivos Ogg por su nombre.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC, high quality)</source>
+        <translation>Audio M4A (AAC, alta calidad)</translation>
+    </message>
+    <message>
+        <source>AAC sound at 256 kbps in an MPEG-4 file, the quality of music stores.</source>
+        <translation>Sonido AAC a 256 kbps en un archivo MPEG-4, la calidad de las tiendas de música.</translation>
+    </message>
+    <message>
+        <source>HD MP4 720p (H.264)</source>
+        <translation>HD MP4 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-4 with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>MPEG-4 de alta definición con vídeo H.264 a 1280×720 y audio AAC.</translation>
+    </message>
+    <message>
+        <source>HD MP4 1080p (H.264)</source>
+        <translation>HD MP4 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-4 with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>MPEG-4 Full HD con vídeo H.264 a 1920×1080 y audio AAC.</translation>
+    </message>
+    <message>
+        <source>HD AVI 720p (XviD)</source>
+        <translation>HD AVI 720p (XviD)</translation>
+    </message>
+    <message>
+        <source>High-definition AVI with MPEG-4 (XviD) video at 1280×720 and MP3 audio.</source>
+        <translation>AVI de alta definición con vídeo MPEG-4 (XviD) a 1280×720 y audio MP3.</translation>
+    </message>
+    <message>
+        <source>HD AVI 1080p (XviD)</source>
+        <translation>HD AVI 1080p (XviD)</translation>
+    </message>
+    <message>
+        <source>Full HD AVI with MPEG-4 (XviD) video at 1920×1080 and MP3 audio.</source>
+        <translation>AVI Full HD con vídeo MPEG-4 (XviD) a 1920×1080 y audio MP3.</translation>
+    </message>
+    <message>
+        <source>HD MKV 720p (H.264)</source>
+        <translation>HD MKV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition Matroska with H.264 video at 1280×720 and Dolby Digital audio.</source>
+        <translation>Matroska de alta definición con vídeo H.264 a 1280×720 y audio Dolby Digital.</translation>
+    </message>
+    <message>
+        <source>HD MKV 1080p (H.264)</source>
+        <translation>HD MKV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD Matroska with H.264 video at 1920×1080 and six-channel Dolby Digital audio.</source>
+        <translation>Matroska Full HD con vídeo H.264 a 1920×1080 y audio Dolby Digital de seis canales.</translation>
+    </message>
+    <message>
+        <source>HD MOV 720p (H.264)</source>
+        <translation>HD MOV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition QuickTime movie with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>Película QuickTime de alta definición con vídeo H.264 a 1280×720 y audio AAC.</translation>
+    </message>
+    <message>
+        <source>HD MOV 1080p (H.264)</source>
+        <translation>HD MOV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD QuickTime movie with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>Película QuickTime Full HD con vídeo H.264 a 1920×1080 y audio AAC.</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 720p</source>
+        <translation>HD MPEG-2 720p</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-2 program stream at 1280×720 with MPEG audio, for HD TV sets and editing.</source>
+        <translation>Flujo de programa MPEG-2 de alta definición a 1280×720 con audio MPEG, para TV HD y edición.</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 1080p</source>
+        <translation>HD MPEG-2 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-2 program stream at 1920×1080 with MPEG audio.</source>
+        <translation>Flujo de programa MPEG-2 Full HD a 1920×1080 con audio MPEG.</translation>
+    </message>
+    <message>
+        <source>HD TS 720p (H.264)</source>
+        <translation>HD TS 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1280×720, as used by HD broadcasts and media boxes.</source>
+        <translation>Flujo de transporte MPEG con vídeo H.264 a 1280×720, como en emisiones HD y reproductores multimedia.</translation>
+    </message>
+    <message>
+        <source>HD TS 1080p (H.264)</source>
+        <translation>HD TS 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1920×1080 for HD TV sets and media boxes.</source>
+        <translation>Flujo de transporte MPEG con vídeo H.264 a 1920×1080 para TV HD y reproductores multimedia.</translation>
+    </message>
+    <message>
+        <source>HD WMV 720p</source>
+        <translation>HD WMV 720p</translation>
+    </message>
+    <message>
+        <source>High-definition Windows Media Video at 1280×720 with Windows Media Audio.</source>
+        <translation>Windows Media Video de alta definición a 1280×720 con Windows Media Audio.</translation>
+    </message>
+    <message>
+        <source>HD WMV 1080p</source>
+        <translation>HD WMV 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD Windows Media Video at 1920×1080 with Windows Media Audio.</source>
+        <translation>Windows Media Video Full HD a 1920×1080 con Windows Media Audio.</translation>
+    </message>
+    <message>
+        <source>HD MP4 2160p (H.265)</source>
+        <translation>HD MP4 2160p (H.265)</translation>
+    </message>
+    <message>
+        <source>Ultra HD MPEG-4 with H.265/HEVC video at 3840×2160 and AAC audio, for 4K TV sets, phones and tablets.</source>
+        <translation>MPEG-4 Ultra HD con vídeo H.265/HEVC a 3840×2160 y audio AAC, para televisores 4K, móviles y tabletas.</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K (H.265, 3840×2160)</source>
+        <translation>Smart TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC audio for the USB and network players of today&apos;s 4K TV sets.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD con audio AAC para los reproductores USB y de red de los televisores 4K actuales.</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p (H.264, 1920×1080)</source>
+        <translation>Smart TV 1080p (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio, which every TV set with a USB or network player of the last ten years plays.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC, que reproduce cualquier televisor con reproductor USB o de red de la última década.</translation>
+    </message>
+    <message>
+        <source>DVD Video (PAL)</source>
+        <translation>DVD-Vídeo (PAL)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×576 and 25 frames per second with Dolby Digital sound, ready for DVD authoring in Europe, Asia and Australia.</source>
+        <translation>MPEG-2 a 720×576 y 25 fotogramas por segundo con sonido Dolby Digital, listo para autoría de DVD en Europa, Asia y Australia.</translation>
+    </message>
+    <message>
+        <source>DVD Video (NTSC)</source>
+        <translation>DVD-Vídeo (NTSC)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×480 and 29.97 frames per second with Dolby Digital sound, ready for DVD authoring in North America and Japan.</source>
+        <translation>MPEG-2 a 720×480 y 29,97 fotogramas por segundo con sonido Dolby Digital, listo para autoría de DVD en Norteamérica y Japón.</translation>
+    </message>
+    <message>
+        <source>DVD VOB (PAL)</source>
+        <translation>DVD VOB (PAL)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 25 frames per second.</source>
+        <translation>Archivo de objeto de vídeo DVD con vídeo MPEG-2 y sonido Dolby Digital, 25 fotogramas por segundo.</translation>
+    </message>
+    <message>
+        <source>DVD VOB (NTSC)</source>
+        <translation>DVD VOB (NTSC)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 29.97 frames per second.</source>
+        <translation>Archivo de objeto de vídeo DVD con vídeo MPEG-2 y sonido Dolby Digital, 29,97 fotogramas por segundo.</translation>
+    </message>
+    <message>
+        <source>VCD Video (PAL)</source>
+        <translation>Vídeo VCD (PAL)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×288 and 25 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>Video CD a 352×288 y 25 fotogramas por segundo; caben unos 74 minutos en un CD.</translation>
+    </message>
+    <message>
+        <source>VCD Video (NTSC)</source>
+        <translation>Vídeo VCD (NTSC)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×240 and 29.97 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>Video CD a 352×240 y 29,97 fotogramas por segundo; caben unos 74 minutos en un CD.</translation>
+    </message>
+    <message>
+        <source>Super VCD (PAL)</source>
+        <translation>Super VCD (PAL)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×576 and 25 frames per second, sharper than VCD.</source>
+        <translation>Super Video CD con MPEG-2 a 480×576 y 25 fotogramas por segundo, más nítido que VCD.</translation>
+    </message>
+    <message>
+        <source>Super VCD (NTSC)</source>
+        <translation>Super VCD (NTSC)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×480 and 29.97 frames per second, sharper than VCD.</source>
+        <translation>Super Video CD con MPEG-2 a 480×480 y 29,97 fotogramas por segundo, más nítido que VCD.</translation>
+    </message>
+    <message>
+        <source>YouTube Video (H.264)</source>
+        <translation>Vídeo de YouTube (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, quick to upload to YouTube.</source>
+        <translation>Vídeo H.264 a 640×360 con audio AAC, rápido de subir a YouTube.</translation>
+    </message>
+    <message>
+        <source>YouTube HD (H.264, 1280×720)</source>
+        <translation>YouTube HD (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>High-definition H.264 video for YouTube&apos;s HD player.</source>
+        <translation>Vídeo H.264 de alta definición para el reproductor HD de YouTube.</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP8)</source>
+        <translation>Vídeo WebM (VP8)</translation>
+    </message>
+    <message>
+        <source>Open WebM video with VP8 video and Vorbis audio, played by HTML5 browsers without plug-ins.</source>
+        <translation>Vídeo WebM abierto con vídeo VP8 y audio Vorbis, reproducido por navegadores HTML5 sin plug-ins.</translation>
+    </message>
+    <message>
+        <source>Facebook Video (H.264)</source>
+        <translation>Vídeo de Facebook (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, sized for posting on Facebook.</source>
+        <translation>Vídeo H.264 a 640×360 con audio AAC, con el tamaño para publicar en Facebook.</translation>
+    </message>
+    <message>
+        <source>MySpace Video (FLV)</source>
+        <translation>Vídeo de MySpace (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 480×360 for MySpace pages.</source>
+        <translation>Vídeo Flash a 480×360 para páginas de MySpace.</translation>
+    </message>
+    <message>
+        <source>Yahoo! Video (FLV)</source>
+        <translation>Yahoo! Video (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 640×360 for Yahoo! Video uploads.</source>
+        <translation>Vídeo Flash a 640×360 para subir a Yahoo! Video.</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo G2)</source>
+        <translation>Vídeo RealMedia (RealVideo G2)</translation>
+    </message>
+    <message>
+        <source>RealVideo G2 with Dolby Digital audio, for RealPlayer and older streaming servers.</source>
+        <translation>RealVideo G2 con audio Dolby Digital, para RealPlayer y servidores de streaming antiguos.</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo 1.0)</source>
+        <translation>Vídeo RealMedia (RealVideo 1.0)</translation>
+    </message>
+    <message>
+        <source>RealVideo 1.0 with Dolby Digital audio, for the oldest RealPlayer versions.</source>
+        <translation>RealVideo 1.0 con audio Dolby Digital, para las versiones más antiguas de RealPlayer.</translation>
+    </message>
+    <message>
+        <source>YouTube Full HD (H.264, 1920×1080)</source>
+        <translation>YouTube Full HD (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1920×1080 and 8 Mbps with 256 kbps AAC audio, as YouTube recommends for 1080p uploads.</source>
+        <translation>Vídeo H.264 a 1920×1080 y 8 Mbps con audio AAC de 256 kbps, como recomienda YouTube para 1080p.</translation>
+    </message>
+    <message>
+        <source>YouTube 4K (H.264, 3840×2160)</source>
+        <translation>YouTube 4K (H.264, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.264 video at 3840×2160 and 40 Mbps with 256 kbps AAC audio, as YouTube recommends for 2160p uploads.</source>
+        <translation>Vídeo H.264 Ultra HD a 3840×2160 y 40 Mbps con audio AAC de 256 kbps, como recomienda YouTube para 2160p.</translation>
+    </message>
+    <message>
+        <source>Vertical Short Video (H.264, 1080×1920)</source>
+        <translation>Vídeo corto vertical (H.264, 1080×1920)</translation>
+    </message>
+    <message>
+        <source>Upright 9:16 H.264 video at 1080×1920 with AAC audio for YouTube Shorts, Instagram Reels, TikTok and other short-video services.</source>
+        <translation>Vídeo H.264 vertical 9:16 a 1080×1920 con audio AAC para YouTube Shorts, Instagram Reels, TikTok y otros servicios de vídeo corto.</translation>
+    </message>
+    <message>
+        <source>Messaging Video (H.264, 854×480)</source>
+        <translation>Vídeo para mensajería (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>Small H.264 video with AAC audio, about 6.4 MB a minute: a clip of up to two minutes stays under the 16 MB that messengers send.</source>
+        <translation>Vídeo H.264 pequeño con audio AAC, unos 6,4 MB por minuto: un clip de hasta dos minutos queda bajo los 16 MB que envían las apps de mensajería.</translation>
+    </message>
+    <message>
+        <source>Apple TV (H.264, 1280×720)</source>
+        <translation>Apple TV (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the first Apple TV.</source>
+        <translation>Vídeo H.264 a 1280×720 con audio AAC para el primer Apple TV.</translation>
+    </message>
+    <message>
+        <source>Apple TV 2 (H.264, 1280×720)</source>
+        <translation>Apple TV 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the second-generation Apple TV.</source>
+        <translation>Vídeo H.264 a 1280×720 con audio AAC para el Apple TV de segunda generación.</translation>
+    </message>
+    <message>
+        <source>Apple TV 3 (H.264, 1920×1080)</source>
+        <translation>Apple TV 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Apple TV with 1080p output.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para el Apple TV con salida 1080p.</translation>
+    </message>
+    <message>
+        <source>iPad (H.264, 1024×576)</source>
+        <translation>iPad (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the first iPad, filling the width of its 1024×768 screen.</source>
+        <translation>Vídeo H.264 para el primer iPad, que llena el ancho de su pantalla de 1024×768.</translation>
+    </message>
+    <message>
+        <source>iPad 2 (H.264, 1280×720)</source>
+        <translation>iPad 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad 2.</source>
+        <translation>Vídeo H.264 720p para el iPad 2.</translation>
+    </message>
+    <message>
+        <source>New iPad (H.264, 1920×1080)</source>
+        <translation>New iPad (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the third-generation iPad and its Retina screen.</source>
+        <translation>Vídeo H.264 Full HD para el iPad de tercera generación y su pantalla Retina.</translation>
+    </message>
+    <message>
+        <source>iPad 4 (H.264, 1920×1080)</source>
+        <translation>iPad 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the fourth-generation iPad with Retina screen.</source>
+        <translation>Vídeo H.264 Full HD para el iPad de cuarta generación con pantalla Retina.</translation>
+    </message>
+    <message>
+        <source>iPad mini (H.264, 1280×720)</source>
+        <translation>iPad mini (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad mini.</source>
+        <translation>Vídeo H.264 720p para el iPad mini.</translation>
+    </message>
+    <message>
+        <source>iPhone 3GS (H.264, 480×320)</source>
+        <translation>iPhone 3GS (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video sized for the 480×320 screen of the iPhone 3G and 3GS.</source>
+        <translation>Vídeo H.264 a la medida de la pantalla de 480×320 del iPhone 3G y 3GS.</translation>
+    </message>
+    <message>
+        <source>iPhone 4 (H.264, 960×640)</source>
+        <translation>iPhone 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4.</source>
+        <translation>Vídeo H.264 para la pantalla Retina del iPhone 4.</translation>
+    </message>
+    <message>
+        <source>iPhone 4S (H.264, 960×640)</source>
+        <translation>iPhone 4S (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4S.</source>
+        <translation>Vídeo H.264 para la pantalla Retina del iPhone 4S.</translation>
+    </message>
+    <message>
+        <source>iPhone 5 (H.264, 1136×640)</source>
+        <translation>iPhone 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video that fills the 4-inch screen of the iPhone 5.</source>
+        <translation>Vídeo H.264 panorámico que llena la pantalla de 4 pulgadas del iPhone 5.</translation>
+    </message>
+    <message>
+        <source>iPod classic (MPEG-4, 320×240)</source>
+        <translation>iPod classic (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod classic and the iPod with video.</source>
+        <translation>Vídeo MPEG-4 a 320×240 para el iPod classic y el iPod con vídeo.</translation>
+    </message>
+    <message>
+        <source>iPod nano (MPEG-4, 320×240)</source>
+        <translation>iPod nano (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod nano with video playback.</source>
+        <translation>Vídeo MPEG-4 a 320×240 para el iPod nano con reproducción de vídeo.</translation>
+    </message>
+    <message>
+        <source>iPod touch 3 (H.264, 480×320)</source>
+        <translation>iPod touch 3 (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 480×320 screen of the third-generation iPod touch.</source>
+        <translation>Vídeo H.264 para la pantalla de 480×320 del iPod touch de tercera generación.</translation>
+    </message>
+    <message>
+        <source>iPod touch 4 (H.264, 960×640)</source>
+        <translation>iPod touch 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the fourth-generation iPod touch.</source>
+        <translation>Vídeo H.264 para la pantalla Retina del iPod touch de cuarta generación.</translation>
+    </message>
+    <message>
+        <source>iPod touch 5 (H.264, 1136×640)</source>
+        <translation>iPod touch 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video for the 4-inch screen of the fifth-generation iPod touch.</source>
+        <translation>Vídeo H.264 panorámico para la pantalla de 4 pulgadas del iPod touch de quinta generación.</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.265, 1920×1080)</source>
+        <translation>iPhone 15 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the iPhone 15 and the iPhones since the iPhone 8.</source>
+        <translation>Vídeo H.265/HEVC Full HD marcado para Apple, con audio AAC, para el iPhone 15 y los iPhone desde el iPhone 8.</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.264, 1920×1080)</source>
+        <translation>iPhone 15 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the iPhone 15, and for every app on it that plays H.264 only.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para el iPhone 15 y cualquier app suya que solo reproduzca H.264.</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.265, 1920×1080)</source>
+        <translation>iPad 10 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>Vídeo H.265/HEVC Full HD marcado para Apple, con audio AAC, para el iPad de 10.ª generación, el iPad Air y el iPad Pro.</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.264, 1920×1080)</source>
+        <translation>iPad 10 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para el iPad de 10.ª generación, el iPad Air y el iPad Pro.</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.265, 3840×2160)</source>
+        <translation>Apple TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video tagged for Apple&apos;s players, with AAC or Dolby Digital audio, for the Apple TV 4K.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD marcado para Apple, con audio AAC o Dolby Digital, para el Apple TV 4K.</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.264, 1920×1080)</source>
+        <translation>Apple TV 4K (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the Apple TV 4K and the Apple TV HD.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC o Dolby Digital para el Apple TV 4K y el Apple TV HD.</translation>
+    </message>
+    <message>
+        <source>Galaxy S (H.264, 800×480)</source>
+        <translation>Galaxy S (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 4-inch screen of the Samsung Galaxy S.</source>
+        <translation>Vídeo H.264 para la pantalla de 4 pulgadas del Samsung Galaxy S.</translation>
+    </message>
+    <message>
+        <source>Galaxy S II (H.264, 800×480)</source>
+        <translation>Galaxy S II (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Galaxy S II.</source>
+        <translation>Vídeo H.264 para el Samsung Galaxy S II.</translation>
+    </message>
+    <message>
+        <source>Galaxy S III (H.264, 1280×720)</source>
+        <translation>Galaxy S III (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the HD screen of the Samsung Galaxy S III.</source>
+        <translation>Vídeo H.264 720p para la pantalla HD del Samsung Galaxy S III.</translation>
+    </message>
+    <message>
+        <source>Galaxy S4 (H.264, 1920×1080)</source>
+        <translation>Galaxy S4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Samsung Galaxy S4.</source>
+        <translation>Vídeo H.264 Full HD para el Samsung Galaxy S4.</translation>
+    </message>
+    <message>
+        <source>Galaxy Note (H.264, 1280×720)</source>
+        <translation>Galaxy Note (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the large screen of the Samsung Galaxy Note.</source>
+        <translation>Vídeo H.264 720p para la pantalla grande del Samsung Galaxy Note.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab (H.264, 1024×576)</source>
+        <translation>Galaxy Tab (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 1024×600 screen of the Samsung Galaxy Tab.</source>
+        <translation>Vídeo H.264 para la pantalla de 1024×600 del Samsung Galaxy Tab.</translation>
+    </message>
+    <message>
+        <source>Captivate (H.264, 800×480)</source>
+        <translation>Captivate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Captivate.</source>
+        <translation>Vídeo H.264 para el Samsung Captivate.</translation>
+    </message>
+    <message>
+        <source>Epic 4G (H.264, 800×480)</source>
+        <translation>Epic 4G (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Epic 4G.</source>
+        <translation>Vídeo H.264 para el Samsung Epic 4G.</translation>
+    </message>
+    <message>
+        <source>Fascinate (H.264, 800×480)</source>
+        <translation>Fascinate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Fascinate.</source>
+        <translation>Vídeo H.264 para el Samsung Fascinate.</translation>
+    </message>
+    <message>
+        <source>Mesmerize (H.264, 800×480)</source>
+        <translation>Mesmerize (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Mesmerize.</source>
+        <translation>Vídeo H.264 para el Samsung Mesmerize.</translation>
+    </message>
+    <message>
+        <source>Moment (MPEG-4, 480×320)</source>
+        <translation>Moment (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 3.2-inch screen of the Samsung Moment.</source>
+        <translation>Vídeo MPEG-4 para la pantalla de 3,2 pulgadas del Samsung Moment.</translation>
+    </message>
+    <message>
+        <source>Intercept (MPEG-4, 400×240)</source>
+        <translation>Intercept (MPEG-4, 400×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 400×240 screen of the Samsung Intercept.</source>
+        <translation>Vídeo MPEG-4 para la pantalla de 400×240 del Samsung Intercept.</translation>
+    </message>
+    <message>
+        <source>Galaxy i7500 (MPEG-4, 480×320)</source>
+        <translation>Galaxy i7500 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the first Samsung Galaxy, the i7500.</source>
+        <translation>Vídeo MPEG-4 para el primer Samsung Galaxy, el i7500.</translation>
+    </message>
+    <message>
+        <source>Galaxy Spica (MPEG-4, 480×320)</source>
+        <translation>Galaxy Spica (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Samsung Galaxy Spica i5700.</source>
+        <translation>Vídeo MPEG-4 para el Samsung Galaxy Spica i5700.</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.265, 1920×1080)</source>
+        <translation>Galaxy S24 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>Vídeo H.265/HEVC Full HD con audio AAC para el Samsung Galaxy S24 y los Galaxy S20 a S23.</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.264, 1920×1080)</source>
+        <translation>Galaxy S24 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para el Samsung Galaxy S24 y los Galaxy S20 a S23.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.265, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>Vídeo H.265/HEVC Full HD con audio AAC para la Samsung Galaxy Tab S9 y las tabletas de las series Tab S y Tab A.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.264, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para la Samsung Galaxy Tab S9 y las tabletas de las series Tab S y Tab A.</translation>
+    </message>
+    <message>
+        <source>HTC Desire (H.264, 800×480)</source>
+        <translation>HTC Desire (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Desire.</source>
+        <translation>Vídeo H.264 para el HTC Desire.</translation>
+    </message>
+    <message>
+        <source>HTC Droid Incredible (H.264, 800×480)</source>
+        <translation>HTC Droid Incredible (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Droid Incredible.</source>
+        <translation>Vídeo H.264 para el HTC Droid Incredible.</translation>
+    </message>
+    <message>
+        <source>HTC EVO 4G (H.264, 1280×720)</source>
+        <translation>HTC EVO 4G (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the 4.3-inch screen of the HTC EVO 4G.</source>
+        <translation>Vídeo H.264 720p para la pantalla de 4,3 pulgadas del HTC EVO 4G.</translation>
+    </message>
+    <message>
+        <source>HTC Flyer (H.264, 1024×576)</source>
+        <translation>HTC Flyer (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the HTC Flyer tablet.</source>
+        <translation>Vídeo H.264 para la pantalla de 7 pulgadas de la tableta HTC Flyer.</translation>
+    </message>
+    <message>
+        <source>HTC Aria (MPEG-4, 480×320)</source>
+        <translation>HTC Aria (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the compact screen of the HTC Aria.</source>
+        <translation>Vídeo MPEG-4 para la pantalla compacta del HTC Aria.</translation>
+    </message>
+    <message>
+        <source>HTC One (H.264, 1920×1080)</source>
+        <translation>HTC One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the HTC One.</source>
+        <translation>Vídeo H.264 Full HD para el HTC One.</translation>
+    </message>
+    <message>
+        <source>Nexus One (H.264, 800×480)</source>
+        <translation>Nexus One (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nexus One.</source>
+        <translation>Vídeo H.264 para el Nexus One.</translation>
+    </message>
+    <message>
+        <source>HTC Sensation (H.264, 960×540)</source>
+        <translation>HTC Sensation (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Sensation.</source>
+        <translation>Vídeo H.264 para la pantalla qHD del HTC Sensation.</translation>
+    </message>
+    <message>
+        <source>HTC Vivid (H.264, 960×540)</source>
+        <translation>HTC Vivid (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Vivid.</source>
+        <translation>Vídeo H.264 para la pantalla qHD del HTC Vivid.</translation>
+    </message>
+    <message>
+        <source>HTC Wildfire (MPEG-4, 320×240)</source>
+        <translation>HTC Wildfire (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the small screen of the HTC Wildfire.</source>
+        <translation>Vídeo MPEG-4 para la pantalla pequeña del HTC Wildfire.</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.265, 1920×1080)</source>
+        <translation>Pixel 8 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Google Pixel 8 and the Android phones of today.</source>
+        <translation>Vídeo H.265/HEVC Full HD con audio AAC para el Google Pixel 8 y los móviles Android actuales.</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.264, 1920×1080)</source>
+        <translation>Pixel 8 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Google Pixel 8 and every Android phone and tablet.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para el Google Pixel 8 y cualquier móvil o tableta Android.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Bold (H.264, 480×320)</source>
+        <translation>BlackBerry Bold (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the screen of the BlackBerry Bold.</source>
+        <translation>Vídeo H.264 para la pantalla del BlackBerry Bold.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Curve (MPEG-4, 320×240)</source>
+        <translation>BlackBerry Curve (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Curve.</source>
+        <translation>Vídeo MPEG-4 para el BlackBerry Curve.</translation>
+    </message>
+    <message>
+        <source>BlackBerry PlayBook (H.264, 1024×576)</source>
+        <translation>BlackBerry PlayBook (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the BlackBerry PlayBook.</source>
+        <translation>Vídeo H.264 para la pantalla de 7 pulgadas del BlackBerry PlayBook.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Storm (H.264, 480×360)</source>
+        <translation>BlackBerry Storm (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the touch screen of the BlackBerry Storm.</source>
+        <translation>Vídeo H.264 para la pantalla táctil del BlackBerry Storm.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Torch (H.264, 480×360)</source>
+        <translation>BlackBerry Torch (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the slider screen of the BlackBerry Torch.</source>
+        <translation>Vídeo H.264 para la pantalla deslizante del BlackBerry Torch.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Tour (MPEG-4, 480×320)</source>
+        <translation>BlackBerry Tour (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Tour.</source>
+        <translation>Vídeo MPEG-4 para el BlackBerry Tour.</translation>
+    </message>
+    <message>
+        <source>Nokia N8 (H.264, 640×360)</source>
+        <translation>Nokia N8 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N8.</source>
+        <translation>Vídeo H.264 para el Nokia N8.</translation>
+    </message>
+    <message>
+        <source>Nokia N9 (H.264, 854×480)</source>
+        <translation>Nokia N9 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N9.</source>
+        <translation>Vídeo H.264 para el Nokia N9.</translation>
+    </message>
+    <message>
+        <source>Nokia N900 (MPEG-4, 800×480)</source>
+        <translation>Nokia N900 (MPEG-4, 800×480)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N900.</source>
+        <translation>Vídeo MPEG-4 para el Nokia N900.</translation>
+    </message>
+    <message>
+        <source>Nokia N97 (MPEG-4, 640×360)</source>
+        <translation>Nokia N97 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N97.</source>
+        <translation>Vídeo MPEG-4 para el Nokia N97.</translation>
+    </message>
+    <message>
+        <source>Nokia N98 (MPEG-4, 640×360)</source>
+        <translation>Nokia N98 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N98.</source>
+        <translation>Vídeo MPEG-4 para el Nokia N98.</translation>
+    </message>
+    <message>
+        <source>Nokia E7 (H.264, 640×360)</source>
+        <translation>Nokia E7 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia E7.</source>
+        <translation>Vídeo H.264 para el Nokia E7.</translation>
+    </message>
+    <message>
+        <source>Nokia E63 (3GP, 320×240)</source>
+        <translation>Nokia E63 (3GP, 320×240)</translation>
+    </message>
+    <message>
+        <source>3GP video with MPEG-4 and narrow-band audio for the Nokia E63.</source>
+        <translation>Vídeo 3GP con MPEG-4 y audio de banda estrecha para el Nokia E63.</translation>
+    </message>
+    <message>
+        <source>Nokia E72 (MPEG-4, 320×240)</source>
+        <translation>Nokia E72 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia E72.</source>
+        <translation>Vídeo MPEG-4 para el Nokia E72.</translation>
+    </message>
+    <message>
+        <source>Nokia X3 (MPEG-4, 320×240)</source>
+        <translation>Nokia X3 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X3.</source>
+        <translation>Vídeo MPEG-4 para el Nokia X3.</translation>
+    </message>
+    <message>
+        <source>Nokia X6 (MPEG-4, 640×360)</source>
+        <translation>Nokia X6 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X6.</source>
+        <translation>Vídeo MPEG-4 para el Nokia X6.</translation>
+    </message>
+    <message>
+        <source>Nokia 5530 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5530 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5530 XpressMusic.</source>
+        <translation>Vídeo MPEG-4 para el Nokia 5530 XpressMusic.</translation>
+    </message>
+    <message>
+        <source>Nokia 5230 (MPEG-4, 640×360)</source>
+        <translation>Nokia 5230 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5230.</source>
+        <translation>Vídeo MPEG-4 para el Nokia 5230.</translation>
+    </message>
+    <message>
+        <source>Nokia 5800 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5800 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5800 XpressMusic.</source>
+        <translation>Vídeo MPEG-4 para el Nokia 5800 XpressMusic.</translation>
+    </message>
+    <message>
+        <source>PSP (MPEG-4, 320×240)</source>
+        <translation>PSP (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 in the PSP&apos;s own MP4 layout; plays on every PSP firmware.</source>
+        <translation>Vídeo MPEG-4 a 320×240 con la estructura MP4 propia de la PSP; funciona con cualquier firmware de PSP.</translation>
+    </message>
+    <message>
+        <source>PSP (H.264, 480×272)</source>
+        <translation>PSP (H.264, 480×272)</translation>
+    </message>
+    <message>
+        <source>H.264 video that fills the widescreen PSP display; needs firmware 3.30 or later.</source>
+        <translation>Vídeo H.264 que llena la pantalla panorámica de la PSP; requiere el firmware 3.30 o posterior.</translation>
+    </message>
+    <message>
+        <source>PlayStation 3 (H.264, 1920×1080)</source>
+        <translation>PlayStation 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the PlayStation 3.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC para la PlayStation 3.</translation>
+    </message>
+    <message>
+        <source>PS Vita (H.264, 960×544)</source>
+        <translation>PS Vita (H.264, 960×544)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 5-inch screen of the PlayStation Vita.</source>
+        <translation>Vídeo H.264 para la pantalla de 5 pulgadas de la PlayStation Vita.</translation>
+    </message>
+    <message>
+        <source>Walkman (H.264, 320×240)</source>
+        <translation>Walkman (H.264, 320×240)</translation>
+    </message>
+    <message>
+        <source>H.264 video for Sony Walkman video players.</source>
+        <translation>Vídeo H.264 para reproductores de vídeo Sony Walkman.</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson Vivaz (H.264, 640×360)</source>
+        <translation>Sony Ericsson Vivaz (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Vivaz.</source>
+        <translation>Vídeo H.264 para el Sony Ericsson Vivaz.</translation>
+    </message>
+    <message>
+        <source>Xperia X10 (H.264, 854×480)</source>
+        <translation>Xperia X10 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Xperia X10.</source>
+        <translation>Vídeo H.264 para el Sony Ericsson Xperia X10.</translation>
+    </message>
+    <message>
+        <source>Xperia X8 (MPEG-4, 480×320)</source>
+        <translation>Xperia X8 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Sony Ericsson Xperia X8.</source>
+        <translation>Vídeo MPEG-4 para el Sony Ericsson Xperia X8.</translation>
+    </message>
+    <message>
+        <source>PlayStation 5 (H.265, 3840×2160)</source>
+        <translation>PlayStation 5 (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the PlayStation 5.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD con audio AAC o Dolby Digital para el reproductor multimedia de la PlayStation 5.</translation>
+    </message>
+    <message>
+        <source>PlayStation 4 (H.264, 1920×1080)</source>
+        <translation>PlayStation 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the PlayStation 4.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC o Dolby Digital para el reproductor multimedia de la PlayStation 4.</translation>
+    </message>
+    <message>
+        <source>Xbox 360 (WMV, 1280×720)</source>
+        <translation>Xbox 360 (WMV, 1280×720)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video at 1280×720 for the Xbox 360 and Windows Media Center.</source>
+        <translation>Windows Media Video a 1280×720 para la Xbox 360 y Windows Media Center.</translation>
+    </message>
+    <message>
+        <source>Zune (WMV, 320×240)</source>
+        <translation>Zune (WMV, 320×240)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video for the Zune player.</source>
+        <translation>Windows Media Video para el reproductor Zune.</translation>
+    </message>
+    <message>
+        <source>Lumia 900 (H.264, 800×480)</source>
+        <translation>Lumia 900 (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Windows Phone Nokia Lumia 900.</source>
+        <translation>Vídeo H.264 para el Windows Phone Nokia Lumia 900.</translation>
+    </message>
+    <message>
+        <source>Lumia 920 (H.264, 1280×720)</source>
+        <translation>Lumia 920 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the Windows Phone Nokia Lumia 920.</source>
+        <translation>Vídeo H.264 720p para el Windows Phone Nokia Lumia 920.</translation>
+    </message>
+    <message>
+        <source>Surface RT (H.264, 1280×720)</source>
+        <translation>Surface RT (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the widescreen of the Surface with Windows RT.</source>
+        <translation>Vídeo H.264 720p para la pantalla panorámica de la Surface con Windows RT.</translation>
+    </message>
+    <message>
+        <source>Surface Pro (H.264, 1920×1080)</source>
+        <translation>Surface Pro (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Surface Pro.</source>
+        <translation>Vídeo H.264 Full HD para la Surface Pro.</translation>
+    </message>
+    <message>
+        <source>Xbox Series X and S (H.265, 3840×2160)</source>
+        <translation>Xbox Series X y S (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the Xbox Series X and Series S.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD con audio AAC o Dolby Digital para el reproductor multimedia de Xbox Series X y Series S.</translation>
+    </message>
+    <message>
+        <source>Xbox One (H.264, 1920×1080)</source>
+        <translation>Xbox One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the Xbox One.</source>
+        <translation>Vídeo H.264 Full HD con audio AAC o Dolby Digital para el reproductor multimedia de la Xbox One.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +2001,10 @@
         <source>   Output Folder: </source>
         <translation>   Carpeta de salida: </translation>
     </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>cortado: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>RestoreQuestion</name>
@@ -769,6 +2108,10 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo y audio</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +2706,62 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Información general</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Información de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Información de audio</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Tasa de bits:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creado:</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Códec:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fotogramas/s:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Muestreo:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canales:</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -1433,6 +2832,17 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo y audio</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +3028,76 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>No se puede colocar %1 en su sitio: %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Se restauraron todos los archivos reemplazados.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>No se pudieron restaurar estos archivos:</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>No es un nombre de programa: %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>No es un archivo de esta actualización: %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Lista de actualización vacía %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>No se pudo completar la actualización.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>No se encuentra la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>El programa no se cerró; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>La actualización está instalada, pero no se pudo volver a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Ajustado a %1 en dos pasadas.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Calidad constante CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>
@@ -1651,6 +3131,49 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>Open the track bar</source>
         <translation>Abrir el control deslizante</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro se ha eliminado correctamente de su equipo.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro se ha eliminado, excepto: %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>Estado de la desinstalación</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Espere mientras HD Tessaly Pro se elimina de su equipo.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>Desinstalando HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>¿Seguro que desea eliminar por completo HD Tessaly Pro y todos sus componentes?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>¡Error de desinstalación!</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>Desinstalar HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>a conversão terminou com um erro.</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 terminou em %2 de seus %3: o arquivo parece estar cortado</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -138,6 +142,1337 @@
     <message>
         <source>VBR quality</source>
         <translation>Qualidade VBR</translation>
+    </message>
+</context>
+<context>
+    <name>Catalog</name>
+    <message>
+        <source>MP4 Video (H.264)</source>
+        <translation>Vídeo MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.264 video and AAC audio. Plays almost everywhere: computers, phones, tablets and TVs.</source>
+        <translation>Arquivo MPEG-4 com vídeo H.264 e áudio AAC. Toca em quase tudo: computadores, celulares, tablets e TVs.</translation>
+    </message>
+    <message>
+        <source>AVI Video (XviD)</source>
+        <translation>Vídeo AVI (XviD)</translation>
+    </message>
+    <message>
+        <source>AVI file with MPEG-4 (XviD) video and MP3 audio, for media players and older set-top boxes.</source>
+        <translation>Arquivo AVI com vídeo MPEG-4 (XviD) e áudio MP3, para players de mídia e conversores antigos.</translation>
+    </message>
+    <message>
+        <source>AVI Video (DivX compatible)</source>
+        <translation>Vídeo AVI (compatível com DivX)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video tagged as DivX with MP3 audio, for DVD players that carry the DivX logo.</source>
+        <translation>Vídeo MPEG-4 marcado como DivX com áudio MP3, para aparelhos de DVD com o logotipo DivX.</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.264)</source>
+        <translation>Vídeo MKV (H.264)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.264 video and Dolby Digital audio. Keeps subtitles and several audio tracks.</source>
+        <translation>Arquivo Matroska com vídeo H.264 e áudio Dolby Digital. Mantém legendas e várias faixas de áudio.</translation>
+    </message>
+    <message>
+        <source>QuickTime MOV (H.264)</source>
+        <translation>QuickTime MOV (H.264)</translation>
+    </message>
+    <message>
+        <source>QuickTime movie with H.264 video and AAC audio, for Mac computers and video editors.</source>
+        <translation>Filme QuickTime com vídeo H.264 e áudio AAC, para computadores Mac e editores de vídeo.</translation>
+    </message>
+    <message>
+        <source>M4V Video (H.264)</source>
+        <translation>Vídeo M4V (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video in the M4V container used by media libraries and portable players.</source>
+        <translation>Vídeo MPEG-4 no contêiner M4V usado por bibliotecas de mídia e players portáteis.</translation>
+    </message>
+    <message>
+        <source>WMV Video (Windows Media)</source>
+        <translation>Vídeo WMV (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video 8 with Windows Media Audio, for Windows Media Player and many TVs.</source>
+        <translation>Windows Media Video 8 com Windows Media Audio, para o Windows Media Player e muitas TVs.</translation>
+    </message>
+    <message>
+        <source>ASF Video (Windows Media)</source>
+        <translation>Vídeo ASF (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Advanced Systems Format with MPEG-4 version 3 video and Windows Media Audio, for streaming on older Windows systems.</source>
+        <translation>Advanced Systems Format com vídeo MPEG-4 versão 3 e Windows Media Audio, para streaming em Windows antigos.</translation>
+    </message>
+    <message>
+        <source>MPEG-1 Video</source>
+        <translation>Vídeo MPEG-1</translation>
+    </message>
+    <message>
+        <source>MPEG-1 program stream with MPEG audio. Small, simple and readable by nearly every player.</source>
+        <translation>Fluxo de programa MPEG-1 com áudio MPEG. Pequeno, simples e legível por quase todo player.</translation>
+    </message>
+    <message>
+        <source>MPEG-2 Video</source>
+        <translation>Vídeo MPEG-2</translation>
+    </message>
+    <message>
+        <source>MPEG-2 program stream with MPEG audio, the format of digital TV and DVD editing.</source>
+        <translation>Fluxo de programa MPEG-2 com áudio MPEG, o formato da TV digital e da edição de DVD.</translation>
+    </message>
+    <message>
+        <source>FLV Video (Flash)</source>
+        <translation>Vídeo FLV (Flash)</translation>
+    </message>
+    <message>
+        <source>Flash video with Sorenson H.263 video and MP3 audio, for web pages and Flash players.</source>
+        <translation>Vídeo Flash com vídeo Sorenson H.263 e áudio MP3, para páginas web e players Flash.</translation>
+    </message>
+    <message>
+        <source>SWF Video (Flash movie)</source>
+        <translation>Vídeo SWF (filme Flash)</translation>
+    </message>
+    <message>
+        <source>Flash movie file that a browser plug-in plays directly, with Flash video and MP3 audio.</source>
+        <translation>Arquivo de filme Flash que um plug-in do navegador toca diretamente, com vídeo Flash e áudio MP3.</translation>
+    </message>
+    <message>
+        <source>3GP Video (phones)</source>
+        <translation>Vídeo 3GP (celulares)</translation>
+    </message>
+    <message>
+        <source>3GPP video for basic mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>Vídeo 3GPP para celulares básicos, com vídeo MPEG-4 e áudio AAC de banda estreita.</translation>
+    </message>
+    <message>
+        <source>3G2 Video (CDMA phones)</source>
+        <translation>Vídeo 3G2 (celulares CDMA)</translation>
+    </message>
+    <message>
+        <source>3GPP2 video for CDMA mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>Vídeo 3GPP2 para celulares CDMA, com vídeo MPEG-4 e áudio AAC de banda estreita.</translation>
+    </message>
+    <message>
+        <source>DV Video (PAL)</source>
+        <translation>Vídeo DV (PAL)</translation>
+    </message>
+    <message>
+        <source>Digital Video as recorded by camcorders, 720×576 at 25 frames per second, for tape and video editing.</source>
+        <translation>Digital Video como gravado por filmadoras, 720×576 a 25 quadros por segundo, para fita e edição de vídeo.</translation>
+    </message>
+    <message>
+        <source>Ogg Theora Video</source>
+        <translation>Vídeo Ogg Theora</translation>
+    </message>
+    <message>
+        <source>Free and open Ogg file with Theora video and Vorbis audio, played by browsers and free players.</source>
+        <translation>Arquivo Ogg livre e aberto com vídeo Theora e áudio Vorbis, tocado por navegadores e players livres.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC)</source>
+        <translation>Vídeo MP4 (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.265/HEVC video, about half the size of H.264 at the same quality, tagged so that phones, tablets and Mac computers play it, with AAC audio.</source>
+        <translation>Arquivo MPEG-4 com vídeo H.265/HEVC, cerca da metade do tamanho do H.264 com a mesma qualidade, marcado para celulares, tablets e Mac, com áudio AAC.</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.265/HEVC)</source>
+        <translation>Vídeo MKV (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.265/HEVC video and AAC audio; keeps subtitles and several audio tracks.</source>
+        <translation>Arquivo Matroska com vídeo H.265/HEVC e áudio AAC; mantém legendas e várias faixas de áudio.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (AV1)</source>
+        <translation>Vídeo MP4 (AV1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with AV1 video, the free codec of browsers and streaming services, and AAC audio.</source>
+        <translation>Arquivo MPEG-4 com vídeo AV1, o codec livre dos navegadores e serviços de streaming, e áudio AAC.</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1)</source>
+        <translation>Vídeo MKV (AV1)</translation>
+    </message>
+    <message>
+        <source>Matroska file with AV1 video and Opus audio: small files of high quality for computers and media players.</source>
+        <translation>Arquivo Matroska com vídeo AV1 e áudio Opus: arquivos pequenos de alta qualidade para computadores e players.</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP9)</source>
+        <translation>Vídeo WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>WebM file with VP9 video and Opus audio, played by every browser and by video sites.</source>
+        <translation>Arquivo WebM com vídeo VP9 e áudio Opus, tocado por todo navegador e por sites de vídeo.</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC 10-bit)</source>
+        <translation>Vídeo MP4 (H.265/HEVC 10 bits)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with 10-bit H.265/HEVC video, which keeps the depth of HDR and 10-bit camera video, tagged for Apple players, with AAC audio.</source>
+        <translation>Arquivo MPEG-4 com vídeo H.265/HEVC de 10 bits, que mantém a profundidade de vídeo HDR e de câmeras de 10 bits, marcado para players Apple, com áudio AAC.</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1 10-bit)</source>
+        <translation>Vídeo MKV (AV1 10 bits)</translation>
+    </message>
+    <message>
+        <source>Matroska file with 10-bit AV1 video and Opus audio, keeping the depth of HDR and 10-bit camera video.</source>
+        <translation>Arquivo Matroska com vídeo AV1 de 10 bits e áudio Opus, mantendo a profundidade de vídeo HDR e de 10 bits.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>Áudio MP3</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 128 kbps, playable on every computer, phone and music player.</source>
+        <translation>Som MP3 a 128 kbps, tocado em qualquer computador, celular e player de música.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio (High Quality)</source>
+        <translation>Áudio MP3 (alta qualidade)</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 320 kbps, the highest MP3 quality, for music collections.</source>
+        <translation>Som MP3 a 320 kbps, a mais alta qualidade MP3, para coleções de música.</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>Áudio AAC</translation>
+    </message>
+    <message>
+        <source>Advanced Audio Coding sound, better than MP3 at the same size.</source>
+        <translation>Som Advanced Audio Coding, melhor que MP3 no mesmo tamanho.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC)</source>
+        <translation>Áudio M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>AAC sound in an MPEG-4 file, the format of music libraries and portable players.</source>
+        <translation>Som AAC em um arquivo MPEG-4, o formato das bibliotecas de música e dos players portáteis.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (Apple Lossless)</source>
+        <translation>Áudio M4A (Apple Lossless)</translation>
+    </message>
+    <message>
+        <source>Apple Lossless sound in an MPEG-4 file: exact copies of the original, about half the size of WAV.</source>
+        <translation>Som Apple Lossless em um arquivo MPEG-4: cópias exatas do original, cerca da metade do tamanho do WAV.</translation>
+    </message>
+    <message>
+        <source>AC3 Audio (Dolby Digital)</source>
+        <translation>Áudio AC3 (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>Dolby Digital sound with up to six channels, for home cinema and DVD authoring.</source>
+        <translation>Som Dolby Digital com até seis canais, para home theater e autoria de DVD.</translation>
+    </message>
+    <message>
+        <source>WAV Audio (PCM)</source>
+        <translation>Áudio WAV (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed 16-bit sound: no loss at all, for editing and burning audio CDs.</source>
+        <translation>Som de 16 bits sem compressão: nenhuma perda, para edição e gravação de CDs de áudio.</translation>
+    </message>
+    <message>
+        <source>WMA Audio (Windows Media)</source>
+        <translation>Áudio WMA (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Audio sound for Windows Media Player and many portable players.</source>
+        <translation>Som Windows Media Audio para o Windows Media Player e muitos players portáteis.</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Vorbis)</source>
+        <translation>Áudio OGG (Vorbis)</translation>
+    </message>
+    <message>
+        <source>Free Ogg Vorbis sound, compact and of high quality.</source>
+        <translation>Som Ogg Vorbis livre, compacto e de alta qualidade.</translation>
+    </message>
+    <message>
+        <source>FLAC Audio (lossless)</source>
+        <translation>Áudio FLAC (sem perdas)</translation>
+    </message>
+    <message>
+        <source>Free Lossless Audio Codec: the exact original sound in about half the space of WAV.</source>
+        <translation>Free Lossless Audio Codec: o som original exato em cerca da metade do espaço do WAV.</translation>
+    </message>
+    <message>
+        <source>MKA Audio (Matroska)</source>
+        <translation>Áudio MKA (Matroska)</translation>
+    </message>
+    <message>
+        <source>Matroska audio file with Vorbis sound; holds several tracks and chapters.</source>
+        <translation>Arquivo de áudio Matroska com som Vorbis; comporta várias faixas e capítulos.</translation>
+    </message>
+    <message>
+        <source>AIFF Audio (PCM)</source>
+        <translation>Áudio AIFF (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Audio Interchange File Format sound, common on Mac computers.</source>
+        <translation>Som sem compressão no formato Audio Interchange File Format, comum em computadores Mac.</translation>
+    </message>
+    <message>
+        <source>AU Audio (Sun)</source>
+        <translation>Áudio AU (Sun)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Sun audio file, used on Unix workstations and by Java programs.</source>
+        <translation>Arquivo de áudio Sun sem compressão, usado em estações Unix e por programas Java.</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Áudio Opus</translation>
+    </message>
+    <message>
+        <source>Opus sound: better than MP3 and AAC at the same size, for music, speech and podcasts.</source>
+        <translation>Som Opus: melhor que MP3 e AAC no mesmo tamanho, para música, voz e podcasts.</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Opus)</source>
+        <translation>Áudio OGG (Opus)</translation>
+    </message>
+    <message>
+        <source>Opus sound in an Ogg file, for players that open Ogg files by their name.</source>
+        <translation>Som Opus em um arquivo Ogg, para players que abrem arquivos Ogg pelo nome.</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC, high quality)</source>
+        <translation>Áudio M4A (AAC, alta qualidade)</translation>
+    </message>
+    <message>
+        <source>AAC sound at 256 kbps in an MPEG-4 file, the quality of music stores.</source>
+        <translation>Som AAC a 256 kbps em um arquivo MPEG-4, a qualidade das lojas de música.</translation>
+    </message>
+    <message>
+        <source>HD MP4 720p (H.264)</source>
+        <translation>HD MP4 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-4 with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>MPEG-4 de alta definição com vídeo H.264 em 1280×720 e áudio AAC.</translation>
+    </message>
+    <message>
+        <source>HD MP4 1080p (H.264)</source>
+        <translation>HD MP4 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-4 with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>MPEG-4 Full HD com vídeo H.264 em 1920×1080 e áudio AAC.</translation>
+    </message>
+    <message>
+        <source>HD AVI 720p (XviD)</source>
+        <translation>HD AVI 720p (XviD)</translation>
+    </message>
+    <message>
+        <source>High-definition AVI with MPEG-4 (XviD) video at 1280×720 and MP3 audio.</source>
+        <translation>AVI de alta definição com vídeo MPEG-4 (XviD) em 1280×720 e áudio MP3.</translation>
+    </message>
+    <message>
+        <source>HD AVI 1080p (XviD)</source>
+        <translation>HD AVI 1080p (XviD)</translation>
+    </message>
+    <message>
+        <source>Full HD AVI with MPEG-4 (XviD) video at 1920×1080 and MP3 audio.</source>
+        <translation>AVI Full HD com vídeo MPEG-4 (XviD) em 1920×1080 e áudio MP3.</translation>
+    </message>
+    <message>
+        <source>HD MKV 720p (H.264)</source>
+        <translation>HD MKV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition Matroska with H.264 video at 1280×720 and Dolby Digital audio.</source>
+        <translation>Matroska de alta definição com vídeo H.264 em 1280×720 e áudio Dolby Digital.</translation>
+    </message>
+    <message>
+        <source>HD MKV 1080p (H.264)</source>
+        <translation>HD MKV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD Matroska with H.264 video at 1920×1080 and six-channel Dolby Digital audio.</source>
+        <translation>Matroska Full HD com vídeo H.264 em 1920×1080 e áudio Dolby Digital de seis canais.</translation>
+    </message>
+    <message>
+        <source>HD MOV 720p (H.264)</source>
+        <translation>HD MOV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition QuickTime movie with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>Filme QuickTime de alta definição com vídeo H.264 em 1280×720 e áudio AAC.</translation>
+    </message>
+    <message>
+        <source>HD MOV 1080p (H.264)</source>
+        <translation>HD MOV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD QuickTime movie with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>Filme QuickTime Full HD com vídeo H.264 em 1920×1080 e áudio AAC.</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 720p</source>
+        <translation>HD MPEG-2 720p</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-2 program stream at 1280×720 with MPEG audio, for HD TV sets and editing.</source>
+        <translation>Fluxo de programa MPEG-2 de alta definição em 1280×720 com áudio MPEG, para TVs HD e edição.</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 1080p</source>
+        <translation>HD MPEG-2 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-2 program stream at 1920×1080 with MPEG audio.</source>
+        <translation>Fluxo de programa MPEG-2 Full HD em 1920×1080 com áudio MPEG.</translation>
+    </message>
+    <message>
+        <source>HD TS 720p (H.264)</source>
+        <translation>HD TS 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1280×720, as used by HD broadcasts and media boxes.</source>
+        <translation>Fluxo de transporte MPEG com vídeo H.264 em 1280×720, como em transmissões HD e media boxes.</translation>
+    </message>
+    <message>
+        <source>HD TS 1080p (H.264)</source>
+        <translation>HD TS 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1920×1080 for HD TV sets and media boxes.</source>
+        <translation>Fluxo de transporte MPEG com vídeo H.264 em 1920×1080 para TVs HD e media boxes.</translation>
+    </message>
+    <message>
+        <source>HD WMV 720p</source>
+        <translation>HD WMV 720p</translation>
+    </message>
+    <message>
+        <source>High-definition Windows Media Video at 1280×720 with Windows Media Audio.</source>
+        <translation>Windows Media Video de alta definição em 1280×720 com Windows Media Audio.</translation>
+    </message>
+    <message>
+        <source>HD WMV 1080p</source>
+        <translation>HD WMV 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD Windows Media Video at 1920×1080 with Windows Media Audio.</source>
+        <translation>Windows Media Video Full HD em 1920×1080 com Windows Media Audio.</translation>
+    </message>
+    <message>
+        <source>HD MP4 2160p (H.265)</source>
+        <translation>HD MP4 2160p (H.265)</translation>
+    </message>
+    <message>
+        <source>Ultra HD MPEG-4 with H.265/HEVC video at 3840×2160 and AAC audio, for 4K TV sets, phones and tablets.</source>
+        <translation>MPEG-4 Ultra HD com vídeo H.265/HEVC em 3840×2160 e áudio AAC, para TVs 4K, celulares e tablets.</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K (H.265, 3840×2160)</source>
+        <translation>Smart TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC audio for the USB and network players of today&apos;s 4K TV sets.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD com áudio AAC para os players USB e de rede das TVs 4K atuais.</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p (H.264, 1920×1080)</source>
+        <translation>Smart TV 1080p (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio, which every TV set with a USB or network player of the last ten years plays.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC, que toda TV com player USB ou de rede dos últimos dez anos reproduz.</translation>
+    </message>
+    <message>
+        <source>DVD Video (PAL)</source>
+        <translation>DVD-Vídeo (PAL)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×576 and 25 frames per second with Dolby Digital sound, ready for DVD authoring in Europe, Asia and Australia.</source>
+        <translation>MPEG-2 em 720×576 a 25 quadros por segundo com som Dolby Digital, pronto para autoria de DVD na Europa, Ásia e Austrália.</translation>
+    </message>
+    <message>
+        <source>DVD Video (NTSC)</source>
+        <translation>DVD-Vídeo (NTSC)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×480 and 29.97 frames per second with Dolby Digital sound, ready for DVD authoring in North America and Japan.</source>
+        <translation>MPEG-2 em 720×480 a 29,97 quadros por segundo com som Dolby Digital, pronto para autoria de DVD na América do Norte e no Japão.</translation>
+    </message>
+    <message>
+        <source>DVD VOB (PAL)</source>
+        <translation>DVD VOB (PAL)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 25 frames per second.</source>
+        <translation>Arquivo de objeto de vídeo DVD com vídeo MPEG-2 e som Dolby Digital, 25 quadros por segundo.</translation>
+    </message>
+    <message>
+        <source>DVD VOB (NTSC)</source>
+        <translation>DVD VOB (NTSC)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 29.97 frames per second.</source>
+        <translation>Arquivo de objeto de vídeo DVD com vídeo MPEG-2 e som Dolby Digital, 29,97 quadros por segundo.</translation>
+    </message>
+    <message>
+        <source>VCD Video (PAL)</source>
+        <translation>Vídeo VCD (PAL)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×288 and 25 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>Video CD em 352×288 a 25 quadros por segundo; cerca de 74 minutos cabem em um CD.</translation>
+    </message>
+    <message>
+        <source>VCD Video (NTSC)</source>
+        <translation>Vídeo VCD (NTSC)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×240 and 29.97 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>Video CD em 352×240 a 29,97 quadros por segundo; cerca de 74 minutos cabem em um CD.</translation>
+    </message>
+    <message>
+        <source>Super VCD (PAL)</source>
+        <translation>Super VCD (PAL)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×576 and 25 frames per second, sharper than VCD.</source>
+        <translation>Super Video CD com MPEG-2 em 480×576 a 25 quadros por segundo, mais nítido que o VCD.</translation>
+    </message>
+    <message>
+        <source>Super VCD (NTSC)</source>
+        <translation>Super VCD (NTSC)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×480 and 29.97 frames per second, sharper than VCD.</source>
+        <translation>Super Video CD com MPEG-2 em 480×480 a 29,97 quadros por segundo, mais nítido que o VCD.</translation>
+    </message>
+    <message>
+        <source>YouTube Video (H.264)</source>
+        <translation>Vídeo do YouTube (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, quick to upload to YouTube.</source>
+        <translation>Vídeo H.264 em 640×360 com áudio AAC, rápido de enviar ao YouTube.</translation>
+    </message>
+    <message>
+        <source>YouTube HD (H.264, 1280×720)</source>
+        <translation>YouTube HD (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>High-definition H.264 video for YouTube&apos;s HD player.</source>
+        <translation>Vídeo H.264 de alta definição para o player HD do YouTube.</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP8)</source>
+        <translation>Vídeo WebM (VP8)</translation>
+    </message>
+    <message>
+        <source>Open WebM video with VP8 video and Vorbis audio, played by HTML5 browsers without plug-ins.</source>
+        <translation>Vídeo WebM aberto com vídeo VP8 e áudio Vorbis, tocado por navegadores HTML5 sem plug-ins.</translation>
+    </message>
+    <message>
+        <source>Facebook Video (H.264)</source>
+        <translation>Vídeo do Facebook (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, sized for posting on Facebook.</source>
+        <translation>Vídeo H.264 em 640×360 com áudio AAC, no tamanho para postar no Facebook.</translation>
+    </message>
+    <message>
+        <source>MySpace Video (FLV)</source>
+        <translation>Vídeo do MySpace (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 480×360 for MySpace pages.</source>
+        <translation>Vídeo Flash em 480×360 para páginas do MySpace.</translation>
+    </message>
+    <message>
+        <source>Yahoo! Video (FLV)</source>
+        <translation>Yahoo! Video (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 640×360 for Yahoo! Video uploads.</source>
+        <translation>Vídeo Flash em 640×360 para enviar ao Yahoo! Video.</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo G2)</source>
+        <translation>Vídeo RealMedia (RealVideo G2)</translation>
+    </message>
+    <message>
+        <source>RealVideo G2 with Dolby Digital audio, for RealPlayer and older streaming servers.</source>
+        <translation>RealVideo G2 com áudio Dolby Digital, para RealPlayer e servidores de streaming antigos.</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo 1.0)</source>
+        <translation>Vídeo RealMedia (RealVideo 1.0)</translation>
+    </message>
+    <message>
+        <source>RealVideo 1.0 with Dolby Digital audio, for the oldest RealPlayer versions.</source>
+        <translation>RealVideo 1.0 com áudio Dolby Digital, para as versões mais antigas do RealPlayer.</translation>
+    </message>
+    <message>
+        <source>YouTube Full HD (H.264, 1920×1080)</source>
+        <translation>YouTube Full HD (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1920×1080 and 8 Mbps with 256 kbps AAC audio, as YouTube recommends for 1080p uploads.</source>
+        <translation>Vídeo H.264 em 1920×1080 a 8 Mbps com áudio AAC de 256 kbps, como o YouTube recomenda para 1080p.</translation>
+    </message>
+    <message>
+        <source>YouTube 4K (H.264, 3840×2160)</source>
+        <translation>YouTube 4K (H.264, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.264 video at 3840×2160 and 40 Mbps with 256 kbps AAC audio, as YouTube recommends for 2160p uploads.</source>
+        <translation>Vídeo H.264 Ultra HD em 3840×2160 a 40 Mbps com áudio AAC de 256 kbps, como o YouTube recomenda para 2160p.</translation>
+    </message>
+    <message>
+        <source>Vertical Short Video (H.264, 1080×1920)</source>
+        <translation>Vídeo curto vertical (H.264, 1080×1920)</translation>
+    </message>
+    <message>
+        <source>Upright 9:16 H.264 video at 1080×1920 with AAC audio for YouTube Shorts, Instagram Reels, TikTok and other short-video services.</source>
+        <translation>Vídeo H.264 vertical 9:16 em 1080×1920 com áudio AAC para YouTube Shorts, Instagram Reels, TikTok e outros serviços de vídeo curto.</translation>
+    </message>
+    <message>
+        <source>Messaging Video (H.264, 854×480)</source>
+        <translation>Vídeo para mensageiros (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>Small H.264 video with AAC audio, about 6.4 MB a minute: a clip of up to two minutes stays under the 16 MB that messengers send.</source>
+        <translation>Vídeo H.264 pequeno com áudio AAC, cerca de 6,4 MB por minuto: um clipe de até dois minutos fica abaixo dos 16 MB que os mensageiros enviam.</translation>
+    </message>
+    <message>
+        <source>Apple TV (H.264, 1280×720)</source>
+        <translation>Apple TV (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the first Apple TV.</source>
+        <translation>Vídeo H.264 em 1280×720 com áudio AAC para a primeira Apple TV.</translation>
+    </message>
+    <message>
+        <source>Apple TV 2 (H.264, 1280×720)</source>
+        <translation>Apple TV 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the second-generation Apple TV.</source>
+        <translation>Vídeo H.264 em 1280×720 com áudio AAC para a Apple TV de segunda geração.</translation>
+    </message>
+    <message>
+        <source>Apple TV 3 (H.264, 1920×1080)</source>
+        <translation>Apple TV 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Apple TV with 1080p output.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para a Apple TV com saída 1080p.</translation>
+    </message>
+    <message>
+        <source>iPad (H.264, 1024×576)</source>
+        <translation>iPad (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the first iPad, filling the width of its 1024×768 screen.</source>
+        <translation>Vídeo H.264 para o primeiro iPad, que preenche a largura da tela de 1024×768.</translation>
+    </message>
+    <message>
+        <source>iPad 2 (H.264, 1280×720)</source>
+        <translation>iPad 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad 2.</source>
+        <translation>Vídeo H.264 720p para o iPad 2.</translation>
+    </message>
+    <message>
+        <source>New iPad (H.264, 1920×1080)</source>
+        <translation>New iPad (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the third-generation iPad and its Retina screen.</source>
+        <translation>Vídeo H.264 Full HD para o iPad de terceira geração e sua tela Retina.</translation>
+    </message>
+    <message>
+        <source>iPad 4 (H.264, 1920×1080)</source>
+        <translation>iPad 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the fourth-generation iPad with Retina screen.</source>
+        <translation>Vídeo H.264 Full HD para o iPad de quarta geração com tela Retina.</translation>
+    </message>
+    <message>
+        <source>iPad mini (H.264, 1280×720)</source>
+        <translation>iPad mini (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad mini.</source>
+        <translation>Vídeo H.264 720p para o iPad mini.</translation>
+    </message>
+    <message>
+        <source>iPhone 3GS (H.264, 480×320)</source>
+        <translation>iPhone 3GS (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video sized for the 480×320 screen of the iPhone 3G and 3GS.</source>
+        <translation>Vídeo H.264 no tamanho da tela de 480×320 do iPhone 3G e 3GS.</translation>
+    </message>
+    <message>
+        <source>iPhone 4 (H.264, 960×640)</source>
+        <translation>iPhone 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4.</source>
+        <translation>Vídeo H.264 para a tela Retina do iPhone 4.</translation>
+    </message>
+    <message>
+        <source>iPhone 4S (H.264, 960×640)</source>
+        <translation>iPhone 4S (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4S.</source>
+        <translation>Vídeo H.264 para a tela Retina do iPhone 4S.</translation>
+    </message>
+    <message>
+        <source>iPhone 5 (H.264, 1136×640)</source>
+        <translation>iPhone 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video that fills the 4-inch screen of the iPhone 5.</source>
+        <translation>Vídeo H.264 widescreen que preenche a tela de 4 polegadas do iPhone 5.</translation>
+    </message>
+    <message>
+        <source>iPod classic (MPEG-4, 320×240)</source>
+        <translation>iPod classic (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod classic and the iPod with video.</source>
+        <translation>Vídeo MPEG-4 em 320×240 para o iPod classic e o iPod com vídeo.</translation>
+    </message>
+    <message>
+        <source>iPod nano (MPEG-4, 320×240)</source>
+        <translation>iPod nano (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod nano with video playback.</source>
+        <translation>Vídeo MPEG-4 em 320×240 para o iPod nano com reprodução de vídeo.</translation>
+    </message>
+    <message>
+        <source>iPod touch 3 (H.264, 480×320)</source>
+        <translation>iPod touch 3 (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 480×320 screen of the third-generation iPod touch.</source>
+        <translation>Vídeo H.264 para a tela de 480×320 do iPod touch de terceira geração.</translation>
+    </message>
+    <message>
+        <source>iPod touch 4 (H.264, 960×640)</source>
+        <translation>iPod touch 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the fourth-generation iPod touch.</source>
+        <translation>Vídeo H.264 para a tela Retina do iPod touch de quarta geração.</translation>
+    </message>
+    <message>
+        <source>iPod touch 5 (H.264, 1136×640)</source>
+        <translation>iPod touch 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video for the 4-inch screen of the fifth-generation iPod touch.</source>
+        <translation>Vídeo H.264 widescreen para a tela de 4 polegadas do iPod touch de quinta geração.</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.265, 1920×1080)</source>
+        <translation>iPhone 15 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the iPhone 15 and the iPhones since the iPhone 8.</source>
+        <translation>Vídeo H.265/HEVC Full HD marcado para players Apple, com áudio AAC, para o iPhone 15 e os iPhones desde o iPhone 8.</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.264, 1920×1080)</source>
+        <translation>iPhone 15 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the iPhone 15, and for every app on it that plays H.264 only.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para o iPhone 15 e qualquer app nele que só reproduza H.264.</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.265, 1920×1080)</source>
+        <translation>iPad 10 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>Vídeo H.265/HEVC Full HD marcado para players Apple, com áudio AAC, para o iPad de 10ª geração, o iPad Air e o iPad Pro.</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.264, 1920×1080)</source>
+        <translation>iPad 10 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para o iPad de 10ª geração, o iPad Air e o iPad Pro.</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.265, 3840×2160)</source>
+        <translation>Apple TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video tagged for Apple&apos;s players, with AAC or Dolby Digital audio, for the Apple TV 4K.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD marcado para players Apple, com áudio AAC ou Dolby Digital, para a Apple TV 4K.</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.264, 1920×1080)</source>
+        <translation>Apple TV 4K (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the Apple TV 4K and the Apple TV HD.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC ou Dolby Digital para a Apple TV 4K e a Apple TV HD.</translation>
+    </message>
+    <message>
+        <source>Galaxy S (H.264, 800×480)</source>
+        <translation>Galaxy S (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 4-inch screen of the Samsung Galaxy S.</source>
+        <translation>Vídeo H.264 para a tela de 4 polegadas do Samsung Galaxy S.</translation>
+    </message>
+    <message>
+        <source>Galaxy S II (H.264, 800×480)</source>
+        <translation>Galaxy S II (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Galaxy S II.</source>
+        <translation>Vídeo H.264 para o Samsung Galaxy S II.</translation>
+    </message>
+    <message>
+        <source>Galaxy S III (H.264, 1280×720)</source>
+        <translation>Galaxy S III (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the HD screen of the Samsung Galaxy S III.</source>
+        <translation>Vídeo H.264 720p para a tela HD do Samsung Galaxy S III.</translation>
+    </message>
+    <message>
+        <source>Galaxy S4 (H.264, 1920×1080)</source>
+        <translation>Galaxy S4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Samsung Galaxy S4.</source>
+        <translation>Vídeo H.264 Full HD para o Samsung Galaxy S4.</translation>
+    </message>
+    <message>
+        <source>Galaxy Note (H.264, 1280×720)</source>
+        <translation>Galaxy Note (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the large screen of the Samsung Galaxy Note.</source>
+        <translation>Vídeo H.264 720p para a tela grande do Samsung Galaxy Note.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab (H.264, 1024×576)</source>
+        <translation>Galaxy Tab (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 1024×600 screen of the Samsung Galaxy Tab.</source>
+        <translation>Vídeo H.264 para a tela de 1024×600 do Samsung Galaxy Tab.</translation>
+    </message>
+    <message>
+        <source>Captivate (H.264, 800×480)</source>
+        <translation>Captivate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Captivate.</source>
+        <translation>Vídeo H.264 para o Samsung Captivate.</translation>
+    </message>
+    <message>
+        <source>Epic 4G (H.264, 800×480)</source>
+        <translation>Epic 4G (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Epic 4G.</source>
+        <translation>Vídeo H.264 para o Samsung Epic 4G.</translation>
+    </message>
+    <message>
+        <source>Fascinate (H.264, 800×480)</source>
+        <translation>Fascinate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Fascinate.</source>
+        <translation>Vídeo H.264 para o Samsung Fascinate.</translation>
+    </message>
+    <message>
+        <source>Mesmerize (H.264, 800×480)</source>
+        <translation>Mesmerize (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Mesmerize.</source>
+        <translation>Vídeo H.264 para o Samsung Mesmerize.</translation>
+    </message>
+    <message>
+        <source>Moment (MPEG-4, 480×320)</source>
+        <translation>Moment (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 3.2-inch screen of the Samsung Moment.</source>
+        <translation>Vídeo MPEG-4 para a tela de 3,2 polegadas do Samsung Moment.</translation>
+    </message>
+    <message>
+        <source>Intercept (MPEG-4, 400×240)</source>
+        <translation>Intercept (MPEG-4, 400×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 400×240 screen of the Samsung Intercept.</source>
+        <translation>Vídeo MPEG-4 para a tela de 400×240 do Samsung Intercept.</translation>
+    </message>
+    <message>
+        <source>Galaxy i7500 (MPEG-4, 480×320)</source>
+        <translation>Galaxy i7500 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the first Samsung Galaxy, the i7500.</source>
+        <translation>Vídeo MPEG-4 para o primeiro Samsung Galaxy, o i7500.</translation>
+    </message>
+    <message>
+        <source>Galaxy Spica (MPEG-4, 480×320)</source>
+        <translation>Galaxy Spica (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Samsung Galaxy Spica i5700.</source>
+        <translation>Vídeo MPEG-4 para o Samsung Galaxy Spica i5700.</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.265, 1920×1080)</source>
+        <translation>Galaxy S24 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>Vídeo H.265/HEVC Full HD com áudio AAC para o Samsung Galaxy S24 e os Galaxy S20 a S23.</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.264, 1920×1080)</source>
+        <translation>Galaxy S24 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para o Samsung Galaxy S24 e os Galaxy S20 a S23.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.265, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>Vídeo H.265/HEVC Full HD com áudio AAC para o Samsung Galaxy Tab S9 e os tablets das linhas Tab S e Tab A.</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.264, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para o Samsung Galaxy Tab S9 e os tablets das linhas Tab S e Tab A.</translation>
+    </message>
+    <message>
+        <source>HTC Desire (H.264, 800×480)</source>
+        <translation>HTC Desire (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Desire.</source>
+        <translation>Vídeo H.264 para o HTC Desire.</translation>
+    </message>
+    <message>
+        <source>HTC Droid Incredible (H.264, 800×480)</source>
+        <translation>HTC Droid Incredible (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Droid Incredible.</source>
+        <translation>Vídeo H.264 para o HTC Droid Incredible.</translation>
+    </message>
+    <message>
+        <source>HTC EVO 4G (H.264, 1280×720)</source>
+        <translation>HTC EVO 4G (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the 4.3-inch screen of the HTC EVO 4G.</source>
+        <translation>Vídeo H.264 720p para a tela de 4,3 polegadas do HTC EVO 4G.</translation>
+    </message>
+    <message>
+        <source>HTC Flyer (H.264, 1024×576)</source>
+        <translation>HTC Flyer (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the HTC Flyer tablet.</source>
+        <translation>Vídeo H.264 para a tela de 7 polegadas do tablet HTC Flyer.</translation>
+    </message>
+    <message>
+        <source>HTC Aria (MPEG-4, 480×320)</source>
+        <translation>HTC Aria (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the compact screen of the HTC Aria.</source>
+        <translation>Vídeo MPEG-4 para a tela compacta do HTC Aria.</translation>
+    </message>
+    <message>
+        <source>HTC One (H.264, 1920×1080)</source>
+        <translation>HTC One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the HTC One.</source>
+        <translation>Vídeo H.264 Full HD para o HTC One.</translation>
+    </message>
+    <message>
+        <source>Nexus One (H.264, 800×480)</source>
+        <translation>Nexus One (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nexus One.</source>
+        <translation>Vídeo H.264 para o Nexus One.</translation>
+    </message>
+    <message>
+        <source>HTC Sensation (H.264, 960×540)</source>
+        <translation>HTC Sensation (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Sensation.</source>
+        <translation>Vídeo H.264 para a tela qHD do HTC Sensation.</translation>
+    </message>
+    <message>
+        <source>HTC Vivid (H.264, 960×540)</source>
+        <translation>HTC Vivid (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Vivid.</source>
+        <translation>Vídeo H.264 para a tela qHD do HTC Vivid.</translation>
+    </message>
+    <message>
+        <source>HTC Wildfire (MPEG-4, 320×240)</source>
+        <translation>HTC Wildfire (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the small screen of the HTC Wildfire.</source>
+        <translation>Vídeo MPEG-4 para a tela pequena do HTC Wildfire.</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.265, 1920×1080)</source>
+        <translation>Pixel 8 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Google Pixel 8 and the Android phones of today.</source>
+        <translation>Vídeo H.265/HEVC Full HD com áudio AAC para o Google Pixel 8 e os celulares Android atuais.</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.264, 1920×1080)</source>
+        <translation>Pixel 8 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Google Pixel 8 and every Android phone and tablet.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para o Google Pixel 8 e qualquer celular ou tablet Android.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Bold (H.264, 480×320)</source>
+        <translation>BlackBerry Bold (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the screen of the BlackBerry Bold.</source>
+        <translation>Vídeo H.264 para a tela do BlackBerry Bold.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Curve (MPEG-4, 320×240)</source>
+        <translation>BlackBerry Curve (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Curve.</source>
+        <translation>Vídeo MPEG-4 para o BlackBerry Curve.</translation>
+    </message>
+    <message>
+        <source>BlackBerry PlayBook (H.264, 1024×576)</source>
+        <translation>BlackBerry PlayBook (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the BlackBerry PlayBook.</source>
+        <translation>Vídeo H.264 para a tela de 7 polegadas do BlackBerry PlayBook.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Storm (H.264, 480×360)</source>
+        <translation>BlackBerry Storm (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the touch screen of the BlackBerry Storm.</source>
+        <translation>Vídeo H.264 para a tela sensível ao toque do BlackBerry Storm.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Torch (H.264, 480×360)</source>
+        <translation>BlackBerry Torch (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the slider screen of the BlackBerry Torch.</source>
+        <translation>Vídeo H.264 para a tela deslizante do BlackBerry Torch.</translation>
+    </message>
+    <message>
+        <source>BlackBerry Tour (MPEG-4, 480×320)</source>
+        <translation>BlackBerry Tour (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Tour.</source>
+        <translation>Vídeo MPEG-4 para o BlackBerry Tour.</translation>
+    </message>
+    <message>
+        <source>Nokia N8 (H.264, 640×360)</source>
+        <translation>Nokia N8 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N8.</source>
+        <translation>Vídeo H.264 para o Nokia N8.</translation>
+    </message>
+    <message>
+        <source>Nokia N9 (H.264, 854×480)</source>
+        <translation>Nokia N9 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N9.</source>
+        <translation>Vídeo H.264 para o Nokia N9.</translation>
+    </message>
+    <message>
+        <source>Nokia N900 (MPEG-4, 800×480)</source>
+        <translation>Nokia N900 (MPEG-4, 800×480)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N900.</source>
+        <translation>Vídeo MPEG-4 para o Nokia N900.</translation>
+    </message>
+    <message>
+        <source>Nokia N97 (MPEG-4, 640×360)</source>
+        <translation>Nokia N97 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N97.</source>
+        <translation>Vídeo MPEG-4 para o Nokia N97.</translation>
+    </message>
+    <message>
+        <source>Nokia N98 (MPEG-4, 640×360)</source>
+        <translation>Nokia N98 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N98.</source>
+        <translation>Vídeo MPEG-4 para o Nokia N98.</translation>
+    </message>
+    <message>
+        <source>Nokia E7 (H.264, 640×360)</source>
+        <translation>Nokia E7 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia E7.</source>
+        <translation>Vídeo H.264 para o Nokia E7.</translation>
+    </message>
+    <message>
+        <source>Nokia E63 (3GP, 320×240)</source>
+        <translation>Nokia E63 (3GP, 320×240)</translation>
+    </message>
+    <message>
+        <source>3GP video with MPEG-4 and narrow-band audio for the Nokia E63.</source>
+        <translation>Vídeo 3GP com MPEG-4 e áudio de banda estreita para o Nokia E63.</translation>
+    </message>
+    <message>
+        <source>Nokia E72 (MPEG-4, 320×240)</source>
+        <translation>Nokia E72 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia E72.</source>
+        <translation>Vídeo MPEG-4 para o Nokia E72.</translation>
+    </message>
+    <message>
+        <source>Nokia X3 (MPEG-4, 320×240)</source>
+        <translation>Nokia X3 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X3.</source>
+        <translation>Vídeo MPEG-4 para o Nokia X3.</translation>
+    </message>
+    <message>
+        <source>Nokia X6 (MPEG-4, 640×360)</source>
+        <translation>Nokia X6 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X6.</source>
+        <translation>Vídeo MPEG-4 para o Nokia X6.</translation>
+    </message>
+    <message>
+        <source>Nokia 5530 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5530 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5530 XpressMusic.</source>
+        <translation>Vídeo MPEG-4 para o Nokia 5530 XpressMusic.</translation>
+    </message>
+    <message>
+        <source>Nokia 5230 (MPEG-4, 640×360)</source>
+        <translation>Nokia 5230 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5230.</source>
+        <translation>Vídeo MPEG-4 para o Nokia 5230.</translation>
+    </message>
+    <message>
+        <source>Nokia 5800 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5800 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5800 XpressMusic.</source>
+        <translation>Vídeo MPEG-4 para o Nokia 5800 XpressMusic.</translation>
+    </message>
+    <message>
+        <source>PSP (MPEG-4, 320×240)</source>
+        <translation>PSP (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 in the PSP&apos;s own MP4 layout; plays on every PSP firmware.</source>
+        <translation>Vídeo MPEG-4 em 320×240 na estrutura MP4 própria do PSP; roda em qualquer firmware do PSP.</translation>
+    </message>
+    <message>
+        <source>PSP (H.264, 480×272)</source>
+        <translation>PSP (H.264, 480×272)</translation>
+    </message>
+    <message>
+        <source>H.264 video that fills the widescreen PSP display; needs firmware 3.30 or later.</source>
+        <translation>Vídeo H.264 que preenche a tela widescreen do PSP; requer firmware 3.30 ou posterior.</translation>
+    </message>
+    <message>
+        <source>PlayStation 3 (H.264, 1920×1080)</source>
+        <translation>PlayStation 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the PlayStation 3.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC para o PlayStation 3.</translation>
+    </message>
+    <message>
+        <source>PS Vita (H.264, 960×544)</source>
+        <translation>PS Vita (H.264, 960×544)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 5-inch screen of the PlayStation Vita.</source>
+        <translation>Vídeo H.264 para a tela de 5 polegadas do PlayStation Vita.</translation>
+    </message>
+    <message>
+        <source>Walkman (H.264, 320×240)</source>
+        <translation>Walkman (H.264, 320×240)</translation>
+    </message>
+    <message>
+        <source>H.264 video for Sony Walkman video players.</source>
+        <translation>Vídeo H.264 para players de vídeo Sony Walkman.</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson Vivaz (H.264, 640×360)</source>
+        <translation>Sony Ericsson Vivaz (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Vivaz.</source>
+        <translation>Vídeo H.264 para o Sony Ericsson Vivaz.</translation>
+    </message>
+    <message>
+        <source>Xperia X10 (H.264, 854×480)</source>
+        <translation>Xperia X10 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Xperia X10.</source>
+        <translation>Vídeo H.264 para o Sony Ericsson Xperia X10.</translation>
+    </message>
+    <message>
+        <source>Xperia X8 (MPEG-4, 480×320)</source>
+        <translation>Xperia X8 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Sony Ericsson Xperia X8.</source>
+        <translation>Vídeo MPEG-4 para o Sony Ericsson Xperia X8.</translation>
+    </message>
+    <message>
+        <source>PlayStation 5 (H.265, 3840×2160)</source>
+        <translation>PlayStation 5 (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the PlayStation 5.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD com áudio AAC ou Dolby Digital para o player de mídia do PlayStation 5.</translation>
+    </message>
+    <message>
+        <source>PlayStation 4 (H.264, 1920×1080)</source>
+        <translation>PlayStation 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the PlayStation 4.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC ou Dolby Digital para o player de mídia do PlayStation 4.</translation>
+    </message>
+    <message>
+        <source>Xbox 360 (WMV, 1280×720)</source>
+        <translation>Xbox 360 (WMV, 1280×720)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video at 1280×720 for the Xbox 360 and Windows Media Center.</source>
+        <translation>Windows Media Video em 1280×720 para o Xbox 360 e o Windows Media Center.</translation>
+    </message>
+    <message>
+        <source>Zune (WMV, 320×240)</source>
+        <translation>Zune (WMV, 320×240)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video for the Zune player.</source>
+        <translation>Windows Media Video para o player Zune.</translation>
+    </message>
+    <message>
+        <source>Lumia 900 (H.264, 800×480)</source>
+        <translation>Lumia 900 (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Windows Phone Nokia Lumia 900.</source>
+        <translation>Vídeo H.264 para o Windows Phone Nokia Lumia 900.</translation>
+    </message>
+    <message>
+        <source>Lumia 920 (H.264, 1280×720)</source>
+        <translation>Lumia 920 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the Windows Phone Nokia Lumia 920.</source>
+        <translation>Vídeo H.264 720p para o Windows Phone Nokia Lumia 920.</translation>
+    </message>
+    <message>
+        <source>Surface RT (H.264, 1280×720)</source>
+        <translation>Surface RT (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the widescreen of the Surface with Windows RT.</source>
+        <translation>Vídeo H.264 720p para a tela widescreen do Surface com Windows RT.</translation>
+    </message>
+    <message>
+        <source>Surface Pro (H.264, 1920×1080)</source>
+        <translation>Surface Pro (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Surface Pro.</source>
+        <translation>Vídeo H.264 Full HD para o Surface Pro.</translation>
+    </message>
+    <message>
+        <source>Xbox Series X and S (H.265, 3840×2160)</source>
+        <translation>Xbox Series X e S (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the Xbox Series X and Series S.</source>
+        <translation>Vídeo H.265/HEVC Ultra HD com áudio AAC ou Dolby Digital para o player de mídia do Xbox Series X e Series S.</translation>
+    </message>
+    <message>
+        <source>Xbox One (H.264, 1920×1080)</source>
+        <translation>Xbox One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the Xbox One.</source>
+        <translation>Vídeo H.264 Full HD com áudio AAC ou Dolby Digital para o player de mídia do Xbox One.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +2001,10 @@
         <source>   Output Folder: </source>
         <translation>   Pasta de saída: </translation>
     </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>cortado: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>RestoreQuestion</name>
@@ -769,6 +2108,10 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo e áudio</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +2706,62 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Informações gerais</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>Informações de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>Informações de áudio</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>Taxa de bits:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Criado:</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Quadros/s:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Amostragem:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canais:</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -1433,6 +2832,17 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>Conversor de vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +3028,76 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>Não foi possível colocar %1 no lugar: %2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>Todos os arquivos substituídos foram restaurados.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>Não foi possível restaurar estes arquivos:</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Não foi possível ler %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>Não é um nome de programa: %1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>Não é um arquivo desta atualização: %1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>Lista de atualização vazia %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>Não foi possível concluir a atualização.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>A pasta do programa não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>O programa não foi encerrado; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>A atualização foi instalada, mas não foi possível reiniciar o programa.</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>Ajustado a %1 em duas passagens.</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>Qualidade constante CRF %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>
@@ -1651,6 +3131,49 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>Open the track bar</source>
         <translation>Abrir o controle deslizante</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>O HD Tessaly Pro foi removido do seu computador com sucesso.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>O HD Tessaly Pro foi removido, exceto: %1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>Status da desinstalação</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>Aguarde enquanto o HD Tessaly Pro é removido do seu computador.</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>Desinstalando o HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>Tem certeza de que deseja remover completamente o HD Tessaly Pro e todos os seus componentes?</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>Erro na desinstalação!</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>Desinstalar o HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,10 @@
         <source>the conversion ended with an error.</source>
         <translation>转换因错误而结束。</translation>
     </message>
+    <message>
+        <source>%1 ended at %2 of its %3: the file seems cut short</source>
+        <translation>%1 在 %2 处结束（应为 %3）：文件似乎不完整</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -138,6 +142,1337 @@
     <message>
         <source>VBR quality</source>
         <translation>VBR 质量</translation>
+    </message>
+</context>
+<context>
+    <name>Catalog</name>
+    <message>
+        <source>MP4 Video (H.264)</source>
+        <translation>MP4 视频 (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.264 video and AAC audio. Plays almost everywhere: computers, phones, tablets and TVs.</source>
+        <translation>带 H.264 视频和 AAC 音频的 MPEG-4 文件。几乎到处都能播放：电脑、手机、平板和电视。</translation>
+    </message>
+    <message>
+        <source>AVI Video (XviD)</source>
+        <translation>AVI 视频 (XviD)</translation>
+    </message>
+    <message>
+        <source>AVI file with MPEG-4 (XviD) video and MP3 audio, for media players and older set-top boxes.</source>
+        <translation>带 MPEG-4 (XviD) 视频和 MP3 音频的 AVI 文件，适用于媒体播放器和旧机顶盒。</translation>
+    </message>
+    <message>
+        <source>AVI Video (DivX compatible)</source>
+        <translation>AVI 视频 (兼容 DivX)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video tagged as DivX with MP3 audio, for DVD players that carry the DivX logo.</source>
+        <translation>标记为 DivX 的 MPEG-4 视频，带 MP3 音频，适用于带 DivX 标志的 DVD 播放机。</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.264)</source>
+        <translation>MKV 视频 (H.264)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.264 video and Dolby Digital audio. Keeps subtitles and several audio tracks.</source>
+        <translation>带 H.264 视频和杜比数字音频的 Matroska 文件。保留字幕和多条音轨。</translation>
+    </message>
+    <message>
+        <source>QuickTime MOV (H.264)</source>
+        <translation>QuickTime MOV (H.264)</translation>
+    </message>
+    <message>
+        <source>QuickTime movie with H.264 video and AAC audio, for Mac computers and video editors.</source>
+        <translation>带 H.264 视频和 AAC 音频的 QuickTime 影片，适用于 Mac 电脑和视频编辑软件。</translation>
+    </message>
+    <message>
+        <source>M4V Video (H.264)</source>
+        <translation>M4V 视频 (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video in the M4V container used by media libraries and portable players.</source>
+        <translation>M4V 容器中的 MPEG-4 视频，媒体库和便携播放器使用此格式。</translation>
+    </message>
+    <message>
+        <source>WMV Video (Windows Media)</source>
+        <translation>WMV 视频 (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video 8 with Windows Media Audio, for Windows Media Player and many TVs.</source>
+        <translation>Windows Media Video 8 配 Windows Media Audio，适用于 Windows Media Player 和许多电视。</translation>
+    </message>
+    <message>
+        <source>ASF Video (Windows Media)</source>
+        <translation>ASF 视频 (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Advanced Systems Format with MPEG-4 version 3 video and Windows Media Audio, for streaming on older Windows systems.</source>
+        <translation>带 MPEG-4 第 3 版视频和 Windows Media Audio 的高级系统格式 (ASF)，用于旧版 Windows 系统上的流媒体。</translation>
+    </message>
+    <message>
+        <source>MPEG-1 Video</source>
+        <translation>MPEG-1 视频</translation>
+    </message>
+    <message>
+        <source>MPEG-1 program stream with MPEG audio. Small, simple and readable by nearly every player.</source>
+        <translation>带 MPEG 音频的 MPEG-1 节目流。小巧、简单，几乎所有播放器都能读取。</translation>
+    </message>
+    <message>
+        <source>MPEG-2 Video</source>
+        <translation>MPEG-2 视频</translation>
+    </message>
+    <message>
+        <source>MPEG-2 program stream with MPEG audio, the format of digital TV and DVD editing.</source>
+        <translation>带 MPEG 音频的 MPEG-2 节目流，数字电视和 DVD 编辑所用的格式。</translation>
+    </message>
+    <message>
+        <source>FLV Video (Flash)</source>
+        <translation>FLV 视频 (Flash)</translation>
+    </message>
+    <message>
+        <source>Flash video with Sorenson H.263 video and MP3 audio, for web pages and Flash players.</source>
+        <translation>带 Sorenson H.263 视频和 MP3 音频的 Flash 视频，适用于网页和 Flash 播放器。</translation>
+    </message>
+    <message>
+        <source>SWF Video (Flash movie)</source>
+        <translation>SWF 视频 (Flash 影片)</translation>
+    </message>
+    <message>
+        <source>Flash movie file that a browser plug-in plays directly, with Flash video and MP3 audio.</source>
+        <translation>浏览器插件可直接播放的 Flash 影片文件，带 Flash 视频和 MP3 音频。</translation>
+    </message>
+    <message>
+        <source>3GP Video (phones)</source>
+        <translation>3GP 视频 (手机)</translation>
+    </message>
+    <message>
+        <source>3GPP video for basic mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>适用于普通手机的 3GPP 视频，带 MPEG-4 视频和窄带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>3G2 Video (CDMA phones)</source>
+        <translation>3G2 视频 (CDMA 手机)</translation>
+    </message>
+    <message>
+        <source>3GPP2 video for CDMA mobile phones, with MPEG-4 video and narrow-band AAC audio.</source>
+        <translation>适用于 CDMA 手机的 3GPP2 视频，带 MPEG-4 视频和窄带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>DV Video (PAL)</source>
+        <translation>DV 视频 (PAL)</translation>
+    </message>
+    <message>
+        <source>Digital Video as recorded by camcorders, 720×576 at 25 frames per second, for tape and video editing.</source>
+        <translation>摄像机录制的数字视频 (DV)，720×576，每秒 25 帧，适用于磁带和视频编辑。</translation>
+    </message>
+    <message>
+        <source>Ogg Theora Video</source>
+        <translation>Ogg Theora 视频</translation>
+    </message>
+    <message>
+        <source>Free and open Ogg file with Theora video and Vorbis audio, played by browsers and free players.</source>
+        <translation>自由开放的 Ogg 文件，带 Theora 视频和 Vorbis 音频，浏览器和自由播放器均可播放。</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC)</source>
+        <translation>MP4 视频 (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with H.265/HEVC video, about half the size of H.264 at the same quality, tagged so that phones, tablets and Mac computers play it, with AAC audio.</source>
+        <translation>带 H.265/HEVC 视频的 MPEG-4 文件，同等画质下约为 H.264 的一半大小，已标记以便手机、平板和 Mac 电脑播放，带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>MKV Video (H.265/HEVC)</source>
+        <translation>MKV 视频 (H.265/HEVC)</translation>
+    </message>
+    <message>
+        <source>Matroska file with H.265/HEVC video and AAC audio; keeps subtitles and several audio tracks.</source>
+        <translation>带 H.265/HEVC 视频和 AAC 音频的 Matroska 文件；保留字幕和多条音轨。</translation>
+    </message>
+    <message>
+        <source>MP4 Video (AV1)</source>
+        <translation>MP4 视频 (AV1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with AV1 video, the free codec of browsers and streaming services, and AAC audio.</source>
+        <translation>带 AV1 视频和 AAC 音频的 MPEG-4 文件；AV1 是浏览器和流媒体服务使用的自由编解码器。</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1)</source>
+        <translation>MKV 视频 (AV1)</translation>
+    </message>
+    <message>
+        <source>Matroska file with AV1 video and Opus audio: small files of high quality for computers and media players.</source>
+        <translation>带 AV1 视频和 Opus 音频的 Matroska 文件：体积小、画质高，适用于电脑和媒体播放器。</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP9)</source>
+        <translation>WebM 视频 (VP9)</translation>
+    </message>
+    <message>
+        <source>WebM file with VP9 video and Opus audio, played by every browser and by video sites.</source>
+        <translation>带 VP9 视频和 Opus 音频的 WebM 文件，所有浏览器和视频网站都能播放。</translation>
+    </message>
+    <message>
+        <source>MP4 Video (H.265/HEVC 10-bit)</source>
+        <translation>MP4 视频 (H.265/HEVC 10 位)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 file with 10-bit H.265/HEVC video, which keeps the depth of HDR and 10-bit camera video, tagged for Apple players, with AAC audio.</source>
+        <translation>带 10 位 H.265/HEVC 视频的 MPEG-4 文件，保留 HDR 和 10 位摄像机视频的色深，已为 Apple 播放器标记，带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>MKV Video (AV1 10-bit)</source>
+        <translation>MKV 视频 (AV1 10 位)</translation>
+    </message>
+    <message>
+        <source>Matroska file with 10-bit AV1 video and Opus audio, keeping the depth of HDR and 10-bit camera video.</source>
+        <translation>带 10 位 AV1 视频和 Opus 音频的 Matroska 文件，保留 HDR 和 10 位摄像机视频的色深。</translation>
+    </message>
+    <message>
+        <source>MP3 Audio</source>
+        <translation>MP3 音频</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 128 kbps, playable on every computer, phone and music player.</source>
+        <translation>128 kbps 的 MP3 音频，任何电脑、手机和音乐播放器都能播放。</translation>
+    </message>
+    <message>
+        <source>MP3 Audio (High Quality)</source>
+        <translation>MP3 音频 (高品质)</translation>
+    </message>
+    <message>
+        <source>MP3 sound at 320 kbps, the highest MP3 quality, for music collections.</source>
+        <translation>320 kbps 的 MP3 音频，MP3 的最高音质，适合音乐收藏。</translation>
+    </message>
+    <message>
+        <source>AAC Audio</source>
+        <translation>AAC 音频</translation>
+    </message>
+    <message>
+        <source>Advanced Audio Coding sound, better than MP3 at the same size.</source>
+        <translation>高级音频编码 (AAC)，同等大小下音质优于 MP3。</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC)</source>
+        <translation>M4A 音频 (AAC)</translation>
+    </message>
+    <message>
+        <source>AAC sound in an MPEG-4 file, the format of music libraries and portable players.</source>
+        <translation>MPEG-4 文件中的 AAC 音频，音乐库和便携播放器所用的格式。</translation>
+    </message>
+    <message>
+        <source>M4A Audio (Apple Lossless)</source>
+        <translation>M4A 音频 (Apple Lossless)</translation>
+    </message>
+    <message>
+        <source>Apple Lossless sound in an MPEG-4 file: exact copies of the original, about half the size of WAV.</source>
+        <translation>MPEG-4 文件中的 Apple 无损音频：与原始音频完全一致，大小约为 WAV 的一半。</translation>
+    </message>
+    <message>
+        <source>AC3 Audio (Dolby Digital)</source>
+        <translation>AC3 音频 (Dolby Digital)</translation>
+    </message>
+    <message>
+        <source>Dolby Digital sound with up to six channels, for home cinema and DVD authoring.</source>
+        <translation>最多六声道的杜比数字音频，适用于家庭影院和 DVD 制作。</translation>
+    </message>
+    <message>
+        <source>WAV Audio (PCM)</source>
+        <translation>WAV 音频 (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed 16-bit sound: no loss at all, for editing and burning audio CDs.</source>
+        <translation>未压缩的 16 位音频：完全无损，适用于编辑和刻录音频 CD。</translation>
+    </message>
+    <message>
+        <source>WMA Audio (Windows Media)</source>
+        <translation>WMA 音频 (Windows Media)</translation>
+    </message>
+    <message>
+        <source>Windows Media Audio sound for Windows Media Player and many portable players.</source>
+        <translation>Windows Media Audio 音频，适用于 Windows Media Player 和许多便携播放器。</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Vorbis)</source>
+        <translation>OGG 音频 (Vorbis)</translation>
+    </message>
+    <message>
+        <source>Free Ogg Vorbis sound, compact and of high quality.</source>
+        <translation>自由的 Ogg Vorbis 音频，体积小、音质高。</translation>
+    </message>
+    <message>
+        <source>FLAC Audio (lossless)</source>
+        <translation>FLAC 音频 (无损)</translation>
+    </message>
+    <message>
+        <source>Free Lossless Audio Codec: the exact original sound in about half the space of WAV.</source>
+        <translation>自由无损音频编解码器 (FLAC)：与原始音频完全一致，只占 WAV 约一半的空间。</translation>
+    </message>
+    <message>
+        <source>MKA Audio (Matroska)</source>
+        <translation>MKA 音频 (Matroska)</translation>
+    </message>
+    <message>
+        <source>Matroska audio file with Vorbis sound; holds several tracks and chapters.</source>
+        <translation>带 Vorbis 音频的 Matroska 音频文件；可容纳多条音轨和章节。</translation>
+    </message>
+    <message>
+        <source>AIFF Audio (PCM)</source>
+        <translation>AIFF 音频 (PCM)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Audio Interchange File Format sound, common on Mac computers.</source>
+        <translation>未压缩的音频交换文件格式 (AIFF) 音频，在 Mac 电脑上很常见。</translation>
+    </message>
+    <message>
+        <source>AU Audio (Sun)</source>
+        <translation>AU 音频 (Sun)</translation>
+    </message>
+    <message>
+        <source>Uncompressed Sun audio file, used on Unix workstations and by Java programs.</source>
+        <translation>未压缩的 Sun 音频文件，用于 Unix 工作站和 Java 程序。</translation>
+    </message>
+    <message>
+        <source>Opus Audio</source>
+        <translation>Opus 音频</translation>
+    </message>
+    <message>
+        <source>Opus sound: better than MP3 and AAC at the same size, for music, speech and podcasts.</source>
+        <translation>Opus 音频：同等大小下优于 MP3 和 AAC，适用于音乐、语音和播客。</translation>
+    </message>
+    <message>
+        <source>OGG Audio (Opus)</source>
+        <translation>OGG 音频 (Opus)</translation>
+    </message>
+    <message>
+        <source>Opus sound in an Ogg file, for players that open Ogg files by their name.</source>
+        <translation>Ogg 文件中的 Opus 音频，适用于按文件名打开 Ogg 文件的播放器。</translation>
+    </message>
+    <message>
+        <source>M4A Audio (AAC, high quality)</source>
+        <translation>M4A 音频 (AAC，高品质)</translation>
+    </message>
+    <message>
+        <source>AAC sound at 256 kbps in an MPEG-4 file, the quality of music stores.</source>
+        <translation>MPEG-4 文件中 256 kbps 的 AAC 音频，音乐商店的音质。</translation>
+    </message>
+    <message>
+        <source>HD MP4 720p (H.264)</source>
+        <translation>HD MP4 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-4 with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>高清 MPEG-4，H.264 视频 1280×720，带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>HD MP4 1080p (H.264)</source>
+        <translation>HD MP4 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-4 with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>全高清 MPEG-4，H.264 视频 1920×1080，带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>HD AVI 720p (XviD)</source>
+        <translation>HD AVI 720p (XviD)</translation>
+    </message>
+    <message>
+        <source>High-definition AVI with MPEG-4 (XviD) video at 1280×720 and MP3 audio.</source>
+        <translation>高清 AVI，MPEG-4 (XviD) 视频 1280×720，带 MP3 音频。</translation>
+    </message>
+    <message>
+        <source>HD AVI 1080p (XviD)</source>
+        <translation>HD AVI 1080p (XviD)</translation>
+    </message>
+    <message>
+        <source>Full HD AVI with MPEG-4 (XviD) video at 1920×1080 and MP3 audio.</source>
+        <translation>全高清 AVI，MPEG-4 (XviD) 视频 1920×1080，带 MP3 音频。</translation>
+    </message>
+    <message>
+        <source>HD MKV 720p (H.264)</source>
+        <translation>HD MKV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition Matroska with H.264 video at 1280×720 and Dolby Digital audio.</source>
+        <translation>高清 Matroska，H.264 视频 1280×720，带杜比数字音频。</translation>
+    </message>
+    <message>
+        <source>HD MKV 1080p (H.264)</source>
+        <translation>HD MKV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD Matroska with H.264 video at 1920×1080 and six-channel Dolby Digital audio.</source>
+        <translation>全高清 Matroska，H.264 视频 1920×1080，带六声道杜比数字音频。</translation>
+    </message>
+    <message>
+        <source>HD MOV 720p (H.264)</source>
+        <translation>HD MOV 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>High-definition QuickTime movie with H.264 video at 1280×720 and AAC audio.</source>
+        <translation>高清 QuickTime 影片，H.264 视频 1280×720，带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>HD MOV 1080p (H.264)</source>
+        <translation>HD MOV 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>Full HD QuickTime movie with H.264 video at 1920×1080 and AAC audio.</source>
+        <translation>全高清 QuickTime 影片，H.264 视频 1920×1080，带 AAC 音频。</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 720p</source>
+        <translation>HD MPEG-2 720p</translation>
+    </message>
+    <message>
+        <source>High-definition MPEG-2 program stream at 1280×720 with MPEG audio, for HD TV sets and editing.</source>
+        <translation>高清 MPEG-2 节目流，1280×720，带 MPEG 音频，适用于高清电视和编辑。</translation>
+    </message>
+    <message>
+        <source>HD MPEG-2 1080p</source>
+        <translation>HD MPEG-2 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD MPEG-2 program stream at 1920×1080 with MPEG audio.</source>
+        <translation>全高清 MPEG-2 节目流，1920×1080，带 MPEG 音频。</translation>
+    </message>
+    <message>
+        <source>HD TS 720p (H.264)</source>
+        <translation>HD TS 720p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1280×720, as used by HD broadcasts and media boxes.</source>
+        <translation>带 H.264 视频的 MPEG 传输流，1280×720，与高清广播和媒体盒所用相同。</translation>
+    </message>
+    <message>
+        <source>HD TS 1080p (H.264)</source>
+        <translation>HD TS 1080p (H.264)</translation>
+    </message>
+    <message>
+        <source>MPEG transport stream with H.264 video at 1920×1080 for HD TV sets and media boxes.</source>
+        <translation>带 H.264 视频的 MPEG 传输流，1920×1080，适用于高清电视和媒体盒。</translation>
+    </message>
+    <message>
+        <source>HD WMV 720p</source>
+        <translation>HD WMV 720p</translation>
+    </message>
+    <message>
+        <source>High-definition Windows Media Video at 1280×720 with Windows Media Audio.</source>
+        <translation>高清 Windows Media Video，1280×720，带 Windows Media Audio。</translation>
+    </message>
+    <message>
+        <source>HD WMV 1080p</source>
+        <translation>HD WMV 1080p</translation>
+    </message>
+    <message>
+        <source>Full HD Windows Media Video at 1920×1080 with Windows Media Audio.</source>
+        <translation>全高清 Windows Media Video，1920×1080，带 Windows Media Audio。</translation>
+    </message>
+    <message>
+        <source>HD MP4 2160p (H.265)</source>
+        <translation>HD MP4 2160p (H.265)</translation>
+    </message>
+    <message>
+        <source>Ultra HD MPEG-4 with H.265/HEVC video at 3840×2160 and AAC audio, for 4K TV sets, phones and tablets.</source>
+        <translation>超高清 MPEG-4，H.265/HEVC 视频 3840×2160，带 AAC 音频，适用于 4K 电视、手机和平板。</translation>
+    </message>
+    <message>
+        <source>Smart TV 4K (H.265, 3840×2160)</source>
+        <translation>Smart TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC audio for the USB and network players of today&apos;s 4K TV sets.</source>
+        <translation>超高清 H.265/HEVC 视频，带 AAC 音频，适用于当今 4K 电视的 USB 和网络播放器。</translation>
+    </message>
+    <message>
+        <source>Smart TV 1080p (H.264, 1920×1080)</source>
+        <translation>Smart TV 1080p (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio, which every TV set with a USB or network player of the last ten years plays.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，近十年来任何带 USB 或网络播放器的电视都能播放。</translation>
+    </message>
+    <message>
+        <source>DVD Video (PAL)</source>
+        <translation>DVD 视频 (PAL)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×576 and 25 frames per second with Dolby Digital sound, ready for DVD authoring in Europe, Asia and Australia.</source>
+        <translation>MPEG-2，720×576，每秒 25 帧，带杜比数字音频，可直接用于欧洲、亚洲和澳大利亚的 DVD 制作。</translation>
+    </message>
+    <message>
+        <source>DVD Video (NTSC)</source>
+        <translation>DVD 视频 (NTSC)</translation>
+    </message>
+    <message>
+        <source>MPEG-2 at 720×480 and 29.97 frames per second with Dolby Digital sound, ready for DVD authoring in North America and Japan.</source>
+        <translation>MPEG-2，720×480，每秒 29.97 帧，带杜比数字音频，可直接用于北美和日本的 DVD 制作。</translation>
+    </message>
+    <message>
+        <source>DVD VOB (PAL)</source>
+        <translation>DVD VOB (PAL)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 25 frames per second.</source>
+        <translation>DVD 视频对象文件，带 MPEG-2 视频和杜比数字音频，每秒 25 帧。</translation>
+    </message>
+    <message>
+        <source>DVD VOB (NTSC)</source>
+        <translation>DVD VOB (NTSC)</translation>
+    </message>
+    <message>
+        <source>DVD video object file with MPEG-2 video and Dolby Digital sound, 29.97 frames per second.</source>
+        <translation>DVD 视频对象文件，带 MPEG-2 视频和杜比数字音频，每秒 29.97 帧。</translation>
+    </message>
+    <message>
+        <source>VCD Video (PAL)</source>
+        <translation>VCD 视频 (PAL)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×288 and 25 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>VCD，352×288，每秒 25 帧；一张 CD 约可容纳 74 分钟。</translation>
+    </message>
+    <message>
+        <source>VCD Video (NTSC)</source>
+        <translation>VCD 视频 (NTSC)</translation>
+    </message>
+    <message>
+        <source>Video CD at 352×240 and 29.97 frames per second; about 74 minutes fit on one CD.</source>
+        <translation>VCD，352×240，每秒 29.97 帧；一张 CD 约可容纳 74 分钟。</translation>
+    </message>
+    <message>
+        <source>Super VCD (PAL)</source>
+        <translation>Super VCD (PAL)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×576 and 25 frames per second, sharper than VCD.</source>
+        <translation>超级 VCD，MPEG-2，480×576，每秒 25 帧，比 VCD 更清晰。</translation>
+    </message>
+    <message>
+        <source>Super VCD (NTSC)</source>
+        <translation>Super VCD (NTSC)</translation>
+    </message>
+    <message>
+        <source>Super Video CD with MPEG-2 at 480×480 and 29.97 frames per second, sharper than VCD.</source>
+        <translation>超级 VCD，MPEG-2，480×480，每秒 29.97 帧，比 VCD 更清晰。</translation>
+    </message>
+    <message>
+        <source>YouTube Video (H.264)</source>
+        <translation>YouTube 视频 (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, quick to upload to YouTube.</source>
+        <translation>640×360 的 H.264 视频，带 AAC 音频，可快速上传到 YouTube。</translation>
+    </message>
+    <message>
+        <source>YouTube HD (H.264, 1280×720)</source>
+        <translation>YouTube HD (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>High-definition H.264 video for YouTube&apos;s HD player.</source>
+        <translation>适用于 YouTube 高清播放器的高清 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>WebM Video (VP8)</source>
+        <translation>WebM 视频 (VP8)</translation>
+    </message>
+    <message>
+        <source>Open WebM video with VP8 video and Vorbis audio, played by HTML5 browsers without plug-ins.</source>
+        <translation>开放的 WebM 视频，带 VP8 视频和 Vorbis 音频，HTML5 浏览器无需插件即可播放。</translation>
+    </message>
+    <message>
+        <source>Facebook Video (H.264)</source>
+        <translation>Facebook 视频 (H.264)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 640×360 with AAC audio, sized for posting on Facebook.</source>
+        <translation>640×360 的 H.264 视频，带 AAC 音频，尺寸适合发布到 Facebook。</translation>
+    </message>
+    <message>
+        <source>MySpace Video (FLV)</source>
+        <translation>MySpace 视频 (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 480×360 for MySpace pages.</source>
+        <translation>480×360 的 Flash 视频，适用于 MySpace 页面。</translation>
+    </message>
+    <message>
+        <source>Yahoo! Video (FLV)</source>
+        <translation>Yahoo! Video (FLV)</translation>
+    </message>
+    <message>
+        <source>Flash video at 640×360 for Yahoo! Video uploads.</source>
+        <translation>640×360 的 Flash 视频，用于上传到 Yahoo! Video。</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo G2)</source>
+        <translation>RealMedia 视频 (RealVideo G2)</translation>
+    </message>
+    <message>
+        <source>RealVideo G2 with Dolby Digital audio, for RealPlayer and older streaming servers.</source>
+        <translation>带杜比数字音频的 RealVideo G2，适用于 RealPlayer 和旧式流媒体服务器。</translation>
+    </message>
+    <message>
+        <source>RealMedia Video (RealVideo 1.0)</source>
+        <translation>RealMedia 视频 (RealVideo 1.0)</translation>
+    </message>
+    <message>
+        <source>RealVideo 1.0 with Dolby Digital audio, for the oldest RealPlayer versions.</source>
+        <translation>带杜比数字音频的 RealVideo 1.0，适用于最早的 RealPlayer 版本。</translation>
+    </message>
+    <message>
+        <source>YouTube Full HD (H.264, 1920×1080)</source>
+        <translation>YouTube Full HD (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1920×1080 and 8 Mbps with 256 kbps AAC audio, as YouTube recommends for 1080p uploads.</source>
+        <translation>1920×1080、8 Mbps 的 H.264 视频，带 256 kbps AAC 音频，符合 YouTube 对 1080p 上传的推荐。</translation>
+    </message>
+    <message>
+        <source>YouTube 4K (H.264, 3840×2160)</source>
+        <translation>YouTube 4K (H.264, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.264 video at 3840×2160 and 40 Mbps with 256 kbps AAC audio, as YouTube recommends for 2160p uploads.</source>
+        <translation>3840×2160、40 Mbps 的超高清 H.264 视频，带 256 kbps AAC 音频，符合 YouTube 对 2160p 上传的推荐。</translation>
+    </message>
+    <message>
+        <source>Vertical Short Video (H.264, 1080×1920)</source>
+        <translation>竖屏短视频 (H.264, 1080×1920)</translation>
+    </message>
+    <message>
+        <source>Upright 9:16 H.264 video at 1080×1920 with AAC audio for YouTube Shorts, Instagram Reels, TikTok and other short-video services.</source>
+        <translation>竖屏 9:16 的 H.264 视频，1080×1920，带 AAC 音频，适用于 YouTube Shorts、Instagram Reels、TikTok 等短视频服务。</translation>
+    </message>
+    <message>
+        <source>Messaging Video (H.264, 854×480)</source>
+        <translation>即时通讯视频 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>Small H.264 video with AAC audio, about 6.4 MB a minute: a clip of up to two minutes stays under the 16 MB that messengers send.</source>
+        <translation>小巧的 H.264 视频，带 AAC 音频，每分钟约 6.4 MB：两分钟以内的片段不超过即时通讯应用可发送的 16 MB。</translation>
+    </message>
+    <message>
+        <source>Apple TV (H.264, 1280×720)</source>
+        <translation>Apple TV (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the first Apple TV.</source>
+        <translation>1280×720 的 H.264 视频，带 AAC 音频，适用于第一代 Apple TV。</translation>
+    </message>
+    <message>
+        <source>Apple TV 2 (H.264, 1280×720)</source>
+        <translation>Apple TV 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>H.264 video at 1280×720 with AAC audio for the second-generation Apple TV.</source>
+        <translation>1280×720 的 H.264 视频，带 AAC 音频，适用于第二代 Apple TV。</translation>
+    </message>
+    <message>
+        <source>Apple TV 3 (H.264, 1920×1080)</source>
+        <translation>Apple TV 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Apple TV with 1080p output.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于 1080p 输出的 Apple TV。</translation>
+    </message>
+    <message>
+        <source>iPad (H.264, 1024×576)</source>
+        <translation>iPad (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the first iPad, filling the width of its 1024×768 screen.</source>
+        <translation>适用于第一代 iPad 的 H.264 视频，铺满其 1024×768 屏幕的宽度。</translation>
+    </message>
+    <message>
+        <source>iPad 2 (H.264, 1280×720)</source>
+        <translation>iPad 2 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad 2.</source>
+        <translation>适用于 iPad 2 的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>New iPad (H.264, 1920×1080)</source>
+        <translation>New iPad (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the third-generation iPad and its Retina screen.</source>
+        <translation>适用于第三代 iPad 及其 Retina 屏幕的全高清 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPad 4 (H.264, 1920×1080)</source>
+        <translation>iPad 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the fourth-generation iPad with Retina screen.</source>
+        <translation>适用于配备 Retina 屏幕的第四代 iPad 的全高清 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPad mini (H.264, 1280×720)</source>
+        <translation>iPad mini (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the iPad mini.</source>
+        <translation>适用于 iPad mini 的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPhone 3GS (H.264, 480×320)</source>
+        <translation>iPhone 3GS (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video sized for the 480×320 screen of the iPhone 3G and 3GS.</source>
+        <translation>尺寸适合 iPhone 3G 和 3GS 的 480×320 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPhone 4 (H.264, 960×640)</source>
+        <translation>iPhone 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4.</source>
+        <translation>适用于 iPhone 4 的 Retina 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPhone 4S (H.264, 960×640)</source>
+        <translation>iPhone 4S (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the iPhone 4S.</source>
+        <translation>适用于 iPhone 4S 的 Retina 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPhone 5 (H.264, 1136×640)</source>
+        <translation>iPhone 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video that fills the 4-inch screen of the iPhone 5.</source>
+        <translation>铺满 iPhone 5 的 4 英寸屏幕的宽屏 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPod classic (MPEG-4, 320×240)</source>
+        <translation>iPod classic (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod classic and the iPod with video.</source>
+        <translation>320×240 的 MPEG-4 视频，适用于 iPod classic 和带视频功能的 iPod。</translation>
+    </message>
+    <message>
+        <source>iPod nano (MPEG-4, 320×240)</source>
+        <translation>iPod nano (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 for the iPod nano with video playback.</source>
+        <translation>320×240 的 MPEG-4 视频，适用于支持视频播放的 iPod nano。</translation>
+    </message>
+    <message>
+        <source>iPod touch 3 (H.264, 480×320)</source>
+        <translation>iPod touch 3 (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 480×320 screen of the third-generation iPod touch.</source>
+        <translation>适用于第三代 iPod touch 的 480×320 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPod touch 4 (H.264, 960×640)</source>
+        <translation>iPod touch 4 (H.264, 960×640)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Retina screen of the fourth-generation iPod touch.</source>
+        <translation>适用于第四代 iPod touch 的 Retina 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPod touch 5 (H.264, 1136×640)</source>
+        <translation>iPod touch 5 (H.264, 1136×640)</translation>
+    </message>
+    <message>
+        <source>Widescreen H.264 video for the 4-inch screen of the fifth-generation iPod touch.</source>
+        <translation>适用于第五代 iPod touch 的 4 英寸屏幕的宽屏 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.265, 1920×1080)</source>
+        <translation>iPhone 15 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the iPhone 15 and the iPhones since the iPhone 8.</source>
+        <translation>已为 Apple 播放器标记的全高清 H.265/HEVC 视频，带 AAC 音频，适用于 iPhone 15 及 iPhone 8 以来的 iPhone。</translation>
+    </message>
+    <message>
+        <source>iPhone 15 (H.264, 1920×1080)</source>
+        <translation>iPhone 15 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the iPhone 15, and for every app on it that plays H.264 only.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于 iPhone 15 及其上只能播放 H.264 的应用。</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.265, 1920×1080)</source>
+        <translation>iPad 10 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video tagged for Apple&apos;s players, with AAC audio, for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>已为 Apple 播放器标记的全高清 H.265/HEVC 视频，带 AAC 音频，适用于第 10 代 iPad、iPad Air 和 iPad Pro。</translation>
+    </message>
+    <message>
+        <source>iPad 10 (H.264, 1920×1080)</source>
+        <translation>iPad 10 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the 10th-generation iPad, the iPad Air and the iPad Pro.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于第 10 代 iPad、iPad Air 和 iPad Pro。</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.265, 3840×2160)</source>
+        <translation>Apple TV 4K (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video tagged for Apple&apos;s players, with AAC or Dolby Digital audio, for the Apple TV 4K.</source>
+        <translation>已为 Apple 播放器标记的超高清 H.265/HEVC 视频，带 AAC 或杜比数字音频，适用于 Apple TV 4K。</translation>
+    </message>
+    <message>
+        <source>Apple TV 4K (H.264, 1920×1080)</source>
+        <translation>Apple TV 4K (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the Apple TV 4K and the Apple TV HD.</source>
+        <translation>全高清 H.264 视频，带 AAC 或杜比数字音频，适用于 Apple TV 4K 和 Apple TV HD。</translation>
+    </message>
+    <message>
+        <source>Galaxy S (H.264, 800×480)</source>
+        <translation>Galaxy S (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 4-inch screen of the Samsung Galaxy S.</source>
+        <translation>适用于 Samsung Galaxy S 的 4 英寸屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy S II (H.264, 800×480)</source>
+        <translation>Galaxy S II (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Galaxy S II.</source>
+        <translation>适用于 Samsung Galaxy S II 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy S III (H.264, 1280×720)</source>
+        <translation>Galaxy S III (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the HD screen of the Samsung Galaxy S III.</source>
+        <translation>适用于 Samsung Galaxy S III 高清屏幕的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy S4 (H.264, 1920×1080)</source>
+        <translation>Galaxy S4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Samsung Galaxy S4.</source>
+        <translation>适用于 Samsung Galaxy S4 的全高清 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy Note (H.264, 1280×720)</source>
+        <translation>Galaxy Note (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the large screen of the Samsung Galaxy Note.</source>
+        <translation>适用于 Samsung Galaxy Note 大屏幕的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab (H.264, 1024×576)</source>
+        <translation>Galaxy Tab (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 1024×600 screen of the Samsung Galaxy Tab.</source>
+        <translation>适用于 Samsung Galaxy Tab 的 1024×600 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Captivate (H.264, 800×480)</source>
+        <translation>Captivate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Captivate.</source>
+        <translation>适用于 Samsung Captivate 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Epic 4G (H.264, 800×480)</source>
+        <translation>Epic 4G (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Epic 4G.</source>
+        <translation>适用于 Samsung Epic 4G 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Fascinate (H.264, 800×480)</source>
+        <translation>Fascinate (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Fascinate.</source>
+        <translation>适用于 Samsung Fascinate 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Mesmerize (H.264, 800×480)</source>
+        <translation>Mesmerize (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Samsung Mesmerize.</source>
+        <translation>适用于 Samsung Mesmerize 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Moment (MPEG-4, 480×320)</source>
+        <translation>Moment (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 3.2-inch screen of the Samsung Moment.</source>
+        <translation>适用于 Samsung Moment 的 3.2 英寸屏幕的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Intercept (MPEG-4, 400×240)</source>
+        <translation>Intercept (MPEG-4, 400×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the 400×240 screen of the Samsung Intercept.</source>
+        <translation>适用于 Samsung Intercept 的 400×240 屏幕的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy i7500 (MPEG-4, 480×320)</source>
+        <translation>Galaxy i7500 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the first Samsung Galaxy, the i7500.</source>
+        <translation>适用于第一款 Samsung Galaxy（i7500）的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy Spica (MPEG-4, 480×320)</source>
+        <translation>Galaxy Spica (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Samsung Galaxy Spica i5700.</source>
+        <translation>适用于 Samsung Galaxy Spica i5700 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.265, 1920×1080)</source>
+        <translation>Galaxy S24 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>全高清 H.265/HEVC 视频，带 AAC 音频，适用于 Samsung Galaxy S24 及 Galaxy S20 至 S23。</translation>
+    </message>
+    <message>
+        <source>Galaxy S24 (H.264, 1920×1080)</source>
+        <translation>Galaxy S24 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy S24 and the Galaxy S20 to S23.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于 Samsung Galaxy S24 及 Galaxy S20 至 S23。</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.265, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>全高清 H.265/HEVC 视频，带 AAC 音频，适用于 Samsung Galaxy Tab S9 及 Tab S 和 Tab A 系列平板。</translation>
+    </message>
+    <message>
+        <source>Galaxy Tab S9 (H.264, 1920×1080)</source>
+        <translation>Galaxy Tab S9 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Samsung Galaxy Tab S9 and the tablets of the Tab S and Tab A lines.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于 Samsung Galaxy Tab S9 及 Tab S 和 Tab A 系列平板。</translation>
+    </message>
+    <message>
+        <source>HTC Desire (H.264, 800×480)</source>
+        <translation>HTC Desire (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Desire.</source>
+        <translation>适用于 HTC Desire 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC Droid Incredible (H.264, 800×480)</source>
+        <translation>HTC Droid Incredible (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the HTC Droid Incredible.</source>
+        <translation>适用于 HTC Droid Incredible 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC EVO 4G (H.264, 1280×720)</source>
+        <translation>HTC EVO 4G (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the 4.3-inch screen of the HTC EVO 4G.</source>
+        <translation>适用于 HTC EVO 4G 的 4.3 英寸屏幕的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC Flyer (H.264, 1024×576)</source>
+        <translation>HTC Flyer (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the HTC Flyer tablet.</source>
+        <translation>适用于 HTC Flyer 平板的 7 英寸屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC Aria (MPEG-4, 480×320)</source>
+        <translation>HTC Aria (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the compact screen of the HTC Aria.</source>
+        <translation>适用于 HTC Aria 小巧屏幕的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>HTC One (H.264, 1920×1080)</source>
+        <translation>HTC One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the HTC One.</source>
+        <translation>适用于 HTC One 的全高清 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Nexus One (H.264, 800×480)</source>
+        <translation>Nexus One (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nexus One.</source>
+        <translation>适用于 Nexus One 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC Sensation (H.264, 960×540)</source>
+        <translation>HTC Sensation (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Sensation.</source>
+        <translation>适用于 HTC Sensation 的 qHD 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC Vivid (H.264, 960×540)</source>
+        <translation>HTC Vivid (H.264, 960×540)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the qHD screen of the HTC Vivid.</source>
+        <translation>适用于 HTC Vivid 的 qHD 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>HTC Wildfire (MPEG-4, 320×240)</source>
+        <translation>HTC Wildfire (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the small screen of the HTC Wildfire.</source>
+        <translation>适用于 HTC Wildfire 小屏幕的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.265, 1920×1080)</source>
+        <translation>Pixel 8 (H.265, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.265/HEVC video with AAC audio for the Google Pixel 8 and the Android phones of today.</source>
+        <translation>全高清 H.265/HEVC 视频，带 AAC 音频，适用于 Google Pixel 8 和当今的 Android 手机。</translation>
+    </message>
+    <message>
+        <source>Pixel 8 (H.264, 1920×1080)</source>
+        <translation>Pixel 8 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the Google Pixel 8 and every Android phone and tablet.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于 Google Pixel 8 及所有 Android 手机和平板。</translation>
+    </message>
+    <message>
+        <source>BlackBerry Bold (H.264, 480×320)</source>
+        <translation>BlackBerry Bold (H.264, 480×320)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the screen of the BlackBerry Bold.</source>
+        <translation>适用于 BlackBerry Bold 屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>BlackBerry Curve (MPEG-4, 320×240)</source>
+        <translation>BlackBerry Curve (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Curve.</source>
+        <translation>适用于 BlackBerry Curve 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>BlackBerry PlayBook (H.264, 1024×576)</source>
+        <translation>BlackBerry PlayBook (H.264, 1024×576)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 7-inch screen of the BlackBerry PlayBook.</source>
+        <translation>适用于 BlackBerry PlayBook 的 7 英寸屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>BlackBerry Storm (H.264, 480×360)</source>
+        <translation>BlackBerry Storm (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the touch screen of the BlackBerry Storm.</source>
+        <translation>适用于 BlackBerry Storm 触摸屏的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>BlackBerry Torch (H.264, 480×360)</source>
+        <translation>BlackBerry Torch (H.264, 480×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the slider screen of the BlackBerry Torch.</source>
+        <translation>适用于 BlackBerry Torch 滑盖屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>BlackBerry Tour (MPEG-4, 480×320)</source>
+        <translation>BlackBerry Tour (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the BlackBerry Tour.</source>
+        <translation>适用于 BlackBerry Tour 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia N8 (H.264, 640×360)</source>
+        <translation>Nokia N8 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N8.</source>
+        <translation>适用于 Nokia N8 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia N9 (H.264, 854×480)</source>
+        <translation>Nokia N9 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia N9.</source>
+        <translation>适用于 Nokia N9 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia N900 (MPEG-4, 800×480)</source>
+        <translation>Nokia N900 (MPEG-4, 800×480)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N900.</source>
+        <translation>适用于 Nokia N900 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia N97 (MPEG-4, 640×360)</source>
+        <translation>Nokia N97 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N97.</source>
+        <translation>适用于 Nokia N97 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia N98 (MPEG-4, 640×360)</source>
+        <translation>Nokia N98 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia N98.</source>
+        <translation>适用于 Nokia N98 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia E7 (H.264, 640×360)</source>
+        <translation>Nokia E7 (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Nokia E7.</source>
+        <translation>适用于 Nokia E7 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia E63 (3GP, 320×240)</source>
+        <translation>Nokia E63 (3GP, 320×240)</translation>
+    </message>
+    <message>
+        <source>3GP video with MPEG-4 and narrow-band audio for the Nokia E63.</source>
+        <translation>适用于 Nokia E63 的 3GP 视频，采用 MPEG-4 和窄带音频。</translation>
+    </message>
+    <message>
+        <source>Nokia E72 (MPEG-4, 320×240)</source>
+        <translation>Nokia E72 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia E72.</source>
+        <translation>适用于 Nokia E72 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia X3 (MPEG-4, 320×240)</source>
+        <translation>Nokia X3 (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X3.</source>
+        <translation>适用于 Nokia X3 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia X6 (MPEG-4, 640×360)</source>
+        <translation>Nokia X6 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia X6.</source>
+        <translation>适用于 Nokia X6 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia 5530 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5530 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5530 XpressMusic.</source>
+        <translation>适用于 Nokia 5530 XpressMusic 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia 5230 (MPEG-4, 640×360)</source>
+        <translation>Nokia 5230 (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5230.</source>
+        <translation>适用于 Nokia 5230 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>Nokia 5800 XpressMusic (MPEG-4, 640×360)</source>
+        <translation>Nokia 5800 XpressMusic (MPEG-4, 640×360)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Nokia 5800 XpressMusic.</source>
+        <translation>适用于 Nokia 5800 XpressMusic 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>PSP (MPEG-4, 320×240)</source>
+        <translation>PSP (MPEG-4, 320×240)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video at 320×240 in the PSP&apos;s own MP4 layout; plays on every PSP firmware.</source>
+        <translation>320×240 的 MPEG-4 视频，采用 PSP 专用的 MP4 结构；任何 PSP 固件都能播放。</translation>
+    </message>
+    <message>
+        <source>PSP (H.264, 480×272)</source>
+        <translation>PSP (H.264, 480×272)</translation>
+    </message>
+    <message>
+        <source>H.264 video that fills the widescreen PSP display; needs firmware 3.30 or later.</source>
+        <translation>铺满 PSP 宽屏的 H.264 视频；需要 3.30 或更高版本的固件。</translation>
+    </message>
+    <message>
+        <source>PlayStation 3 (H.264, 1920×1080)</source>
+        <translation>PlayStation 3 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC audio for the PlayStation 3.</source>
+        <translation>全高清 H.264 视频，带 AAC 音频，适用于 PlayStation 3。</translation>
+    </message>
+    <message>
+        <source>PS Vita (H.264, 960×544)</source>
+        <translation>PS Vita (H.264, 960×544)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the 5-inch screen of the PlayStation Vita.</source>
+        <translation>适用于 PlayStation Vita 的 5 英寸屏幕的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Walkman (H.264, 320×240)</source>
+        <translation>Walkman (H.264, 320×240)</translation>
+    </message>
+    <message>
+        <source>H.264 video for Sony Walkman video players.</source>
+        <translation>适用于 Sony Walkman 视频播放器的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson Vivaz (H.264, 640×360)</source>
+        <translation>Sony Ericsson Vivaz (H.264, 640×360)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Vivaz.</source>
+        <translation>适用于 Sony Ericsson Vivaz 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Xperia X10 (H.264, 854×480)</source>
+        <translation>Xperia X10 (H.264, 854×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Sony Ericsson Xperia X10.</source>
+        <translation>适用于 Sony Ericsson Xperia X10 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Xperia X8 (MPEG-4, 480×320)</source>
+        <translation>Xperia X8 (MPEG-4, 480×320)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 video for the Sony Ericsson Xperia X8.</source>
+        <translation>适用于 Sony Ericsson Xperia X8 的 MPEG-4 视频。</translation>
+    </message>
+    <message>
+        <source>PlayStation 5 (H.265, 3840×2160)</source>
+        <translation>PlayStation 5 (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the PlayStation 5.</source>
+        <translation>超高清 H.265/HEVC 视频，带 AAC 或杜比数字音频，适用于 PlayStation 5 的媒体播放器。</translation>
+    </message>
+    <message>
+        <source>PlayStation 4 (H.264, 1920×1080)</source>
+        <translation>PlayStation 4 (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the PlayStation 4.</source>
+        <translation>全高清 H.264 视频，带 AAC 或杜比数字音频，适用于 PlayStation 4 的媒体播放器。</translation>
+    </message>
+    <message>
+        <source>Xbox 360 (WMV, 1280×720)</source>
+        <translation>Xbox 360 (WMV, 1280×720)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video at 1280×720 for the Xbox 360 and Windows Media Center.</source>
+        <translation>1280×720 的 Windows Media Video，适用于 Xbox 360 和 Windows Media Center。</translation>
+    </message>
+    <message>
+        <source>Zune (WMV, 320×240)</source>
+        <translation>Zune (WMV, 320×240)</translation>
+    </message>
+    <message>
+        <source>Windows Media Video for the Zune player.</source>
+        <translation>适用于 Zune 播放器的 Windows Media Video。</translation>
+    </message>
+    <message>
+        <source>Lumia 900 (H.264, 800×480)</source>
+        <translation>Lumia 900 (H.264, 800×480)</translation>
+    </message>
+    <message>
+        <source>H.264 video for the Windows Phone Nokia Lumia 900.</source>
+        <translation>适用于 Windows Phone 手机 Nokia Lumia 900 的 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Lumia 920 (H.264, 1280×720)</source>
+        <translation>Lumia 920 (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the Windows Phone Nokia Lumia 920.</source>
+        <translation>适用于 Windows Phone 手机 Nokia Lumia 920 的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Surface RT (H.264, 1280×720)</source>
+        <translation>Surface RT (H.264, 1280×720)</translation>
+    </message>
+    <message>
+        <source>720p H.264 video for the widescreen of the Surface with Windows RT.</source>
+        <translation>适用于 Windows RT 版 Surface 宽屏的 720p H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Surface Pro (H.264, 1920×1080)</source>
+        <translation>Surface Pro (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video for the Surface Pro.</source>
+        <translation>适用于 Surface Pro 的全高清 H.264 视频。</translation>
+    </message>
+    <message>
+        <source>Xbox Series X and S (H.265, 3840×2160)</source>
+        <translation>Xbox Series X 和 S (H.265, 3840×2160)</translation>
+    </message>
+    <message>
+        <source>Ultra HD H.265/HEVC video with AAC or Dolby Digital audio for the media player of the Xbox Series X and Series S.</source>
+        <translation>超高清 H.265/HEVC 视频，带 AAC 或杜比数字音频，适用于 Xbox Series X 和 Series S 的媒体播放器。</translation>
+    </message>
+    <message>
+        <source>Xbox One (H.264, 1920×1080)</source>
+        <translation>Xbox One (H.264, 1920×1080)</translation>
+    </message>
+    <message>
+        <source>Full HD H.264 video with AAC or Dolby Digital audio for the media player of the Xbox One.</source>
+        <translation>全高清 H.264 视频，带 AAC 或杜比数字音频，适用于 Xbox One 的媒体播放器。</translation>
     </message>
 </context>
 <context>
@@ -666,6 +2001,10 @@
         <source>   Output Folder: </source>
         <translation>   输出文件夹：</translation>
     </message>
+    <message>
+        <source>cut short: %1 of %2</source>
+        <translation>不完整：%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>RestoreQuestion</name>
@@ -769,6 +2108,10 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>视频和音频转换器</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +2706,62 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Video Info</source>
+        <translation>视频信息</translation>
+    </message>
+    <message>
+        <source>Audio Info</source>
+        <translation>音频信息</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation>比特率：</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>文件大小：</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>创建时间：</translation>
+    </message>
+    <message>
+        <source>Encoder:</source>
+        <translation>编码器：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>采样率：</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>声道：</translation>
+    </message>
 </context>
 <context>
     <name>TForm_seting</name>
@@ -1433,6 +2832,17 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TLOGO_FLASH</name>
+    <message>
+        <source>Video and audio converter</source>
+        <translation>视频和音频转换器</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +3028,76 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>Cannot put %1 into place: %2</source>
+        <translation>无法将 %1 放到位：%2</translation>
+    </message>
+    <message>
+        <source>Every replaced file was put back.</source>
+        <translation>所有被替换的文件均已恢复。</translation>
+    </message>
+    <message>
+        <source>These files could not be put back:</source>
+        <translation>以下文件未能恢复：</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Not a program name: %1</source>
+        <translation>不是程序名称：%1</translation>
+    </message>
+    <message>
+        <source>Not a file of this update: %1</source>
+        <translation>不是此次更新的文件：%1</translation>
+    </message>
+    <message>
+        <source>Empty update list %1</source>
+        <translation>更新列表为空 %1</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The update could not be completed.
+
+%1</source>
+        <translation>无法完成更新。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the program folder.</source>
+        <translation>找不到程序文件夹。</translation>
+    </message>
+    <message>
+        <source>The program did not end; nothing was changed.</source>
+        <translation>程序未退出；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The update is in place, but the program could not be started again.</source>
+        <translation>更新已安装，但无法重新启动程序。</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <source>Fitted to %1 in two passes.</source>
+        <translation>两遍编码，适配至 %1。</translation>
+    </message>
+    <message>
+        <source>Constant quality CRF %1.</source>
+        <translation>恒定质量 CRF %1。</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::progress::PowerCountdown</name>
     <message>
         <source>Restart Computer</source>
@@ -1651,6 +3131,49 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>Open the track bar</source>
         <translation>打开滑块</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::uninstall::TUninstallForm</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was successfully removed from your computer.</source>
+        <translation>HD Tessaly Pro 已成功从您的计算机中删除。</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro was removed, except: %1</source>
+        <translation>HD Tessaly Pro 已删除，但以下项目除外：%1</translation>
+    </message>
+    <message>
+        <source>Uninstall Status</source>
+        <translation>卸载状态</translation>
+    </message>
+    <message>
+        <source>Please wait while HD Tessaly Pro is removed from your computer.</source>
+        <translation>正在从您的计算机中删除 HD Tessaly Pro，请稍候。</translation>
+    </message>
+    <message>
+        <source>Uninstall HD Tessaly Pro...</source>
+        <translation>正在卸载 HD Tessaly Pro...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to completely remove HD Tessaly Pro and all of it&apos;s components?</source>
+        <translation>确定要彻底删除 HD Tessaly Pro 及其所有组件吗？</translation>
+    </message>
+    <message>
+        <source>Uninstall error!</source>
+        <translation>卸载出错！</translation>
+    </message>
+    <message>
+        <source>HD Tessaly Pro Uninstall</source>
+        <translation>卸载 HD Tessaly Pro</translation>
     </message>
 </context>
 </TS>

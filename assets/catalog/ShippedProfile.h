@@ -50,6 +50,8 @@ struct ShippedProfile {
     std::string_view extension;
     std::string_view icon;
     Category category;
+    // English, marked for the translation tools: the windows show them in
+    // the user's language, the catalog file and the command line keep them.
     std::string_view name;
     std::string_view description;
     VideoPart video;

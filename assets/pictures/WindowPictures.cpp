@@ -33,18 +33,15 @@ void paintWindowChrome(QPainter& p, const QRectF& rect)
         p.drawPoint(QPointF(x(random), y(random)));
 }
 
-// A sunken panel that groups controls.
-void paintPanel(QPainter& p, const QRectF& rect, const QString& caption = {})
+// A sunken panel that groups controls; a titled one has a rule under the
+// band where the window paints its title.
+void paintPanel(QPainter& p, const QRectF& rect, bool titled = false)
 {
     const QPainterPath shape = roundedRect(rect, 6);
     p.setPen(QPen(kChromeLine, 1));
     p.setBrush(QColor(0x10, 0x16, 0x21, 150));
     p.drawPath(shape);
-    if (!caption.isEmpty()) {
-        p.setPen(kAccent);
-        p.setFont(uiFont(12));
-        p.drawText(
-            QRectF(rect.left() + 12, rect.top() + 4, rect.width() - 24, 18), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    if (titled) {
         p.setPen(QPen(QColor(0x45, 0x57, 0x75, 160), 1));
         p.drawLine(QPointF(rect.left() + 10, rect.top() + 24.5), QPointF(rect.right() - 10, rect.top() + 24.5));
     }
@@ -66,7 +63,7 @@ QImage mainBackground()
     prepare(p);
     paintPanel(p, QRectF(3, 25, 288, 292)); // preview and its transport bar
     paintPanel(p, QRectF(296, 19, 526, 298)); // task list and its buttons
-    paintPanel(p, QRectF(7, 320, 812, 114), {}); // output settings
+    paintPanel(p, QRectF(7, 320, 812, 114)); // output settings
     paintPanel(p, QRectF(7, 438, 690, 84)); // profile and output folder
     // A glow behind the convert button.
     QRadialGradient glow(QPointF(753, 484), 52);
@@ -85,45 +82,29 @@ QImage aboutBackground()
     p.setPen(kText);
     p.setFont(uiFont(22));
     p.drawText(QRectF(100, 24, 260, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("HD Tessaly Pro"));
-    p.setPen(kTextDim);
-    p.setFont(uiFont(12, false));
-    p.drawText(QRectF(100, 56, 260, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Video and audio converter"));
+    // The window paints its tagline under the name, in its language.
     p.setPen(QPen(kChromeLine, 1));
     p.drawLine(QPointF(20, 100.5), QPointF(355, 100.5));
     return image;
 }
 
-// The information window: three framed groups whose captions the picture
-// carries; the value boxes stand to the right of the captions (x 110 on).
+// The information window: three framed groups and the streams' frame; the
+// window paints their titles and the row captions, in its language. The
+// value boxes stand to the right of the captions (x 110 on).
 QImage infoBackground()
 {
     QImage image = background(482, kInfoWindowHeight);
     QPainter p(&image);
     prepare(p);
-    struct Group {
-        const char* title;
-        double top;
-        std::initializer_list<const char*> rows;
-    };
-    const Group groups[] = {
-        { "Basic Info", 12, { "Name:", "Duration:", "Bit Rate:", "Location:", "File Size:", "Created:" } },
-        { "Video Info", 220, { "Encoder:", "Resolution:", "Frame Rate:" } },
-        { "Audio Info", 344, { "Encoder:", "Bit Rate:", "Sample Rate:", "Channels:" } },
-    };
-    int row = 0;
-    for (const Group& group : groups) {
-        const double height = 24 + 28.0 * static_cast<double>(group.rows.size()) + 6;
-        paintPanel(p, QRectF(12, group.top, 458, height), QString::fromLatin1(group.title));
-        p.setFont(uiFont(11, false));
-        p.setFont(uiFont(11, false));
-        p.setPen(kTextDim);
-        for (const char* caption : group.rows)
-            p.drawText(QRectF(26, kInfoValueRowTops[row++], kInfoValueLeft - 30, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromLatin1(caption));
+    const int rows[] = { 6, 3, 4 };
+    for (std::size_t group = 0; group < std::size(rows); ++group) {
+        const double height = 24 + 28.0 * rows[group] + 6;
+        paintPanel(p, QRectF(kInfoGroupLeft, kInfoGroupTops[group], kInfoGroupWidth, height), true);
     }
     paintPanel(p,
-        QRectF(12, kInfoStreamsPanelTop, 458, kInfoStreamsListTop - kInfoStreamsPanelTop + kInfoStreamsListHeight + 8),
-        QStringLiteral("Streams"));
+        QRectF(kInfoGroupLeft, kInfoStreamsPanelTop, kInfoGroupWidth,
+            kInfoStreamsListTop - kInfoStreamsPanelTop + kInfoStreamsListHeight + 8),
+        true);
     return image;
 }
 
@@ -153,12 +134,8 @@ QImage splashLogo()
     p.setPen(kAction.lighter(112));
     p.setFont(uiFont(30));
     p.drawText(QRectF(160, 98, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Pro"));
-    p.setPen(kTextDim);
-    p.setFont(uiFont(13, false));
-    p.drawText(
-        QRectF(162, 140, 280, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Video and audio converter"));
-    p.setFont(uiFont(11, false));
-    p.drawText(QRectF(0, 200, 436, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Version 5.0"));
+    // The splash paints its tagline and the program's version, in its
+    // language.
     p.setPen(QPen(kAccent, 2));
     p.drawLine(QPointF(0, 226), QPointF(450, 226));
     return image;

@@ -2,6 +2,7 @@
 
 #include "InfoJson.h"
 #include "ProgressLine.h"
+#include "SourceCutShort.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,7 @@ ProgressDisplay::ProgressDisplay(std::ostream& out, std::ostream& err, const std
     , endings_(outputs.size())
     , started_(outputs.size())
     , printed_(outputs.size(), false)
+    , notices_(outputs.size())
 {
     for (const auto& output : outputs)
         names_.push_back(std::filesystem::path(output.TargetFile).filename().string());
@@ -90,6 +92,10 @@ void ProgressDisplay::JsonEvent(int task, const run::BatchProgress& progress, co
     }
     if (!failure.empty())
         event["error"] = failure;
+    if (const auto& cut = progress.Table().at(Index(task)).cutShort; cut && ending == "done")
+        event["source_cut_short"]
+            = { { "source", cut->FileName }, { "ended_seconds", static_cast<double>(cut->EndTime) / 1e6 },
+                  { "stated_seconds", static_cast<double>(cut->StatedTime) / 1e6 } };
     out_ << JsonText(event) << std::endl; // a reader sees each event as it happens
 }
 
@@ -103,6 +109,8 @@ void ProgressDisplay::Redraw(const run::BatchProgress& progress)
     for (int i = 0; i < static_cast<int>(names_.size()); ++i)
         if (!endings_[Index(i)].empty() && !printed_[Index(i)]) {
             err_ << "\x1b[2K" << BarLine(i, progress) << '\n';
+            if (!notices_[Index(i)].empty())
+                err_ << "\x1b[2K" << notices_[Index(i)] << '\n';
             printed_[Index(i)] = true;
         }
     liveLines_ = 0;
@@ -149,9 +157,14 @@ void ProgressDisplay::Ended(int task, const run::BatchProgress& progress, const 
         : outcome.stoppedText.empty()      ? "stopped"
                                            : outcome.stoppedText;
     names_[Index(task)] = std::filesystem::path(progress.TargetFile(task)).filename().string();
+    if (outcome.sourceCutShort)
+        notices_[Index(task)] = run::SourceCutShortText(*outcome.sourceCutShort);
     Report(task, progress, outcome.failed ? outcome.failureText : std::string());
     if (outcome.failed)
         err_ << names_[Index(task)] << ": " << outcome.failureText << '\n';
+    // Bars print the notice under the task's last line, above the block.
+    if (style_.mode != ProgressMode::Bar && !notices_[Index(task)].empty())
+        err_ << notices_[Index(task)] << '\n';
 }
 
 void ProgressDisplay::Stopped(const run::BatchProgress& progress)

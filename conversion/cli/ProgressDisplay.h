@@ -58,6 +58,8 @@ private:
     std::vector<std::string> endings_; // "" while running, "done", "failed" or "stopped"
     std::vector<std::optional<Clock::time_point>> started_;
     std::vector<bool> printed_; // the ended task's line is above the block
+    // What a task's end tells beside its ending: its source was cut short.
+    std::vector<std::string> notices_;
     Clock::time_point batchStart_ = Clock::now();
     int liveLines_ = 0; // the rows of the block drawn last
 };

@@ -1,7 +1,9 @@
 #include "BatchRun.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include "SourceCutShort.h"
 #include "SourceDate.h"
 
 #include "EncoderLookup.h"
@@ -62,6 +64,15 @@ QString ConversionFailedText(const std::string& fileName, const std::string& rea
                                                : QString::fromStdString(reason);
     return QCoreApplication::translate("BatchNotice", run::kConversionFailed)
         .arg(QString::fromStdString(fileName), shownReason);
+}
+
+QString CutShortNoticesText(const std::vector<engine::TSourceCutShort>& sources)
+{
+    const std::string message = QCoreApplication::translate("BatchNotice", run::kSourceCutShortNotice).toStdString();
+    QStringList lines;
+    for (const engine::TSourceCutShort& source : sources)
+        lines << QString::fromStdString(run::SourceCutShortText(source, message));
+    return lines.join(QLatin1Char('\n'));
 }
 
 BatchRun::BatchRun(engine::TFFEncoder& encoder, engine::TFFDecoder& probe, tasklist::TaskListModel& tasks,
@@ -133,6 +144,7 @@ void BatchRun::MarkGone(const run::GoneSource& gone)
 QueueOutcome BatchRun::Queue(const StartRequest& request)
 {
     batchTaskIds_.clear();
+    cutShort_.clear();
     std::vector<run::QueuedWork> work = PrepareRows(request);
     // Told before anything is queued: a batch that cannot write fails every
     // task, each with a box.
@@ -272,6 +284,8 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
         queued_.merges.PartEnded(info.EngineTask, info.RanToEnd && !info.Failed, info.OutputFile);
     if (request_.keepSourceDate && outcome.taskFinished)
         KeepSourceDateOf(info);
+    if (outcome.sourceCutShort)
+        cutShort_.push_back(*outcome.sourceCutShort);
     tasks_.AllRecordsChanged();
     if (outcome.failed)
         view_.ConversionFailed(ConversionFailedText(outcome.failedCaption, outcome.failureReason));

@@ -126,6 +126,9 @@ public:
     }
 
     const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }
+    // The sources of the last batch's done tasks that ended before their
+    // stated length, in the order the tasks ended.
+    const std::vector<engine::TSourceCutShort>& CutShortSources() const { return cutShort_; }
     BatchCounts Counts();
     // On a worker thread, one call at a time: the effects of the frame's
     // row, as they were when the batch was queued.
@@ -155,6 +158,7 @@ private:
     // The rows of the batch, queued or found gone before it.
     std::vector<std::int32_t> batchTaskIds_;
     run::BatchProgress progress_;
+    std::vector<engine::TSourceCutShort> cutShort_;
     // The TaskId behind each engine task of the phase that runs (parts or
     // joins).
     std::vector<std::int32_t> phaseTaskIds_;
@@ -179,6 +183,9 @@ QString CannotCreateOutputText();
 QString CannotCreateOutputText(const std::string& folder, const std::string& reason);
 // run::ConversionFailedText in the windows' language.
 QString ConversionFailedText(const std::string& fileName, const std::string& reason);
+// One line per source cut short, "cut.mkv ended at 0:00.48 of its 0:02.02:
+// the file seems cut short", in the windows' language; empty without any.
+QString CutShortNoticesText(const std::vector<engine::TSourceCutShort>& sources);
 QString MissingRequiredFilesText();
 QString SilentMergeSourcesText();
 QString MergeErrorText();

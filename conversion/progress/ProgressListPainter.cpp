@@ -1,5 +1,6 @@
 #include "ProgressListPainter.h"
 
+#include "SourceCutShort.h"
 #include "StateColours.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,14 @@ QString ShownStoppedText(const run::TaskProgress& state)
         return QCoreApplication::translate("ProgressList", "stopped: kept %1 s of %2 s")
             .arg(seconds(state.keptUs), seconds(state.keptOfUs));
     return QCoreApplication::translate("ProgressList", "stopped: kept %1 s").arg(seconds(state.keptUs));
+}
+
+QString ShownCutShortText(const run::TaskProgress& state)
+{
+    if (!state.cutShort)
+        return {};
+    const QString message = QCoreApplication::translate("ProgressList", run::kSourceCutShortRow);
+    return QString::fromStdString(run::SourceCutShortRowText(*state.cutShort, message.toStdString()));
 }
 
 VisibleRows RowsShown(int panelTop, int taskCount)
@@ -74,14 +83,18 @@ QImage PaintTaskList(const QImage& background, const run::BatchProgress& progres
         const QPen textPen = painter.pen();
         if (state.failed)
             painter.setPen(tasklist::FailureColour());
-        // A stopped task's "stopped: kept ..." is wider than a percentage.
+        // A stopped task's "stopped: kept ..." and a cut source's "cut
+        // short: ..." are wider than a percentage.
         if (!state.stoppedText.empty())
             painter.drawText(
                 QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, ShownStoppedText(state));
+        else if (state.cutShort)
+            painter.drawText(QRect(305, y, kListWidth - 305, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                ShownCutShortText(state));
         else
             painter.drawText(QRect(305, y, 88, kRowHeight), Qt::AlignCenter, ShownPercentText(state));
         painter.setPen(textPen);
-        if (state.positionUs > 0 && state.stoppedText.empty())
+        if (state.positionUs > 0 && state.stoppedText.empty() && !state.cutShort)
             painter.drawText(QRect(465, y, kListWidth - 465, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString::fromStdString(run::RemainingText(state)));
         lastFolder = target.path();

@@ -60,6 +60,10 @@ QString ShownPercentText(const run::TaskProgress& state);
 // language, with the locale's decimal separator.
 QString ShownStoppedText(const run::TaskProgress& state);
 
+// A task done over a source cut short: "cut short: 0:00.48 of 0:02.02" in
+// the windows' language; empty for any other task.
+QString ShownCutShortText(const run::TaskProgress& state);
+
 // "   Output Folder: " and the folder, for the strip under the list.
 QString OutputFolderText(const QString& folder);
 

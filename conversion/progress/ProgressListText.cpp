@@ -14,7 +14,9 @@ QString ProgressListText(const run::BatchProgress& progress)
         const auto& state = progress.Table().at(static_cast<std::size_t>(task));
         QString line = QFileInfo(QString::fromStdString(progress.TargetFile(task))).fileName() + QStringLiteral(": ")
             + ShownPercentText(state);
-        if (state.positionUs > 0)
+        if (state.cutShort)
+            line += QStringLiteral(", ") + ShownCutShortText(state);
+        else if (state.positionUs > 0)
             line += QStringLiteral(", ") + QString::fromStdString(run::RemainingText(state));
         lines << line;
     }

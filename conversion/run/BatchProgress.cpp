@@ -53,7 +53,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         outcome.batchEnded = true;
         for (TaskProgress& row : table_)
             if (!row.failed)
-                row = { 100, 100, row.elapsedUs, false, row.stoppedText, row.keptUs, row.keptOfUs };
+                row = { 100, 100, row.elapsedUs, false, row.stoppedText, row.keptUs, row.keptOfUs, row.cutShort };
         return outcome;
     }
     // The engine writes under the next numbered name when a file of the
@@ -101,8 +101,10 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
         TaskProgress& row = table_[static_cast<std::size_t>(i)];
         row.positionUs = 100;
         row.totalUs = 100;
+        row.cutShort = info.SourceCutShort;
         lastOutputFile_ = targetFiles_[static_cast<std::size_t>(i)];
     }
+    outcome.sourceCutShort = info.SourceCutShort;
     if (task != nullptr)
         task->State = task->IsMerge && !joining_ ? TaskState::Waiting : TaskState::Done;
     outcome.taskFinished = true;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct TaskProgress {
     std::string stoppedText;
     std::int64_t keptUs = 0;
     std::int64_t keptOfUs = 0;
+    // A task done over a source that ended before its stated length.
+    std::optional<engine::TSourceCutShort> cutShort;
 };
 
 // What a termination event asks of the caller.
@@ -45,6 +48,8 @@ struct TerminateOutcome {
     std::string failureReason;
     // A stopped task that kept a partial output: how much of it.
     std::string stoppedText;
+    // A finished task whose source was cut short.
+    std::optional<engine::TSourceCutShort> sourceCutShort;
 };
 
 class BatchProgress {

@@ -63,7 +63,7 @@ bool HasState(const TTree& record)
     return record.Kind == RowKind::Source;
 }
 
-QString ColumnText(const TTree& record, int column, int level)
+QString ColumnText(const TTree& record, int column, int level, const TaskListModel::ProfileCaption& profileCaption)
 {
     switch (column) {
     case TaskListModel::FileName:
@@ -75,7 +75,7 @@ QString ColumnText(const TTree& record, int column, int level)
     case TaskListModel::Profile:
         if (level == 0 && LacksFittingProfile(record))
             return TaskListModel::tr("No fitting profile");
-        return QString::fromStdString(record.ProfileName);
+        return profileCaption ? profileCaption(record) : QString::fromStdString(record.ProfileName);
     case TaskListModel::EstimatedSize:
         return tessaly::platform::LocaleSizeText(record.EstimatedSizeText);
     case TaskListModel::States:
@@ -280,6 +280,12 @@ void TaskListModel::SetPictures(std::vector<QIcon> normal, std::vector<QIcon> st
     statePictures_ = std::move(state);
 }
 
+void TaskListModel::SetProfileCaption(ProfileCaption caption)
+{
+    profileCaption_ = std::move(caption);
+    AllRecordsChanged();
+}
+
 QModelIndex TaskListModel::index(int row, int column, const QModelIndex& parent) const
 {
     const Node* parentNode = NodeOf(parent);
@@ -314,14 +320,14 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
     const Node* node = NodeOf(index);
     switch (role) {
     case Qt::DisplayRole:
-        return ColumnText(node->record, index.column(), Level(index));
+        return ColumnText(node->record, index.column(), Level(index), profileCaption_);
     case Qt::ToolTipRole:
         // Names are shortened in the middle where the column is too narrow.
         if (index.column() == Profile && Level(index) == 0 && LacksFittingProfile(node->record))
             return tr("This is a sound-only file and the chosen profile makes video. Choose an audio "
                       "profile (such as MP3) for it; until then Convert leaves it out.");
         if (index.column() == FileName || index.column() == Profile)
-            return ColumnText(node->record, index.column(), Level(index));
+            return ColumnText(node->record, index.column(), Level(index), profileCaption_);
         if (index.column() == States && node->record.State == TaskState::Failed)
             return QString::fromStdString(node->record.FailureReason);
         return {};

@@ -11,6 +11,7 @@
 #include <QIcon>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +66,12 @@ public:
     void RemoveRows(QModelIndexList rows);
     void Clear();
 
+    // How the Profile column names a row's profile (the record keeps the
+    // name it was given, which the window may show translated); until set,
+    // that name as it stands.
+    using ProfileCaption = std::function<QString(const TTree&)>;
+    void SetProfileCaption(ProfileCaption caption);
+
     // The two picture lists (normal, state); pictures may be null in tests.
     void SetPictures(std::vector<QIcon> normal, std::vector<QIcon> state);
 
@@ -105,6 +112,7 @@ private:
     std::unordered_map<std::int32_t, Node*> tasksById_;
     std::vector<QIcon> normalPictures_;
     std::vector<QIcon> statePictures_;
+    ProfileCaption profileCaption_;
 };
 
 } // namespace tessaly::tasklist

@@ -34,7 +34,7 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
         const int width = boxes[row] == &edit4 ? 280 : 346;
         boxes[row]->setGeometry(tessaly::assets::kInfoValueLeft, tessaly::assets::kInfoValueRowTops[row], width, 20);
         boxes[row]->setReadOnly(true);
-        // The captions are part of the background picture; a screen reader
+        // The captions are painted on the background; a screen reader
         // needs them as names.
         boxes[row]->setAccessibleName(QCoreApplication::translate("TForm_info", kValueNames[row]));
     }
@@ -49,6 +49,34 @@ TForm_info::TForm_info(tessaly::engine::TFFDecoder& probe, tessaly::platform::Sh
     connect(&bsSkinButton1, &QPushButton::clicked, this, &TForm_info::bsSkinButton1Click);
     connect(&Button_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(&Button_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::vector<tessaly::widgets::PaintedWord> TForm_info::Captions()
+{
+    namespace assets = tessaly::assets;
+    using tessaly::widgets::PaintedWord;
+    const QColor title(0x29, 0xb6, 0xd8);
+    const QColor caption(0xb9, 0xb9, 0xb9);
+    // The titles in the band above each frame's rule, the captions left of
+    // the value boxes.
+    const auto titleAt = [&](const QString& text, int frameTop) {
+        return PaintedWord { text, QRectF(assets::kInfoGroupLeft + 12, frameTop + 4, assets::kInfoGroupWidth - 24, 18),
+            12, true, title };
+    };
+    std::vector<PaintedWord> words {
+        titleAt(tr("Basic Info"), assets::kInfoGroupTops[0]),
+        titleAt(tr("Video Info"), assets::kInfoGroupTops[1]),
+        titleAt(tr("Audio Info"), assets::kInfoGroupTops[2]),
+        titleAt(tr("Streams"), assets::kInfoStreamsPanelTop),
+    };
+    const QString rows[] = { tr("Name:"), tr("Duration:"), tr("Bit Rate:"), tr("Location:"), tr("File Size:"),
+        tr("Created:"), tr("Encoder:"), tr("Resolution:"), tr("Frame Rate:"), tr("Encoder:"), tr("Bit Rate:"),
+        tr("Sample Rate:"), tr("Channels:") };
+    static_assert(std::size(rows) == std::size(assets::kInfoValueRowTops));
+    for (std::size_t row = 0; row < std::size(rows); ++row)
+        words.push_back({ rows[row], QRectF(26, assets::kInfoValueRowTops[row], assets::kInfoValueLeft - 30, 20), 11,
+            false, caption });
+    return words;
 }
 
 std::array<QLineEdit*, 13> TForm_info::Boxes()

@@ -2,6 +2,7 @@
 // The information window: the properties of the source loaded as preview,
 // read through the main window's prober each time the window shows.
 
+#include "PaintedWords.h"
 #include "TFFDecoder.h"
 #include "shell/Shell.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class TForm_info : public QDialog {
     Q_OBJECT
@@ -53,8 +55,11 @@ protected:
 
 private:
     std::array<QLineEdit*, 13> Boxes();
+    // The group titles and row captions on the background's frames.
+    static std::vector<tessaly::widgets::PaintedWord> Captions();
 
     tessaly::engine::TFFDecoder& FAVProbe;
     tessaly::platform::Shell& shell_;
     std::function<QString()> previewFile_;
+    tessaly::widgets::PaintedWordsLayer captions_ { *this, Captions() };
 };

@@ -9,6 +9,7 @@
 #include "ProfileChooser.h"
 
 #include "ChooserAccessible.h"
+#include "ShownProfileTexts.h"
 
 #include <QCoreApplication>
 
@@ -129,7 +130,7 @@ std::vector<ChooserItem> ProfileChooser::CanvasItems() const
         QString description;
         if (catalog_ != nullptr && sprite.ProfileIndex >= 0 && sprite.ProfileIndex < static_cast<int>(catalog_->size()))
             description
-                = QString::fromStdString((*catalog_)[static_cast<std::size_t>(sprite.ProfileIndex)].Description);
+                = tessaly::profiles::ShownDescription((*catalog_)[static_cast<std::size_t>(sprite.ProfileIndex)]);
         const SpriteRect home = sprite.Home();
         items.push_back({ ChooserItem::Kind::Profile, sprite.Name, description,
             QRect(QPoint(home.Left, home.Top), QPoint(home.Right - 1, home.Bottom - 1)), sprite.Hovered,

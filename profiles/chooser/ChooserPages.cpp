@@ -1,6 +1,7 @@
 #include "ChooserPages.h"
 
 #include "ScaledPicture.h"
+#include "ShownProfileTexts.h"
 #include "tessaly/common/AssetPaths.h"
 
 using tessaly::chooser::SlotCursor;
@@ -50,7 +51,7 @@ void AddPageSprites(TSpriteEngine& engine, const std::vector<int>& profiles, con
         const TFormat& profile = catalog[static_cast<std::size_t>(index)];
         const tessaly::chooser::SlotPosition slot = cursor.Next();
         engine.Add(std::make_unique<TPlayer>(
-            pictures.Load(profile.Icon), slot.X, slot.Y, index, QString::fromStdString(profile.Name)));
+            pictures.Load(profile.Icon), slot.X, slot.Y, index, tessaly::profiles::ShownName(profile)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "PageAnimation.h"
 #include "RecentChoice.h"
 #include "SetupKeys.h"
+#include "ShownProfileTexts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -83,7 +84,7 @@ void ProfileChooser::BuildChooserPages(const std::vector<TFormat>& catalog)
     if (!catalog.empty()) {
         const TFormat& current = catalog[static_cast<std::size_t>(CurrentProfile)];
         CurrentCategory = current.categoryid;
-        CurrentProfileName = QString::fromStdString(current.Name);
+        CurrentProfileName = tessaly::profiles::ShownName(current);
     }
     DrawProfileBar(BarStrip::Normal);
 }
@@ -102,7 +103,7 @@ void ProfileChooser::ShowProfileInBar(int profileIndex)
         return;
     const TFormat& profile = (*catalog_)[static_cast<std::size_t>(profileIndex)];
     CurrentCategory = profile.categoryid;
-    CurrentProfileName = QString::fromStdString(profile.Name);
+    CurrentProfileName = tessaly::profiles::ShownName(profile);
     DrawProfileBar(BarStrip::Normal);
 }
 

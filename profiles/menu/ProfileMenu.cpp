@@ -5,6 +5,7 @@
 #include "ProfileMenuEntry.h"
 #include "RecentChoice.h"
 #include "SetupKeys.h"
+#include "ShownProfileTexts.h"
 #include "tessaly/common/AssetPaths.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,10 @@ void ProfileMenu::FillGroup(int groupId, const std::vector<menu::MenuEntry>& ent
     for (std::size_t position = 0; position < entries.size(); ++position) {
         const menu::MenuEntry& entry = entries[position];
         const TFormat& profile = (*catalog_)[static_cast<std::size_t>(entry.profileIndex)];
-        const QString caption = QString::fromStdString(entry.caption);
+        const QString caption = tessaly::profiles::ShownName(profile);
         auto* action = new QWidgetAction(&group);
-        auto* drawn = new ProfileMenuEntry(caption, profile.Description, pictures.Load(profile.Icon));
+        auto* drawn = new ProfileMenuEntry(
+            caption, tessaly::profiles::ShownDescription(profile).toStdString(), pictures.Load(profile.Icon));
         action->setDefaultWidget(drawn);
         action->setObjectName(QString::fromStdString(menu::EntryName(entry)));
         action->setText(caption);

@@ -58,11 +58,12 @@ std::vector<MenuEntry> UserEntries(const std::vector<int>& userProfiles, const s
 std::vector<MenuGroup> BuildMenuGroups(const std::vector<TFormat>& catalog, int catalogCount,
     const std::vector<int>& recentSlots, const std::vector<int>& userProfiles);
 
-// The description in lines of at most lineLength characters, broken at
-// blanks where it can be and inside a word longer than a line.
+// The description (UTF-8) in lines of at most lineLength columns, broken at
+// blanks where it can be and between two characters of a word longer than
+// a line. A character takes one column, an East Asian wide one two.
 std::vector<std::string> WrapDescription(std::string_view text, std::size_t lineLength = kDescriptionLineLength);
 
-// An entry's height: the name's line and one line per 63 characters of the
+// An entry's height: the name's line and one line per 63 columns of the
 // description (more when breaking at blanks needs more), 17 pixels each,
 // plus 10. An empty description gives 27; 63 characters without a blank
 // 44; 64, 61.

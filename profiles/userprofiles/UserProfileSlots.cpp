@@ -2,6 +2,8 @@
 
 #include "tessaly/common/FileSizeText.h"
 #include "tessaly/common/FormatDecimal.h"
+#include "tessaly/common/Placeholders.h"
+#include "tessaly/common/Translatable.h"
 
 #include <cmath>
 #include <type_traits>
@@ -75,18 +77,24 @@ std::string KeyText(const SlotKey& key, const UserSlot& slot)
         key.field);
 }
 
-// What the base's description does not tell of a profile saved with a
-// constant quality or a size to fit: the menu shows it under the name.
-std::string ModeNote(const TFormat& profile)
+} // namespace
+
+std::optional<ModeNoteText> ModeNoteOf(const TFormat& profile)
 {
     if (profile.Fit_Size > 0)
-        return "Fitted to " + MegabytesText(profile.Fit_Size) + " in two passes.";
+        return ModeNoteText { TESSALY_TR_NOOP("UserProfiles", "Fitted to %1 in two passes."),
+            MegabytesText(profile.Fit_Size) };
     if (profile.Video_Quality >= 0)
-        return "Constant quality CRF " + std::to_string(profile.Video_Quality) + ".";
-    return {};
+        return ModeNoteText { TESSALY_TR_NOOP("UserProfiles", "Constant quality CRF %1."),
+            std::to_string(profile.Video_Quality) };
+    return std::nullopt;
 }
 
-} // namespace
+std::string ModeNote(const TFormat& profile)
+{
+    const std::optional<ModeNoteText> note = ModeNoteOf(profile);
+    return note ? FillPlaces(note->englishTemplate, { note->value }) : std::string();
+}
 
 std::string SlotSection(int slot)
 {

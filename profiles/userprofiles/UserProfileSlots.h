@@ -8,7 +8,9 @@
 #include "TTree.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaly::userprofiles {
@@ -60,6 +62,18 @@ std::vector<UserSlot> PushNewest(std::vector<UserSlot> slots, UserSlot newest);
 // What a save writes for the task: its values under the given name, on the
 // given shipped base.
 UserSlot SlotFromTask(const TTree& task, const std::string& name, std::int32_t shippedBase);
+
+// What the base's description does not tell of a profile saved with a
+// constant quality or a size to fit, which its description ends with: an
+// English template with one place ("%1") and the value that fills it, so a
+// window can show the note translated.
+struct ModeNoteText {
+    std::string_view englishTemplate;
+    std::string value; // "700 MB", "22"
+};
+std::optional<ModeNoteText> ModeNoteOf(const TFormat& profile);
+// The note in English ("Constant quality CRF 22."), empty for neither mode.
+std::string ModeNote(const TFormat& profile);
 
 // The slot as a catalog profile: a copy of its base (which gives the
 // container, picture, description and lists) with the slot's values on top;

@@ -88,6 +88,21 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     connect(&ListBox1, &QListWidget::itemClicked, this, &TForm_Merge::ListBox1Click);
     connect(&ListBox2, &QListWidget::itemClicked, this, &TForm_Merge::ListBox2Click);
     connect(&ListBox3, &QListWidget::itemClicked, this, &TForm_Merge::ListBox3ClickOrEnter);
+    // Keys move the selection and the current row without a click; the
+    // buttons follow them as they follow a click. Changes the lists make
+    // while another list has the focus are the program's own, not the user's.
+    connect(&ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListBox1.hasFocus())
+            ListBox1Click();
+    });
+    connect(&ListBox2, &QListWidget::currentRowChanged, this, [this] {
+        if (ListBox2.hasFocus())
+            ListBox2Click();
+    });
+    connect(&ListBox3, &QListWidget::currentRowChanged, this, [this] {
+        if (ListBox3.hasFocus())
+            ListBox3ClickOrEnter();
+    });
     connect(&ListBox2, &QListWidget::itemDoubleClicked, this, &TForm_Merge::ListBox2Rename);
     connect(&Edit1, &QLineEdit::editingFinished, this, &TForm_Merge::Edit1Exit);
     for (QWidget* watched : { static_cast<QWidget*>(&ListBox1), static_cast<QWidget*>(&ListBox2),

@@ -22,26 +22,8 @@ constexpr std::chrono::milliseconds SettlePause { 200 };
 // The grey of the lower area, 0xBBGGRR 15461355 in the window design.
 constexpr QRgb StatusAreaColor = qRgb(235, 235, 235);
 
-const QString TipTitle = QStringLiteral("Tip");
-const QString ConfirmText
-    = QStringLiteral("Are you sure you want to completely remove HD Tessaly Pro and all of it's components?");
-const QString ErrorText = QStringLiteral("Uninstall error!");
-const QString SuccessText = QStringLiteral("HD Tessaly Pro was successfully removed from your computer.");
 // Beyond this many, the rest are counted rather than named.
 constexpr std::size_t NamedLeftovers = 20;
-
-// What the final box says: success only when nothing stayed.
-QString OutcomeText(const std::vector<std::filesystem::path>& left)
-{
-    if (left.empty())
-        return SuccessText;
-    QStringList names;
-    for (std::size_t i = 0; i < left.size() && i < NamedLeftovers; ++i)
-        names << QString::fromStdString(left[i].string());
-    if (left.size() > NamedLeftovers)
-        names << QStringLiteral("and %1 more").arg(left.size() - NamedLeftovers);
-    return QStringLiteral("HD Tessaly Pro was removed, except: ") + names.join(QStringLiteral(", "));
-}
 
 QWidget* filledArea(QWidget* parent, const char* name, const QColor& colour, const QRect& geometry)
 {
@@ -92,7 +74,7 @@ TUninstallForm::TUninstallForm(UninstallSetup setup, UninstallDialogs& dialogs, 
     , shell_(shell)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setWindowTitle(WindowTitle());
     setFixedSize(ClientWidth, ClientHeight);
     buildLayout();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -103,21 +85,42 @@ TUninstallForm::TUninstallForm(UninstallSetup setup, UninstallDialogs& dialogs, 
     connect(&Timer1, &QTimer::timeout, this, &TUninstallForm::Timer1Timer);
 }
 
+QString TUninstallForm::TipTitle()
+{
+    return tr("Tip");
+}
+
+QString TUninstallForm::WindowTitle()
+{
+    return tr(ApplicationTitle);
+}
+
+QString TUninstallForm::OutcomeText(const std::vector<std::filesystem::path>& left)
+{
+    if (left.empty())
+        return tr("HD Tessaly Pro was successfully removed from your computer.");
+    QStringList names;
+    for (std::size_t i = 0; i < left.size() && i < NamedLeftovers; ++i)
+        names << QString::fromStdString(left[i].string());
+    if (left.size() > NamedLeftovers)
+        names << tr("and %1 more").arg(left.size() - NamedLeftovers);
+    return tr("HD Tessaly Pro was removed, except: %1").arg(names.join(QStringLiteral(", ")));
+}
+
 void TUninstallForm::buildLayout()
 {
     QWidget* header = filledArea(this, "Panel1", QColor(Qt::white), { 0, 0, ClientWidth, HeaderHeight });
-    QLabel* status = label(header, "Label1", QStringLiteral("Uninstall Status"), { 16, 10, 300, 18 });
+    QLabel* status = label(header, "Label1", tr("Uninstall Status"), { 16, 10, 300, 18 });
     QFont bold = status->font();
     bold.setBold(true);
     status->setFont(bold);
-    label(header, "Label2", QStringLiteral("Please wait while HD Tessaly Pro is removed from your computer."),
-        { 28, 32, 400, 18 });
+    label(header, "Label2", tr("Please wait while HD Tessaly Pro is removed from your computer."), { 28, 32, 400, 18 });
     QLabel* picture = label(header, "Image1", QString(), { ClientWidth - 48, 14, 32, 32 });
     picture->setPixmap(headerPicture(setup_.executable.parent_path(), style()));
 
     QWidget* area = filledArea(
         this, "Panel2", QColor(StatusAreaColor), { 0, HeaderHeight, ClientWidth, ClientHeight - HeaderHeight });
-    label(area, "Label3", QStringLiteral("Uninstall HD Tessaly Pro..."), { 40, 40, 410, 18 });
+    label(area, "Label3", tr("Uninstall HD Tessaly Pro..."), { 40, 40, 410, 18 });
     Label30 = label(area, "Label30", QStringLiteral("C:\\Program Files\\Tessaly Pro"), { 40, 80, 410, 18 });
     ProgressBar1 = new QProgressBar(area);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -132,14 +135,16 @@ void TUninstallForm::buildLayout()
 
 bool TUninstallForm::FormCreate()
 {
-    if (setup_.executable.filename() == ConfirmingExecutableName && !dialogs_.askYesNo(TipTitle, ConfirmText)) {
+    if (setup_.executable.filename() == ConfirmingExecutableName
+        && !dialogs_.askYesNo(
+            TipTitle(), tr("Are you sure you want to completely remove HD Tessaly Pro and all of it's components?"))) {
         failed_ = true;
         return false;
     }
     std::optional<RemovalList> list = loadRemovalList(setup_.executable.parent_path() / RemovalListFileName);
     if (!list) {
         failed_ = true;
-        dialogs_.showMessage(BoxIcon::None, QString::fromLatin1(ApplicationTitle), ErrorText);
+        dialogs_.showMessage(BoxIcon::None, WindowTitle(), tr("Uninstall error!"));
         return false;
     }
     list_ = std::move(*list);
@@ -183,7 +188,7 @@ void TUninstallForm::Timer1Timer()
     RemovalContext context { setup_.executable.parent_path(), setup_.homeDir, setup_.registrationFiles };
     const std::vector<std::filesystem::path> left = removeInstallation(list_, context, *this);
 
-    dialogs_.showMessage(BoxIcon::Question, TipTitle, OutcomeText(left));
+    dialogs_.showMessage(BoxIcon::Question, TipTitle(), OutcomeText(left));
     shell_.open(setup_.productPage);
     QCoreApplication::processEvents();
     removing_ = false;

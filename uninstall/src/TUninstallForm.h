@@ -8,6 +8,8 @@
 #include "ShellOpener.h"
 #include "UninstallDialogs.h"
 
+#include "tessaly/common/Translatable.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -21,7 +23,9 @@ class QProgressBar;
 
 namespace tessaly::uninstall {
 
-inline constexpr char ApplicationTitle[] = "HD Tessaly Pro Uninstall";
+// The program's name for the desktop; translated, the window's title.
+inline constexpr char ApplicationTitle[]
+    = TESSALY_TR_NOOP("tessaly::uninstall::TUninstallForm", "HD Tessaly Pro Uninstall");
 // The executable name that asks before removing anything.
 inline constexpr char ConfirmingExecutableName[] = "Uninstall";
 
@@ -56,6 +60,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static QString TipTitle();
+    static QString WindowTitle();
+    // What the final box says: success only when nothing stayed.
+    static QString OutcomeText(const std::vector<std::filesystem::path>& left);
+
     void FormShow();
     void Timer1Timer();
     void buildLayout();

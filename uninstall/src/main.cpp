@@ -5,7 +5,11 @@
 #include "ScriptedMode.h"
 #include "TUninstallForm.h"
 
+#include "language/StartLanguage.h"
+#include "language/UiLanguage.h"
+
 #include <QApplication>
+#include <QDir>
 
 #include <cstdlib>
 #include <memory>
@@ -16,6 +20,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    // The language the program of this folder speaks, before any text is
+    // made: the uninstaller sits in the program folder.
+    const std::filesystem::path folder = QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
+    tessaly::platform::InstalledLanguage language;
+    language.Install(folder, tessaly::platform::StartLanguageOfProgramIn(folder));
 
     const char* home = std::getenv("HOME");
     UninstallSetup setup;

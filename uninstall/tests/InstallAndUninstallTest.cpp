@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,10 @@ protected:
         environment.insert("XDG_DATA_HOME", qpath(dataHome));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.remove("TESSALY_BUILD_DIR");
+        // English, whatever the machine's language, unless a test asks.
+        environment.remove("LANGUAGE");
+        environment.remove("LC_MESSAGES");
+        environment.insert("LC_ALL", "C.UTF-8");
         // Only read by a sanitizer build of Uninstall.
         environment.insert("LSAN_OPTIONS", QStringLiteral("suppressions=") + TESSALY_LEAK_SUPPRESSIONS);
         return environment;
@@ -79,10 +84,12 @@ protected:
         ASSERT_TRUE(present(entry));
     }
 
-    QString uninstall(const QString& answers)
+    QString uninstall(const QString& answers, const QString& language = {})
     {
         QProcessEnvironment scripted = environment();
         scripted.insert("TESSALY_UNINSTALL_ANSWERS", answers);
+        if (!language.isEmpty())
+            scripted.insert("LANGUAGE", language);
         return run(qpath(destination / "Uninstall"), {}, scripted);
     }
 
@@ -157,6 +164,28 @@ TEST_F(InstallAndUninstall, AnsweringNoLeavesTheInstallationInPlace)
     EXPECT_TRUE(present(destination / "Uninstall"));
     EXPECT_TRUE(present(destination / "Uninstall.txt"));
     EXPECT_TRUE(present(entry));
+}
+
+// The uninstaller speaks as the program of its folder does: the language
+// the Preferences chose in Setup.ini, else the system's.
+TEST_F(InstallAndUninstall, TheUninstallerAsksInTheProgramsLanguage)
+{
+    install();
+    const auto question = [this](const char* code) {
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(qpath(destination / "translations" / ("tessaly_" + std::string(code) + ".qm"))));
+        const char* context = "tessaly::uninstall::TUninstallForm";
+        const QString tip = translator.translate(context, "Tip");
+        const QString text = translator.translate(
+            context, "Are you sure you want to completely remove HD Tessaly Pro and all of it's components?");
+        EXPECT_FALSE(tip.isEmpty() || text.isEmpty() || tip == "Tip") << code;
+        return "question: " + tip + ": " + text + " -> no";
+    };
+
+    EXPECT_TRUE(uninstall("no", "de").contains(question("de"))) << "the system's language";
+    test::writeFile(destination / "Setup.ini", "[Setup]\nLanguage=fr\n");
+    EXPECT_TRUE(uninstall("no", "de").contains(question("fr"))) << "the Preferences' choice";
+    EXPECT_TRUE(present(destination / "Uninstall"));
 }
 
 TEST_F(InstallAndUninstall, InstallRefusesAFolderThatIsNotEmpty)

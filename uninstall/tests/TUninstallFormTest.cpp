@@ -1,11 +1,15 @@
 #include "TUninstallForm.h"
 #include "DesktopRegistration.h"
 #include "TestFolder.h"
+#include "language/UiLanguage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+
+#include <cstdlib>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -21,14 +25,18 @@ public:
     bool askYesNo(const QString& title, const QString& text) override
     {
         shown.push_back(title + ": " + text);
+        texts << title << text;
         return answerYes;
     }
     void showMessage(BoxIcon icon, const QString& title, const QString& text) override
     {
         shown.push_back(QString(icon == BoxIcon::Question ? "(?) " : "") + title + ": " + text);
+        texts << title << text;
     }
     bool answerYes = true;
     QStringList shown;
+    // Each box's title and text on their own.
+    QStringList texts;
 };
 
 class FakeShell : public ShellOpener {
@@ -193,6 +201,39 @@ TEST_F(TUninstallFormTest, WhatCouldNotBeRemovedIsNamedInTheFinalMessage)
     EXPECT_EQ(dialogs.shown,
         QStringList { QString::fromStdString("(?) Tip: HD Tessaly Pro was removed, except: "
             + (install.parent_path() / "sibling").string() + ", " + (real / "Output").string()) });
+}
+
+// In each shipped language the window, its questions and its reports show no
+// English text that the language translates.
+TEST_F(TUninstallFormTest, EveryTextTheUserMeetsIsInTheProgramsLanguage)
+{
+    const char* built = std::getenv("TESSALY_PROGRAM_DIR");
+    ASSERT_TRUE(built);
+    for (const tessaly::platform::ShippedLanguage& language : tessaly::platform::ShippedLanguages()) {
+        if (std::string_view(language.code) == tessaly::platform::kEnglish)
+            continue;
+        tessaly::platform::InstalledLanguage installed;
+        ASSERT_TRUE(installed.Install(built, language.code)) << language.code;
+        writeFile(install / "Uninstall.txt", "Tessaly Uninstall\n");
+        FakeDialogs answers;
+        TUninstallForm form(setupFor("Uninstall"), answers, shell);
+        ASSERT_TRUE(form.FormCreate());
+        form.show();
+        runUntilClosed(form);
+
+        QStringList texts = answers.texts;
+        texts << form.windowTitle();
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            texts << label->text();
+        QStringList english;
+        for (const QString& text : texts)
+            if (QCoreApplication::translate("tessaly::uninstall::TUninstallForm", qPrintable(text)) != text)
+                english << text;
+        EXPECT_EQ(english.join(" | ").toStdString(), "") << language.code;
+        // The check sees the window's own texts, translated.
+        EXPECT_EQ(answers.texts.size(), 4) << language.code;
+        EXPECT_NE(form.windowTitle(), QString::fromLatin1(ApplicationTitle)) << language.code;
+    }
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // Every window started in each shipped language shows no English text that
 // its translation changes: each caption, title, hint, screen-reader name,
-// menu item, column header and word painted into a picture button the user
-// meets went through the translation.
+// menu item, column header and word painted into a picture button or onto a
+// window's background the user meets went through the translation (the
+// uninstaller's window has its own check beside it).
 
 #include "EveryWindow.h"
+#include "ListedTasks.h"
 #include "ShellFixture.h"
 #include "TsCatalog.h"
 
 #include "FitSizeDialog.h"
+#include "PaintedWords.h"
 #include "TForm_About.h"
 #include "TForm_Convert.h"
 #include "TForm_Merge.h"
@@ -18,10 +21,12 @@
 #include "TForm_effect.h"
 #include "TForm_info.h"
 #include "TForm_seting.h"
+#include "TLOGO_FLASH.h"
 #include "TLumoButton.h"
 #include "language/UiLanguage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,6 +35,7 @@
 #include <QMenuBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +59,9 @@ void CollectTexts(const QWidget& widget, std::vector<QString>& texts)
         texts.push_back(group->title());
     if (const auto* menu = qobject_cast<const QMenu*>(&widget))
         texts.push_back(menu->title());
+    if (const auto* words = qobject_cast<const tessaly::widgets::PaintedWordsLayer*>(&widget))
+        for (const tessaly::widgets::PaintedWord& word : words->Words())
+            texts.push_back(word.text);
     for (const QAction* action : widget.actions()) {
         texts.push_back(action->text());
         if (action->menu())
@@ -74,6 +83,18 @@ void CollectBoxEntries(const QWidget& window, std::vector<QString>& texts)
             texts.push_back(box->itemText(i));
 }
 
+// Those of texts that their language translates, left in English.
+std::vector<std::string> EnglishAmong(const std::vector<QString>& texts, const std::map<QString, QString>& translations)
+{
+    std::vector<std::string> english;
+    for (const QString& text : texts) {
+        const auto found = translations.find(text);
+        if (!text.isEmpty() && found != translations.end() && found->second != text)
+            english.push_back(text.toStdString());
+    }
+    return english;
+}
+
 class TranslatedWindows : public StartedProgram { };
 
 TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
@@ -87,21 +108,19 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         Start(tessaly::settings::ProgramFolder(folder.path));
         // Made when the bit-rate box asks for a size.
         FitSizeDialog fitSize(nullptr);
+        // Shown before the main window, and gone once it is.
+        TLOGO_FLASH splash { QString() };
         std::vector<std::pair<const char*, QWidget*>> shown = EveryWindow(*windows);
         shown.emplace_back("fit to size", &fitSize);
+        shown.emplace_back("splash", &splash);
         for (const auto& [title, window] : shown) {
             ASSERT_NE(window, nullptr) << title;
             std::vector<QString> texts;
             CollectTexts(*window, texts);
             if (window == windows->Form_Preferences.get())
                 CollectBoxEntries(*window, texts);
-            std::vector<std::string> english;
-            for (const QString& text : texts) {
-                const auto found = translations.find(text);
-                if (!text.isEmpty() && found != translations.end() && found->second != text)
-                    english.push_back(text.toStdString());
-            }
-            EXPECT_EQ(english, std::vector<std::string>()) << "in the " << title << " window in " << language;
+            EXPECT_EQ(EnglishAmong(texts, translations), std::vector<std::string>())
+                << "in the " << title << " window in " << language;
         }
         // A text of the main window in its translation, so the check above
         // cannot pass on windows that show no texts at all.
@@ -110,6 +129,66 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         EXPECT_EQ(headers->headerData(0, Qt::Horizontal).toString(), translations.at(QStringLiteral("File Name")))
             << language;
         EXPECT_EQ(Form1().LumoButton_RUN.Caption(), translations.at(QStringLiteral("Convert"))) << language;
+    }
+    windows.reset();
+}
+
+// The shipped profiles' captions and descriptions where windows show them:
+// the chooser's pictures (drawn names and what a screen reader hears), the
+// popup profile menu, the profile bar and the task list's Profile column.
+// The task keeps the English name, by which files and the command line
+// know the profile.
+class TranslatedProfiles : public ShownProgram { };
+
+TEST_F(TranslatedProfiles, WindowsShowShippedProfilesInTheLanguageWhileTasksKeepTheEnglishName)
+{
+    const QString vertical = QStringLiteral("Vertical Short Video (H.264, 1080\u00d71920)");
+    for (const char* language : kTranslatedLanguages) {
+        const TsCatalog catalog = ReadTsCatalog(TsFile(language));
+        ASSERT_TRUE(catalog.error.isEmpty()) << catalog.error.toStdString();
+        const std::map<QString, QString> translations = catalog.BySource();
+        tessaly::platform::InstalledLanguage installed;
+        ASSERT_TRUE(installed.Install(TestProgramFolder::BuiltProgramFolder(), language)) << language;
+        Start(tessaly::settings::ProgramFolder(folder.path));
+        ShowActive();
+        const QModelIndex row = AddTask({ "a.mp4" });
+
+        ProfileChooser& chooser = Parts().Chooser;
+        Form1().profile_bar.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&Form1().profile_bar, Qt::Key_Return);
+        ASSERT_TRUE(chooser.PRO_MENU.isVisible()) << language;
+        std::vector<QString> texts;
+        int pictures = 0;
+        for (int page = 0; page < tessaly::chooser::kPageCount; ++page) {
+            QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&chooser.Menu_Canvas);
+            ASSERT_NE(canvas, nullptr);
+            for (int i = tessaly::chooser::kPageCount; i < canvas->childCount(); ++i, ++pictures) {
+                texts.push_back(canvas->child(i)->text(QAccessible::Name));
+                texts.push_back(canvas->child(i)->text(QAccessible::Description));
+            }
+            if (const TSpriteEngine* engine = chooser.Pages[static_cast<std::size_t>(page)].Engine.get())
+                for (int i = 0; i < engine->List().Count(); ++i)
+                    texts.push_back(engine->List()[i].Name);
+            QTest::keyClick(&chooser.Menu_Canvas, Qt::Key_PageDown);
+        }
+        QTest::keyClick(&chooser.Menu_Canvas, Qt::Key_Escape);
+        // Every shipped profile has its picture on its category's page.
+        EXPECT_GT(pictures, Parts().CatalogCount) << language;
+        CollectTexts(Parts().ProfilesPopup.PROMenu, texts);
+        EXPECT_EQ(EnglishAmong(texts, translations), std::vector<std::string>())
+            << "in the chooser and menu in " << language;
+
+        const auto& shipped = Parts().ProfileCatalog;
+        const auto found = std::find_if(shipped.begin(), shipped.end(),
+            [&](const TFormat& profile) { return QString::fromStdString(profile.Name) == vertical; });
+        ASSERT_NE(found, shipped.end());
+        chooser.ChooseProfile(static_cast<int>(found - shipped.begin()));
+        const QString shown = translations.at(vertical);
+        EXPECT_NE(shown, vertical) << language;
+        EXPECT_EQ(Form1().TaskList1.Model().Record(row).ProfileName, vertical.toStdString()) << language;
+        const QModelIndex profileCell = row.siblingAtColumn(tessaly::tasklist::TaskListModel::Profile);
+        EXPECT_EQ(profileCell.data(Qt::DisplayRole).toString(), shown) << language;
+        EXPECT_TRUE(Form1().profile_bar.accessibleName().endsWith(shown)) << language;
     }
     windows.reset();
 }

@@ -2,6 +2,7 @@
 // translation of each window text, the same placeholders and line breaks,
 // and in each menu one accelerator per item that no other item shares.
 
+#include "ProfileCatalog.h"
 #include "TsCatalog.h"
 
 #include <QRegularExpression>
@@ -89,6 +90,31 @@ TEST_P(TranslationFiles, HoldsTheSameTextsAsTheGermanOne)
         return found;
     };
     EXPECT_EQ(texts(ReadTsCatalog(TsFile(GetParam()))), texts(ReadTsCatalog(TsFile("de"))));
+}
+
+// The shipped profiles' captions and descriptions, which the windows show
+// translated: each is in the file, finished, and every description (all of
+// them prose) differs from its English. A caption may stay as it is where
+// it holds only device and format names ("iPhone 15 (H.265, 1920×1080)").
+TEST_P(TranslationFiles, TranslateEveryShippedProfileCaptionAndDescription)
+{
+    const tessaly::profiles::CatalogResult shipped = tessaly::profiles::LoadCatalog(SHIPPED_CATALOG);
+    ASSERT_TRUE(shipped.ok()) << shipped.error.describe();
+    ASSERT_FALSE(shipped.profiles.empty());
+    std::map<QString, TsMessage> catalogTexts;
+    for (const TsMessage& m : ReadTsCatalog(TsFile(GetParam())).messages)
+        if (m.context == QLatin1String("Catalog"))
+            catalogTexts[m.source] = m;
+    for (const TFormat& profile : shipped.profiles) {
+        for (const std::string& text : { profile.Name, profile.Description }) {
+            const auto found = catalogTexts.find(QString::fromStdString(text));
+            ASSERT_NE(found, catalogTexts.end()) << "not in the file: " << text;
+            EXPECT_EQ(found->second.state.toStdString(), "") << text;
+            EXPECT_FALSE(found->second.translation.trimmed().isEmpty()) << text;
+        }
+        EXPECT_NE(
+            catalogTexts[QString::fromStdString(profile.Description)].translation.toStdString(), profile.Description);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TranslationFiles, ::testing::ValuesIn(kTranslatedLanguages));

@@ -138,4 +138,24 @@ TEST_F(RunFixture, EventsMoveRowsAndAFailureLetsTheBatchGoOn)
     EXPECT_EQ(tasks.Record(tasks.TopLevel(1)).State, TaskState::Done);
 }
 
+// The batch's end tells which done tasks read sources cut short, one line
+// each, as the completion question shows them.
+TEST_F(RunFixture, SourcesCutShortAreKeptForTheBatchsEnd)
+{
+    tasks.AddTask(Row(7, "MP4", TaskState::Ready));
+    tasks.AddTask(Row(8, "MP4", TaskState::Ready));
+    encoder.SetTag(tessaly::engine::TFFEncoder::RunMark::Running);
+    engine::TTerminateInfo cut { 0, true, false, {}, "/out/cut.mp4" };
+    cut.SourceCutShort = engine::TSourceCutShort { "/in/cut.mkv", 480'000, 2'023'000 };
+    run.FFVCLTerminate(cut);
+    run.FFVCLTerminate({ 1, true, false, {}, "/out/whole.mp4" });
+    run.FFVCLTerminate({ -1, true, false, {} });
+    EXPECT_EQ(view.finished, 2) << "a cut source's task is done like any other";
+    EXPECT_TRUE(view.failures.isEmpty());
+    ASSERT_EQ(run.CutShortSources().size(), 1u);
+    EXPECT_EQ(progress::CutShortNoticesText(run.CutShortSources()).toStdString(),
+        "cut.mkv ended at 0:00.48 of its 0:02.02: the file seems cut short");
+    EXPECT_TRUE(progress::CutShortNoticesText({}).isEmpty());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // Resume / Finish cycle with its closing question, against a fake batch.
 
 #include "ProgressListPainter.h"
+#include "ProgressListText.h"
 #include "TForm_Convert.h"
 
 #include <QApplication>
@@ -61,6 +62,22 @@ TEST(ProgressListRows, OutputFolderIsTheLastRowDrawn)
     EXPECT_EQ(picture.size(), QSize(569, 253));
     EXPECT_EQ(folder, QStringLiteral("/out/b"));
     EXPECT_EQ(progress::OutputFolderText(folder), QStringLiteral("   Output Folder: /out/b"));
+}
+
+// A task done over a source cut short says so on its row, for the eye and
+// for a screen reader; a whole one reads its percentage.
+TEST(ProgressListRows, ARowDoneOverACutSourceSaysWhereItEnded)
+{
+    run::BatchProgress batch({ 1, 2 }, { "/out/cut.mp4", "/out/whole.mp4" });
+    engine::TTerminateInfo cut { 0, true, false, {}, "/out/cut.mp4" };
+    cut.SourceCutShort = engine::TSourceCutShort { "/in/cut.mkv", 480'000, 2'023'000 };
+    const auto noRow = [](std::int32_t) -> TTree* { return nullptr; };
+    batch.Terminate(cut, noRow);
+    batch.Terminate({ 1, true, false, {}, "/out/whole.mp4" }, noRow);
+    EXPECT_EQ(progress::ShownCutShortText(batch.Table()[0]).toStdString(), "cut short: 0:00.48 of 0:02.02");
+    EXPECT_TRUE(progress::ShownCutShortText(batch.Table()[1]).isEmpty());
+    EXPECT_EQ(progress::ProgressListText(batch).toStdString(),
+        "cut.mp4: 100 %, cut short: 0:00.48 of 0:02.02\nwhole.mp4: 100 %, 00 : 00 : 00");
 }
 
 class FakeBatch : public progress::BatchControl {

@@ -54,6 +54,8 @@ struct JobOutcome {
     // Microseconds of output the kept file holds, and the task's length.
     std::int64_t writtenUs = 0;
     std::int64_t totalUs = 0;
+    // A task that ran to its end over a source cut short.
+    std::optional<TSourceCutShort> sourceCutShort;
 
     static JobOutcome failure(std::string text) { return { true, true, std::move(text), {} }; }
 };

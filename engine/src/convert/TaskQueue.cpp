@@ -266,7 +266,7 @@ void TaskQueue::workerLoop()
             entries_[static_cast<std::size_t>(index)].spec.output.TargetFile = outcome.outputFile;
         }
         TTerminateInfo info { index, outcome.ranToEnd && !outcome.failed, outcome.failed, outcome.failureText,
-            outcome.outputFile, outcome.writtenUs, outcome.totalUs };
+            outcome.outputFile, outcome.writtenUs, outcome.totalUs, outcome.sourceCutShort };
         deliver([info](const EncoderEvents& events) {
             if (events.OnTerminate)
                 events.OnTerminate(info);

@@ -219,7 +219,10 @@ JobOutcome Transcoder::convert()
     // failed to come through) is no conversion either.
     if (!stopped && !firstPass && videoPipe_ >= 0 && output_.videoPacketsWritten() == 0)
         return JobOutcome::failure("No video was written to " + output_.path());
-    return JobOutcome { !stopped, false, {}, {} };
+    JobOutcome outcome { !stopped, false, {}, {} };
+    if (!stopped && !firstPass)
+        outcome.sourceCutShort = cutShortSource();
+    return outcome;
 }
 
 bool Transcoder::openInputs(std::string& errorText)
@@ -254,6 +257,7 @@ bool Transcoder::openInputs(std::string& errorText)
         if ((k == 0 || task_.output.JoinInputs) && format.duration != AV_NOPTS_VALUE && format.duration > 0)
             totalUs_ += std::max<std::int64_t>(0, format.duration - in.settings.startUs.value_or(0));
         inputStartUs_.push_back(startUs);
+        reach_.emplace_back(format);
         inputs_.push_back(std::move(input));
     }
     const OutputSettings& out = settings_;
@@ -547,12 +551,22 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
             errorText = "Error reading " + task_.inputs[input].options.FileName + ": the source stopped yielding data";
             return false;
         }
-        if (result == AVERROR_EOF)
+        if (result == AVERROR_EOF) {
+            reach_[input].noteEndOfData();
             break;
+        }
         if (result < 0) {
             errorText = "Error reading " + task_.inputs[input].options.FileName + ": " + av::errorText(result);
             return false;
         }
+        // The last packet of a file broken off inside it holds only its
+        // first bytes: it decodes as damage, though nothing before the break
+        // is damaged, so it goes the way of the rest of its missing data.
+        if ((packet->flags & AV_PKT_FLAG_CORRUPT) && format.pb && avio_feof(format.pb)) {
+            av_packet_unref(packet.get());
+            continue;
+        }
+        reach_[input].note(*packet);
         const int pipe = packet->stream_index < static_cast<int>(pipeOfStream_.size())
             ? pipeOfStream_[static_cast<std::size_t>(packet->stream_index)]
             : -1;
@@ -579,6 +593,33 @@ bool Transcoder::allDone() const
             return false;
     }
     return true;
+}
+
+std::optional<TSourceCutShort> Transcoder::cutShortSource() const
+{
+    const bool joined = task_.output.JoinInputs;
+    // A window on the joined time line says nothing of where it lies in
+    // one part.
+    if (joined && (settings_.startUs || settings_.durationUs))
+        return std::nullopt;
+    const std::size_t pumpedInputs = joined ? inputs_.size() : 1;
+    for (std::size_t k = 0; k < pumpedInputs && k < reach_.size(); ++k) {
+        const std::optional<std::int64_t> statedUs = statedLengthUs(*inputs_[k]->get());
+        if (!reach_[k].metEndOfData() || !statedUs)
+            continue;
+        // Where the task began and would have ended in this source.
+        std::int64_t fromUs = task_.inputs[k].settings.startUs.value_or(0);
+        std::int64_t expectedEndUs = *statedUs;
+        if (!joined) {
+            fromUs += settings_.startUs.value_or(0);
+            if (settings_.durationUs)
+                expectedEndUs = std::min(expectedEndUs, fromUs + *settings_.durationUs);
+        }
+        const std::int64_t reachedUs = reach_[k].reachedUs();
+        if (endedShort(fromUs, reachedUs, expectedEndUs))
+            return TSourceCutShort { task_.inputs[k].options.FileName, reachedUs, *statedUs };
+    }
+    return std::nullopt;
 }
 
 std::int64_t Transcoder::positionUs() const

@@ -5,6 +5,7 @@
 
 #include "CarriedTags.h"
 #include "OutputFile.h"
+#include "SourceReach.h"
 #include "StreamPipe.h"
 #include "TaskJob.h"
 #include "av/FrameBitmapConverter.h"
@@ -54,6 +55,9 @@ private:
     // moves on to where the input ended on the joined time line.
     bool pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, std::string& errorText);
     bool allDone() const;
+    // The first pumped input whose data ended short of where the task
+    // would have ended in it.
+    std::optional<TSourceCutShort> cutShortSource() const;
     std::int64_t positionUs() const;
     bool hookFrame(const AVFrame& frame, AVFrame& painted, std::int64_t timeUs, std::string& errorText);
 
@@ -63,6 +67,8 @@ private:
     std::vector<std::unique_ptr<av::SecureInput>> inputs_;
     // Start time plus input-side seek of each input.
     std::vector<std::int64_t> inputStartUs_;
+    // How far each input was read.
+    std::vector<SourceReach> reach_;
     OutputFile output_;
     // One converter per direction, so each keeps its scaling context.
     // Declared before the pipes: the video pipe's painter thread uses them

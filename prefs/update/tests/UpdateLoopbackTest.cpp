@@ -160,8 +160,16 @@ TEST_F(UpdateLoopbackTest, CancelBeforeDataClosesWithoutAsking)
 {
     ASSERT_TRUE(server->started());
     Offer({ { "/hang/TessalyPro", "12345678" } });
-    // After the window's 500 ms start, while the file's request waits.
-    QTimer::singleShot(800, [this] { harness->window->Button_CancelClick(); });
+    // Once the file's request waits at the server (after the window's
+    // 500 ms start; later on a loaded machine), before any data came.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
+        if (server->Requested().contains("/hang/TessalyPro")) {
+            poll.stop();
+            harness->window->Button_CancelClick();
+        }
+    });
+    poll.start(20);
     harness->Check(true);
     EXPECT_EQ(harness->MessageTexts(), QStringList { "Version 5.1 is here.\n" });
     EXPECT_TRUE(server->Requested().contains("/hang/TessalyPro"));

@@ -111,21 +111,23 @@ private:
 ApplyResult ApplyUpdate(const std::vector<FileMove>& moves)
 {
     Transaction transaction;
-    try {
-        for (const FileMove& move : moves)
+    for (const FileMove& move : moves) {
+        try {
             transaction.Move(move);
-    } catch (const fs::filesystem_error& failure) {
-        ApplyResult result;
-        result.error = failure.what();
-        const std::vector<fs::path> stuck = transaction.RollBack();
-        if (stuck.empty()) {
-            result.error += "\nEvery replaced file was put back.";
-        } else {
-            result.error += "\nThese files could not be put back:";
+            continue;
+        } catch (const fs::filesystem_error& failure) {
+            ApplyResult result;
+            result.error.push_back({ TESSALY_TR_NOOP("Upgrade", "Cannot put %1 into place: %2"),
+                move.destination.string(), failure.code().message() });
+            const std::vector<fs::path> stuck = transaction.RollBack();
+            if (stuck.empty())
+                result.error.push_back({ TESSALY_TR_NOOP("Upgrade", "Every replaced file was put back.") });
+            else
+                result.error.push_back({ TESSALY_TR_NOOP("Upgrade", "These files could not be put back:") });
             for (const fs::path& path : stuck)
-                result.error += "\n" + path.string();
+                result.error.push_back({ "%1", path.string() });
+            return result;
         }
-        return result;
     }
     transaction.Commit();
     return { true, {} };

@@ -13,8 +13,9 @@ namespace tessaly::upgrade {
 
 struct ApplyResult {
     bool applied = false;
-    // Set when not applied: what failed, and whether putting back failed too.
-    std::string error;
+    // Set when not applied: what failed, then whether every replaced file
+    // was put back or which could not be.
+    std::vector<UpgradeMessage> error;
 };
 
 ApplyResult ApplyUpdate(const std::vector<FileMove>& moves);

@@ -10,10 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-UpgradeList Refused(std::string error)
+UpgradeList Refused(const char* text, std::string subject)
 {
     UpgradeList list;
-    list.error = std::move(error);
+    list.error = UpgradeMessage { text, std::move(subject), {} };
     return list;
 }
 
@@ -23,7 +23,7 @@ UpgradeList ReadUpgradeList(const fs::path& listFile, const fs::path& programFol
 {
     std::ifstream in(listFile, std::ios::binary);
     if (!in)
-        return Refused("Cannot read " + listFile.string());
+        return Refused(TESSALY_TR_NOOP("Upgrade", "Cannot read %1"), listFile.string());
     const fs::path stagingFolder = listFile.parent_path();
     UpgradeList list;
     std::string line;
@@ -34,7 +34,7 @@ UpgradeList ReadUpgradeList(const fs::path& listFile, const fs::path& programFol
         if (first) {
             first = false;
             if (!update::IsPlainRelativePath(line) || fs::path(line).has_parent_path())
-                return Refused("Not a program name: " + line);
+                return Refused(TESSALY_TR_NOOP("Upgrade", "Not a program name: %1"), line);
             list.executableName = line;
             continue;
         }
@@ -44,11 +44,11 @@ UpgradeList ReadUpgradeList(const fs::path& listFile, const fs::path& programFol
         const fs::path relative = staged.lexically_relative(stagingFolder);
         if (!staged.is_absolute() || !update::IsPlainRelativePath(relative)
             || !update::StaysInside(programFolder / relative, programFolder))
-            return Refused("Not a file of this update: " + line);
+            return Refused(TESSALY_TR_NOOP("Upgrade", "Not a file of this update: %1"), line);
         list.moves.push_back({ staged, programFolder / relative });
     }
     if (first)
-        return Refused("Empty update list " + listFile.string());
+        return Refused(TESSALY_TR_NOOP("Upgrade", "Empty update list %1"), listFile.string());
     return list;
 }
 

@@ -3,7 +3,10 @@
 // path of each staged file. A staged file's place under the staging folder
 // (the folder of Update.dat) is its place under the program folder.
 
+#include "UpgradeMessage.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@ struct UpgradeList {
     // Empty when the list is refused; error says why.
     std::string executableName;
     std::vector<FileMove> moves;
-    std::string error;
+    std::optional<UpgradeMessage> error;
 };
 
 // Every line is checked: a plain executable name, staged files inside the

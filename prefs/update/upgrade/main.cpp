@@ -8,8 +8,12 @@
 #include "ApplyUpdate.h"
 #include "ProgramRestart.h"
 #include "UpgradeList.h"
+#include "UpgradeMessage.h"
+#include "language/StartLanguage.h"
+#include "language/UiLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <charconv>
@@ -25,14 +29,37 @@ using namespace tessaly::upgrade;
 
 constexpr std::chrono::seconds kProgramEndTimeout { 60 };
 
-void Report(int argc, char* argv[], const std::string& message)
+QString Shown(const UpgradeMessage& message)
 {
-    std::cerr << "Upgrade: " << message << '\n';
+    const QString text = QCoreApplication::translate(kMessageContext, message.text);
+    const QString subject = QString::fromStdString(message.subject);
+    if (text.contains(QLatin1String("%2")))
+        return text.arg(subject, QString::fromStdString(message.reason));
+    return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
+}
+
+// Standard error in English, as a command line shows it; the box in the
+// language the program of this folder speaks.
+void Report(int argc, char* argv[], const fs::path& programFolder, const std::vector<UpgradeMessage>& lines)
+{
+    std::cerr << "Upgrade: " << EnglishText(lines) << '\n';
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return;
     QApplication application(argc, argv);
-    QMessageBox::critical(nullptr, QStringLiteral("Upgrade"),
-        QStringLiteral("The update could not be completed.\n\n") + QString::fromStdString(message));
+    tessaly::platform::InstalledLanguage language;
+    if (!programFolder.empty())
+        language.Install(programFolder, tessaly::platform::StartLanguageOfProgramIn(programFolder));
+    QStringList shown;
+    for (const UpgradeMessage& line : lines)
+        shown << Shown(line);
+    QMessageBox::critical(nullptr, QCoreApplication::translate("Upgrade", "Upgrade"),
+        QCoreApplication::translate("Upgrade", "The update could not be completed.\n\n%1")
+            .arg(shown.join(QLatin1Char('\n'))));
+}
+
+UpgradeMessage Message(const char* text)
+{
+    return { text, {}, {} };
 }
 
 // The staged files are gone after the moves; Update.dat and the folders
@@ -66,16 +93,18 @@ int main(int argc, char* argv[])
     const fs::path programFolder = fs::canonical("/proc/self/exe", error).parent_path();
     const fs::path listFile = fs::absolute(argv[1]);
     if (error) {
-        Report(argc, argv, "Cannot find the program folder.");
+        Report(argc, argv, {}, { Message(QT_TRANSLATE_NOOP("Upgrade", "Cannot find the program folder.")) });
         return 1;
     }
     if (!WaitForEnd(processId, kProgramEndTimeout)) {
-        Report(argc, argv, "The program did not end; nothing was changed.");
+        Report(argc, argv, programFolder,
+            { Message(QT_TRANSLATE_NOOP("Upgrade", "The program did not end; nothing was changed.")) });
         return 1;
     }
     const UpgradeList list = ReadUpgradeList(listFile, programFolder);
-    if (!list.error.empty()) {
-        Report(argc, argv, list.error + "\nNothing was changed.");
+    if (list.error) {
+        Report(
+            argc, argv, programFolder, { *list.error, Message(QT_TRANSLATE_NOOP("Upgrade", "Nothing was changed.")) });
         return 1;
     }
     const ApplyResult result = ApplyUpdate(list.moves);
@@ -83,11 +112,13 @@ int main(int argc, char* argv[])
         RemoveStaging(listFile, list);
     const bool restarted = StartProgram(programFolder / list.executableName);
     if (!result.applied) {
-        Report(argc, argv, result.error);
+        Report(argc, argv, programFolder, result.error);
         return 1;
     }
     if (!restarted) {
-        Report(argc, argv, "The update is in place, but the program could not be started again.");
+        Report(argc, argv, programFolder,
+            { Message(
+                QT_TRANSLATE_NOOP("Upgrade", "The update is in place, but the program could not be started again.")) });
         return 1;
     }
     return 0;

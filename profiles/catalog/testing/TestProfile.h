@@ -22,6 +22,9 @@ public:
     TestProfile& Icon(std::string icon) { return Set(profile_.Icon, std::move(icon)); }
     TestProfile& Description(std::string text) { return Set(profile_.Description, std::move(text)); }
     TestProfile& Extra(std::string extra) { return Set(profile_.Extra, std::move(extra)); }
+    // A user profile's modes: a constant quality, a size in bytes to fit.
+    TestProfile& Quality(std::int32_t crf) { return Set(profile_.Video_Quality, crf); }
+    TestProfile& FitSize(std::int64_t bytes) { return Set(profile_.Fit_Size, bytes); }
 
     // -1 x -1 keeps the source's size; 0 x 0 is an audio profile.
     TestProfile& Size(std::int32_t width, std::int32_t height)

@@ -13,6 +13,14 @@ TFormat Profile(const char* name, int category)
     return profile;
 }
 
+std::string Repeated(const char* text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 TEST(ProfileMenuLayout, EntryHeightGrowsByALineForEvery63Characters)
 {
     const struct {
@@ -26,6 +34,9 @@ TEST(ProfileMenuLayout, EntryHeightGrowsByALineForEvery63Characters)
         { std::string(127, 'x'), 78 },
         // Breaking at blanks can need a line more than the length alone.
         { std::string(60, 'x') + " " + std::string(62, 'y') + " z", 78 },
+        // 32 Chinese characters take 64 columns; 63 umlauts fit one line.
+        { Repeated("\u4e2d", 32), 61 },
+        { Repeated("\u00fc", 63), 44 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(EntryHeight(c.description), c.height) << c.description.size();
@@ -44,6 +55,12 @@ TEST(ProfileMenuLayout, DescriptionsWrapAtBlanksAndCutLongWords)
         { "two words here", 10, { "two words", "here" } },
         { "abcdefghijklmno", 10, { "abcdefghij", "klmno" } },
         { "a bcdefghijklmnopq", 10, { "a", "bcdefghijk", "lmnopq" } },
+        // Translated descriptions: letters beyond ASCII are one column, a
+        // Chinese character two, and no line ends inside a character.
+        { "Größe für Bilder", 10, { "Größe für", "Bilder" } },
+        { "\u9002\u5408\u624b\u673a\u548c\u5e73\u677f\u64ad\u653e", 10,
+            { "\u9002\u5408\u624b\u673a\u548c", "\u5e73\u677f\u64ad\u653e" } },
+        { "H.264 \u89c6\u9891\uff0c\u9002\u5408", 10, { "H.264", "\u89c6\u9891\uff0c\u9002\u5408" } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrapDescription(c.text, c.length), c.lines) << c.text;

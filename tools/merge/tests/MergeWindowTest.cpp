@@ -136,6 +136,51 @@ TEST_F(MergeWindow, TwoOfThreeMergedLeaveTheThirdFirst)
     EXPECT_EQ(clears, 1);
 }
 
+TEST_F(MergeWindow, KeysAloneSelectMergeAndReorder)
+{
+    Use([](TForm_Merge& w) {
+        w.ListBox1.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.ListBox1.hasFocus(); }));
+        QTest::keyClick(&w.ListBox1, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(w.Button_Merge.isEnabled()) << "Ctrl+A selects every file";
+        w.Button_MergeClick();
+        ASSERT_EQ(w.ListBox3.count(), 3);
+
+        w.ListBox3.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.ListBox3.hasFocus(); }));
+        QTest::keyClick(&w.ListBox3, Qt::Key_Down);
+        QTest::keyClick(&w.ListBox3, Qt::Key_Down);
+        EXPECT_EQ(w.ListBox3.currentRow(), 2);
+        EXPECT_TRUE(w.Button_MoveUp.isEnabled());
+        EXPECT_FALSE(w.Button_MoveDown.isEnabled());
+        EXPECT_TRUE(w.LumoButton2.isEnabled());
+        w.Button_MoveUpClick();
+        EXPECT_EQ(w.ListBox3.item(1)->text(), QStringLiteral("/media/clip2.avi"));
+    });
+    ASSERT_EQ(list.Model().TopLevelCount(), 1);
+    EXPECT_EQ(Child(0, 1).SourcePath, "/media/clip2.avi");
+}
+
+TEST_F(MergeWindow, ArrowKeysInTheMergedFilesShowEachOnesParts)
+{
+    AddSingle("/media/clip3.avi");
+    Use([](TForm_Merge& w) {
+        SelectSingles(w, { 0, 1 });
+        w.Button_MergeClick();
+        SelectSingles(w, { 0, 1 });
+        w.Button_MergeClick();
+        w.ListBox2.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.ListBox2.hasFocus(); }));
+        w.ListBox2.setCurrentRow(1);
+        QTest::keyClick(&w.ListBox2, Qt::Key_Up);
+        ASSERT_EQ(w.ListBox3.count(), 2);
+        EXPECT_EQ(w.ListBox3.item(0)->text(), QStringLiteral("/media/clip0.avi"));
+        EXPECT_TRUE(w.Button_Split.isEnabled());
+        QTest::keyClick(&w.ListBox2, Qt::Key_Down);
+        EXPECT_EQ(w.ListBox3.item(0)->text(), QStringLiteral("/media/clip2.avi"));
+    });
+}
+
 TEST_F(MergeWindow, GroupNeverDropsBelowTwoAndSplitDissolvesIt)
 {
     Use([](TForm_Merge& w) {

@@ -94,10 +94,13 @@ inline std::string windowBackgroundPath(std::string_view window)
     return std::string(kPicturesFolder) + "/backgrounds/" + std::string(window) + ".png";
 }
 
-// The information window's background carries its three group frames and
-// the captions ("Name:" ... "Channels:", in the order of the window's value
-// boxes Edit1 ... edit13); each box belongs at x 110, 20 pixels high, on
-// the row whose top is given here.
+// The information window's background carries its three group frames (the
+// window paints their titles and the row captions, "Name:" ... "Channels:",
+// in the order of its value boxes Edit1 ... edit13); each box belongs at
+// x 110, 20 pixels high, on the row whose top is given here.
+inline constexpr int kInfoGroupLeft = 12;
+inline constexpr int kInfoGroupWidth = 458;
+inline constexpr int kInfoGroupTops[3] = { 12, 220, 344 };
 inline constexpr int kInfoValueLeft = 110;
 inline constexpr int kInfoValueRowTops[13] = { 40, 68, 96, 124, 152, 180, 248, 276, 304, 372, 400, 428, 456 };
 // The information window's list of every stream, under the audio group.

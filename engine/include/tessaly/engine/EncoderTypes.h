@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tessaly::engine {
@@ -58,6 +59,20 @@ struct TProgressInfo {
     std::int64_t TotalTime = 0;
 };
 
+// A source whose data ended before the length its own header states (a
+// partial download, a copy broken off): what it held was converted, and
+// the task ran to its end.
+struct TSourceCutShort {
+    // The source as the task names it.
+    std::string FileName;
+    // Microseconds from the source's start: where its data ended, and the
+    // length its header states.
+    std::int64_t EndTime = 0;
+    std::int64_t StatedTime = 0;
+
+    bool operator==(const TSourceCutShort&) const = default;
+};
+
 struct TTerminateInfo {
     // Task index, or -1 once the whole batch has ended.
     int EngineTask = -1;
@@ -73,6 +88,12 @@ struct TTerminateInfo {
     // kept) and the task's length, 0 when unknown.
     std::int64_t KeptTime = 0;
     std::int64_t TotalTime = 0;
+    // Set for a task that ran to its end over a source cut short. Told only
+    // where the length comes from the file's header (not estimated from its
+    // bit rate or its last timestamps), the source ended well before the
+    // task's end in it (more than 5 % and more than half a second), and the
+    // task was not stopped.
+    std::optional<TSourceCutShort> SourceCutShort;
 };
 
 struct THookInfo {

@@ -17,9 +17,12 @@ namespace tessaly::engine {
 // The version of this interface and of every record it passes. The major
 // number changes with anything a program built against another one would
 // misread: a record's layout, a function's signature, a field removed. The
-// minor number counts functions added at the end of EngineApi; a program
+// minor number counts functions added at the end of EngineApi and fields
+// added at the end of a record only the engine fills and the program only
+// reads (an older program never looks past the fields it knows); a program
 // takes a library of its own major number and at least its own minor one.
 //
+//   7.2  records: TTerminateInfo SourceCutShort, added at its end
 //   7.1  handOverProbedInputs
 //   7.0  records: TOutputOptions FirstPassOptionText
 //   6.0  records: TTerminateInfo KeptTime/TotalTime, TOutputOptions
@@ -31,7 +34,7 @@ namespace tessaly::engine {
 //   2    discardTemporaryOutputs
 //   1    the first interface
 inline constexpr int kEngineAbiMajor = 7;
-inline constexpr int kEngineAbiMinor = 1;
+inline constexpr int kEngineAbiMinor = 2;
 
 struct EngineApi {
     int abiMajor = kEngineAbiMajor;

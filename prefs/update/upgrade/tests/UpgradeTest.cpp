@@ -81,7 +81,7 @@ TEST_F(UpgradeTest, RefusesListsThatReachOutside)
         Write(staging / "Update.dat", text);
         fs::create_directory_symlink(folder / "outside", program / "escape");
         const UpgradeList list = ReadUpgradeList(staging / "Update.dat", program);
-        EXPECT_FALSE(list.error.empty()) << name;
+        EXPECT_TRUE(list.error.has_value()) << name;
         EXPECT_TRUE(list.moves.empty()) << name;
         fs::remove(program / "escape");
     }
@@ -93,13 +93,13 @@ TEST_F(UpgradeTest, MovesFilesIntoPlaceKeepingTheExecuteBits)
     fs::permissions(program / "TessalyPro", fs::perms::owner_all);
     const UpgradeList list
         = ReadUpgradeList(Stage({ { "TessalyPro", "new program" }, { "data/new/x.dat", "x" } }), program);
-    ASSERT_EQ(list.error, "");
+    ASSERT_FALSE(list.error) << EnglishText(*list.error);
     EXPECT_EQ(list.executableName, "TessalyPro");
     ASSERT_EQ(list.moves.size(), 2u);
     EXPECT_EQ(list.moves[1].destination, program / "data/new/x.dat");
 
     const ApplyResult result = ApplyUpdate(list.moves);
-    ASSERT_TRUE(result.applied) << result.error;
+    ASSERT_TRUE(result.applied) << EnglishText(result.error);
     EXPECT_EQ(ReadAll(program / "TessalyPro"), "new program");
     EXPECT_EQ(ReadAll(program / "data/new/x.dat"), "x");
     EXPECT_EQ(fs::status(program / "TessalyPro").permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
@@ -115,11 +115,15 @@ TEST_F(UpgradeTest, AFailureHalfWayPutsEveryFileBack)
     const UpgradeList list = ReadUpgradeList(Stage({ { "TessalyPro", "new program" }, { "new/folder/a", "a" },
                                                  { "data/busy", "clash" }, { "format.dat", "new" } }),
         program);
-    ASSERT_EQ(list.error, "");
+    ASSERT_FALSE(list.error) << EnglishText(*list.error);
 
     const ApplyResult result = ApplyUpdate(list.moves);
     EXPECT_FALSE(result.applied);
-    EXPECT_NE(result.error.find("put back"), std::string::npos) << result.error;
+    // What failed, named by its place in the program folder, then the way back.
+    EXPECT_EQ(EnglishText(result.error),
+        "Cannot put " + (program / "data" / "busy").string()
+            + " into place: Is a directory\n"
+              "Every replaced file was put back.");
     EXPECT_EQ(ReadAll(program / "TessalyPro"), "old program");
     EXPECT_EQ(ReadAll(program / "format.dat"), "old catalog");
     EXPECT_EQ(ReadAll(program / "data" / "busy" / "keep"), "k");

@@ -1,0 +1,47 @@
+#pragma once
+// Whether a source ran out before the length its own header states. A
+// partial download or a copy broken off reads to its end like a whole file,
+// only sooner, and converts to a short output that would pass for whole.
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <cstdint>
+#include <optional>
+
+namespace tessaly::engine::convert {
+
+// The length the file's header states, from its start; none where the
+// demuxer only estimated one: from the bit rate (an MP3 without a frame
+// count), or from the last timestamps it found (MPEG transport and program
+// streams), which says nothing of what is missing.
+std::optional<std::int64_t> statedLengthUs(const AVFormatContext& format);
+
+// How far one input was read: the furthest packet end over all its streams,
+// in microseconds from the input's start, and whether the reading met the
+// end of its data (rather than the end of the task's window or a stop).
+class SourceReach {
+public:
+    explicit SourceReach(const AVFormatContext& format);
+
+    void note(const AVPacket& packet);
+    void noteEndOfData() { endOfData_ = true; }
+    bool metEndOfData() const { return endOfData_; }
+    std::int64_t reachedUs() const { return reachedUs_; }
+
+private:
+    const AVFormatContext& format_;
+    std::int64_t startUs_ = 0;
+    std::int64_t reachedUs_ = 0;
+    bool endOfData_ = false;
+};
+
+// The data ended short of where the task would have ended in the source
+// (the stated length, or the end of the task's window when that comes
+// sooner): by more than 5 % of the span from fromUs and by more than half a
+// second, so that the rounding of a header or a last frame's length is
+// never taken for a cut.
+bool endedShort(std::int64_t fromUs, std::int64_t reachedUs, std::int64_t expectedEndUs);
+
+} // namespace tessaly::engine::convert
