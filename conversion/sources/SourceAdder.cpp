@@ -86,7 +86,7 @@ void SourceAdder::N34531Click(QWidget* parent)
         AddFolder(picked->folder, picked->includeSubfolders ? FolderScan::WithSubfolders : FolderScan::Flat);
 }
 
-QModelIndex SourceAdder::AddSource(const QString& path)
+QModelIndex SourceAdder::AddSource(const QString& path, run::SubtitleFolders& subtitleFolders)
 {
     ProbeCloser closer(probe_);
     try {
@@ -106,7 +106,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.streams = probe_.ProbeStreamList();
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
-        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed);
+        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed, &subtitleFolders);
         if (hooks_.hideStartPicture)
             hooks_.hideStartPicture();
         const QModelIndex row = list_.Model().AddTask(record);
@@ -164,11 +164,12 @@ int SourceAdder::AddEachFile(const QStringList& files)
         return 0;
     BusyFlag busy(busy_);
     int added = 0;
+    run::SubtitleFolders subtitleFolders;
     {
         WaitCursor wait;
         const auto addOne = [&](const QString& file) {
             LetEventsRun();
-            if (AddSource(file).isValid())
+            if (AddSource(file, subtitleFolders).isValid())
                 ++added;
         };
         {
@@ -193,6 +194,7 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
     BusyFlag busy(busy_);
     LetEventsRun();
     int added = 0;
+    run::SubtitleFolders subtitleFolders;
     QPersistentModelIndex lastRow;
     {
         WaitCursor wait;
@@ -203,7 +205,8 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
             hooks_.reportNothingFound(folder);
         for (const std::filesystem::path& file : files) {
             LetEventsRun();
-            if (const QModelIndex row = AddSource(QString::fromStdU16String(PathBytesToText(file.string())));
+            if (const QModelIndex row
+                = AddSource(QString::fromStdU16String(PathBytesToText(file.string())), subtitleFolders);
                 row.isValid()) {
                 lastRow = row;
                 ++added;
