@@ -6,6 +6,7 @@
 
 #include "AppWindows.h"
 #include "BatchProgress.h"
+#include "BoxEntries.h"
 #include "CompletionAction.h"
 #include "MergeFolder.h"
 #include "PowerCountdown.h"
@@ -111,8 +112,8 @@ tessaly::progress::StartRequest TForm1::CollectStartRequest() const
     }
     request.oldFilmClip = programFolder_.path() / std::string(tessaly::assets::kOldFilmClip);
     request.partExtensions = tessaly::run::PartExtensions(ProfileCatalog);
-    request.joinEncoders = { SettingsPanel.Video_Encoder.currentText().toStdString(),
-        SettingsPanel.Audio_Encoder.currentText().toStdString() };
+    request.joinEncoders = { tessaly::panel::CurrentValue(SettingsPanel.Video_Encoder),
+        tessaly::panel::CurrentValue(SettingsPanel.Audio_Encoder) };
     return request;
 }
 

@@ -1,5 +1,6 @@
 #include "OutputSettings.h"
 
+#include "BoxEntries.h"
 #include "FitSizeEntry.h"
 
 namespace tessaly::panel {
@@ -107,7 +108,7 @@ void OutputSettings::Video_sizeChange(PanelBox changed, BoxCopy copy)
     QComboBox* twin = TwinOf(changed);
     if (copy == BoxCopy::DialogTwin)
         MirrorIndex(twin, box);
-    if (changed == PanelBox::VideoBitRate && box->currentText().toStdString() == kFitToSizeEntry) {
+    if (changed == PanelBox::VideoBitRate && CurrentValue(*box) == kFitToSizeEntry) {
         AskFitSize();
         return;
     }
@@ -152,10 +153,7 @@ void OutputSettings::AskFitSize()
     for (QComboBox* box : { &panel_.video_quality, video_quality1_.data() }) {
         if (!box)
             continue;
-        box->clear();
-        for (const std::string& entry : fill.entries)
-            box->addItem(QString::fromStdString(entry));
-        box->setCurrentIndex(fill.selected);
+        SetEntries(*box, fill.entries, fill.selected);
     }
 }
 

@@ -150,8 +150,8 @@ int ShowInfo(engine::TFFDecoder& probe, const std::string& file, bool json, std:
 void PrintNotices(const run::QueueResult& queued, std::ostream& err)
 {
     for (const TOutputOptions& output : queued.outputs) {
-        for (const std::string& notice : output.Notices)
-            err << notice << '\n';
+        for (const ShownMessage& notice : output.Notices)
+            err << EnglishText(notice) << '\n';
     }
 }
 
@@ -294,7 +294,7 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
         // anything is written, never swapped for another; so is a size to
         // fit that leaves the video too little.
         if (prepared.problems.empty() && prepared.encoderRefusal)
-            prepared.problems.push_back(*prepared.encoderRefusal);
+            prepared.problems.push_back(EnglishText(*prepared.encoderRefusal));
         else if (prepared.problems.empty())
             if (auto tooSmall = FitSizeRefusal(prepared.task))
                 prepared.problems.push_back(source + ": " + *tooSmall);

@@ -4,6 +4,7 @@
 #include "PictureGeometry.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
+#include "tessaly/common/Translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -187,9 +188,10 @@ void AddAudioBitRateOption(OutputWork& work)
         if (const std::int64_t ceiling = AudioEncoderCeilingBps(encoder); ceiling > 0 && written > ceiling) {
             written = ceiling;
             if (!fromSource)
-                work.output.Notices.push_back("The audio of " + task.SourcePath + " is written at "
-                    + std::to_string(ceiling / 1000) + " kbit/s, the most the " + encoder + " encoder takes, not at "
-                    + std::to_string(rate / 1000) + " kbit/s.");
+                work.output.Notices.push_back({ "AudioRateNotice",
+                    TESSALY_TR_NOOP("AudioRateNotice",
+                        "The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s."),
+                    { task.SourcePath, std::to_string(ceiling / 1000), encoder, std::to_string(rate / 1000) } });
         }
         work.AddOption(KilobitOption("-b:a ", written));
         return;

@@ -2,6 +2,7 @@
 
 #include "tessaly/common/FileSizeText.h"
 #include "tessaly/common/TextCase.h"
+#include "tessaly/common/Translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -158,23 +159,43 @@ std::int64_t SmallestFitSize(const TTree& task)
     return tenthBytes(tenths);
 }
 
-std::optional<std::string> FitSizeRefusal(const TTree& task)
+std::optional<ShownMessage> FitSizeRefusalMessage(const TTree& task)
 {
     if (task.FitSizeBytes <= 0)
         return std::nullopt;
-    const std::string asked = "The size " + MegabytesText(task.FitSizeBytes);
+    // %1 the size asked for.
+    const std::string asked = MegabytesText(task.FitSizeBytes);
     if (!HasVideoOutput(task))
-        return asked + " can be fitted only with a video output; this task writes no video.";
+        return ShownMessage { "FitSizeRefusal",
+            TESSALY_TR_NOOP("FitSizeRefusal",
+                "The size %1 can be fitted only with a video output; this task writes "
+                "no video."),
+            { asked } };
     if (task.IsMerge)
-        return asked + " cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.";
+        return ShownMessage { "FitSizeRefusal",
+            TESSALY_TR_NOOP("FitSizeRefusal",
+                "The size %1 cannot be fitted for a merge group, whose parts are "
+                "converted one by one: choose a bit rate."),
+            { asked } };
     const std::int64_t lengthUs = LengthUs(task);
     if (lengthUs <= 0)
-        return asked + " cannot be fitted: the length of the source is not known.";
+        return ShownMessage { "FitSizeRefusal",
+            TESSALY_TR_NOOP("FitSizeRefusal", "The size %1 cannot be fitted: the length of the source is not known."),
+            { asked } };
     if (FitVideoBitRate(task, task.FitSizeBytes) >= kLeastFitVideoBitRateBps)
         return std::nullopt;
-    return asked + " is too small for " + LengthText(lengthUs) + " of video: the smallest sensible size is "
-        + MegabytesText(SmallestFitSize(task)) + " (" + std::to_string(kLeastFitVideoBitRateBps / 1000)
-        + " kbit/s of video with the audio).";
+    return ShownMessage { "FitSizeRefusal",
+        TESSALY_TR_NOOP("FitSizeRefusal",
+            "The size %1 is too small for %2 of video: the smallest sensible size is %3 "
+            "(%4 kbit/s of video with the audio)."),
+        { asked, LengthText(lengthUs), MegabytesText(SmallestFitSize(task)),
+            std::to_string(kLeastFitVideoBitRateBps / 1000) } };
+}
+
+std::optional<std::string> FitSizeRefusal(const TTree& task)
+{
+    const auto refused = FitSizeRefusalMessage(task);
+    return refused ? std::optional<std::string>(EnglishText(*refused)) : std::nullopt;
 }
 
 std::optional<std::string> PassOptions(

@@ -5,6 +5,7 @@
 // of the two passes that make the encoder land on the rate.
 
 #include "TTree.h"
+#include "tessaly/common/ShownMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,8 @@ std::int64_t SmallestFitSize(const TTree& task);
 
 // Why the task's size to fit cannot be had, naming the size, the length and
 // the smallest sensible size; nothing when it can or the task asks no size.
+std::optional<ShownMessage> FitSizeRefusalMessage(const TTree& task);
+// The same in English, as the command line says it.
 std::optional<std::string> FitSizeRefusal(const TTree& task);
 
 // The options of pass 1 or 2 for the encoder (the engine's name), keeping

@@ -1,9 +1,11 @@
 #include "SourceAdder.h"
 
+#include "EngineFailure.h"
 #include "ReportCutting.h"
 #include "SourceFilters.h"
 #include "SourceRecord.h"
 #include "WaitCursor.h"
+#include "language/TranslatedMessage.h"
 #include "tessaly/common/PathBytes.h"
 
 #include <QCoreApplication>
@@ -93,7 +95,9 @@ QModelIndex SourceAdder::AddSource(const QString& path, run::SubtitleFolders& su
         // The name's own bytes, whatever of them is not UTF-8.
         const std::string bytes = PathTextToBytes(path.toStdU16String());
         if (!probe_.ProbeOpen(bytes)) {
-            Skipped(path, QString::fromStdString(probe_.ProbeLastError()));
+            const std::string error = probe_.ProbeLastError();
+            Skipped(path, QString::fromStdString(error),
+                platform::TranslatedText(engine::ShownFailure(probe_.ProbeLastFailure(), error)));
             return {};
         }
         ProbedSource probed;
@@ -117,20 +121,23 @@ QModelIndex SourceAdder::AddSource(const QString& path, run::SubtitleFolders& su
             hooks_.applyCurrentProfile();
         return row;
     } catch (const std::exception& error) {
-        Skipped(path, QString::fromUtf8(error.what()));
+        Skipped(path, QString::fromUtf8(error.what()), QString::fromUtf8(error.what()));
         return {};
     }
 }
 
-void SourceAdder::Skipped(const QString& path, const QString& why)
+void SourceAdder::Skipped(const QString& path, const QString& why, const QString& shownWhy)
 {
-    QString reason = why.isEmpty() ? tr("not a video or audio file the program can read") : why;
-    // The prober names the file itself; the notice names it once.
-    if (const QString named = path + QStringLiteral(": "); reason.startsWith(named))
-        reason.remove(0, named.size());
+    // The prober names the file itself; the log and the notice name it once.
+    const auto reason = [&path](const QString& text) {
+        QString said = text.isEmpty() ? tr("not a video or audio file the program can read") : text;
+        if (const QString named = path + QStringLiteral(": "); said.startsWith(named))
+            said.remove(0, named.size());
+        return said;
+    };
     if (hooks_.appendLog)
-        hooks_.appendLog(path + QStringLiteral(": ") + reason);
-    skipped_ << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+        hooks_.appendLog(path + QStringLiteral(": ") + reason(why));
+    skipped_ << QFileInfo(path).fileName() + QStringLiteral(": ") + reason(shownWhy);
 }
 
 void SourceAdder::ReportSkipped()

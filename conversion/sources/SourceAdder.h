@@ -74,7 +74,9 @@ private:
     QModelIndex AddSource(const QString& path, run::SubtitleFolders& subtitleFolders);
     int AddEachFile(const QStringList& files);
     int AddEachInFolder(const QString& folder, FolderScan scan);
-    void Skipped(const QString& path, const QString& why);
+    // why goes to the log as it is; shownWhy, the same in the windows'
+    // language, to the notice.
+    void Skipped(const QString& path, const QString& why, const QString& shownWhy);
     void ReportSkipped();
 
     tasklist::TaskList& list_;

@@ -1,11 +1,14 @@
 #include "TForm_seting.h"
 
+#include "BoxEntries.h"
 #include "BoxNames.h"
 #include "PanelRules.h"
 #include "tessaly/common/Translatable.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,12 @@ struct DialogBox {
 constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 21;
 constexpr int kLabelGap = 6;
+constexpr int kButtonRowRight = 473;
+constexpr int kButtonTop = 291;
+constexpr int kButtonWidth = 66;
+constexpr int kButtonHeight = 26;
+constexpr int kButtonGap = 6;
+constexpr int kCaptionMargin = 16;
 
 const DialogBox kDialogBoxes[] = {
     { &TForm_seting::Video_size1, PanelBox::Resolution, true, Entries::Panel, "Video_size1",
@@ -63,15 +72,6 @@ const DialogBox kDialogBoxes[] = {
 // panel's one for one.
 const char* const kVolumeEntries[]
     = { TESSALY_TR_NOOP("TForm_seting", "Keep original volume"), "255", "225", "200", "180", "150", "100", "50", "0" };
-
-void CopyEntries(const QComboBox& from, QComboBox& to)
-{
-    const QSignalBlocker quiet(to);
-    to.clear();
-    for (int i = 0; i < from.count(); ++i)
-        to.addItem(from.itemText(i));
-    to.setCurrentIndex(from.currentIndex());
-}
 
 } // namespace
 
@@ -114,15 +114,21 @@ TForm_seting::TForm_seting(
     {
         const QSignalBlocker aspect(AspectRatio), volume(Audio_Volume);
         for (std::string_view entry : tessaly::panel::kAspectRatioEntries)
-            AspectRatio.addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+            tessaly::panel::AddEntry(AspectRatio, entry);
         for (const char* entry : kVolumeEntries)
             Audio_Volume.addItem(QCoreApplication::translate("TForm_seting", entry));
     }
 
-    Button_SaveAs.setGeometry(191, 291, 66, 26);
-    Button_Default.setGeometry(263, 291, 66, 26);
-    Button_OK.setGeometry(335, 291, 66, 26);
-    Button_Cancel.setGeometry(407, 291, 66, 26);
+    // The buttons stand in a row that ends at the dialog's right margin; a
+    // translated caption wider than the design's buttons widens its own
+    // ("Speichern unter"), the English captions fit and keep the design.
+    int right = kButtonRowRight;
+    for (QPushButton* button : { &Button_Cancel, &Button_OK, &Button_Default, &Button_SaveAs }) {
+        const int width
+            = std::max(kButtonWidth, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionMargin);
+        button->setGeometry(right - width, kButtonTop, width, kButtonHeight);
+        right -= width + kButtonGap;
+    }
     connect(&Button_SaveAs, &QPushButton::clicked, this, &TForm_seting::Button_SaveAsClick);
     connect(&Button_Default, &QPushButton::clicked, this, &TForm_seting::Button_DefaultClick);
     connect(&Button_OK, &QPushButton::clicked, this, &QDialog::accept);
@@ -151,7 +157,7 @@ void TForm_seting::CopyPanelBoxes()
         QComboBox& box = this->*place.box;
         const QComboBox& shown = panel_.Box(place.panelBox);
         if (place.entries == Entries::Panel) {
-            CopyEntries(shown, box);
+            tessaly::panel::CopyEntries(shown, box);
         } else {
             const QSignalBlocker quiet(box);
             box.setCurrentIndex(shown.currentIndex());

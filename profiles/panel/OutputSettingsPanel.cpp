@@ -1,5 +1,6 @@
 #include "OutputSettingsPanel.h"
 
+#include "BoxEntries.h"
 #include "BoxNames.h"
 #include "tessaly/common/Translatable.h"
 
@@ -7,6 +8,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStringList>
+
+#include <array>
 
 namespace tessaly::panel {
 
@@ -62,27 +65,10 @@ const BoxPlace kBoxes[] = {
         TESSALY_TR_NOOP("OutputSettingsPanel", "Subtitle:"), 5, 1 },
 };
 
-QStringList ToStrings(const std::vector<std::string>& entries)
+template <std::size_t N> void AddEntries(QComboBox& box, const std::array<std::string_view, N>& values)
 {
-    QStringList list;
-    for (const std::string& entry : entries)
-        list << QString::fromStdString(entry);
-    return list;
-}
-
-template <std::size_t N> QStringList ToStrings(const std::array<std::string_view, N>& entries)
-{
-    QStringList list;
-    for (std::string_view entry : entries)
-        list << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
-    return list;
-}
-
-void ShowBox(QComboBox& box, const BoxFill& fill)
-{
-    box.clear();
-    box.addItems(ToStrings(fill.entries));
-    box.setCurrentIndex(fill.selected);
+    for (std::string_view value : values)
+        AddEntry(box, value);
 }
 
 } // namespace
@@ -134,15 +120,15 @@ OutputSettingsPanel::OutputSettingsPanel(QWidget* mainWindow)
     Vbr_value.setObjectName(QStringLiteral("Vbr_value"));
     Vbr_value.setAccessibleName(QCoreApplication::translate("BoxNames", AccessibleBoxName(PanelBox::VbrLevel).data()));
     Vbr_value.setGeometry(kVbrLeft, kVbrTop, kBoxWidth, kBoxHeight);
-    Vbr_value.addItems(ToStrings(kVbrEntries));
+    AddEntries(Vbr_value, kVbrEntries);
     Vbr_value.hide();
     connect(&Vbr_value, &QComboBox::currentIndexChanged, this, [this] { emit boxChanged(PanelBox::VbrLevel); });
 
     const QSignalBlocker aspect(AspectRatio), norm(Norm), volume(Audio_Volume), subtitle(Subtitle);
-    AspectRatio.addItems(ToStrings(kAspectRatioEntries));
-    Norm.addItems(ToStrings(kNormEntries));
-    Audio_Volume.addItems(ToStrings(kVolumeEntries));
-    Subtitle.addItems(ToStrings(kSubtitleEntries));
+    AddEntries(AspectRatio, kAspectRatioEntries);
+    AddEntries(Norm, kNormEntries);
+    AddEntries(Audio_Volume, kVolumeEntries);
+    AddEntries(Subtitle, kSubtitleEntries);
 }
 
 OutputSettingsPanel::~OutputSettingsPanel()
@@ -175,14 +161,14 @@ std::array<QComboBox*, 8> OutputSettingsPanel::ProfileBoxes()
 
 void OutputSettingsPanel::Show(const PanelFill& fill)
 {
-    ShowBox(Video_size, fill.Video_size);
-    ShowBox(video_quality, fill.video_quality);
-    ShowBox(Video_FrameRate, fill.Video_FrameRate);
-    ShowBox(Video_Encoder, fill.Video_Encoder);
-    ShowBox(audio_quality, fill.audio_quality);
-    ShowBox(Audio_SampleRate, fill.Audio_SampleRate);
-    ShowBox(Channels, fill.Channels);
-    ShowBox(Audio_Encoder, fill.Audio_Encoder);
+    SetEntries(Video_size, fill.Video_size.entries, fill.Video_size.selected);
+    SetEntries(video_quality, fill.video_quality.entries, fill.video_quality.selected);
+    SetEntries(Video_FrameRate, fill.Video_FrameRate.entries, fill.Video_FrameRate.selected);
+    SetEntries(Video_Encoder, fill.Video_Encoder.entries, fill.Video_Encoder.selected);
+    SetEntries(audio_quality, fill.audio_quality.entries, fill.audio_quality.selected);
+    SetEntries(Audio_SampleRate, fill.Audio_SampleRate.entries, fill.Audio_SampleRate.selected);
+    SetEntries(Channels, fill.Channels.entries, fill.Channels.selected);
+    SetEntries(Audio_Encoder, fill.Audio_Encoder.entries, fill.Audio_Encoder.selected);
     Norm.setCurrentIndex(fill.Norm);
 }
 
@@ -205,12 +191,12 @@ PanelChoices OutputSettingsPanel::Choices() const
     PanelChoices choices;
     for (const BoxPlace& place : kBoxes) {
         // An empty box offers nothing to choose: the task keeps its value.
-        const QString text = (this->*place.box).currentText();
-        if (!text.isEmpty())
-            choices.*RowOf(place.which).choice = text.toStdString();
+        std::string value = CurrentValue(this->*place.box);
+        if (!value.empty())
+            choices.*RowOf(place.which).choice = std::move(value);
     }
     if (VBR_CHECK.isChecked())
-        choices.vbrLevel = Vbr_value.currentText().toStdString();
+        choices.vbrLevel = CurrentValue(Vbr_value);
     return choices;
 }
 

@@ -52,8 +52,9 @@ public:
     void ClearProfileBoxes();
     // The box that shows a choice (the VBR level: Vbr_value).
     QComboBox& Box(PanelBox box);
-    // The boxes' texts as they are now; the VBR level only when VBR is
-    // checked.
+    // The values of the boxes' entries as they are now (in English,
+    // whatever language the entries are shown in); the VBR level only when
+    // VBR is checked.
     PanelChoices Choices() const;
     // The hint of VBR_CHECK, set whenever the main window is activated.
     static QString VbrHint();

@@ -121,7 +121,9 @@ void TUninstallForm::buildLayout()
     QWidget* area = filledArea(
         this, "Panel2", QColor(StatusAreaColor), { 0, HeaderHeight, ClientWidth, ClientHeight - HeaderHeight });
     label(area, "Label3", tr("Uninstall HD Tessaly Pro..."), { 40, 40, 410, 18 });
-    Label30 = label(area, "Label30", QStringLiteral("C:\\Program Files\\Tessaly Pro"), { 40, 80, 410, 18 });
+    // Until the first entry goes, the line names the folder being removed.
+    Label30
+        = label(area, "Label30", QString::fromStdString(setup_.executable.parent_path().string()), { 40, 80, 410, 18 });
     ProgressBar1 = new QProgressBar(area);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(40, 104, 410, 18);

@@ -168,7 +168,7 @@ TEST_F(TUninstallFormTest, WindowShowsEachPathAndEndsWithAFullProgressBar)
     auto* label = form.findChild<QLabel*>("Label30");
     auto* progress = form.findChild<QProgressBar*>("ProgressBar1");
     ASSERT_TRUE(label && progress);
-    EXPECT_EQ(label->text(), "C:\\Program Files\\Tessaly Pro");
+    EXPECT_EQ(label->text(), QString::fromStdString(install.string())) << "the folder being removed";
     EXPECT_EQ(progress->width(), 410);
 
     form.show();

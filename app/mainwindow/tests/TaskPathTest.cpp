@@ -3,8 +3,11 @@
 // twice, once with what the windows give it (a row whose boxes were set in
 // the output settings panel, and the boxes as they stand) and once with
 // what the converter gives it (a probed source and the same texts as its
-// arguments), and both give the same option texts, word for word.
+// arguments), and both give the same option texts, word for word. The
+// windows run in English and in each shipped language: the boxes show their
+// words translated, and what they give the task stays the same.
 
+#include "BoxEntries.h"
 #include "FakeMediaLookup.h"
 #include "FitSizeEntry.h"
 #include "ListedSource.h"
@@ -15,7 +18,9 @@
 #include "ProgramFolder.h"
 #include "TaskSetup.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +95,32 @@ Options Build(TTree task, const BuilderSettings& settings)
     return { input.OptionText, output.OptionText, output.TargetFile, output.FirstPassOptionText };
 }
 
-class TaskPathTest : public ::testing::Test {
+// The program's translation into language installed for as long as it
+// lives; nothing for English.
+class PanelLanguage {
+public:
+    explicit PanelLanguage(const std::string& language)
+    {
+        if (language == "en")
+            return;
+        installed_ = translator_.load(QString::fromStdString(std::string(TRANSLATIONS_FOLDER) + "/tessaly_" + language))
+            && QCoreApplication::installTranslator(&translator_);
+        EXPECT_TRUE(installed_) << language;
+    }
+    ~PanelLanguage()
+    {
+        if (installed_)
+            QCoreApplication::removeTranslator(&translator_);
+    }
+    PanelLanguage(const PanelLanguage&) = delete;
+    PanelLanguage& operator=(const PanelLanguage&) = delete;
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+class TaskPathTest : public ::testing::TestWithParam<std::string> {
 protected:
     TaskPathTest()
     {
@@ -113,9 +143,11 @@ protected:
         const auto size = box == PanelBox::VideoBitRate ? panel::FitSizeOfText(text) : std::nullopt;
         if (size)
             settings.SetHooks({ .askFitSize = [size](std::int64_t) { return size; } });
-        const int index = combo.findText(QString::fromStdString(size ? std::string(panel::kFitToSizeEntry) : text));
+        const int index = panel::EntryIndexOf(combo, size ? panel::kFitToSizeEntry : text);
         if (index < 0)
             return false;
+        if (combo.itemText(index) != combo.itemData(index).toString())
+            ++translatedPicks;
         combo.setCurrentIndex(index);
         return true;
     }
@@ -165,6 +197,10 @@ protected:
         return Build(prepared.task, prepared.settings);
     }
 
+    // Before the panel, whose fixed boxes show their words from the start.
+    PanelLanguage language { GetParam() };
+    // Picked entries whose words the panel showed translated.
+    int translatedPicks = 0;
     QTemporaryDir outputFolder;
     run::TaskFolders folders;
     TTree source = testing::ListedSourceRecord({ "/home/user/Videos/holiday.mp4" }, 1);
@@ -176,7 +212,7 @@ protected:
     panel::OutputSettings settings { list, panelBoxes, catalog, panelUpdating };
 };
 
-TEST_F(TaskPathTest, ThePanelAndTheConverterGiveTheSameOptions)
+TEST_P(TaskPathTest, ThePanelAndTheConverterGiveTheSameOptions)
 {
     ASSERT_FALSE(catalog.empty());
     int compared = 0;
@@ -198,7 +234,15 @@ TEST_F(TaskPathTest, ThePanelAndTheConverterGiveTheSameOptions)
     }
     // Every profile suits the video source, and every case can be picked.
     EXPECT_EQ(compared, static_cast<int>(catalog.size() * std::size(kChoiceCases)));
+    // The cases pick words ("Keep original", "Disable", "Lowest"), so a
+    // language that kept them English would not be tested here.
+    if (GetParam() != "en") {
+        EXPECT_GT(translatedPicks, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TaskPathTest, ::testing::Values("en", "de", "fr", "es", "pt_BR", "zh_CN"),
+    [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
 
 } // namespace
 } // namespace tessaly

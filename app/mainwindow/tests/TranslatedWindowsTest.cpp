@@ -1,8 +1,8 @@
 // Every window started in each shipped language shows no English text that
 // its translation changes: each caption, title, hint, screen-reader name,
-// menu item, column header and word painted into a picture button or onto a
-// window's background the user meets went through the translation (the
-// uninstaller's window has its own check beside it).
+// menu item, column header, box entry and word painted into a picture
+// button or onto a window's background the user meets went through the
+// translation (the uninstaller's window has its own check beside it).
 
 #include "EveryWindow.h"
 #include "ListedTasks.h"
@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeView>
 
 #include <algorithm>
@@ -74,8 +76,8 @@ void CollectTexts(const QWidget& widget, std::vector<QString>& texts)
         CollectTexts(*child, texts);
 }
 
-// The entries of the boxes whose entries are words; the settings panel's
-// entries are option values ("Auto", "Keep original") and stay as they are.
+// The entries of every box, the settings panel's included: their values
+// stay English, the texts they show do not.
 void CollectBoxEntries(const QWidget& window, std::vector<QString>& texts)
 {
     for (const QComboBox* box : window.findChildren<QComboBox*>())
@@ -83,15 +85,59 @@ void CollectBoxEntries(const QWidget& window, std::vector<QString>& texts)
             texts.push_back(box->itemText(i));
 }
 
+// A shipped profile whose boxes offer words: the source's size, the
+// source's frame rate and the channel entries.
+int ProfileWithWords(const std::vector<TFormat>& catalog)
+{
+    const auto found = std::find_if(catalog.begin(), catalog.end(), [](const TFormat& profile) {
+        return profile.Resolutions.starts_with("Smart Fit") && profile.FrameRates.starts_with("Keep original")
+            && profile.ChannelList.find("Stereo") != std::string::npos;
+    });
+    return found == catalog.end() ? -1 : static_cast<int>(found - catalog.begin());
+}
+
+// The English texts a language translates: each text as it stands, and each
+// text with numbered places as a pattern whose places are numbers
+// ("2 Channels Stereo" is "%1 Channels Stereo" filled).
+class EnglishTexts {
+public:
+    explicit EnglishTexts(const std::map<QString, QString>& translations)
+        : translations_(translations)
+    {
+        static const QRegularExpression place(QStringLiteral("%[1-9]"));
+        for (const auto& [source, translation] : translations) {
+            if (translation == source || !source.contains(place))
+                continue;
+            QStringList parts = source.split(place);
+            for (QString& part : parts)
+                part = QRegularExpression::escape(part);
+            filled_.emplace_back(QRegularExpression::anchoredPattern(parts.join(QStringLiteral("[0-9.]+"))));
+        }
+    }
+
+    bool Contains(const QString& text) const
+    {
+        if (text.isEmpty())
+            return false;
+        if (const auto found = translations_.find(text); found != translations_.end() && found->second != text)
+            return true;
+        return std::any_of(filled_.begin(), filled_.end(),
+            [&text](const QRegularExpression& pattern) { return pattern.match(text).hasMatch(); });
+    }
+
+private:
+    const std::map<QString, QString>& translations_;
+    std::vector<QRegularExpression> filled_;
+};
+
 // Those of texts that their language translates, left in English.
 std::vector<std::string> EnglishAmong(const std::vector<QString>& texts, const std::map<QString, QString>& translations)
 {
+    const EnglishTexts englishTexts(translations);
     std::vector<std::string> english;
-    for (const QString& text : texts) {
-        const auto found = translations.find(text);
-        if (!text.isEmpty() && found != translations.end() && found->second != text)
+    for (const QString& text : texts)
+        if (englishTexts.Contains(text))
             english.push_back(text.toStdString());
-    }
     return english;
 }
 
@@ -106,6 +152,13 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
         tessaly::platform::InstalledLanguage installed;
         ASSERT_TRUE(installed.Install(TestProgramFolder::BuiltProgramFolder(), language)) << language;
         Start(tessaly::settings::ProgramFolder(folder.path));
+        // A task in the list, so the panel's boxes show a profile's entries.
+        const int profile = ProfileWithWords(Parts().ProfileCatalog);
+        ASSERT_GE(profile, 0);
+        const QModelIndex row
+            = Form1().TaskList1.Model().AddTask(tessaly::testing::ListedSourceRecord({ "/videos/a.mkv" }, 1));
+        Form1().TaskList1.SelectOnly(row);
+        Parts().Settings.ShowProfile(profile);
         // Made when the bit-rate box asks for a size.
         FitSizeDialog fitSize(nullptr);
         // Shown before the main window, and gone once it is.
@@ -117,11 +170,25 @@ TEST_F(TranslatedWindows, NoWindowShowsAnEnglishTextItsLanguageTranslates)
             ASSERT_NE(window, nullptr) << title;
             std::vector<QString> texts;
             CollectTexts(*window, texts);
-            if (window == windows->Form_Preferences.get())
-                CollectBoxEntries(*window, texts);
+            CollectBoxEntries(*window, texts);
             EXPECT_EQ(EnglishAmong(texts, translations), std::vector<std::string>())
                 << "in the " << title << " window in " << language;
         }
+        // The profile dialog's buttons widen for a longer caption.
+        for (const QPushButton* button : windows->Form_seting->findChildren<QPushButton*>())
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                << button->text().toStdString() << " in " << language;
+        // A box shows an entry's words translated around the entry's
+        // number, keeps the English value, and a screen reader reads what
+        // it shows.
+        QComboBox& channels = Form1().SettingsPanel.Channels;
+        const int stereo = channels.findData(QStringLiteral("2 Channels Stereo"));
+        ASSERT_GE(stereo, 0) << language;
+        channels.setCurrentIndex(stereo);
+        EXPECT_EQ(channels.currentText(), translations.at(QStringLiteral("%1 Channels Stereo")).arg(2)) << language;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&channels)->text(QAccessible::Value), channels.currentText())
+            << language;
+        EXPECT_EQ(Form1().SettingsPanel.Choices().channels, "2 Channels Stereo") << language;
         // A text of the main window in its translation, so the check above
         // cannot pass on windows that show no texts at all.
         EXPECT_EQ(Form1().windowTitle().toStdString(), "HD Tessaly Pro");

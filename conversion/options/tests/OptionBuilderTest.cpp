@@ -272,7 +272,7 @@ TEST_F(PaddedWidescreen, APickedAudioRateIsWrittenUpToWhatTheEncoderTakes)
         EXPECT_NE(out.OptionText.find(std::string(" ") + c.written + " "), std::string::npos)
             << label << ":" << out.OptionText;
         const bool noticed = std::any_of(out.Notices.begin(), out.Notices.end(),
-            [](const std::string& notice) { return notice.find("the most the") != std::string::npos; });
+            [](const ShownMessage& notice) { return EnglishText(notice).find("the most the") != std::string::npos; });
         EXPECT_EQ(noticed, c.notice) << label;
     }
 }

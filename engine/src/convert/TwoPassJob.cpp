@@ -87,7 +87,7 @@ JobOutcome runTwoPasses(const TaskSpec& task, JobControl& control)
         if (outcome.failed)
             return outcome;
         if (!outcome.ranToEnd)
-            return JobOutcome { false, false, {}, {}, 0, outcome.totalUs };
+            return JobOutcome { false, false, {}, {}, {}, 0, outcome.totalUs };
     }
     PassControl secondControl(control, true);
     Transcoder secondPass(second, secondControl);
