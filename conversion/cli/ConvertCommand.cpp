@@ -268,10 +268,11 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
     const run::TaskFolders& folders, std::ostream& err)
 {
     PreparedBatch batch;
+    run::SubtitleFolders subtitleFolders;
     for (const std::string& source : request.sources) {
         std::string probeError;
-        const auto probed
-            = run::ProbeSourceTask(probe, source, static_cast<std::int32_t>(batch.tasks.size()) + 1, probeError);
+        const auto probed = run::ProbeSourceTask(
+            probe, source, static_cast<std::int32_t>(batch.tasks.size()) + 1, probeError, &subtitleFolders);
         if (!probed) {
             err << ProbeFailureLine(source, probeError) << '\n';
             batch.refused = true;
