@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>Der Ton von %1 wird mit %2 kbit/s geschrieben, dem Höchsten, was der Encoder %3 annimmt, nicht mit %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1670,6 +1677,132 @@
     </message>
 </context>
 <context>
+    <name>EncoderRefusal</name>
+    <message>
+        <source>The video encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>Der Video-Encoder „%1“ ist in diesem Konverter nicht vorhanden, daher kann damit keine %2-Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>Der Audio-Encoder „%1“ ist in diesem Konverter nicht vorhanden, daher kann damit keine %2-Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; does not encode video, so no %2 file can be written with it.</source>
+        <translation>Der Video-Encoder „%1“ kodiert kein Video, daher kann damit keine %2-Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; does not encode audio, so no %2 file can be written with it.</source>
+        <translation>Der Audio-Encoder „%1“ kodiert kein Audio, daher kann damit keine %2-Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; writes video that %2 files cannot hold.</source>
+        <translation>Der Video-Encoder „%1“ schreibt Video, das %2-Dateien nicht aufnehmen können.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; writes audio that %2 files cannot hold.</source>
+        <translation>Der Audio-Encoder „%1“ schreibt Audio, das %2-Dateien nicht aufnehmen können.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a media file</source>
+        <translation>%1: ist ein Ordner, keine Mediendatei</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1: ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: is a list of other inputs (%3), which is not opened</source>
+        <translation>%1: ist eine Liste anderer Quellen (%3) und wird nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: is a symbolic link that leads round in a loop</source>
+        <translation>%1: ist eine symbolische Verknüpfung, die im Kreis führt</translation>
+    </message>
+    <message>
+        <source>%1: cannot be reached: permission denied on a folder of its path</source>
+        <translation>%1: nicht erreichbar: Zugriff auf einen Ordner des Pfads verweigert</translation>
+    </message>
+    <message>
+        <source>%1: opening took too long</source>
+        <translation>%1: das Öffnen hat zu lange gedauert</translation>
+    </message>
+    <message>
+        <source>%1: refers to another input (%3), which is not opened</source>
+        <translation>%1: verweist auf eine andere Quelle (%3), die nicht geöffnet wird</translation>
+    </message>
+    <message>
+        <source>%1: could not find codec parameters</source>
+        <translation>%1: die Codec-Parameter wurden nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Fehler beim Lesen von %1: %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: the source stopped yielding data</source>
+        <translation>Fehler beim Lesen von %1: die Quelle liefert keine Daten mehr</translation>
+    </message>
+    <message>
+        <source>Cannot seek in %1: %2</source>
+        <translation>In %1 kann nicht gesprungen werden: %2</translation>
+    </message>
+    <message>
+        <source>The input %1 is damaged: %4 packet(s) could not be decoded</source>
+        <translation>Die Quelle %1 ist beschädigt: %4 Paket(e) konnten nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>No audio or video was written to %1</source>
+        <translation>In %1 wurde weder Audio noch Video geschrieben</translation>
+    </message>
+    <message>
+        <source>No video was written to %1</source>
+        <translation>In %1 wurde kein Video geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: every numbered name of it is taken</source>
+        <translation>%1 kann nicht angelegt werden: jeder nummerierte Name davon ist vergeben</translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation>Fehler beim Schreiben von %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the header of %1: %2</source>
+        <translation>Der Kopf von %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Error finishing %1: %2</source>
+        <translation>Fehler beim Abschließen von %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %3: %2</source>
+        <translation>%1 kann nicht in %3 umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: no audio or video stream found</source>
+        <translation>%1: weder Audio- noch Videospur gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot open the encoder %3: %2</source>
+        <translation>Der Encoder %3 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Error encoding with %3: %2</source>
+        <translation>Fehler beim Kodieren mit %3: %2</translation>
+    </message>
+</context>
+<context>
     <name>EngineStartup</name>
     <message>
         <source>Can not find required files, please reinstall!</source>
@@ -1728,6 +1861,25 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FitSizeRefusal</name>
+    <message>
+        <source>The size %1 can be fitted only with a video output; this task writes no video.</source>
+        <translation>Die Größe %1 lässt sich nur mit einer Videoausgabe einhalten; diese Aufgabe schreibt kein Video.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.</source>
+        <translation>Die Größe %1 lässt sich für eine Zusammenfügegruppe nicht einhalten, deren Teile einzeln konvertiert werden: Wählen Sie eine Bitrate.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted: the length of the source is not known.</source>
+        <translation>Die Größe %1 lässt sich nicht einhalten: Die Länge der Quelle ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The size %1 is too small for %2 of video: the smallest sensible size is %3 (%4 kbit/s of video with the audio).</source>
+        <translation>Die Größe %1 ist zu klein für %2 Video: Die kleinste sinnvolle Größe ist %3 (%4 kbit/s Video neben dem Audio).</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2287,29 @@
     <message>
         <source>Include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleNotice</name>
+    <message>
+        <source>Subtitles of %1 not burned into %2: the file&apos;s name holds characters a filter cannot take (, ; : = [ ] &apos; \ &quot;)</source>
+        <translation>Untertitel von %1 nicht in %2 eingebrannt: Der Dateiname enthält Zeichen, die ein Filter nicht annimmt (, ; : = [ ] &apos; \ &quot;)</translation>
+    </message>
+    <message>
+        <source>No text subtitles to burn into %1</source>
+        <translation>Keine Textuntertitel zum Einbrennen in %1</translation>
+    </message>
+    <message>
+        <source>Subtitle file %1 left out of %2: %3</source>
+        <translation>Untertiteldatei %1 in %2 weggelassen: %3</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (the container holds no subtitles)</source>
+        <translation>In %1 weggelassene Untertitel: %2 (das Containerformat nimmt keine Untertitel auf)</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (picture subtitles cannot become text)</source>
+        <translation>In %1 weggelassene Untertitel: %2 (Bilduntertitel können nicht zu Text werden)</translation>
     </message>
 </context>
 <context>

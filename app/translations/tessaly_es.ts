@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>El audio de %1 se escribe a %2 kbit/s, lo máximo que admite el codificador %3, no a %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1670,6 +1677,132 @@
     </message>
 </context>
 <context>
+    <name>EncoderRefusal</name>
+    <message>
+        <source>The video encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>El codificador de vídeo «%1» no está en este conversor, así que no se puede escribir con él ningún archivo %2.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>El codificador de audio «%1» no está en este conversor, así que no se puede escribir con él ningún archivo %2.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; does not encode video, so no %2 file can be written with it.</source>
+        <translation>El codificador de vídeo «%1» no codifica vídeo, así que no se puede escribir con él ningún archivo %2.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; does not encode audio, so no %2 file can be written with it.</source>
+        <translation>El codificador de audio «%1» no codifica audio, así que no se puede escribir con él ningún archivo %2.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; writes video that %2 files cannot hold.</source>
+        <translation>El codificador de vídeo «%1» produce un vídeo que los archivos %2 no pueden contener.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; writes audio that %2 files cannot hold.</source>
+        <translation>El codificador de audio «%1» produce un audio que los archivos %2 no pueden contener.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a media file</source>
+        <translation>%1: es una carpeta, no un archivo multimedia</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: is a list of other inputs (%3), which is not opened</source>
+        <translation>%1: es una lista de otras fuentes (%3), que no se abre</translation>
+    </message>
+    <message>
+        <source>%1: is a symbolic link that leads round in a loop</source>
+        <translation>%1: es un enlace simbólico que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>%1: cannot be reached: permission denied on a folder of its path</source>
+        <translation>%1: no se puede alcanzar: permiso denegado en una carpeta de su ruta</translation>
+    </message>
+    <message>
+        <source>%1: opening took too long</source>
+        <translation>%1: la apertura tardó demasiado</translation>
+    </message>
+    <message>
+        <source>%1: refers to another input (%3), which is not opened</source>
+        <translation>%1: remite a otra fuente (%3), que no se abre</translation>
+    </message>
+    <message>
+        <source>%1: could not find codec parameters</source>
+        <translation>%1: no se encontraron los parámetros del códec</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Error al leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: the source stopped yielding data</source>
+        <translation>Error al leer %1: la fuente dejó de entregar datos</translation>
+    </message>
+    <message>
+        <source>Cannot seek in %1: %2</source>
+        <translation>No se puede saltar en %1: %2</translation>
+    </message>
+    <message>
+        <source>The input %1 is damaged: %4 packet(s) could not be decoded</source>
+        <translation>La fuente %1 está dañada: no se pudieron decodificar %4 paquete(s)</translation>
+    </message>
+    <message>
+        <source>No audio or video was written to %1</source>
+        <translation>No se escribió audio ni vídeo en %1</translation>
+    </message>
+    <message>
+        <source>No video was written to %1</source>
+        <translation>No se escribió vídeo en %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>No se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: every numbered name of it is taken</source>
+        <translation>No se puede crear %1: todos sus nombres numerados están ocupados</translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation>Error al escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the header of %1: %2</source>
+        <translation>No se puede escribir la cabecera de %1: %2</translation>
+    </message>
+    <message>
+        <source>Error finishing %1: %2</source>
+        <translation>Error al finalizar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %3: %2</source>
+        <translation>No se puede cambiar el nombre de %1 a %3: %2</translation>
+    </message>
+    <message>
+        <source>%1: no audio or video stream found</source>
+        <translation>%1: no se encontró ninguna pista de audio ni de vídeo</translation>
+    </message>
+    <message>
+        <source>Cannot open the encoder %3: %2</source>
+        <translation>No se puede abrir el codificador %3: %2</translation>
+    </message>
+    <message>
+        <source>Error encoding with %3: %2</source>
+        <translation>Error al codificar con %3: %2</translation>
+    </message>
+</context>
+<context>
     <name>EngineStartup</name>
     <message>
         <source>Can not find required files, please reinstall!</source>
@@ -1728,6 +1861,25 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FitSizeRefusal</name>
+    <message>
+        <source>The size %1 can be fitted only with a video output; this task writes no video.</source>
+        <translation>El tamaño %1 solo se puede ajustar con una salida de vídeo; esta tarea no escribe vídeo.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.</source>
+        <translation>El tamaño %1 no se puede ajustar en un grupo de unión, cuyas partes se convierten una a una: elija una tasa de bits.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted: the length of the source is not known.</source>
+        <translation>El tamaño %1 no se puede ajustar: no se conoce la duración de la fuente.</translation>
+    </message>
+    <message>
+        <source>The size %1 is too small for %2 of video: the smallest sensible size is %3 (%4 kbit/s of video with the audio).</source>
+        <translation>El tamaño %1 es demasiado pequeño para %2 de vídeo: el menor tamaño razonable es %3 (%4 kbit/s de vídeo con el audio).</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2287,29 @@
     <message>
         <source>Include subfolders</source>
         <translation>Incluir subcarpetas</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleNotice</name>
+    <message>
+        <source>Subtitles of %1 not burned into %2: the file&apos;s name holds characters a filter cannot take (, ; : = [ ] &apos; \ &quot;)</source>
+        <translation>Subtítulos de %1 no incrustados en %2: el nombre del archivo contiene caracteres que un filtro no admite (, ; : = [ ] &apos; \ &quot;)</translation>
+    </message>
+    <message>
+        <source>No text subtitles to burn into %1</source>
+        <translation>No hay subtítulos de texto que incrustar en %1</translation>
+    </message>
+    <message>
+        <source>Subtitle file %1 left out of %2: %3</source>
+        <translation>Archivo de subtítulos %1 omitido en %2: %3</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (the container holds no subtitles)</source>
+        <translation>Subtítulos omitidos en %1: %2 (el contenedor no admite subtítulos)</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (picture subtitles cannot become text)</source>
+        <translation>Subtítulos omitidos en %1: %2 (los subtítulos de imagen no pueden convertirse en texto)</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>L’audio de %1 est écrit à %2 kbit/s, le maximum que l’encodeur %3 accepte, et non à %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1670,6 +1677,132 @@
     </message>
 </context>
 <context>
+    <name>EncoderRefusal</name>
+    <message>
+        <source>The video encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>L’encodeur vidéo « %1 » n’existe pas dans ce convertisseur : aucun fichier %2 ne peut être écrit avec lui.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>L’encodeur audio « %1 » n’existe pas dans ce convertisseur : aucun fichier %2 ne peut être écrit avec lui.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; does not encode video, so no %2 file can be written with it.</source>
+        <translation>L’encodeur vidéo « %1 » n’encode pas de vidéo : aucun fichier %2 ne peut être écrit avec lui.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; does not encode audio, so no %2 file can be written with it.</source>
+        <translation>L’encodeur audio « %1 » n’encode pas d’audio : aucun fichier %2 ne peut être écrit avec lui.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; writes video that %2 files cannot hold.</source>
+        <translation>L’encodeur vidéo « %1 » produit une vidéo que les fichiers %2 ne peuvent pas contenir.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; writes audio that %2 files cannot hold.</source>
+        <translation>L’encodeur audio « %1 » produit un audio que les fichiers %2 ne peuvent pas contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a media file</source>
+        <translation>%1: est un dossier, pas un fichier multimédia</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1: n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: is a list of other inputs (%3), which is not opened</source>
+        <translation>%1: est une liste d’autres sources (%3), qui n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>%1: is a symbolic link that leads round in a loop</source>
+        <translation>%1: est un lien symbolique qui tourne en boucle</translation>
+    </message>
+    <message>
+        <source>%1: cannot be reached: permission denied on a folder of its path</source>
+        <translation>%1: inaccessible : accès refusé à un dossier de son chemin</translation>
+    </message>
+    <message>
+        <source>%1: opening took too long</source>
+        <translation>%1: l’ouverture a pris trop de temps</translation>
+    </message>
+    <message>
+        <source>%1: refers to another input (%3), which is not opened</source>
+        <translation>%1: renvoie à une autre source (%3), qui n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>%1: could not find codec parameters</source>
+        <translation>%1: paramètres du codec introuvables</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Erreur de lecture de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: the source stopped yielding data</source>
+        <translation>Erreur de lecture de %1 : la source ne fournit plus de données</translation>
+    </message>
+    <message>
+        <source>Cannot seek in %1: %2</source>
+        <translation>Impossible de se positionner dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The input %1 is damaged: %4 packet(s) could not be decoded</source>
+        <translation>La source %1 est endommagée : %4 paquet(s) n’ont pas pu être décodés</translation>
+    </message>
+    <message>
+        <source>No audio or video was written to %1</source>
+        <translation>Ni audio ni vidéo n’a été écrit dans %1</translation>
+    </message>
+    <message>
+        <source>No video was written to %1</source>
+        <translation>Aucune vidéo n’a été écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: every numbered name of it is taken</source>
+        <translation>Impossible de créer %1 : tous ses noms numérotés sont pris</translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation>Erreur d’écriture de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the header of %1: %2</source>
+        <translation>Impossible d’écrire l’en-tête de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Error finishing %1: %2</source>
+        <translation>Erreur lors de la finalisation de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %3: %2</source>
+        <translation>Impossible de renommer %1 en %3 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no audio or video stream found</source>
+        <translation>%1: aucun flux audio ou vidéo trouvé</translation>
+    </message>
+    <message>
+        <source>Cannot open the encoder %3: %2</source>
+        <translation>Impossible d’ouvrir l’encodeur %3 : %2</translation>
+    </message>
+    <message>
+        <source>Error encoding with %3: %2</source>
+        <translation>Erreur d’encodage avec %3 : %2</translation>
+    </message>
+</context>
+<context>
     <name>EngineStartup</name>
     <message>
         <source>Can not find required files, please reinstall!</source>
@@ -1728,6 +1861,25 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FitSizeRefusal</name>
+    <message>
+        <source>The size %1 can be fitted only with a video output; this task writes no video.</source>
+        <translation>La taille %1 ne peut être visée qu’avec une sortie vidéo ; cette tâche n’écrit pas de vidéo.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.</source>
+        <translation>La taille %1 ne peut pas être visée pour un groupe de fusion, dont les parties sont converties une à une : choisissez un débit.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted: the length of the source is not known.</source>
+        <translation>La taille %1 ne peut pas être visée : la durée de la source est inconnue.</translation>
+    </message>
+    <message>
+        <source>The size %1 is too small for %2 of video: the smallest sensible size is %3 (%4 kbit/s of video with the audio).</source>
+        <translation>La taille %1 est trop petite pour %2 de vidéo : la plus petite taille raisonnable est %3 (%4 kbit/s de vidéo avec l’audio).</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2287,29 @@
     <message>
         <source>Include subfolders</source>
         <translation>Inclure les sous-dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleNotice</name>
+    <message>
+        <source>Subtitles of %1 not burned into %2: the file&apos;s name holds characters a filter cannot take (, ; : = [ ] &apos; \ &quot;)</source>
+        <translation>Sous-titres de %1 non incrustés dans %2 : le nom du fichier contient des caractères qu’un filtre n’accepte pas (, ; : = [ ] &apos; \ &quot;)</translation>
+    </message>
+    <message>
+        <source>No text subtitles to burn into %1</source>
+        <translation>Aucun sous-titre texte à incruster dans %1</translation>
+    </message>
+    <message>
+        <source>Subtitle file %1 left out of %2: %3</source>
+        <translation>Fichier de sous-titres %1 omis dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (the container holds no subtitles)</source>
+        <translation>Sous-titres omis dans %1 : %2 (le conteneur ne contient pas de sous-titres)</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (picture subtitles cannot become text)</source>
+        <translation>Sous-titres omis dans %1 : %2 (des sous-titres en images ne peuvent pas devenir du texte)</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>O áudio de %1 é gravado a %2 kbit/s, o máximo que o codificador %3 aceita, não a %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1670,6 +1677,132 @@
     </message>
 </context>
 <context>
+    <name>EncoderRefusal</name>
+    <message>
+        <source>The video encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>O codificador de vídeo &quot;%1&quot; não existe neste conversor, então nenhum arquivo %2 pode ser gravado com ele.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>O codificador de áudio &quot;%1&quot; não existe neste conversor, então nenhum arquivo %2 pode ser gravado com ele.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; does not encode video, so no %2 file can be written with it.</source>
+        <translation>O codificador de vídeo &quot;%1&quot; não codifica vídeo, então nenhum arquivo %2 pode ser gravado com ele.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; does not encode audio, so no %2 file can be written with it.</source>
+        <translation>O codificador de áudio &quot;%1&quot; não codifica áudio, então nenhum arquivo %2 pode ser gravado com ele.</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; writes video that %2 files cannot hold.</source>
+        <translation>O codificador de vídeo &quot;%1&quot; grava vídeo que arquivos %2 não podem conter.</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; writes audio that %2 files cannot hold.</source>
+        <translation>O codificador de áudio &quot;%1&quot; grava áudio que arquivos %2 não podem conter.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a media file</source>
+        <translation>%1: é uma pasta, não um arquivo de mídia</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1: is a list of other inputs (%3), which is not opened</source>
+        <translation>%1: é uma lista de outras fontes (%3), que não é aberta</translation>
+    </message>
+    <message>
+        <source>%1: is a symbolic link that leads round in a loop</source>
+        <translation>%1: é um link simbólico que leva a um ciclo</translation>
+    </message>
+    <message>
+        <source>%1: cannot be reached: permission denied on a folder of its path</source>
+        <translation>%1: inacessível: permissão negada em uma pasta do caminho</translation>
+    </message>
+    <message>
+        <source>%1: opening took too long</source>
+        <translation>%1: a abertura demorou demais</translation>
+    </message>
+    <message>
+        <source>%1: refers to another input (%3), which is not opened</source>
+        <translation>%1: aponta para outra fonte (%3), que não é aberta</translation>
+    </message>
+    <message>
+        <source>%1: could not find codec parameters</source>
+        <translation>%1: os parâmetros do codec não foram encontrados</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Erro ao ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: the source stopped yielding data</source>
+        <translation>Erro ao ler %1: a fonte parou de fornecer dados</translation>
+    </message>
+    <message>
+        <source>Cannot seek in %1: %2</source>
+        <translation>Não é possível saltar em %1: %2</translation>
+    </message>
+    <message>
+        <source>The input %1 is damaged: %4 packet(s) could not be decoded</source>
+        <translation>A fonte %1 está danificada: %4 pacote(s) não puderam ser decodificados</translation>
+    </message>
+    <message>
+        <source>No audio or video was written to %1</source>
+        <translation>Nenhum áudio ou vídeo foi gravado em %1</translation>
+    </message>
+    <message>
+        <source>No video was written to %1</source>
+        <translation>Nenhum vídeo foi gravado em %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Não é possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: every numbered name of it is taken</source>
+        <translation>Não é possível criar %1: todos os nomes numerados dele estão em uso</translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation>Erro ao gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the header of %1: %2</source>
+        <translation>Não é possível gravar o cabeçalho de %1: %2</translation>
+    </message>
+    <message>
+        <source>Error finishing %1: %2</source>
+        <translation>Erro ao finalizar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %3: %2</source>
+        <translation>Não é possível renomear %1 para %3: %2</translation>
+    </message>
+    <message>
+        <source>%1: no audio or video stream found</source>
+        <translation>%1: nenhuma faixa de áudio ou vídeo encontrada</translation>
+    </message>
+    <message>
+        <source>Cannot open the encoder %3: %2</source>
+        <translation>Não é possível abrir o codificador %3: %2</translation>
+    </message>
+    <message>
+        <source>Error encoding with %3: %2</source>
+        <translation>Erro ao codificar com %3: %2</translation>
+    </message>
+</context>
+<context>
     <name>EngineStartup</name>
     <message>
         <source>Can not find required files, please reinstall!</source>
@@ -1728,6 +1861,25 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FitSizeRefusal</name>
+    <message>
+        <source>The size %1 can be fitted only with a video output; this task writes no video.</source>
+        <translation>O tamanho %1 só pode ser ajustado com uma saída de vídeo; esta tarefa não grava vídeo.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.</source>
+        <translation>O tamanho %1 não pode ser ajustado para um grupo de junção, cujas partes são convertidas uma a uma: escolha uma taxa de bits.</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted: the length of the source is not known.</source>
+        <translation>O tamanho %1 não pode ser ajustado: a duração da fonte é desconhecida.</translation>
+    </message>
+    <message>
+        <source>The size %1 is too small for %2 of video: the smallest sensible size is %3 (%4 kbit/s of video with the audio).</source>
+        <translation>O tamanho %1 é pequeno demais para %2 de vídeo: o menor tamanho razoável é %3 (%4 kbit/s de vídeo com o áudio).</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2287,29 @@
     <message>
         <source>Include subfolders</source>
         <translation>Incluir subpastas</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleNotice</name>
+    <message>
+        <source>Subtitles of %1 not burned into %2: the file&apos;s name holds characters a filter cannot take (, ; : = [ ] &apos; \ &quot;)</source>
+        <translation>Legendas de %1 não embutidas em %2: o nome do arquivo contém caracteres que um filtro não aceita (, ; : = [ ] &apos; \ &quot;)</translation>
+    </message>
+    <message>
+        <source>No text subtitles to burn into %1</source>
+        <translation>Nenhuma legenda de texto para embutir em %1</translation>
+    </message>
+    <message>
+        <source>Subtitle file %1 left out of %2: %3</source>
+        <translation>Arquivo de legenda %1 deixado de fora de %2: %3</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (the container holds no subtitles)</source>
+        <translation>Legendas deixadas de fora de %1: %2 (o contêiner não comporta legendas)</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (picture subtitles cannot become text)</source>
+        <translation>Legendas deixadas de fora de %1: %2 (legendas de imagem não podem virar texto)</translation>
     </message>
 </context>
 <context>

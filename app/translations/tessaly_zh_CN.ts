@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>%1 的音频以 %2 kbit/s 写入，这是编码器 %3 所能接受的最高码率，而不是 %4 kbit/s。</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1670,6 +1677,132 @@
     </message>
 </context>
 <context>
+    <name>EncoderRefusal</name>
+    <message>
+        <source>The video encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>此转换器没有视频编码器“%1”，因此无法用它写入 %2 文件。</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; is not an encoder this converter has, so no %2 file can be written with it.</source>
+        <translation>此转换器没有音频编码器“%1”，因此无法用它写入 %2 文件。</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; does not encode video, so no %2 file can be written with it.</source>
+        <translation>视频编码器“%1”不编码视频，因此无法用它写入 %2 文件。</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; does not encode audio, so no %2 file can be written with it.</source>
+        <translation>音频编码器“%1”不编码音频，因此无法用它写入 %2 文件。</translation>
+    </message>
+    <message>
+        <source>The video encoder &quot;%1&quot; writes video that %2 files cannot hold.</source>
+        <translation>视频编码器“%1”写出的视频无法存入 %2 文件。</translation>
+    </message>
+    <message>
+        <source>The audio encoder &quot;%1&quot; writes audio that %2 files cannot hold.</source>
+        <translation>音频编码器“%1”写出的音频无法存入 %2 文件。</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessage</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a media file</source>
+        <translation>%1: 是文件夹，不是媒体文件</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1: 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1: is a list of other inputs (%3), which is not opened</source>
+        <translation>%1: 是其他输入的列表（%3），不会打开</translation>
+    </message>
+    <message>
+        <source>%1: is a symbolic link that leads round in a loop</source>
+        <translation>%1: 是循环指向自身的符号链接</translation>
+    </message>
+    <message>
+        <source>%1: cannot be reached: permission denied on a folder of its path</source>
+        <translation>%1: 无法访问：其路径中的某个文件夹拒绝访问</translation>
+    </message>
+    <message>
+        <source>%1: opening took too long</source>
+        <translation>%1: 打开用时过长</translation>
+    </message>
+    <message>
+        <source>%1: refers to another input (%3), which is not opened</source>
+        <translation>%1: 引用了另一个输入（%3），不会打开</translation>
+    </message>
+    <message>
+        <source>%1: could not find codec parameters</source>
+        <translation>%1: 找不到编解码器参数</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>读取 %1 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Error reading %1: the source stopped yielding data</source>
+        <translation>读取 %1 时出错：源不再提供数据</translation>
+    </message>
+    <message>
+        <source>Cannot seek in %1: %2</source>
+        <translation>无法在 %1 中定位：%2</translation>
+    </message>
+    <message>
+        <source>The input %1 is damaged: %4 packet(s) could not be decoded</source>
+        <translation>输入 %1 已损坏：%4 个数据包无法解码</translation>
+    </message>
+    <message>
+        <source>No audio or video was written to %1</source>
+        <translation>没有向 %1 写入任何音频或视频</translation>
+    </message>
+    <message>
+        <source>No video was written to %1</source>
+        <translation>没有向 %1 写入视频</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>无法创建 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: every numbered name of it is taken</source>
+        <translation>无法创建 %1：它的所有编号名称都已被占用</translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation>写入 %1 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the header of %1: %2</source>
+        <translation>无法写入 %1 的文件头：%2</translation>
+    </message>
+    <message>
+        <source>Error finishing %1: %2</source>
+        <translation>完成 %1 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %3: %2</source>
+        <translation>无法将 %1 重命名为 %3：%2</translation>
+    </message>
+    <message>
+        <source>%1: no audio or video stream found</source>
+        <translation>%1: 未找到音频或视频流</translation>
+    </message>
+    <message>
+        <source>Cannot open the encoder %3: %2</source>
+        <translation>无法打开编码器 %3：%2</translation>
+    </message>
+    <message>
+        <source>Error encoding with %3: %2</source>
+        <translation>使用 %3 编码时出错：%2</translation>
+    </message>
+</context>
+<context>
     <name>EngineStartup</name>
     <message>
         <source>Can not find required files, please reinstall!</source>
@@ -1728,6 +1861,25 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FitSizeRefusal</name>
+    <message>
+        <source>The size %1 can be fitted only with a video output; this task writes no video.</source>
+        <translation>只有输出视频时才能适配大小 %1；此任务不写入视频。</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.</source>
+        <translation>合并组的各部分逐个转换，无法适配大小 %1：请选择比特率。</translation>
+    </message>
+    <message>
+        <source>The size %1 cannot be fitted: the length of the source is not known.</source>
+        <translation>无法适配大小 %1：源的时长未知。</translation>
+    </message>
+    <message>
+        <source>The size %1 is too small for %2 of video: the smallest sensible size is %3 (%4 kbit/s of video with the audio).</source>
+        <translation>大小 %1 对 %2 的视频来说太小：最小的合理大小为 %3（除音频外 %4 kbit/s 的视频）。</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2287,29 @@
     <message>
         <source>Include subfolders</source>
         <translation>包括子文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleNotice</name>
+    <message>
+        <source>Subtitles of %1 not burned into %2: the file&apos;s name holds characters a filter cannot take (, ; : = [ ] &apos; \ &quot;)</source>
+        <translation>%1 的字幕未烧录到 %2：文件名包含滤镜无法接受的字符（, ; : = [ ] &apos; \ &quot;）</translation>
+    </message>
+    <message>
+        <source>No text subtitles to burn into %1</source>
+        <translation>没有可烧录到 %1 的文本字幕</translation>
+    </message>
+    <message>
+        <source>Subtitle file %1 left out of %2: %3</source>
+        <translation>字幕文件 %1 未放入 %2：%3</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (the container holds no subtitles)</source>
+        <translation>%1 中省略的字幕：%2（该容器不能存放字幕）</translation>
+    </message>
+    <message>
+        <source>Subtitles left out of %1: %2 (picture subtitles cannot become text)</source>
+        <translation>%1 中省略的字幕：%2（图像字幕无法转为文本）</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@ mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' \
 # The shipped profiles' captions and descriptions, which the windows show
 # translated (the catalog file and the command line keep them English).
 sources+=(assets/catalog/FormatProfiles.cpp assets/catalog/DeviceProfiles.cpp)
+# The engine's failure templates, which the windows translate.
+sources+=(engine/include/tessaly/engine/EngineMessage.h)
 # Every folder with headers, so a tr() call finds its class (and namespace).
 mapfile -t includes < <(printf '%s\n' "${sources[@]}" | grep '\.h$' | xargs -n1 dirname | sort -u | sed 's/^/-I/')
 "$lupdate" -silent "${includes[@]}" -I common/include -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TESSALY_TR_NOOP \

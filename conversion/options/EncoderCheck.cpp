@@ -1,6 +1,7 @@
 #include "EncoderCheck.h"
 
 #include "tessaly/common/TextCase.h"
+#include "tessaly/common/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -34,27 +35,44 @@ std::string ContainerText(const std::string& ext)
     return shown + " (" + ext + ")";
 }
 
-std::optional<std::string> Refusal(
+// The refusal's template: %1 the encoder's box text, %2 the container.
+const char* RefusalTemplate(EncoderFit fit, MediaKind kind)
+{
+    const bool video = kind == MediaKind::Video;
+    switch (fit) {
+    case EncoderFit::Fits:
+        break;
+    case EncoderFit::Missing:
+        return video ? TESSALY_TR_NOOP("EncoderRefusal",
+                   "The video encoder \"%1\" is not an encoder this converter has, so no %2 file can be written "
+                   "with it.")
+                     : TESSALY_TR_NOOP("EncoderRefusal",
+                         "The audio encoder \"%1\" is not an encoder this converter has, so no %2 file can be "
+                         "written with it.");
+    case EncoderFit::OtherKind:
+        return video ? TESSALY_TR_NOOP("EncoderRefusal",
+                   "The video encoder \"%1\" does not encode video, so no %2 file can be written with it.")
+                     : TESSALY_TR_NOOP("EncoderRefusal",
+                         "The audio encoder \"%1\" does not encode audio, so no %2 file can be written with it.");
+    case EncoderFit::ContainerCannotHold:
+        return video
+            ? TESSALY_TR_NOOP("EncoderRefusal", "The video encoder \"%1\" writes video that %2 files cannot hold.")
+            : TESSALY_TR_NOOP("EncoderRefusal", "The audio encoder \"%1\" writes audio that %2 files cannot hold.");
+    }
+    return nullptr;
+}
+
+std::optional<ShownMessage> Refusal(
     const TTree& task, const std::string& boxText, MediaKind kind, const MediaLookup& media)
 {
     const std::string encoder = EngineEncoderName(boxText);
     if (encoder.empty() || encoder == "copy")
         return std::nullopt;
     const std::string ext = AsciiLower(task.OutputExt);
-    const std::string stream = kind == MediaKind::Video ? "video" : "audio";
-    const std::string named = "The " + stream + " encoder \"" + boxText + "\"";
-    const std::string container = ContainerText(ext);
-    switch (media.CheckEncoder("output" + ext, encoder, kind)) {
-    case EncoderFit::Fits:
+    const char* refusal = RefusalTemplate(media.CheckEncoder("output" + ext, encoder, kind), kind);
+    if (refusal == nullptr)
         return std::nullopt;
-    case EncoderFit::Missing:
-        return named + " is not an encoder this converter has, so no " + container + " file can be written with it.";
-    case EncoderFit::OtherKind:
-        return named + " does not encode " + stream + ", so no " + container + " file can be written with it.";
-    case EncoderFit::ContainerCannotHold:
-        return named + " writes " + stream + " that " + container + " files cannot hold.";
-    }
-    return std::nullopt;
+    return ShownMessage { "EncoderRefusal", refusal, { boxText, ContainerText(ext) } };
 }
 
 bool HasVideoOutput(const TTree& task)
@@ -76,13 +94,19 @@ std::string EngineEncoderName(std::string_view boxText)
     return lower;
 }
 
-std::optional<std::string> EncoderRefusal(const TTree& task, const MediaLookup& media)
+std::optional<ShownMessage> EncoderRefusalMessage(const TTree& task, const MediaLookup& media)
 {
     if (HasVideoOutput(task)) {
         if (auto refused = Refusal(task, task.VideoEncoder, MediaKind::Video, media))
             return refused;
     }
     return Refusal(task, task.AudioEncoder, MediaKind::Audio, media);
+}
+
+std::optional<std::string> EncoderRefusal(const TTree& task, const MediaLookup& media)
+{
+    const auto refused = EncoderRefusalMessage(task, media);
+    return refused ? std::optional<std::string>(EnglishText(*refused)) : std::nullopt;
 }
 
 } // namespace tessaly

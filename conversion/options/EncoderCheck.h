@@ -6,6 +6,7 @@
 
 #include "MediaLookup.h"
 #include "TTree.h"
+#include "tessaly/common/ShownMessage.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ std::string EngineEncoderName(std::string_view boxText);
 // Why the task's video or audio encoder cannot write its output, naming the
 // encoder and the container; nothing when both can (or are left to the
 // container, or copy the stream).
+std::optional<ShownMessage> EncoderRefusalMessage(const TTree& task, const MediaLookup& media);
+// The same in English, as the command line says it.
 std::optional<std::string> EncoderRefusal(const TTree& task, const MediaLookup& media);
 
 } // namespace tessaly

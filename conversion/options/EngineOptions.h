@@ -3,6 +3,8 @@
 // write and how. The option texts are in the syntax of the FFmpeg command
 // line.
 
+#include "tessaly/common/ShownMessage.h"
+
 #include <tessaly/engine/EncoderTypes.h>
 
 #include <string>
@@ -19,7 +21,7 @@ using TInputOptions = engine::TInputOptions;
 struct TOutputOptions : engine::TOutputOptions {
     // What the output leaves out of the source (subtitles a container
     // cannot hold), for the batch's notice; not handed to the engine.
-    std::vector<std::string> Notices;
+    std::vector<ShownMessage> Notices;
     // Further inputs of the task whose streams the option text maps (-map
     // 1:s:0 ...): subtitle files, in their input order.
     std::vector<TInputOptions> SideInputs;

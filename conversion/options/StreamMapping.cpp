@@ -2,6 +2,7 @@
 
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
+#include "tessaly/common/Translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -172,8 +173,11 @@ void ChooseBurnFilter(OutputWork& work)
             continue;
         const std::string& file = ownTrack ? task.SourcePath : track.FilePath;
         if (!NameFitsFilterChain(file)) {
-            work.output.Notices.push_back("Subtitles of " + file + " not burned into " + work.output.TargetFile
-                + ": the file's name holds characters a filter cannot take (, ; : = [ ] ' \\ \")");
+            work.output.Notices.push_back({ "SubtitleNotice",
+                TESSALY_TR_NOOP("SubtitleNotice",
+                    "Subtitles of %1 not burned into %2: the file's name holds characters a filter cannot take "
+                    "(, ; : = [ ] ' \\ \")"),
+                { file, work.output.TargetFile } });
             return;
         }
         work.BurnFilter = "subtitles=" + file;
@@ -183,7 +187,8 @@ void ChooseBurnFilter(OutputWork& work)
             work.BurnFilter += ":charenc=" + track.Encoding;
         return;
     }
-    work.output.Notices.push_back("No text subtitles to burn into " + work.output.TargetFile);
+    work.output.Notices.push_back({ "SubtitleNotice",
+        TESSALY_TR_NOOP("SubtitleNotice", "No text subtitles to burn into %1"), { work.output.TargetFile } });
 }
 
 } // namespace
@@ -274,8 +279,9 @@ void AddStreamMapping(OutputWork& work)
             const bool ownTrack = track.FilePath.empty();
             const std::string stream = ownTrack ? "0:s:" + std::to_string(sourceSubtitle++) : std::string();
             if (!track.Problem.empty()) {
-                work.output.Notices.push_back("Subtitle file " + track.FilePath + " left out of "
-                    + work.output.TargetFile + ": " + track.Problem);
+                work.output.Notices.push_back(
+                    { "SubtitleNotice", TESSALY_TR_NOOP("SubtitleNotice", "Subtitle file %1 left out of %2: %3"),
+                        { track.FilePath, work.output.TargetFile, track.Problem } });
                 continue;
             }
             const std::string codec = SubtitleCodecFor(track, container.subtitles);
@@ -296,12 +302,15 @@ void AddStreamMapping(OutputWork& work)
         }
     }
     if (!leftOut.empty()) {
-        std::string notice = "Subtitles left out of " + work.output.TargetFile + ": ";
+        std::string tracks;
         for (std::size_t i = 0; i < leftOut.size(); ++i)
-            notice += (i ? ", " : "") + leftOut[i];
-        notice += container.subtitles == SubtitleTarget::None ? " (the container holds no subtitles)"
-                                                              : " (picture subtitles cannot become text)";
-        work.output.Notices.push_back(notice);
+            tracks += (i ? ", " : "") + leftOut[i];
+        work.output.Notices.push_back({ "SubtitleNotice",
+            container.subtitles == SubtitleTarget::None
+                ? TESSALY_TR_NOOP("SubtitleNotice", "Subtitles left out of %1: %2 (the container holds no subtitles)")
+                : TESSALY_TR_NOOP(
+                    "SubtitleNotice", "Subtitles left out of %1: %2 (picture subtitles cannot become text)"),
+            { work.output.TargetFile, tracks } });
     }
 
     // Without maps the engine (as the ffmpeg program) picks one video and

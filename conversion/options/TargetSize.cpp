@@ -2,6 +2,7 @@
 
 #include "tessaly/common/FileSizeText.h"
 #include "tessaly/common/TextCase.h"
+#include "tessaly/common/Translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -146,30 +147,59 @@ std::int64_t SmallestFitSize(const TTree& task)
     const SecondCost cost = CostOf(task);
     const double bytes = seconds * (static_cast<double>(kLeastFitVideoBitRateBps) + cost.audioBits + cost.overheadBits)
         / 8 * (1 + cost.share);
-    const auto megabytes = static_cast<std::int64_t>(std::ceil(bytes / kBytesPerMegabyte));
-    return std::max<std::int64_t>(megabytes, 1) * kBytesPerMegabyte;
+    // Named in tenths of a megabyte: a short clip fits well in half of one.
+    // The bytes are those of the tenths as the user writes them back
+    // (ReadFileSize rounds to whole bytes), so the size named is never
+    // refused itself.
+    constexpr double kTenth = kBytesPerMegabyte / 10.0;
+    const auto tenthBytes = [](std::int64_t tenths) { return std::llround(static_cast<double>(tenths) * kTenth); };
+    auto tenths = std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(bytes / kTenth)), 1);
+    while (FitVideoBitRate(task, tenthBytes(tenths)) < kLeastFitVideoBitRateBps && seconds > 0)
+        ++tenths;
+    return tenthBytes(tenths);
+}
+
+std::optional<ShownMessage> FitSizeRefusalMessage(const TTree& task)
+{
+    if (task.FitSizeBytes <= 0)
+        return std::nullopt;
+    // %1 the size asked for.
+    const std::string asked = MegabytesText(task.FitSizeBytes);
+    if (!HasVideoOutput(task))
+        return ShownMessage { "FitSizeRefusal",
+            TESSALY_TR_NOOP("FitSizeRefusal",
+                "The size %1 can be fitted only with a video output; this task writes "
+                "no video."),
+            { asked } };
+    if (task.IsMerge)
+        return ShownMessage { "FitSizeRefusal",
+            TESSALY_TR_NOOP("FitSizeRefusal",
+                "The size %1 cannot be fitted for a merge group, whose parts are "
+                "converted one by one: choose a bit rate."),
+            { asked } };
+    const std::int64_t lengthUs = LengthUs(task);
+    if (lengthUs <= 0)
+        return ShownMessage { "FitSizeRefusal",
+            TESSALY_TR_NOOP("FitSizeRefusal", "The size %1 cannot be fitted: the length of the source is not known."),
+            { asked } };
+    if (FitVideoBitRate(task, task.FitSizeBytes) >= kLeastFitVideoBitRateBps)
+        return std::nullopt;
+    return ShownMessage { "FitSizeRefusal",
+        TESSALY_TR_NOOP("FitSizeRefusal",
+            "The size %1 is too small for %2 of video: the smallest sensible size is %3 "
+            "(%4 kbit/s of video with the audio)."),
+        { asked, LengthText(lengthUs), MegabytesText(SmallestFitSize(task)),
+            std::to_string(kLeastFitVideoBitRateBps / 1000) } };
 }
 
 std::optional<std::string> FitSizeRefusal(const TTree& task)
 {
-    if (task.FitSizeBytes <= 0)
-        return std::nullopt;
-    const std::string asked = "The size " + MegabytesText(task.FitSizeBytes);
-    if (!HasVideoOutput(task))
-        return asked + " can be fitted only with a video output; this task writes no video.";
-    if (task.IsMerge)
-        return asked + " cannot be fitted for a merge group, whose parts are converted one by one: choose a bit rate.";
-    const std::int64_t lengthUs = LengthUs(task);
-    if (lengthUs <= 0)
-        return asked + " cannot be fitted: the length of the source is not known.";
-    if (FitVideoBitRate(task, task.FitSizeBytes) >= kLeastFitVideoBitRateBps)
-        return std::nullopt;
-    return asked + " is too small for " + LengthText(lengthUs) + " of video: the smallest sensible size is "
-        + MegabytesText(SmallestFitSize(task)) + " (" + std::to_string(kLeastFitVideoBitRateBps / 1000)
-        + " kbit/s of video with the audio).";
+    const auto refused = FitSizeRefusalMessage(task);
+    return refused ? std::optional<std::string>(EnglishText(*refused)) : std::nullopt;
 }
 
-std::optional<std::string> PassOptions(std::string_view encoder, int pass, const std::string& prefix)
+std::optional<std::string> PassOptions(
+    std::string_view encoder, int pass, const std::string& prefix, std::string_view x265Settings)
 {
     // The encoders whose rate control takes a first pass's statistics in
     // the libraries' builds we run on: x264 and x265 by their own files,
@@ -187,8 +217,9 @@ std::optional<std::string> PassOptions(std::string_view encoder, int pass, const
     if (encoder == "libx265") {
         if (prefix.find(':') != std::string::npos)
             return std::nullopt;
+        const std::string before = x265Settings.empty() ? std::string() : std::string(x265Settings) + ":";
         return "-passlogfile " + word(prefix) + " -x265-params "
-            + word("pass=" + number + ":stats=" + prefix + "-0.log");
+            + word(before + "pass=" + number + ":stats=" + prefix + "-0.log");
     }
     if (std::find(kStatisticsEncoders.begin(), kStatisticsEncoders.end(), encoder) == kStatisticsEncoders.end())
         return std::nullopt;

@@ -5,6 +5,7 @@
 // of the two passes that make the encoder land on the rate.
 
 #include "TTree.h"
+#include "tessaly/common/ShownMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,19 +23,23 @@ inline constexpr std::int64_t kLeastFitVideoBitRateBps = 100000;
 // length.
 std::int64_t FitVideoBitRate(const TTree& task, std::int64_t sizeBytes);
 
-// The smallest size, in whole megabytes, that leaves the video
+// The smallest size, in tenths of a megabyte, that leaves the video
 // kLeastFitVideoBitRateBps.
 std::int64_t SmallestFitSize(const TTree& task);
 
 // Why the task's size to fit cannot be had, naming the size, the length and
 // the smallest sensible size; nothing when it can or the task asks no size.
+std::optional<ShownMessage> FitSizeRefusalMessage(const TTree& task);
+// The same in English, as the command line says it.
 std::optional<std::string> FitSizeRefusal(const TTree& task);
 
 // The options of pass 1 or 2 for the encoder (the engine's name), keeping
 // the statistics under prefix: "-pass N -passlogfile PREFIX", or x265's
 // own "-x265-params pass=N:stats=PREFIX-0.log" with the prefix named for
-// the engine to clear. Nothing for an encoder run in one pass.
-std::optional<std::string> PassOptions(std::string_view encoder, int pass, const std::string& prefix);
+// the engine to clear, after x265's other settings when there are any
+// ("pools=4:pass=N:..."). Nothing for an encoder run in one pass.
+std::optional<std::string> PassOptions(
+    std::string_view encoder, int pass, const std::string& prefix, std::string_view x265Settings = {});
 
 // The statistics' prefix for an output: in the folder, named after a hash
 // of the target's path, so tasks and converters running side by side never

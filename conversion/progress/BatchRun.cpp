@@ -7,11 +7,13 @@
 #include "SourceDate.h"
 
 #include "EncoderLookup.h"
+#include "EngineFailure.h"
 #include "MergeFolder.h"
 #include "OutputFolderCheck.h"
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TaskListModel.h"
+#include "language/TranslatedMessage.h"
 
 #include <algorithm>
 #include <exception>
@@ -188,8 +190,9 @@ QueueOutcome BatchRun::Queue(const StartRequest& request)
         run::EndBatch(state_);
         return QueueOutcome::Refused;
     }
-    if (!queued_.encoderRefusal.empty()) {
-        view_.Warn(QString::fromStdString(queued_.encoderRefusal));
+    if (queued_.refusal) {
+        view_.Warn(QString::fromStdString(queued_.refusal->caption + ": ")
+            + platform::TranslatedText(queued_.refusal->reason));
         return QueueOutcome::Refused;
     }
     if (!queued_.ok) {
@@ -278,8 +281,13 @@ void BatchRun::FFVCLTerminate(const engine::TTerminateInfo& info)
 {
     if (encoder_.Tag() == RunMark::Idle)
         return;
-    const run::TerminateOutcome outcome
-        = progress_.Terminate(info, [this](std::int32_t taskId) { return FindRow(taskId); });
+    const run::TerminateOutcome outcome = progress_.Terminate(
+        info, [this](std::int32_t taskId) { return FindRow(taskId); },
+        [this](const engine::TTerminateInfo& failed) {
+            return platform::TranslatedText(
+                engine::ShownFailure(encoder_.TaskFailure(failed.EngineTask), failed.FailureText))
+                .toStdString();
+        });
     if (!state_.JoinPhase && info.EngineTask >= 0)
         queued_.merges.PartEnded(info.EngineTask, info.RanToEnd && !info.Failed, info.OutputFile);
     if (request_.keepSourceDate && outcome.taskFinished)

@@ -14,6 +14,7 @@
 #include "TFFDecoderOverlay.h"
 #include "TForm_Convert.h"
 #include "TaskSetup.h"
+#include "language/TranslatedMessage.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -121,8 +122,8 @@ public:
     // empty when nothing needs saying.
     std::string LeftOutText() const
     {
-        return run::SkippedTasksText(queued_,
-            [](const char* heading) { return QCoreApplication::translate("SkippedTasks", heading).toStdString(); });
+        return run::SkippedTasksText(
+            queued_, [](const ShownMessage& message) { return platform::TranslatedText(message).toStdString(); });
     }
 
     const std::string& LastOutputFile() const { return progress_.LastOutputFile(); }

@@ -25,14 +25,10 @@ namespace {
 constexpr int kListLeft = 10;
 constexpr int kListTop = 40;
 
-bool AskToStop(QWidget* parent)
+QString StopQuestionText()
 {
-    return QMessageBox::warning(parent, QCoreApplication::translate("TForm_Convert", "Warning"),
-               QCoreApplication::translate("TForm_Convert",
-                   "Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be "
-                   "played properly."),
-               QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+    return QCoreApplication::translate("TForm_Convert",
+        "Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be played properly.");
 }
 
 } // namespace
@@ -59,7 +55,6 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     setWindowTitle(tr("Converting"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(600, 361);
-    ConfirmStop = [this] { return AskToStop(this); };
 
     PaintBox1 = new QLabel(this);
     PaintBox1->setGeometry(kListLeft, kListTop, kListWidth, 254);
@@ -248,6 +243,9 @@ void TForm_Convert::StopAndClose()
 
 void TForm_Convert::BatchEnded()
 {
+    // Nothing is left to stop: the question goes as if answered Cancel, and
+    // the completion question that follows is the only one open.
+    CloseStopQuestion();
     SetState(ConvertState::Finished);
     Button_cancel->setEnabled(false);
     Timer1->stop();
@@ -292,8 +290,14 @@ bool TForm_Convert::FormCloseQuery()
         Timer1->stop();
         return true;
     }
-    if (!stopAgreed_ && !ConfirmStop())
-        return false;
+    if (!stopAgreed_) {
+        if (!ConfirmStop) {
+            AskToStop();
+            return false;
+        }
+        if (!ConfirmStop())
+            return false;
+    }
     try {
         batch_->Stop();
     } catch (const std::exception&) {
@@ -302,8 +306,37 @@ bool TForm_Convert::FormCloseQuery()
     return true;
 }
 
+// The question is not waited for here: the batch goes on while it is open
+// and may end meanwhile, and the completion that follows (its question, the
+// window closing itself) must not run inside this window's close.
+void TForm_Convert::AskToStop()
+{
+    if (stopQuestion_)
+        return;
+    auto* question = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TForm_Convert", "Warning"),
+        StopQuestionText(), QMessageBox::Ok | QMessageBox::Cancel, this);
+    question->setObjectName(QStringLiteral("StopQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::ApplicationModal);
+    connect(question, &QMessageBox::finished, this, [this](int answer) {
+        stopQuestion_ = nullptr;
+        const bool stoppable = batch_ != nullptr && (state_ == ConvertState::Running || state_ == ConvertState::Paused);
+        if (answer == QMessageBox::Ok && stoppable)
+            StopAndClose();
+    });
+    stopQuestion_ = question;
+    question->show();
+}
+
+void TForm_Convert::CloseStopQuestion()
+{
+    if (stopQuestion_)
+        stopQuestion_->done(QMessageBox::Cancel);
+}
+
 void TForm_Convert::FormClose()
 {
+    CloseStopQuestion();
     StartPending = false;
     SetState(ConvertState::Start);
     emit PauseEnabledChanged(false);

@@ -44,7 +44,8 @@ int BatchProgress::Progress(const engine::TProgressInfo& info, const RowFinder& 
     return static_cast<int>(std::clamp(overall, 0L, 100L) / 10);
 }
 
-TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, const RowFinder& findRow)
+TerminateOutcome BatchProgress::Terminate(
+    const engine::TTerminateInfo& info, const RowFinder& findRow, const FailureShower& showFailure)
 {
     TerminateOutcome outcome;
     outcome.failed = info.Failed;
@@ -76,7 +77,7 @@ TerminateOutcome BatchProgress::Terminate(const engine::TTerminateInfo& info, co
             paths.push_back(task->SourcePath);
             outcome.failedCaption = task->Caption;
         }
-        outcome.failureReason = FailureReason(info.FailureText, paths);
+        outcome.failureReason = FailureReason(showFailure ? showFailure(info) : info.FailureText, paths);
         if (task != nullptr) {
             task->State = TaskState::Failed;
             task->FailureReason = outcome.failureReason;

@@ -42,8 +42,8 @@ struct TerminateOutcome {
     // The engine's failure text when the task failed, for the failure box.
     bool failed = false;
     std::string failureText;
-    // For the failure box: the failed row's caption, and the engine's text
-    // without the path it may begin with.
+    // For the failure box: the failed row's caption, and the failure as
+    // shown without the path it may begin with.
     std::string failedCaption;
     std::string failureReason;
     // A stopped task that kept a partial output: how much of it.
@@ -56,6 +56,9 @@ class BatchProgress {
 public:
     // Finds the row of a TaskId, or null.
     using RowFinder = std::function<TTree*(std::int32_t taskId)>;
+    // The failure of an engine task as the caller shows it (a window: in
+    // its language); the engine's FailureText when not given.
+    using FailureShower = std::function<std::string(const engine::TTerminateInfo& info)>;
 
     BatchProgress() = default;
     // In the part phase of merge groups (joining false) a group's row waits
@@ -64,7 +67,10 @@ public:
 
     // The tray picture (0 ... 10) after the event.
     int Progress(const engine::TProgressInfo& info, const RowFinder& findRow);
-    TerminateOutcome Terminate(const engine::TTerminateInfo& info, const RowFinder& findRow);
+    // The failed row's reason and the outcome's failureReason are the shown
+    // failure without the path of one of the task's files it begins with.
+    TerminateOutcome Terminate(
+        const engine::TTerminateInfo& info, const RowFinder& findRow, const FailureShower& showFailure = {});
     // One second of the running batch: tasks that have started and not ended
     // grow their elapsed time.
     void Tick();

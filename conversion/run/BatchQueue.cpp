@@ -29,19 +29,19 @@ bool LeftOut(const TTree& task, QueueResult& result)
     return false;
 }
 
-// The first task to be converted whose encoder cannot write its output,
-// told with the task's caption.
-std::optional<std::string> FirstEncoderRefusal(const std::vector<QueuedWork>& work, const MediaLookup& media)
+// The first task to be converted whose encoder cannot write its output or
+// whose size to fit cannot be had.
+std::optional<TaskRefusal> FirstEncoderRefusal(const std::vector<QueuedWork>& work, const MediaLookup& media)
 {
     for (const QueuedWork& item : work) {
         const TTree* task = item.task;
         if (task == nullptr || task->ProfileName == "---" || task->State == TaskState::Done)
             continue;
-        const auto refused = item.encoders.asked ? item.encoders.refusal : EncoderRefusal(*task, media);
+        auto refused = item.encoders.asked ? item.encoders.refusal : EncoderRefusalMessage(*task, media);
+        if (!refused)
+            refused = FitSizeRefusalMessage(*task);
         if (refused)
-            return task->Caption + ": " + *refused;
-        if (auto tooSmall = FitSizeRefusal(*task))
-            return task->Caption + ": " + *tooSmall;
+            return TaskRefusal { task->Caption, std::move(*refused) };
     }
     return std::nullopt;
 }
@@ -55,7 +55,8 @@ QueueResult BuildAll(const std::vector<QueuedWork>& work, const MediaLookup& med
     QueueResult result;
     if (auto refused = FirstEncoderRefusal(work, media)) {
         result.ok = false;
-        result.encoderRefusal = std::move(*refused);
+        result.encoderRefusal = refused->caption + ": " + EnglishText(refused->reason);
+        result.refusal = std::move(*refused);
         return result;
     }
     for (const QueuedWork& item : work) {
@@ -161,9 +162,11 @@ QueueResult PlanTasks(const std::vector<QueuedWork>& work, const MediaLookup& me
         [](const QueuedWork&, QueueResult&) { return true; });
 }
 
-std::string SkippedTasksText(const QueueResult& result, const HeadingTranslator& translate)
+std::string SkippedTasksText(const QueueResult& result, const MessageTranslator& translate)
 {
-    const auto heading = [&translate](const char* english) { return translate ? translate(english) : english; };
+    const auto shown
+        = [&translate](const ShownMessage& message) { return translate ? translate(message) : EnglishText(message); };
+    const auto heading = [&shown](const char* english) { return shown({ "SkippedTasks", english, {} }); };
     const bool nothingQueued = result.ok && result.outputs.empty();
     if (nothingQueued && result.withoutProfile.empty() && result.alreadyDone.empty())
         return heading(
@@ -184,7 +187,8 @@ std::string SkippedTasksText(const QueueResult& result, const HeadingTranslator&
     }
     std::vector<std::string> notices;
     for (const TOutputOptions& output : result.outputs)
-        notices.insert(notices.end(), output.Notices.begin(), output.Notices.end());
+        for (const ShownMessage& notice : output.Notices)
+            notices.push_back(shown(notice));
     if (!notices.empty()) {
         if (!text.empty())
             text += "\n\n";

@@ -10,6 +10,7 @@
 #include "MediaLookup.h"
 #include "MergeParts.h"
 #include "TTree.h"
+#include "tessaly/common/ShownMessage.h"
 #include "tessaly/common/Translatable.h"
 
 #include <tessaly/engine/EncoderTypes.h>
@@ -61,7 +62,14 @@ private:
 // engine once); a task not asked yet is asked when it is queued.
 struct EncoderAnswer {
     bool asked = false;
-    std::optional<std::string> refusal;
+    std::optional<ShownMessage> refusal;
+};
+
+// Why a batch was refused before anything was queued: the caption of the
+// task and the reason.
+struct TaskRefusal {
+    std::string caption;
+    ShownMessage reason;
 };
 
 // One task row and the builder settings it is converted with. For a merge
@@ -92,8 +100,10 @@ struct QueueResult {
     bool cancelled = false;
     // A task's encoder cannot write its output (EncoderRefusal), or its
     // size to fit cannot be had (FitSizeRefusal): nothing was queued, and
-    // this says why.
+    // this says why in English ("clip.avi: The video encoder …"), and
+    // refusal as a message for a window to say in its language.
     std::string encoderRefusal;
+    std::optional<TaskRefusal> refusal;
 };
 
 // Asked once per merge group with a source without audio: true converts the
@@ -104,10 +114,10 @@ using KeepSilentSources = std::function<bool()>;
 // nothing to tell: rows without a fitting profile always, rows already done
 // only when nothing at all was queued (otherwise skipping them is the point),
 // and what the queued outputs leave out of their sources (subtitles).
-// translate gives a heading's text in the windows' language (its context
-// is "SkippedTasks"); without it the headings are the English ones.
-using HeadingTranslator = std::function<std::string(const char* heading)>;
-std::string SkippedTasksText(const QueueResult& result, const HeadingTranslator& translate = {});
+// translate gives a heading's or a notice's text in the windows' language;
+// without it they are the English ones.
+using MessageTranslator = std::function<std::string(const ShownMessage& message)>;
+std::string SkippedTasksText(const QueueResult& result, const MessageTranslator& translate = {});
 
 // Skips rows without a profile ("---") and rows already "Done"; builds and
 // queues the rest in order, a merge group as one task per part. A failure or

@@ -142,7 +142,7 @@ PreparedTask PrepareTask(const TaskInputs& inputs)
     }
     prepared.clipProblem = ApplyClip(prepared.task, prepared.settings, inputs.clip);
     if (inputs.media)
-        prepared.encoderRefusal = EncoderRefusal(prepared.task, *inputs.media);
+        prepared.encoderRefusal = EncoderRefusalMessage(prepared.task, *inputs.media);
     return prepared;
 }
 

@@ -10,6 +10,7 @@
 #include "PanelBoxes.h"
 #include "TFormat.h"
 #include "TTree.h"
+#include "tessaly/common/ShownMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -84,7 +85,7 @@ struct PreparedTask {
     std::optional<std::string> clipProblem;
     // Why an encoder of the task cannot write its output; asked only with
     // TaskInputs::media.
-    std::optional<std::string> encoderRefusal;
+    std::optional<ShownMessage> encoderRefusal;
 };
 
 // The one path from a front end's inputs to a task and its builder

@@ -1,9 +1,11 @@
 #include "SourceAdder.h"
 
+#include "EngineFailure.h"
 #include "ReportCutting.h"
 #include "SourceFilters.h"
 #include "SourceRecord.h"
 #include "WaitCursor.h"
+#include "language/TranslatedMessage.h"
 #include "tessaly/common/PathBytes.h"
 
 #include <QCoreApplication>
@@ -86,14 +88,16 @@ void SourceAdder::N34531Click(QWidget* parent)
         AddFolder(picked->folder, picked->includeSubfolders ? FolderScan::WithSubfolders : FolderScan::Flat);
 }
 
-QModelIndex SourceAdder::AddSource(const QString& path)
+QModelIndex SourceAdder::AddSource(const QString& path, run::SubtitleFolders& subtitleFolders)
 {
     ProbeCloser closer(probe_);
     try {
         // The name's own bytes, whatever of them is not UTF-8.
         const std::string bytes = PathTextToBytes(path.toStdU16String());
         if (!probe_.ProbeOpen(bytes)) {
-            Skipped(path, QString::fromStdString(probe_.ProbeLastError()));
+            const std::string error = probe_.ProbeLastError();
+            Skipped(path, QString::fromStdString(error),
+                platform::TranslatedText(engine::ShownFailure(probe_.ProbeLastFailure(), error)));
             return {};
         }
         ProbedSource probed;
@@ -106,7 +110,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.streams = probe_.ProbeStreamList();
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
-        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed);
+        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed, &subtitleFolders);
         if (hooks_.hideStartPicture)
             hooks_.hideStartPicture();
         const QModelIndex row = list_.Model().AddTask(record);
@@ -117,20 +121,23 @@ QModelIndex SourceAdder::AddSource(const QString& path)
             hooks_.applyCurrentProfile();
         return row;
     } catch (const std::exception& error) {
-        Skipped(path, QString::fromUtf8(error.what()));
+        Skipped(path, QString::fromUtf8(error.what()), QString::fromUtf8(error.what()));
         return {};
     }
 }
 
-void SourceAdder::Skipped(const QString& path, const QString& why)
+void SourceAdder::Skipped(const QString& path, const QString& why, const QString& shownWhy)
 {
-    QString reason = why.isEmpty() ? tr("not a video or audio file the program can read") : why;
-    // The prober names the file itself; the notice names it once.
-    if (const QString named = path + QStringLiteral(": "); reason.startsWith(named))
-        reason.remove(0, named.size());
+    // The prober names the file itself; the log and the notice name it once.
+    const auto reason = [&path](const QString& text) {
+        QString said = text.isEmpty() ? tr("not a video or audio file the program can read") : text;
+        if (const QString named = path + QStringLiteral(": "); said.startsWith(named))
+            said.remove(0, named.size());
+        return said;
+    };
     if (hooks_.appendLog)
-        hooks_.appendLog(path + QStringLiteral(": ") + reason);
-    skipped_ << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+        hooks_.appendLog(path + QStringLiteral(": ") + reason(why));
+    skipped_ << QFileInfo(path).fileName() + QStringLiteral(": ") + reason(shownWhy);
 }
 
 void SourceAdder::ReportSkipped()
@@ -164,11 +171,12 @@ int SourceAdder::AddEachFile(const QStringList& files)
         return 0;
     BusyFlag busy(busy_);
     int added = 0;
+    run::SubtitleFolders subtitleFolders;
     {
         WaitCursor wait;
         const auto addOne = [&](const QString& file) {
             LetEventsRun();
-            if (AddSource(file).isValid())
+            if (AddSource(file, subtitleFolders).isValid())
                 ++added;
         };
         {
@@ -193,6 +201,7 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
     BusyFlag busy(busy_);
     LetEventsRun();
     int added = 0;
+    run::SubtitleFolders subtitleFolders;
     QPersistentModelIndex lastRow;
     {
         WaitCursor wait;
@@ -203,7 +212,8 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
             hooks_.reportNothingFound(folder);
         for (const std::filesystem::path& file : files) {
             LetEventsRun();
-            if (const QModelIndex row = AddSource(QString::fromStdU16String(PathBytesToText(file.string())));
+            if (const QModelIndex row
+                = AddSource(QString::fromStdU16String(PathBytesToText(file.string())), subtitleFolders);
                 row.isValid()) {
                 lastRow = row;
                 ++added;

@@ -41,6 +41,14 @@ std::string TFFDecoder::ProbeLastError() const
     return session_ ? session_->lastError() : notLoadedError_;
 }
 
+EngineMessage TFFDecoder::ProbeLastFailure() const
+{
+    const EngineApi* api = EngineLibrary::instance().api();
+    if (session_ && api)
+        return api->probeFailure(*session_);
+    return { .kind = EngineMessageKind::Text, .detail = ProbeLastError() };
+}
+
 std::string TFFDecoder::ProbeReport()
 {
     ProbeSession* probe = session();

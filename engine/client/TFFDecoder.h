@@ -6,6 +6,7 @@
 
 #include "EngineComponent.h"
 #include "tessaly/engine/Bitmap24.h"
+#include "tessaly/engine/EngineMessage.h"
 #include "tessaly/engine/ProbeSession.h"
 #include "tessaly/engine/ProbeTypes.h"
 
@@ -27,6 +28,8 @@ public:
     bool ProbeOpen(const std::string& path, const std::string& forcedFormat = {});
     void ProbeClose();
     std::string ProbeLastError() const;
+    // ProbeLastError() as a kind and its fields (see EngineApi::probeFailure).
+    EngineMessage ProbeLastFailure() const;
     std::string ProbeReport();
     TFileInfo ProbeFileInfo();
     TVideoStreamInfo ProbeVideoInfo(int streamIndex = -1);

@@ -86,6 +86,12 @@ const std::string& TFFEncoder::LastFailureText() const
     return engine_ ? engine_->failureText() : failureText_;
 }
 
+EngineMessage TFFEncoder::TaskFailure(int task) const
+{
+    const EngineApi* api = EngineLibrary::instance().api();
+    return engine_ && api ? api->taskFailure(*engine_, task) : EngineMessage {};
+}
+
 void TFFEncoder::StartTask(int maxAtOnce)
 {
     if (Encoder* encoder = engine())

@@ -11,6 +11,7 @@
 
 #include "EngineComponent.h"
 #include "tessaly/engine/Encoder.h"
+#include "tessaly/engine/EngineMessage.h"
 
 #include <atomic>
 #include <functional>
@@ -43,6 +44,9 @@ public:
     int SetOutput(int task, const std::string& fileName, const TOutputOptions& options);
     void RemoveTask(int task);
     const std::string& LastFailureText() const;
+    // Why a task failed, as a kind and its fields, from its termination
+    // event until the tasks are cleared (see EngineApi::taskFailure).
+    EngineMessage TaskFailure(int task) const;
 
     void StartTask(int maxAtOnce);
     void PauseTasks();

@@ -69,6 +69,20 @@ std::unique_ptr<tessaly::engine::Player> createPlayer(tessaly::engine::PlayerCal
     return std::make_unique<tessaly::engine::player::MediaPlayer>(std::move(callbacks));
 }
 
+tessaly::engine::EngineMessage taskFailure(const tessaly::engine::Encoder& encoder, int task)
+{
+    const auto* converter = dynamic_cast<const tessaly::engine::convert::ConverterEncoder*>(&encoder);
+    return converter != nullptr ? converter->taskFailure(task) : tessaly::engine::EngineMessage {};
+}
+
+tessaly::engine::EngineMessage probeFailure(const tessaly::engine::ProbeSession& session)
+{
+    const auto* probe = dynamic_cast<const tessaly::engine::MediaProbe*>(&session);
+    return probe != nullptr ? probe->lastFailure()
+                            : tessaly::engine::EngineMessage { .kind = tessaly::engine::EngineMessageKind::Text,
+                                  .detail = session.lastError() };
+}
+
 const tessaly::engine::EngineApi kApi {
     .abiMajor = tessaly::engine::kEngineAbiMajor,
     .abiMinor = tessaly::engine::kEngineAbiMinor,
@@ -84,6 +98,8 @@ const tessaly::engine::EngineApi kApi {
     .createPlayer = &createPlayer,
     .checkEncoder = &tessaly::engine::checkEncoder,
     .handOverProbedInputs = &tessaly::engine::av::probed_input::setHandOver,
+    .taskFailure = &taskFailure,
+    .probeFailure = &probeFailure,
 };
 
 } // namespace

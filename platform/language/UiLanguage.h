@@ -2,9 +2,10 @@
 // The languages the windows speak: the translations the program ships, the
 // one a start chooses (the user's choice from Setup.ini, else the system's
 // from the environment, else English) and its installation into the
-// application before the first window is made. Only window texts change;
-// the command-line converter, the engine's messages, option texts and
-// settings files stay as they are in every language.
+// application before the first window is made. Only window texts change
+// (the engine's and the option builder's messages a window shows among
+// them); the command-line converter, the engine's own texts, option texts
+// and settings files stay as they are in every language.
 
 #include <QString>
 

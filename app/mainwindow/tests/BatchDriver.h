@@ -85,7 +85,8 @@ private:
         }
         if (whileShowing)
             whileShowing();
-        if (pressFinish && progress_.Button_SP->text() == QStringLiteral("Finish"))
+        // In the language the windows speak.
+        if (pressFinish && progress_.Button_SP->text() == QCoreApplication::translate("TForm_Convert", "Finish"))
             progress_.Button_SP->click();
     }
 

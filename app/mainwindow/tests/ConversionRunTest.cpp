@@ -13,6 +13,7 @@
 #include "MediaFixtures.h"
 #include "SavedTaskList.h"
 #include "TForm_Convert.h"
+#include "language/UiLanguage.h"
 #include "mainwindow/WindowPlace.h"
 #include "notify/FakeDesktopNotifier.h"
 #include "power/FakePowerManager.h"
@@ -283,6 +284,40 @@ TEST_F(ConversionRun, AFailedTaskIsToldWithItsReasonReadsFailedAndIsRetried)
     EXPECT_EQ(driver.listed.back().size(), 1u);
     EXPECT_EQ(Named(driver.boxes, "Tip"),
         std::vector<QString> { QString::fromUtf8(tessaly::run::kOpenFolderQuestion).replace('\r', '\n') });
+}
+
+// In German the failure box and the row's tip say why in German around the
+// file's name, and the libraries' own words stay as they are.
+TEST_F(ConversionRun, InGermanAFailedTaskIsToldInGerman)
+{
+    tessaly::platform::InstalledLanguage german;
+    ASSERT_TRUE(german.Install(TestProgramFolder::BuiltProgramFolder(), "de"));
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // A play list under a film's name: what it lists is never opened.
+        { "play list", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\npart.mp4\n",
+            "ist eine Liste anderer Quellen (hls) und wird nicht geöffnet" },
+        { "text", "no longer a video", "Invalid data found when processing input" },
+    };
+    AddSources(1, 0.5);
+    for (const Case& c : cases) {
+        std::ofstream(folder.path / "source0.avi", std::ios::trunc) << c.bytes;
+        BatchDriver driver(Progress());
+        Form1().LumoButton_RUNClick();
+        const auto failures = Named(driver.boxes, "ConversionFailed");
+        ASSERT_EQ(failures.size(), 1u) << c.what;
+        EXPECT_TRUE(failures.front().startsWith(QStringLiteral("Konvertierung fehlgeschlagen!\n\n")))
+            << failures.front().toStdString();
+        EXPECT_TRUE(failures.front().endsWith(QStringLiteral("\n\nsource0.avi: ") + QString::fromUtf8(c.reason)))
+            << failures.front().toStdString();
+        EXPECT_EQ(Record(0).FailureReason, c.reason) << c.what;
+        EXPECT_EQ(States(), std::vector<TaskState> { TaskState::Failed }) << c.what;
+        EXPECT_FALSE(driver.gaveUp) << c.what;
+    }
 }
 
 // A batch that cannot write never starts; a source gone since it was added

@@ -8,6 +8,7 @@
 #include "EngineLibrary.h"
 #include "MediaFixtures.h"
 #include "TestProfile.h"
+#include "language/UiLanguage.h"
 
 #include <QDir>
 #include <QWidget>
@@ -154,6 +155,25 @@ TEST_F(SourceAdderTest, UnreadableFilesAreSkippedAndTheSameFileAddsTwice)
     // The panel shows the last row with its profile.
     EXPECT_TRUE(advancedEnabled);
     EXPECT_EQ(panelBoxes.Video_size.currentText(), "Smart Fit");
+}
+
+// The notice speaks the windows' language around the file's name and the
+// libraries' own words; the log keeps the prober's English.
+TEST_F(SourceAdderTest, InGermanTheNoticeSaysWhyInGermanAndTheLogStaysEnglish)
+{
+    platform::InstalledLanguage german;
+    ASSERT_TRUE(german.Install(std::getenv("TESSALY_PROGRAM_DIR"), "de"));
+    const std::filesystem::path list = FixtureFolder() / "list.m3u8";
+    std::ofstream(list) << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\npart.mp4\n";
+    EXPECT_EQ(adder.AddFiles({ QString::fromStdString(list.string()), Fixture("broken.avi") }), 0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+        (QStringList { QString::fromUtf8("list.m3u8: ist eine Liste anderer Quellen (hls) und wird nicht geöffnet"),
+            QStringLiteral("broken.avi: Invalid data found when processing input") }));
+    EXPECT_EQ(log,
+        (QStringList { QString::fromStdString(list.string() + ": is a list of other inputs (hls), which is not opened"),
+            Fixture("broken.avi") + QStringLiteral(": Invalid data found when processing input") }));
+    std::filesystem::remove(list);
 }
 
 TEST_F(SourceAdderTest, FolderTakesItsOwnMediaFilesOnly)

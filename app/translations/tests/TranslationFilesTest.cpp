@@ -62,6 +62,23 @@ TEST_P(TranslationFiles, EveryTextIsTranslatedWithItsPlaceholdersAndBreaks)
     }
 }
 
+// A window that names a failed task's file itself leaves out the "<file>: "
+// a message about the source begins with, in every language.
+TEST_P(TranslationFiles, AMessageAboutTheSourceKeepsItsBeginning)
+{
+    const TsCatalog catalog = ReadTsCatalog(TsFile(GetParam()));
+    ASSERT_TRUE(catalog.error.isEmpty()) << catalog.error.toStdString();
+    const QString beginning = QStringLiteral("%1: ");
+    int checked = 0;
+    for (const TsMessage& m : catalog.messages) {
+        if (m.context != QStringLiteral("EngineMessage") || !m.source.startsWith(beginning))
+            continue;
+        ++checked;
+        EXPECT_TRUE(m.translation.startsWith(beginning)) << m.source.toStdString();
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_P(TranslationFiles, NoTwoItemsOfAMenuShareAnAccelerator)
 {
     const TsCatalog catalog = ReadTsCatalog(TsFile(GetParam()));

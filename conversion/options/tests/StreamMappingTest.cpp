@@ -169,7 +169,8 @@ TEST_F(StreamMappingTest, KeepsWhatTheContainerHolds)
             EXPECT_NE(out.OptionText.find(part), std::string::npos) << part << " in " << out.OptionText;
         for (const std::string& part : c.absent)
             EXPECT_EQ(out.OptionText.find(part), std::string::npos) << part << " in " << out.OptionText;
-        EXPECT_EQ(out.Notices.size(), c.notices) << (out.Notices.empty() ? "" : out.Notices.front());
+        EXPECT_EQ(out.Notices.size(), c.notices)
+            << (out.Notices.empty() ? std::string() : EnglishText(out.Notices.front()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "TFFDecoder.h"
 #include "TFFEncoder.h"
 #include "TaskListModel.h"
+#include "language/UiLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -92,16 +93,22 @@ TEST_F(RunFixture, RefusedStartsSayWhyAndQueueNothing)
 
 // The window's start refuses an encoder the container cannot hold with
 // the warning that names both, and queues nothing.
-TEST_F(RunFixture, AnUnusableEncoderIsWarnedOfAndQueuesNothing)
+// A row whose source is there and whose video encoder WebM cannot hold.
+TTree UnusableEncoderRow(const std::filesystem::path& folder)
 {
     TTree row = Row(3, "WebM Video (VP8)", TaskState::Ready);
     row.Caption = "clip.mp4";
-    row.SourcePath = (temp / "clip.mp4").string();
-    // The source is there; only its encoder is wrong.
+    row.SourcePath = (folder / "clip.mp4").string();
     std::ofstream(row.SourcePath).put('x');
     row.OutputExt = ".webm";
     row.TargetWidth = row.TargetHeight = -1;
     row.VideoEncoder = "H264";
+    return row;
+}
+
+TEST_F(RunFixture, AnUnusableEncoderIsWarnedOfAndQueuesNothing)
+{
+    const TTree row = UnusableEncoderRow(temp);
     tasks.AddTask(row);
     EXPECT_EQ(run.Queue(Request(temp, temp / "x")), progress::QueueOutcome::Refused);
     ASSERT_EQ(view.warnings.size(), 1);
@@ -109,6 +116,23 @@ TEST_F(RunFixture, AnUnusableEncoderIsWarnedOfAndQueuesNothing)
         QStringLiteral("clip.mp4: The video encoder \"H264\" writes video that WEBM (.webm) files cannot hold."));
     EXPECT_EQ(encoder.QueuedTaskCount(), 0);
     EXPECT_EQ(view.trayImage, -1);
+    std::filesystem::remove(row.SourcePath);
+}
+
+// The refusal in the windows' language; the box text and the container
+// stay as the row has them.
+TEST_F(RunFixture, AnUnusableEncoderIsWarnedOfInTheWindowsLanguage)
+{
+    platform::InstalledLanguage german;
+    ASSERT_TRUE(german.Install(std::getenv("TESSALY_PROGRAM_DIR"), "de"));
+    const TTree row = UnusableEncoderRow(temp);
+    tasks.AddTask(row);
+    EXPECT_EQ(run.Queue(Request(temp, temp / "x")), progress::QueueOutcome::Refused);
+    ASSERT_EQ(view.warnings.size(), 1);
+    EXPECT_EQ(view.warnings.front(),
+        QStringLiteral("clip.mp4: Der Video-Encoder „H264“ schreibt Video, das WEBM (.webm)-Dateien nicht aufnehmen "
+                       "können."));
+    EXPECT_EQ(encoder.QueuedTaskCount(), 0);
     std::filesystem::remove(row.SourcePath);
 }
 

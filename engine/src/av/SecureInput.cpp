@@ -161,24 +161,24 @@ private:
     std::vector<AVDictionary*> dicts_;
 };
 
-std::string openFailureText(int result, const InputGuard& guard)
+EngineMessage openFailure(const std::string& path, int result, const InputGuard& guard)
 {
     if (guard.timedOut())
-        return "opening took too long";
+        return { .kind = EngineMessageKind::SourceOpenTooLong, .file = path };
     if (!guard.refusedUrl().empty())
-        return "refers to another input (" + guard.refusedUrl() + "), which is not opened";
-    return av::errorText(result);
+        return { .kind = EngineMessageKind::SourceRefersToOther, .file = path, .name = guard.refusedUrl() };
+    return { .kind = EngineMessageKind::SourceUnopened, .file = path, .detail = av::errorText(result) };
 }
 
 // Why a path that exists in part cannot be looked at. The library's text
 // for these alone would be mistaken for a missing file.
-std::string unreachableText(const std::error_code& error)
+EngineMessage unreachable(const std::string& path, const std::error_code& error)
 {
     if (error == std::errc::too_many_symbolic_link_levels)
-        return "is a symbolic link that leads round in a loop";
+        return { .kind = EngineMessageKind::SourceLinkLoop, .file = path };
     if (error == std::errc::permission_denied)
-        return "cannot be reached: permission denied on a folder of its path";
-    return error.message();
+        return { .kind = EngineMessageKind::SourceFolderDenied, .file = path };
+    return { .kind = EngineMessageKind::SourceUnopened, .file = path, .detail = error.message() };
 }
 
 bool beyondCap(std::int64_t width, std::int64_t height)
@@ -351,20 +351,21 @@ bool SecureInput::open(
         std::error_code error;
         const auto status = std::filesystem::status(path, error);
         if (error && status.type() == std::filesystem::file_type::none) {
-            errorText = path + ": " + unreachableText(error);
+            errorText = failure_.say(unreachable(path, error));
             return false;
         }
         if (!std::filesystem::exists(status)) {
-            errorText = path + ": " + av::errorText(AVERROR(ENOENT));
+            errorText = failure_.say(
+                { .kind = EngineMessageKind::SourceUnopened, .file = path, .detail = av::errorText(AVERROR(ENOENT)) });
             return false;
         }
         if (std::filesystem::is_directory(status)) {
-            errorText = path + ": is a folder, not a media file";
+            errorText = failure_.say({ .kind = EngineMessageKind::SourceIsFolder, .file = path });
             return false;
         }
         // FIFOs and devices could block for ever or never end.
         if (!std::filesystem::is_regular_file(status)) {
-            errorText = path + ": is not a regular file";
+            errorText = failure_.say({ .kind = EngineMessageKind::SourceNotRegular, .file = path });
             return false;
         }
         // The prefix keeps a colon in the name from selecting a protocol.
@@ -380,10 +381,11 @@ bool SecureInput::open(
     // Lists of other inputs are refused here rather than by the demuxer
     // list, whose refusal logs the name of every allowed demuxer.
     IoContextPtr file;
+    const AVInputFormat* detected = nullptr;
     if (!format) {
-        const AVInputFormat* detected = detectFormat(url, *guard, file);
+        detected = detectFormat(url, *guard, file);
         if (detected && opensOtherInputs(*detected)) {
-            errorText = path + ": is a list of other inputs (" + detected->name + "), which is not opened";
+            errorText = failure_.say({ .kind = EngineMessageKind::SourceIsList, .file = path, .name = detected->name });
             return false;
         }
     }
@@ -402,7 +404,10 @@ bool SecureInput::open(
 
     Dictionary options;
     options.set("protocol_whitelist", "file");
-    options.set("format_whitelist", format ? std::string(format->name) : allowedDemuxers());
+    // The demuxer probes the same kept bytes again and so picks the detected
+    // one: the list need not name every other.
+    const AVInputFormat* only = format ? format : detected && !isInputDevice(*detected) ? detected : nullptr;
+    options.set("format_whitelist", only ? std::string(only->name) : allowedDemuxers());
     options.set("probesize", std::to_string(limits.probeSizeBytes));
     options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
     // A name is a name: "pat%d.bmp" or "a*.png" is one picture file, never a
@@ -415,7 +420,7 @@ bool SecureInput::open(
         // any stream exists; its own header names the size.
         const std::vector<std::uint8_t> start = format ? std::vector<std::uint8_t> {} : readStart(url, *guard);
         const std::string oversize = oversizeText(y4mPictureSize(start.data(), start.size()));
-        errorText = path + ": " + (oversize.empty() ? openFailureText(result, *guard) : oversize);
+        errorText = oversize.empty() ? failure_.say(openFailure(path, result, *guard)) : path + ": " + oversize;
         return false;
     }
     InputFormatPtr opened(raw);
@@ -430,7 +435,7 @@ bool SecureInput::open(
     }
     guard->disarm();
     if (result < 0) {
-        errorText = path + ": could not find codec parameters";
+        errorText = failure_.say({ .kind = EngineMessageKind::SourceWithoutParameters, .file = path });
         return false;
     }
     guard_ = std::move(guard);

@@ -6,6 +6,7 @@
 // a hostile or broken input cannot hang the caller.
 
 #include "av/AvPointers.h"
+#include "av/FailureNote.h"
 
 #include <atomic>
 #include <chrono>
@@ -86,6 +87,9 @@ public:
 
     AVFormatContext* get() const { return format_.get(); }
     InputGuard* guard() const { return guard_.get(); }
+    // Why the last open failed, where open's error text is one of the
+    // typed messages.
+    const FailureNote& failure() const { return failure_; }
 
 private:
     // What identifies a local file's contents without reading them.
@@ -100,6 +104,7 @@ private:
     static std::optional<FileIdentity> identityOf(const std::string& path);
 
     std::function<bool()> stopRequested_;
+    FailureNote failure_;
     // Set for a local file opened without a forced format: what it was
     // opened as, its identity taken before the open.
     std::string openedPath_;

@@ -71,7 +71,7 @@ bool AudioTranscodeStream::matchesFilterInput(const AVFrame& frame) const
 
 bool AudioTranscodeStream::openEncoder(const AVCodec& encoder, bool globalHeader, std::string& errorText)
 {
-    encoder_ = openAudioEncoder(encoder, *filters_.sink(), settings(), globalHeader, errorText);
+    encoder_ = openAudioEncoder(encoder, *filters_.sink(), settings(), globalHeader, errorText, failure_);
     // An encoder that takes frames of any size needs no chunker.
     return encoder_ && (chunker_.prepare(*encoder_, errorText) || errorText.empty());
 }

@@ -91,7 +91,8 @@ bool ClaimedName::claim(const std::string& path, bool replace, std::string& erro
         const std::string part = path + kPartEnding;
         const int fd = ::open(part.c_str(), kCreateNew, 0666);
         if (fd < 0) {
-            errorText = "Cannot create " + part + ": " + std::strerror(errno);
+            errorText = failure_.say(
+                { .kind = EngineMessageKind::CreateFailed, .file = part, .detail = std::strerror(errno) });
             return false;
         }
         ::flock(fd, LOCK_EX | LOCK_NB);
@@ -107,7 +108,8 @@ bool ClaimedName::claim(const std::string& path, bool replace, std::string& erro
     for (long long n = 1; n <= kMaxAlternatives; ++n) {
         const int placeholder = ::open(candidate.c_str(), kCreateNew, 0666);
         if (placeholder < 0 && errno != EEXIST) {
-            errorText = "Cannot create " + candidate + ": " + std::strerror(errno);
+            errorText = failure_.say(
+                { .kind = EngineMessageKind::CreateFailed, .file = candidate, .detail = std::strerror(errno) });
             return false;
         }
         if (placeholder >= 0) {
@@ -129,13 +131,14 @@ bool ClaimedName::claim(const std::string& path, bool replace, std::string& erro
             // Something already holds the ".part" name (another writer, a
             // leftover, a planted link): the name is not free after all.
             if (partError != EEXIST) {
-                errorText = "Cannot create " + part + ": " + std::strerror(partError);
+                errorText = failure_.say(
+                    { .kind = EngineMessageKind::CreateFailed, .file = part, .detail = std::strerror(partError) });
                 return false;
             }
         }
         candidate = numberedOutputName(path, n);
     }
-    errorText = "Cannot create " + path + ": every numbered name of it is taken";
+    errorText = failure_.say({ .kind = EngineMessageKind::NamesTaken, .file = path });
     return false;
 }
 
@@ -149,14 +152,18 @@ bool ClaimedName::keep(std::string& errorText)
     // A write the system could only report at the close fails the task: the
     // final name must never show a file that was not written whole.
     if (!closePart()) {
-        errorText = "Error writing " + writePath() + ": " + std::strerror(errno);
+        errorText = failure_.say(
+            { .kind = EngineMessageKind::WriteFailed, .file = writePath(), .detail = std::strerror(errno) });
         discard();
         return false;
     }
     // The rename replaces the placeholder in one step: the final name never
     // shows a half-written file.
     if (std::rename(writePath().c_str(), finalPath_.c_str()) != 0) {
-        errorText = "Cannot rename " + writePath() + " to " + finalPath_ + ": " + std::strerror(errno);
+        errorText = failure_.say({ .kind = EngineMessageKind::RenameFailed,
+            .file = writePath(),
+            .detail = std::strerror(errno),
+            .name = finalPath_ });
         discard();
         return false;
     }

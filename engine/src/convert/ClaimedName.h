@@ -8,6 +8,8 @@
 // flock while it is written, so a later batch can tell a leftover of a
 // killed program from a file still being written.
 
+#include "av/FailureNote.h"
+
 #include <string>
 
 namespace tessaly::engine::convert {
@@ -40,6 +42,9 @@ public:
 
     static constexpr const char* kPartEnding = ".part";
 
+    // Why the last claim or keep failed.
+    const av::FailureNote& failure() const { return failure_; }
+
 private:
     void release();
     // False when the system reports a failed write at the close.
@@ -51,6 +56,7 @@ private:
     bool replacing_ = false;
     // The slot of the claim in the table a signal handler clears.
     int temporarySlot_ = -1;
+    av::FailureNote failure_;
 };
 
 // The n-th alternative of an output name: the "_(new)" or "_(new_<k>)" mark

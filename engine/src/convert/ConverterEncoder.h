@@ -30,6 +30,8 @@ public:
 
     int queuedTaskCount() const override { return queue_.count(); }
     TOutputOptions taskOutputOptions(int task, int output) const override;
+    // Why a task that ended failed (see EngineApi::taskFailure).
+    EngineMessage taskFailure(int task) const { return queue_.failure(task); }
 
     void setThreadPriority(TThreadPriority priority) override { queue_.setThreadPriority(priority); }
     void setProgressInterval(std::chrono::milliseconds interval) override { queue_.setProgressInterval(interval); }

@@ -188,7 +188,8 @@ bool encoderTakes(const AVCodec& encoder, const std::string& name, int mediaFlag
 constexpr std::array<const char*, 2> kLookAheadOptions { "rc-lookahead", "lag-in-frames" };
 
 bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSettings& settings,
-    const std::map<std::string, std::string>& extraOptions, int mediaFlag, std::string& errorText)
+    const std::map<std::string, std::string>& extraOptions, int mediaFlag, std::string& errorText,
+    av::FailureNote& failure)
 {
     av::Dictionary options;
     for (const auto& [name, value] : extraOptions) {
@@ -213,7 +214,8 @@ bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSe
     }
     const int result = avcodec_open2(&context, &encoder, options.address());
     if (result < 0) {
-        errorText = std::string("Cannot open the encoder ") + encoder.name + ": " + av::errorText(result);
+        errorText = failure.say(
+            { .kind = EngineMessageKind::EncoderUnopened, .detail = av::errorText(result), .name = encoder.name });
         return false;
     }
     return true;
@@ -222,7 +224,8 @@ bool openEncoder(AVCodecContext& context, const AVCodec& encoder, const OutputSe
 } // namespace
 
 av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
-    AVRational frameRate, bool globalHeader, PassLog& passLog, int streamIndex, std::string& errorText)
+    AVRational frameRate, bool globalHeader, PassLog& passLog, int streamIndex, std::string& errorText,
+    av::FailureNote& failure)
 {
     av::CodecContextPtr context(avcodec_alloc_context3(&encoder));
     if (!context) {
@@ -268,13 +271,13 @@ av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& si
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     std::map<std::string, std::string> options = settings.videoOptions;
     if (!passLog.prepare(*context, encoder, settings, streamIndex, options, errorText)
-        || !openEncoder(*context, encoder, settings, options, AV_OPT_FLAG_VIDEO_PARAM, errorText))
+        || !openEncoder(*context, encoder, settings, options, AV_OPT_FLAG_VIDEO_PARAM, errorText, failure))
         return nullptr;
     return context;
 }
 
 av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
-    bool globalHeader, std::string& errorText)
+    bool globalHeader, std::string& errorText, av::FailureNote& failure)
 {
     av::CodecContextPtr context(avcodec_alloc_context3(&encoder));
     if (!context) {
@@ -295,7 +298,7 @@ av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& si
         context->strict_std_compliance = *settings.audioStrict;
     if (globalHeader)
         context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (!openEncoder(*context, encoder, settings, {}, AV_OPT_FLAG_AUDIO_PARAM, errorText))
+    if (!openEncoder(*context, encoder, settings, {}, AV_OPT_FLAG_AUDIO_PARAM, errorText, failure))
         return nullptr;
     return context;
 }

@@ -7,6 +7,7 @@
 #include "PassLog.h"
 #include "StreamPipe.h"
 #include "av/AvPointers.h"
+#include "av/FailureNote.h"
 
 #include <string>
 
@@ -32,8 +33,9 @@ std::string audioChain(const OutputSettings& settings, const StreamTiming& timin
 // takes the rate the sink reports. A pass of a two-pass encode keeps its
 // statistics in passLog, named after the output stream's index.
 av::CodecContextPtr openVideoEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
-    AVRational frameRate, bool globalHeader, PassLog& passLog, int streamIndex, std::string& errorText);
+    AVRational frameRate, bool globalHeader, PassLog& passLog, int streamIndex, std::string& errorText,
+    av::FailureNote& failure);
 av::CodecContextPtr openAudioEncoder(const AVCodec& encoder, AVFilterContext& sink, const OutputSettings& settings,
-    bool globalHeader, std::string& errorText);
+    bool globalHeader, std::string& errorText, av::FailureNote& failure);
 
 } // namespace tessaly::engine::convert

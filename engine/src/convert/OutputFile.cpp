@@ -68,7 +68,7 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
         if (claim_.partDescriptor() >= 0) {
             std::string ioError;
             if (!io_.open(claim_.partDescriptor(), ioError)) {
-                errorText = "Cannot create " + path_ + ": " + ioError;
+                errorText = failure_.say({ .kind = EngineMessageKind::CreateFailed, .file = path_, .detail = ioError });
                 return false;
             }
             context_->pb = io_.context();
@@ -82,17 +82,23 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
             const std::string url = "file:" + claim_.writePath();
             const int result = avio_open2(&context_->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, ioOptions.address());
             if (result < 0) {
-                errorText = "Cannot create " + path_ + ": " + av::errorText(result);
+                errorText = failure_.say(
+                    { .kind = EngineMessageKind::CreateFailed, .file = path_, .detail = av::errorText(result) });
                 return false;
             }
         }
     }
+    // Else the muxer hands the file every packet on its own, a system call
+    // each (hundreds for a small audio task); the output's buffer takes
+    // them and the file gets them a buffer at a time, the same bytes.
+    context_->flush_packets = 0;
     av::Dictionary muxerOptions;
     for (const auto& [key, value] : options)
         muxerOptions.set(key.c_str(), value);
     const int result = avformat_write_header(context_.get(), muxerOptions.address());
     if (result < 0) {
-        errorText = "Cannot write the header of " + path_ + ": " + av::errorText(result);
+        errorText
+            = failure_.say({ .kind = EngineMessageKind::HeaderFailed, .file = path_, .detail = av::errorText(result) });
         return false;
     }
     headerWritten_ = true;
@@ -105,7 +111,8 @@ bool OutputFile::write(AVPacket* packet, std::string& errorText)
         && context_->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
     const int result = av_interleaved_write_frame(context_.get(), packet);
     if (result < 0) {
-        errorText = "Error writing " + path_ + ": " + av::errorText(result);
+        errorText
+            = failure_.say({ .kind = EngineMessageKind::WriteFailed, .file = path_, .detail = av::errorText(result) });
         return false;
     }
     ++packetsWritten_;
@@ -122,7 +129,8 @@ bool OutputFile::finish(std::string& errorText)
     if (headerWritten_) {
         const int result = av_write_trailer(context_.get());
         if (result < 0) {
-            errorText = "Error finishing " + path_ + ": " + av::errorText(result);
+            errorText = failure_.say(
+                { .kind = EngineMessageKind::FinishFailed, .file = path_, .detail = av::errorText(result) });
             ok = false;
         }
         headerWritten_ = false;
@@ -137,7 +145,9 @@ bool OutputFile::finish(std::string& errorText)
             result = avio_closep(&context_->pb);
         }
         if (ok && (result < 0 || error < 0)) {
-            errorText = "Error writing " + path_ + ": " + av::errorText(result < 0 ? result : error);
+            errorText = failure_.say({ .kind = EngineMessageKind::WriteFailed,
+                .file = path_,
+                .detail = av::errorText(result < 0 ? result : error) });
             ok = false;
         }
     }

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tessaly::engine::convert {
 
@@ -56,6 +57,8 @@ public:
     // The final name: the one asked for, or the numbered one taken because
     // that had appeared meanwhile.
     const std::string& path() const { return path_; }
+    // Why the last open, write, finish or keep failed.
+    std::vector<const av::FailureNote*> failures() const { return { &failure_, &claim_.failure() }; }
 
 private:
     std::string path_;
@@ -65,6 +68,7 @@ private:
     // The writer over the claim's ".part"; the context's pb while open.
     PartFileIo io_;
     av::OutputFormatPtr context_;
+    av::FailureNote failure_;
     bool headerWritten_ = false;
     bool replace_ = false;
     std::int64_t packetsWritten_ = 0;

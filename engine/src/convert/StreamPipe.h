@@ -3,6 +3,7 @@
 // stream: either copied or transcoded.
 
 #include "av/AvPointers.h"
+#include "av/FailureNote.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     virtual std::int64_t positionUs() const = 0;
     // Packets the decoder rejected as damaged.
     virtual int damagedPackets() const { return 0; }
+    // Why the stream failed, where its failure has a kind of its own.
+    virtual const av::FailureNote* failure() const { return nullptr; }
 };
 
 } // namespace tessaly::engine::convert

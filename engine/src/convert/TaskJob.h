@@ -5,6 +5,7 @@
 #include "ConvertOptions.h"
 #include "av/SecureInput.h"
 #include "tessaly/engine/EncoderTypes.h"
+#include "tessaly/engine/EngineMessage.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,9 @@ struct JobOutcome {
     bool ranToEnd = false;
     bool failed = false;
     std::string failureText;
+    // The same failure as a kind and its fields; EngineMessageKind::Text
+    // with failureText as its detail where it has no kind of its own.
+    EngineMessage message;
     // The file the task wrote and kept; empty when it failed.
     std::string outputFile;
     // Microseconds of output the kept file holds, and the task's length.
@@ -57,7 +61,11 @@ struct JobOutcome {
     // A task that ran to its end over a source cut short.
     std::optional<TSourceCutShort> sourceCutShort;
 
-    static JobOutcome failure(std::string text) { return { true, true, std::move(text), {} }; }
+    static JobOutcome failure(std::string text)
+    {
+        EngineMessage message { .kind = EngineMessageKind::Text, .detail = text };
+        return { true, true, std::move(text), std::move(message) };
+    }
 };
 
 using JobRunner = std::function<JobOutcome(int taskIndex, const TaskSpec& task, JobControl& control)>;

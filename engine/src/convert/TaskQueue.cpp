@@ -168,6 +168,14 @@ bool TaskQueue::update(int index, TaskSpec task)
     return true;
 }
 
+EngineMessage TaskQueue::failure(int index) const
+{
+    std::lock_guard lock(mutex_);
+    if (index < 0 || index >= static_cast<int>(entries_.size()))
+        return {};
+    return entries_[static_cast<std::size_t>(index)].failure;
+}
+
 bool TaskQueue::start(int maxAtOnce)
 {
     {
@@ -260,10 +268,15 @@ void TaskQueue::workerLoop()
     while (takeNext(index, spec)) {
         Control control(*this, index);
         const JobOutcome outcome = runner_(index, spec, control);
-        if (!outcome.outputFile.empty()) {
-            // The task's output options name the file that was written.
+        {
+            // The task's output options name the file that was written; its
+            // failure is kept for the program to read when it hears of it.
             std::lock_guard lock(mutex_);
-            entries_[static_cast<std::size_t>(index)].spec.output.TargetFile = outcome.outputFile;
+            Entry& entry = entries_[static_cast<std::size_t>(index)];
+            if (!outcome.outputFile.empty())
+                entry.spec.output.TargetFile = outcome.outputFile;
+            if (outcome.failed)
+                entry.failure = outcome.message;
         }
         TTerminateInfo info { index, outcome.ranToEnd && !outcome.failed, outcome.failed, outcome.failureText,
             outcome.outputFile, outcome.writtenUs, outcome.totalUs, outcome.sourceCutShort };

@@ -38,6 +38,9 @@ public:
     bool task(int index, TaskSpec& copy) const;
     // Replaces a task that is not running or done.
     bool update(int index, TaskSpec task);
+    // Why the task failed, once it has; a Text message without detail
+    // otherwise.
+    EngineMessage failure(int index) const;
 
     bool start(int maxAtOnce);
     void pause();
@@ -50,6 +53,7 @@ private:
     struct Entry {
         TaskSpec spec;
         TaskState state = TaskState::Queued;
+        EngineMessage failure;
     };
     struct Sink {
         EncoderEvents events;

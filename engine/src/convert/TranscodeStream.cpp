@@ -186,7 +186,9 @@ bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
         frame->quality = encoder_->global_quality;
     int result = avcodec_send_frame(encoder_.get(), frame);
     if (result < 0 && result != AVERROR_EOF) {
-        errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);
+        errorText = failure_.say({ .kind = EngineMessageKind::EncodingFailed,
+            .detail = av::errorText(result),
+            .name = encoder_->codec->name });
         return false;
     }
     for (;;) {
@@ -198,7 +200,9 @@ bool TranscodeStream::encode(AVFrame* frame, std::string& errorText)
         if (result == AVERROR_EOF)
             return passLog_.record(*encoder_, errorText);
         if (result < 0) {
-            errorText = std::string("Error encoding with ") + encoder_->codec->name + ": " + av::errorText(result);
+            errorText = failure_.say({ .kind = EngineMessageKind::EncodingFailed,
+                .detail = av::errorText(result),
+                .name = encoder_->codec->name });
             return false;
         }
         av_packet_rescale_ts(packet_.get(), encoder_->time_base, stream_->time_base);

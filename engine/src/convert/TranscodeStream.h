@@ -25,6 +25,7 @@ public:
     bool done() const final { return done_; }
     std::int64_t positionUs() const final { return positionUs_; }
     int damagedPackets() const final { return damagedPackets_; }
+    const av::FailureNote* failure() const final { return &failure_; }
 
 protected:
     TranscodeStream(const AVStream& input, OutputFile& output, const StreamTiming& timing);
@@ -63,6 +64,8 @@ protected:
     // Declared before the encoder, which reads the second pass's statistics
     // from it while open.
     PassLog passLog_;
+    // Why the encoder could not be opened or failed.
+    av::FailureNote failure_;
     av::CodecContextPtr encoder_;
     FilterPipe filters_;
 

@@ -131,15 +131,28 @@ JobOutcome Transcoder::run()
     // what it wrote, under its final name.
     if (outcome.failed) {
         output_.discard();
+        outcome.message = failureMessage(outcome.failureText);
         return outcome;
     }
     std::string keepText;
-    if (!output_.keep(keepText))
-        return JobOutcome::failure(keepText);
+    if (!output_.keep(keepText)) {
+        JobOutcome failed = JobOutcome::failure(keepText);
+        failed.message = failureMessage(keepText);
+        return failed;
+    }
     outcome.outputFile = output_.path();
     outcome.writtenUs = positionUs();
     outcome.totalUs = totalUs_;
     return outcome;
+}
+
+EngineMessage Transcoder::failureMessage(const std::string& failureText) const
+{
+    std::vector<const av::FailureNote*> notes = output_.failures();
+    notes.push_back(&failure_);
+    for (const auto& pipe : pipes_)
+        notes.push_back(pipe->failure());
+    return av::MessageOfText(failureText, notes);
 }
 
 JobOutcome Transcoder::convert()
@@ -206,19 +219,20 @@ JobOutcome Transcoder::convert()
     for (const auto& pipe : pipes_)
         damaged += pipe->damagedPackets();
     if (damaged > 0) {
-        return JobOutcome::failure("The input " + task_.inputs.front().options.FileName
-            + " is damaged: " + std::to_string(damaged) + " packet(s) could not be decoded");
+        return JobOutcome::failure(failure_.say({ .kind = EngineMessageKind::InputDamaged,
+            .file = task_.inputs.front().options.FileName,
+            .count = damaged }));
     }
     // A header and a trailer alone play as nothing (a damaged source whose
     // window held no decodable frame).
     // A first pass keeps statistics, and may hand on no packet at all.
     const bool firstPass = settings_.pass == 1;
     if (!stopped && !firstPass && output_.packetsWritten() == 0)
-        return JobOutcome::failure("No audio or video was written to " + output_.path());
+        return JobOutcome::failure(failure_.say({ .kind = EngineMessageKind::NothingWritten, .file = output_.path() }));
     // A file without the video it was made for (every picture of the source
     // failed to come through) is no conversion either.
     if (!stopped && !firstPass && videoPipe_ >= 0 && output_.videoPacketsWritten() == 0)
-        return JobOutcome::failure("No video was written to " + output_.path());
+        return JobOutcome::failure(failure_.say({ .kind = EngineMessageKind::NoVideoWritten, .file = output_.path() }));
     JobOutcome outcome { !stopped, false, {}, {} };
     if (!stopped && !firstPass)
         outcome.sourceCutShort = cutShortSource();
@@ -242,15 +256,19 @@ bool Transcoder::openInputs(std::string& errorText)
         // A stop also ends an open or a read that is waiting inside the
         // demuxer.
         input->watchStop([this] { return control_.stopRequested(); });
-        if (!taken && !input->open(in.options.FileName, in.settings.format, task_.inputLimits, errorText))
+        if (!taken && !input->open(in.options.FileName, in.settings.format, task_.inputLimits, errorText)) {
+            failure_ = input->failure();
             return false;
+        }
         AVFormatContext& format = *input->get();
         std::int64_t startUs = format.start_time != AV_NOPTS_VALUE ? format.start_time : 0;
         if (in.settings.startUs) {
             startUs += *in.settings.startUs;
             const int result = avformat_seek_file(&format, -1, INT64_MIN, startUs, startUs, 0);
             if (result < 0) {
-                errorText = "Cannot seek in " + in.options.FileName + ": " + av::errorText(result);
+                errorText = failure_.say({ .kind = EngineMessageKind::SeekFailed,
+                    .file = in.options.FileName,
+                    .detail = av::errorText(result) });
                 return false;
             }
         }
@@ -405,7 +423,9 @@ bool Transcoder::pumpSideInputs(std::string& errorText)
             if (result == AVERROR_EOF)
                 break;
             if (result < 0) {
-                errorText = "Error reading " + task_.inputs[k].options.FileName + ": " + av::errorText(result);
+                errorText = failure_.say({ .kind = EngineMessageKind::ReadFailed,
+                    .file = task_.inputs[k].options.FileName,
+                    .detail = av::errorText(result) });
                 return false;
             }
             const std::size_t index = static_cast<std::size_t>(packet->stream_index);
@@ -467,8 +487,10 @@ bool Transcoder::addVideo(const AVStream& input, const StreamTiming& timing, std
             return hookFrame(frame, painted, timeUs, text);
         });
     }
-    if (!pipe->setUp(*encoder, out, errorText))
+    if (!pipe->setUp(*encoder, out, errorText)) {
+        failure_ = *pipe->failure();
         return false;
+    }
     keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
 }
@@ -497,8 +519,10 @@ bool Transcoder::addAudio(const AVStream& input, const StreamTiming& timing, std
     if (!encoder)
         return false;
     auto pipe = std::make_unique<AudioTranscodeStream>(input, output_, timing);
-    if (!pipe->setUp(*encoder, out, errorText))
+    if (!pipe->setUp(*encoder, out, errorText)) {
+        failure_ = *pipe->failure();
         return false;
+    }
     keepPipe(std::move(pipe), input, StreamCoding::Encoded);
     return true;
 }
@@ -548,7 +572,8 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
             break;
         }
         if (result < 0 && guard.timedOut()) {
-            errorText = "Error reading " + task_.inputs[input].options.FileName + ": the source stopped yielding data";
+            errorText = failure_.say(
+                { .kind = EngineMessageKind::ReadStalled, .file = task_.inputs[input].options.FileName });
             return false;
         }
         if (result == AVERROR_EOF) {
@@ -556,7 +581,9 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
             break;
         }
         if (result < 0) {
-            errorText = "Error reading " + task_.inputs[input].options.FileName + ": " + av::errorText(result);
+            errorText = failure_.say({ .kind = EngineMessageKind::ReadFailed,
+                .file = task_.inputs[input].options.FileName,
+                .detail = av::errorText(result) });
             return false;
         }
         // The last packet of a file broken off inside it holds only its

@@ -28,6 +28,8 @@ public:
 
 private:
     JobOutcome convert();
+    // The typed message of the task's failure text.
+    EngineMessage failureMessage(const std::string& failureText) const;
     bool openInputs(std::string& errorText);
     bool readOutputOptions(std::string& errorText);
     bool addSubtitles(std::size_t input, std::int64_t joinedUs, std::string& errorText);
@@ -81,6 +83,9 @@ private:
     std::vector<int> pipeOfStream_;
     // The same for each side input (index 0 unused).
     std::vector<std::vector<int>> sidePipeOfStream_;
+    // The last failure of the task's own steps (opening its inputs,
+    // reading them) and what it found at the end.
+    av::FailureNote failure_;
     int videoPipe_ = -1;
     int videoOutputStream_ = -1;
     int audioPipe_ = -1;

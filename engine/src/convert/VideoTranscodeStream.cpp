@@ -96,8 +96,8 @@ bool VideoTranscodeStream::openEncoder(const AVCodec& encoder, bool globalHeader
     const std::optional<Rational>& rate = settings().frameRate;
     const AVRational outputRate = rate ? AVRational { rate->num, rate->den } : AVRational { 0, 1 };
     // The stream is added once the encoder is open: it takes the next index.
-    encoder_ = openVideoEncoder(
-        encoder, *filters_.sink(), settings(), outputRate, globalHeader, passLog_, outputStreamCount(), errorText);
+    encoder_ = openVideoEncoder(encoder, *filters_.sink(), settings(), outputRate, globalHeader, passLog_,
+        outputStreamCount(), errorText, failure_);
     if (!encoder_)
         return false;
     if (timing().durationUs)

@@ -33,6 +33,11 @@ bool MediaProbe::fail(std::string text)
     return false;
 }
 
+EngineMessage MediaProbe::lastFailure() const
+{
+    return av::MessageOfText(lastError_, { &input_.failure(), &note_ });
+}
+
 bool MediaProbe::open(const std::string& path, const std::string& forcedFormat)
 {
     close();
@@ -44,7 +49,7 @@ bool MediaProbe::open(const std::string& path, const std::string& forcedFormat)
         return fail(std::move(error));
     if (countOf(AVMEDIA_TYPE_VIDEO) == 0 && countOf(AVMEDIA_TYPE_AUDIO) == 0) {
         close();
-        return fail(path + ": no audio or video stream found");
+        return fail(note_.say({ .kind = EngineMessageKind::SourceWithoutStreams, .file = path }));
     }
     path_ = path;
     if (forcedFormat.empty()) {

@@ -14,6 +14,8 @@ public:
     void close() override;
     bool isOpen() const override { return input_.get() != nullptr; }
     const std::string& lastError() const override { return lastError_; }
+    // lastError() as a kind and its fields (see EngineApi::probeFailure).
+    EngineMessage lastFailure() const;
 
     std::string report() override;
     TFileInfo fileInfo() override;
@@ -43,6 +45,8 @@ private:
     std::string path_;
     std::int64_t fileSizeBytes_ = -1;
     std::string lastError_;
+    // The prober's own failures of an open.
+    av::FailureNote note_;
 
     av::CodecContextPtr decoder_;
     int decoderStream_ = -1;

@@ -8,11 +8,13 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
 // A place without a value ("%3" of two values) and a "%" before anything
 // else stay as they are.
 std::string FillPlaces(std::string_view text, std::initializer_list<std::string_view> values);
+std::string FillPlaces(std::string_view text, const std::vector<std::string>& values);
 
 } // namespace tessaly

@@ -6,6 +6,7 @@
 #include "Bitmap24.h"
 #include "Encoder.h"
 #include "EngineLookups.h"
+#include "EngineMessage.h"
 #include "Player.h"
 #include "ProbeSession.h"
 
@@ -22,6 +23,7 @@ namespace tessaly::engine {
 // reads (an older program never looks past the fields it knows); a program
 // takes a library of its own major number and at least its own minor one.
 //
+//   7.3  taskFailure, probeFailure
 //   7.2  records: TTerminateInfo SourceCutShort, added at its end
 //   7.1  handOverProbedInputs
 //   7.0  records: TOutputOptions FirstPassOptionText
@@ -34,7 +36,7 @@ namespace tessaly::engine {
 //   2    discardTemporaryOutputs
 //   1    the first interface
 inline constexpr int kEngineAbiMajor = 7;
-inline constexpr int kEngineAbiMinor = 2;
+inline constexpr int kEngineAbiMinor = 3;
 
 struct EngineApi {
     int abiMajor = kEngineAbiMajor;
@@ -90,6 +92,20 @@ struct EngineApi {
     // them at once, never for one that keeps running with files probed long
     // before. Safe from any thread.
     void (*handOverProbedInputs)(bool on) = nullptr;
+
+    // Why a task of an encoder made by createEncoder failed, as a kind and
+    // its fields (see EngineMessage.h): the failure its termination event
+    // told in FailureText, whose English text it is. Valid from that event
+    // until the task is removed or the tasks cleared; a task that has not
+    // failed gives a Text message without detail. Called on the thread that
+    // drives the encoder.
+    EngineMessage (*taskFailure)(const Encoder& encoder, int task) = nullptr;
+
+    // The last failure of a prober made by createProbeSession, as a kind and
+    // its fields: its lastError(), whose English text it is; a Text message
+    // with that text where it has no kind of its own. Called on the thread
+    // that uses the prober.
+    EngineMessage (*probeFailure)(const ProbeSession& session) = nullptr;
 };
 
 } // namespace tessaly::engine
