@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 using namespace tessaly::progress;
@@ -113,6 +114,9 @@ TForm_Convert::TForm_Convert(QWidget* parent)
         tessaly::widgets::MakeRoomForCaptions({ Button_cancel, Button_SP, Button2 }, tessaly::widgets::RowEnd::Right);
     }
     Button_SP->setText(ButtonCaption(ConvertState::Start));
+    // The shutdown box ends short of a "Background" button that widened.
+    constexpr int kBoxGap = 10;
+    Shut_Down1->resize(std::min(Shut_Down1->width(), Button2->x() - kBoxGap - kListLeft), Shut_Down1->height());
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 

@@ -83,6 +83,8 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWholeInEveryLanguage)
             ASSERT_TRUE(installed.Install(TestProgramFolder::BuiltProgramFolder(), language)) << language;
         }
         Start(tessaly::settings::ProgramFolder(folder.path));
+        // "Background" shows where the desktop has a tray.
+        windows->Form_Convert->OfferBackground(true);
         FitSizeDialog fitSize(nullptr);
         NamedWindows shown = EveryWindow(*windows);
         shown.emplace_back("fit to size", &fitSize);
