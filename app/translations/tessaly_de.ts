@@ -2402,7 +2402,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>After the conversion is complete, shutdown.</source>
-        <translation>Nach Abschluss der Konvertierung herunterfahren.</translation>
+        <translation>Nach der Konvertierung herunterfahren.</translation>
     </message>
     <message>
         <source>Background</source>
