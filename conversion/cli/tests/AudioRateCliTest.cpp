@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 using tessaly::testing::Convert;
+using tessaly::testing::PlanLine;
 using tessaly::testing::ProgramRun;
 
 // "codec,channels,bit_rate" of the file's first audio stream, as ffprobe
@@ -35,16 +35,6 @@ std::string AudioFacts(const fs::path& file)
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
-}
-
-// The line of the dry run's plan after label.
-std::string PlanLine(const std::string& plan, const std::string& label)
-{
-    std::istringstream lines(plan);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(label, 0) == 0)
-            return line.substr(label.size());
-    return {};
 }
 
 TEST(AudioRate, TheSurroundRatesOfTheHdMatroskaProfilesAreWhatTheOutputGets)

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@ fs::path ProgramFolder()
 }
 
 using tessaly::testing::Convert;
+using tessaly::testing::PlanLine;
 using tessaly::testing::ProgramRun;
 
 fs::path Fixture(const fs::path& folder, int width, int height, double seconds)
@@ -51,16 +51,6 @@ std::vector<fs::path> PassLogs()
         if (entry.path().filename().string().rfind("passlog-", 0) == 0)
             logs.push_back(entry.path());
     return logs;
-}
-
-// The line of the dry run's plan that begins with label.
-std::string PlanLine(const std::string& plan, const std::string& label)
-{
-    std::istringstream lines(plan);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(label, 0) == 0)
-            return line.substr(label.size());
-    return {};
 }
 
 // The source holds 1.4 MB; a size is mostly asked to shrink a file.
