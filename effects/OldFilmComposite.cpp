@@ -15,41 +15,47 @@ namespace {
 __extension__ typedef unsigned __int128 UnsignedWide;
 
 // Calls use(value) for `draws` successive Random(n) draws of random, found
-// from its words in pieces on the pool: first each piece counts the words it
-// takes, then each knows which draws its words are and uses them. The words
-// looked at allow for more redraws than are likely; false, with nothing
-// used, when they were not enough. Leaves random after the last draw.
+// from its words on the pool, in no particular order: use must give the same
+// picture in any order and when called again for a draw. A word before word
+// `draws` can only give one of the first `draws` draws, so the pieces of
+// those words use what they take as they find it, side by side; the few
+// draws that redrawn words leave short come from the words after, one at a
+// time. The words looked at allow for more redraws than are likely; false
+// when they were not enough (some of the draws are used then, so the caller
+// draws them all again one by one). Leaves random after the last draw.
 template <typename Use> bool SpeckleInPieces(FastRandom& random, int n, std::uint64_t draws, BandPool& pool, Use use)
 {
     const std::uint64_t words = draws + draws / 64 + 64;
     const std::uint32_t redrawBelow = FastRandom::RedrawBelow(n);
     const int pieces = pool.Threads();
-    const auto pieceStart = [&](int piece) { return words * static_cast<std::uint64_t>(piece) / pieces; };
+    const auto pieceStart = [&](int piece) { return draws * static_cast<std::uint64_t>(piece) / pieces; };
     std::vector<std::uint64_t> taken(static_cast<std::size_t>(pieces));
     pool.Run(pieces, [&](int piece) {
         std::uint64_t count = 0;
-        random.VisitWords(pieceStart(piece), pieceStart(piece + 1),
-            [&](std::uint64_t, std::uint32_t word) { count += FastRandom::Takes(word, n, redrawBelow) ? 1 : 0; });
-        taken[static_cast<std::size_t>(piece)] = count;
-    });
-    std::vector<std::uint64_t> firstDraw(static_cast<std::size_t>(pieces) + 1, 0);
-    for (int piece = 0; piece < pieces; ++piece)
-        firstDraw[static_cast<std::size_t>(piece) + 1]
-            = firstDraw[static_cast<std::size_t>(piece)] + taken[static_cast<std::size_t>(piece)];
-    if (firstDraw.back() < draws)
-        return false;
-    std::atomic<std::uint64_t> lastWord { 0 };
-    pool.Run(pieces, [&](int piece) {
-        std::uint64_t draw = firstDraw[static_cast<std::size_t>(piece)];
-        random.VisitWords(pieceStart(piece), pieceStart(piece + 1), [&](std::uint64_t w, std::uint32_t word) {
-            if (draw >= draws || !FastRandom::Takes(word, n, redrawBelow))
+        random.VisitWords(pieceStart(piece), pieceStart(piece + 1), [&](std::uint64_t, std::uint32_t word) {
+            if (!FastRandom::Takes(word, n, redrawBelow))
                 return;
             use(FastRandom::Value(word, n));
-            if (++draw == draws)
-                lastWord.store(w, std::memory_order_relaxed);
+            ++count;
         });
+        taken[static_cast<std::size_t>(piece)] = count;
     });
-    random = random.Ahead(lastWord.load() + 1);
+    std::uint64_t drawn = 0;
+    for (const std::uint64_t count : taken)
+        drawn += count;
+    std::uint64_t lastWord = draws - 1;
+    if (drawn < draws) {
+        random.VisitWords(draws, words, [&](std::uint64_t w, std::uint32_t word) {
+            if (drawn >= draws || !FastRandom::Takes(word, n, redrawBelow))
+                return;
+            use(FastRandom::Value(word, n));
+            if (++drawn == draws)
+                lastWord = w;
+        });
+        if (drawn < draws)
+            return false;
+    }
+    random = random.Ahead(lastWord + 1);
     return true;
 }
 

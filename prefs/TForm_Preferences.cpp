@@ -1,5 +1,6 @@
 #include "TForm_Preferences.h"
 
+#include "CaptionRoom.h"
 #include "PreferenceChoices.h"
 #include "ScaledPicture.h"
 #include "SetupKeys.h"
@@ -54,12 +55,14 @@ void TForm_Preferences::BuildControls()
     AddItems(ComboBox1, kAfterDoneItems);
 
     grpPriority.setGeometry(12, 46, 446, 52);
+    std::vector<QWidget*> priorities;
     for (int i = 0; i < static_cast<int>(kPriorityItems.size()); ++i) {
         auto* button = new QRadioButton(
             QCoreApplication::translate("TForm_Preferences", kPriorityItems[static_cast<std::size_t>(i)]),
             &grpPriority);
         button->setGeometry(12 + i * 72, 24, 70, 20);
         grpPriorityButtons.addButton(button, i);
+        priorities.push_back(button);
     }
 
     Label2.setGeometry(18, 114, 300, 16);
@@ -138,6 +141,13 @@ void TForm_Preferences::BuildControls()
     DefaultButton.setGeometry(180, 464, 86, 26);
     Button_OK.setGeometry(272, 464, 86, 26);
     button_cancel.setGeometry(364, 464, 86, 26);
+    // A translated caption longer than the design's room widens its own
+    // widget; the rows keep their anchored edge.
+    using tessaly::widgets::MakeRoomForCaptions;
+    using tessaly::widgets::RowEnd;
+    MakeRoomForCaptions(priorities, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_now }, RowEnd::Left);
+    MakeRoomForCaptions({ &button_cancel, &Button_OK, &DefaultButton }, RowEnd::Right);
 }
 
 void TForm_Preferences::ConnectHandlers()

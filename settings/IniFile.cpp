@@ -275,6 +275,22 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     return value;
 }
 
+std::vector<std::optional<std::string>> IniFile::ReadStrings(
+    const std::string& section, const std::vector<std::string>& keys) const
+{
+    std::string notice;
+    std::vector<std::optional<std::string>> values(keys.size());
+    {
+        const std::lock_guard lock(cacheMutex);
+        const CachedFile& entry = current(file_, notice);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (const char* stored = entry.ini->GetValue(section.c_str(), keys[i].c_str(), nullptr))
+                values[i] = stored;
+    }
+    report(notice);
+    return values;
+}
+
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const
 {
     int value = fallback;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     // A decimal number with a point or a comma as its separator, so a file
     // written under a decimal-comma locale reads the same everywhere.
     double ReadDecimal(const std::string& section, const std::string& key, double fallback) const;
+    // The values of several keys of one section with one look at the file,
+    // in the order of keys; a missing file, section or key gives nullopt.
+    std::vector<std::optional<std::string>> ReadStrings(
+        const std::string& section, const std::vector<std::string>& keys) const;
 
     // The file is created by the first write. Throw IniWriteError when the
     // file cannot be read back first or cannot be written; nothing that was

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>Der Ton von %1 wird mit %2 kbit/s geschrieben, dem Höchsten, was der Encoder %3 annimmt, nicht mit %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1635,7 +1642,7 @@
     </message>
     <message>
         <source>Blur</source>
-        <translation>Weichzeichnen</translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Sharpen</source>
@@ -2399,7 +2406,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>After the conversion is complete, shutdown.</source>
-        <translation>Nach Abschluss der Konvertierung herunterfahren.</translation>
+        <translation>Nach der Konvertierung herunterfahren.</translation>
     </message>
     <message>
         <source>Background</source>
@@ -2730,7 +2737,7 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2795,6 +2802,11 @@ Unvollständig konvertierte Dateien lassen sich in manchen Formaten nicht richti
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

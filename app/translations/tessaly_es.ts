@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>El audio de %1 se escribe a %2 kbit/s, lo máximo que admite el codificador %3, no a %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -1651,7 +1658,7 @@
     </message>
     <message>
         <source>Old Film</source>
-        <translation>Película antigua</translation>
+        <translation>Cine antiguo</translation>
     </message>
     <message>
         <source>Red</source>
@@ -2730,7 +2737,7 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2795,6 +2802,11 @@ En algunos formatos, un archivo sin terminar no se reproduce correctamente.</tra
     <message>
         <source>Position</source>
         <translation>Posición</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>Ir</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>L’audio de %1 est écrit à %2 kbit/s, le maximum que l’encodeur %3 accepte, et non à %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -2730,7 +2737,7 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2795,6 +2802,11 @@ Dans certains formats, un fichier à moitié converti ne peut pas être lu corre
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

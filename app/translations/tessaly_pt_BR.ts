@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>O áudio de %1 é gravado a %2 kbit/s, o máximo que o codificador %3 aceita, não a %4 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -2795,6 +2802,11 @@ Em alguns formatos, um arquivo não concluído não é reproduzido corretamente.
     <message>
         <source>Position</source>
         <translation>Posição</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

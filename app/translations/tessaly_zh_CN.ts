@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>AudioRateNotice</name>
+    <message>
+        <source>The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s.</source>
+        <translation>%1 的音频以 %2 kbit/s 写入，这是编码器 %3 所能接受的最高码率，而不是 %4 kbit/s。</translation>
+    </message>
+</context>
+<context>
     <name>BatchNotice</name>
     <message>
         <source>Conversion finished: %1 done, %2 failed</source>
@@ -2795,6 +2802,11 @@ Unfinished-conversion file in some formats cannot be played properly.</source>
     <message>
         <source>Position</source>
         <translation>位置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>takes the time typed beside it</comment>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

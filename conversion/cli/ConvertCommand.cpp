@@ -1,5 +1,6 @@
 #include "ConvertCommand.h"
 
+#include "AvailableEncoders.h"
 #include "BatchChecks.h"
 #include "BatchProgress.h"
 #include "BatchQueue.h"
@@ -90,6 +91,7 @@ int ListValues(const CliRequest& request, const std::vector<TFormat>& catalog, s
             return 2;
         }
         TFormat profile = catalog[static_cast<std::size_t>(*index)];
+        run::KeepAvailableEncoders(profile, EngineMediaLookup());
         values = ProfileBoxValues(profile, option.box->box);
     }
     for (const std::string& value : values)
@@ -266,10 +268,11 @@ PreparedBatch PrepareBatch(const CliRequest& request, engine::TFFDecoder& probe,
     const run::TaskFolders& folders, std::ostream& err)
 {
     PreparedBatch batch;
+    run::SubtitleFolders subtitleFolders;
     for (const std::string& source : request.sources) {
         std::string probeError;
-        const auto probed
-            = run::ProbeSourceTask(probe, source, static_cast<std::int32_t>(batch.tasks.size()) + 1, probeError);
+        const auto probed = run::ProbeSourceTask(
+            probe, source, static_cast<std::int32_t>(batch.tasks.size()) + 1, probeError, &subtitleFolders);
         if (!probed) {
             err << ProbeFailureLine(source, probeError) << '\n';
             batch.refused = true;
@@ -509,16 +512,19 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     const auto programFolder
         = settings::ProgramFolder::ForExecutableFolder(environment.programFolder, environment.userFolders);
     // The profiles as the windows offer them, the user's own after the
-    // shipped ones.
+    // shipped ones. Only the profiles shown or used have their encoder
+    // lists checked against the engine: a task needs its own profile only.
     userprofiles::UserProfiles userProfiles;
-    run::ProgramCatalog prepared = run::PrepareCatalog(programFolder, userProfiles, EngineMediaLookup());
+    run::ProgramCatalog prepared = run::PrepareCatalogUnchecked(programFolder, userProfiles);
     if (!prepared.catalog.ok()) {
         err << prepared.catalog.error.describe() << '\n';
         return 1;
     }
-    const std::vector<TFormat>& catalog = prepared.catalog.profiles;
-    if (request.action == CliAction::ListProfiles)
+    std::vector<TFormat>& catalog = prepared.catalog.profiles;
+    if (request.action == CliAction::ListProfiles) {
+        run::KeepAvailableEncoders(catalog, EngineMediaLookup());
         return ListProfiles(catalog, request.json, environment.terminal, out);
+    }
     if (request.action == CliAction::ListValues)
         return ListValues(request, catalog, out, err);
     if (request.action == CliAction::Info)
@@ -537,6 +543,7 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
     const OutputTarget target = OutputTargetOf(request);
     // Showing the profile fills in its empty encoder lists, as in the panel.
     TFormat profile = catalog[static_cast<std::size_t>(*profileIndex)];
+    run::KeepAvailableEncoders(profile, EngineMediaLookup());
     const run::TaskFolders folders = run::FoldersFor(OutputFolderText(target.folder), programFolder);
     // A source probed right before its task runs is opened once, not twice.
     engine::HandOverProbedInputs(!request.dryRun);

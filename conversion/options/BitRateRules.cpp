@@ -1,9 +1,12 @@
 #include "BitRateRules.h"
 
+#include "EncoderCheck.h"
 #include "PictureGeometry.h"
 #include "tessaly/common/FormatDecimal.h"
 #include "tessaly/common/TextCase.h"
+#include "tessaly/common/Translatable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -76,10 +79,14 @@ bool Holds(TargetCondition condition, const TTree& task, const std::string& ext)
     return true;
 }
 
+// The container's rates for an audio rate the task takes from its source:
+// below the lowest the source's rate is raised to it, above the highest
+// lowered to it. A rate the user picks is written as picked, up to what the
+// encoder takes (AudioEncoderCeilingBps).
 struct AudioBounds {
     std::string_view ext; // empty: every other container
     std::int64_t lowestBps;
-    std::int64_t highestBps;
+    std::int64_t highestOfSourceBps;
     bool sourceRateMeansLowest; // "as the source" gives the lowest rate
 };
 
@@ -88,6 +95,29 @@ constexpr std::array<AudioBounds, 3> kAudioBounds { {
     { ".mkv", 128000, 256000, false },
     { "", 64000, 256000, false },
 } };
+
+// The audio encoders that cannot write every rate a profile offers: above
+// 320 kbit/s MP3's encoder writes 320 whatever is asked, MPEG-1 Layer II
+// allows no more than 384 and its encoder refuses to open. AC-3 (640),
+// AAC, Vorbis, Opus and WMA take the 384 and 448 of the surround lists.
+struct AudioCeiling {
+    std::string_view encoder;
+    std::int64_t highestBps;
+};
+
+constexpr std::array<AudioCeiling, 2> kAudioCeilings { {
+    { "libmp3lame", 320000 },
+    { "mp2", 384000 },
+} };
+
+// The encoder the audio is expected to get: the chosen one, else the
+// container's default (AC-3 for Matroska, as ChooseAudioEncoder picks).
+std::string ExpectedAudioEncoder(const OutputWork& work)
+{
+    if (!IsAutomaticEncoder(work.task.AudioEncoder))
+        return EngineEncoderName(work.task.AudioEncoder);
+    return work.Ext == ".mkv" ? std::string("ac3") : AsciiLower(work.DefAudioEnc);
+}
 
 std::string KilobitOption(std::string_view option, std::int64_t bitRateBps)
 {
@@ -131,21 +161,39 @@ void AddVideoBitRateOption(OutputWork& work)
     }
 }
 
+std::int64_t AudioEncoderCeilingBps(std::string_view encoder)
+{
+    for (const AudioCeiling& ceiling : kAudioCeilings)
+        if (ceiling.encoder == encoder)
+            return ceiling.highestBps;
+    return 0;
+}
+
 void AddAudioBitRateOption(OutputWork& work)
 {
     const TTree& task = work.task;
     if (work.Ext == ".3gp" || work.Ext == ".3g2")
         return;
-    const std::int64_t rate = task.AudioBitRate == -1 ? task.SourceAudioBitRate : task.AudioBitRate;
+    const bool fromSource = task.AudioBitRate == -1;
+    const std::int64_t rate = fromSource ? task.SourceAudioBitRate : task.AudioBitRate;
     for (const auto& bounds : kAudioBounds) {
         if (!bounds.ext.empty() && bounds.ext != work.Ext)
             continue;
-        if (rate < bounds.lowestBps || (bounds.sourceRateMeansLowest && task.AudioBitRate == -1))
+        if (rate < bounds.lowestBps || (bounds.sourceRateMeansLowest && fromSource)) {
             work.AddOption(KilobitOption("-b:a ", bounds.lowestBps));
-        else if (rate <= bounds.highestBps)
-            work.AddOption(KilobitOption("-b:a ", rate));
-        else
-            work.AddOption(KilobitOption("-b:a ", bounds.highestBps));
+            return;
+        }
+        std::int64_t written = fromSource ? std::min(rate, bounds.highestOfSourceBps) : rate;
+        const std::string encoder = ExpectedAudioEncoder(work);
+        if (const std::int64_t ceiling = AudioEncoderCeilingBps(encoder); ceiling > 0 && written > ceiling) {
+            written = ceiling;
+            if (!fromSource)
+                work.output.Notices.push_back({ "AudioRateNotice",
+                    TESSALY_TR_NOOP("AudioRateNotice",
+                        "The audio of %1 is written at %2 kbit/s, the most the %3 encoder takes, not at %4 kbit/s."),
+                    { task.SourcePath, std::to_string(ceiling / 1000), encoder, std::to_string(rate / 1000) } });
+        }
+        work.AddOption(KilobitOption("-b:a ", written));
         return;
     }
 }

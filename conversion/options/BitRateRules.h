@@ -6,6 +6,9 @@
 
 #include "OutputWork.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace tessaly {
 
 // How much of the source's overall bit rate the video gets when no rate is
@@ -16,8 +19,13 @@ double VideoBitRateFactor(const TTree& task, const std::string& ext);
 // Adds "-qscale q " or "-b:v <kbit/s>k" (only for outputs with video).
 void AddVideoBitRateOption(OutputWork& work);
 
-// Adds "-b:a <kbit/s>k" within the container's bounds (not for 3GP, whose
-// container rule sets its own).
+// The most the audio encoder (the engine's name) takes, 0 for no limit
+// below the rates profiles offer.
+std::int64_t AudioEncoderCeilingBps(std::string_view encoder);
+
+// Adds "-b:a <kbit/s>k": the rate picked, up to what the encoder takes
+// (with a notice when it is lowered), or the source's within the
+// container's bounds (not for 3GP, whose container rule sets its own).
 void AddAudioBitRateOption(OutputWork& work);
 
 } // namespace tessaly

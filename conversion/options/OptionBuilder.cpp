@@ -372,20 +372,39 @@ void AddClipOptions(OutputWork& work)
     work.AddOption("-t " + SecondsText(end - task.ClipStart));
 }
 
+// The encoder's share of the processors. x265 and SVT-AV1 size their
+// thread pools only by their own settings (-threads sets x265's frame
+// threads while its pool still takes every processor, and SVT-AV1 ignores
+// it); every other encoder takes -threads, which one without threads of
+// its own ignores.
 void AddThreads(OutputWork& work)
 {
     const int processors = work.media.ProcessorCount();
     const int share
         = work.settings.EncoderThreads > 0 ? std::min(work.settings.EncoderThreads, processors) : processors;
-    // On a single processor x264's own default is one thread already; with
-    // more, its default takes them all, so a share below that is asked for.
-    if (work.VideoCodec == "libx264" && processors > 1) {
-        work.AddOption("-threads " + std::to_string(share));
+    const std::string encoder = work.VideoCodec.empty() ? work.DefVideoEnc : work.VideoCodec;
+    // On a single processor the encoders' own default is one thread already.
+    if (processors > 1 && HasVideoOutput(work.task) && !encoder.empty() && encoder != "copy") {
+        const std::string count = std::to_string(share);
+        if (encoder == "libx265")
+            work.X265Settings = "pools=" + count;
+        else if (encoder == "libsvtav1")
+            work.AddOption("-svtav1-params lp=" + count);
+        else
+            work.AddOption("-threads " + count);
         work.state.ThreadDemand += share;
     }
     // These containers' encoders take threads of their own accord.
     if ((work.Ext == ".mkv" || work.Ext == ".mov" || work.Ext == ".m4v") && work.VideoCodec != "mpeg4")
         work.state.ThreadDemand += share;
+}
+
+// x265 takes one list of its own settings: the thread pool's, and those of
+// the passes when there are passes (AddPassOptions writes them together).
+void AddX265Settings(OutputWork& work)
+{
+    if (!work.X265Settings.empty())
+        work.AddOption("-x265-params " + work.X265Settings);
 }
 
 // A size to fit gives the video its rate (never a copy); VBR's quantiser
@@ -414,10 +433,12 @@ void AddPassOptions(OutputWork& work)
         : target.find('/') != std::string::npos                  ? target.substr(0, target.rfind('/') + 1)
                                                                  : std::string();
     const std::string prefix = PassLogPrefix(folder, target);
-    const auto first = PassOptions(encoder, 1, prefix);
-    const auto second = PassOptions(encoder, 2, prefix);
+    const auto first = PassOptions(encoder, 1, prefix, work.X265Settings);
+    const auto second = PassOptions(encoder, 2, prefix, work.X265Settings);
     if (!first || !second)
         return;
+    if (encoder == "libx265")
+        work.X265Settings.clear();
     // Both passes must run the same encoder, which a file of no container
     // cannot choose.
     if (work.VideoCodec.empty())
@@ -504,6 +525,7 @@ TOutputOptions BuildOutputOptions(
         work.AddOption("-vf \"" + chain + "\"");
     AddThreads(work);
     AddPassOptions(work);
+    AddX265Settings(work);
     if (!state.JoinPhase)
         work.output.HookVideoOutput = task.EffectOn;
 

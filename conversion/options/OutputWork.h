@@ -49,6 +49,9 @@ struct OutputWork {
     // The video bit rate that fits the task's size to fit (TargetSize.h);
     // 0 when the task asks no size.
     std::int64_t FitVideoBitRateBps = 0;
+    // x265's own settings ("pools=4"), written as one -x265-params at the
+    // end, with the passes' settings when the task has two passes.
+    std::string X265Settings;
     PictureGeometry geometry;
     // The subtitles filter that paints a text track into the picture, put
     // after the geometry's chain; empty when none is burned in.

@@ -147,8 +147,16 @@ std::int64_t SmallestFitSize(const TTree& task)
     const SecondCost cost = CostOf(task);
     const double bytes = seconds * (static_cast<double>(kLeastFitVideoBitRateBps) + cost.audioBits + cost.overheadBits)
         / 8 * (1 + cost.share);
-    const auto megabytes = static_cast<std::int64_t>(std::ceil(bytes / kBytesPerMegabyte));
-    return std::max<std::int64_t>(megabytes, 1) * kBytesPerMegabyte;
+    // Named in tenths of a megabyte: a short clip fits well in half of one.
+    // The bytes are those of the tenths as the user writes them back
+    // (ReadFileSize rounds to whole bytes), so the size named is never
+    // refused itself.
+    constexpr double kTenth = kBytesPerMegabyte / 10.0;
+    const auto tenthBytes = [](std::int64_t tenths) { return std::llround(static_cast<double>(tenths) * kTenth); };
+    auto tenths = std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(bytes / kTenth)), 1);
+    while (FitVideoBitRate(task, tenthBytes(tenths)) < kLeastFitVideoBitRateBps && seconds > 0)
+        ++tenths;
+    return tenthBytes(tenths);
 }
 
 std::optional<ShownMessage> FitSizeRefusalMessage(const TTree& task)
@@ -190,7 +198,8 @@ std::optional<std::string> FitSizeRefusal(const TTree& task)
     return refused ? std::optional<std::string>(EnglishText(*refused)) : std::nullopt;
 }
 
-std::optional<std::string> PassOptions(std::string_view encoder, int pass, const std::string& prefix)
+std::optional<std::string> PassOptions(
+    std::string_view encoder, int pass, const std::string& prefix, std::string_view x265Settings)
 {
     // The encoders whose rate control takes a first pass's statistics in
     // the libraries' builds we run on: x264 and x265 by their own files,
@@ -208,8 +217,9 @@ std::optional<std::string> PassOptions(std::string_view encoder, int pass, const
     if (encoder == "libx265") {
         if (prefix.find(':') != std::string::npos)
             return std::nullopt;
+        const std::string before = x265Settings.empty() ? std::string() : std::string(x265Settings) + ":";
         return "-passlogfile " + word(prefix) + " -x265-params "
-            + word("pass=" + number + ":stats=" + prefix + "-0.log");
+            + word(before + "pass=" + number + ":stats=" + prefix + "-0.log");
     }
     if (std::find(kStatisticsEncoders.begin(), kStatisticsEncoders.end(), encoder) == kStatisticsEncoders.end())
         return std::nullopt;

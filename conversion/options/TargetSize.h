@@ -23,7 +23,7 @@ inline constexpr std::int64_t kLeastFitVideoBitRateBps = 100000;
 // length.
 std::int64_t FitVideoBitRate(const TTree& task, std::int64_t sizeBytes);
 
-// The smallest size, in whole megabytes, that leaves the video
+// The smallest size, in tenths of a megabyte, that leaves the video
 // kLeastFitVideoBitRateBps.
 std::int64_t SmallestFitSize(const TTree& task);
 
@@ -36,8 +36,10 @@ std::optional<std::string> FitSizeRefusal(const TTree& task);
 // The options of pass 1 or 2 for the encoder (the engine's name), keeping
 // the statistics under prefix: "-pass N -passlogfile PREFIX", or x265's
 // own "-x265-params pass=N:stats=PREFIX-0.log" with the prefix named for
-// the engine to clear. Nothing for an encoder run in one pass.
-std::optional<std::string> PassOptions(std::string_view encoder, int pass, const std::string& prefix);
+// the engine to clear, after x265's other settings when there are any
+// ("pools=4:pass=N:..."). Nothing for an encoder run in one pass.
+std::optional<std::string> PassOptions(
+    std::string_view encoder, int pass, const std::string& prefix, std::string_view x265Settings = {});
 
 // The statistics' prefix for an output: in the folder, named after a hash
 // of the target's path, so tasks and converters running side by side never

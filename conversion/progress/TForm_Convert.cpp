@@ -1,5 +1,6 @@
 #include "TForm_Convert.h"
 
+#include "CaptionRoom.h"
 #include "ProgressListPainter.h"
 #include "ProgressListText.h"
 
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 using namespace tessaly::progress;
@@ -24,14 +26,10 @@ namespace {
 constexpr int kListLeft = 10;
 constexpr int kListTop = 40;
 
-bool AskToStop(QWidget* parent)
+QString StopQuestionText()
 {
-    return QMessageBox::warning(parent, QCoreApplication::translate("TForm_Convert", "Warning"),
-               QCoreApplication::translate("TForm_Convert",
-                   "Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be "
-                   "played properly."),
-               QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+    return QCoreApplication::translate("TForm_Convert",
+        "Are you sure to stop converting?\nUnfinished-conversion file in some formats cannot be played properly.");
 }
 
 } // namespace
@@ -58,7 +56,6 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     setWindowTitle(tr("Converting"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(600, 361);
-    ConfirmStop = [this] { return AskToStop(this); };
 
     PaintBox1 = new QLabel(this);
     PaintBox1->setGeometry(kListLeft, kListTop, kListWidth, 254);
@@ -108,6 +105,18 @@ TForm_Convert::TForm_Convert(QWidget* parent)
     Button_SP->setGeometry(420, 320, 80, 26);
     Button_cancel = new QPushButton(tr("Cancel"), this);
     Button_cancel->setGeometry(510, 320, 80, 26);
+    // A translated caption longer than the design's room widens its own
+    // button, the row keeping its right edge; the Start / Pause button has
+    // room for the longest of the captions it takes.
+    for (const ConvertState state :
+        { ConvertState::Start, ConvertState::Running, ConvertState::Paused, ConvertState::Finished }) {
+        Button_SP->setText(ButtonCaption(state));
+        tessaly::widgets::MakeRoomForCaptions({ Button_cancel, Button_SP, Button2 }, tessaly::widgets::RowEnd::Right);
+    }
+    Button_SP->setText(ButtonCaption(ConvertState::Start));
+    // The shutdown box ends short of a "Background" button that widened.
+    constexpr int kBoxGap = 10;
+    Shut_Down1->resize(std::min(Shut_Down1->width(), Button2->x() - kBoxGap - kListLeft), Shut_Down1->height());
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
@@ -238,6 +247,9 @@ void TForm_Convert::StopAndClose()
 
 void TForm_Convert::BatchEnded()
 {
+    // Nothing is left to stop: the question goes as if answered Cancel, and
+    // the completion question that follows is the only one open.
+    CloseStopQuestion();
     SetState(ConvertState::Finished);
     Button_cancel->setEnabled(false);
     Timer1->stop();
@@ -282,8 +294,14 @@ bool TForm_Convert::FormCloseQuery()
         Timer1->stop();
         return true;
     }
-    if (!stopAgreed_ && !ConfirmStop())
-        return false;
+    if (!stopAgreed_) {
+        if (!ConfirmStop) {
+            AskToStop();
+            return false;
+        }
+        if (!ConfirmStop())
+            return false;
+    }
     try {
         batch_->Stop();
     } catch (const std::exception&) {
@@ -292,8 +310,37 @@ bool TForm_Convert::FormCloseQuery()
     return true;
 }
 
+// The question is not waited for here: the batch goes on while it is open
+// and may end meanwhile, and the completion that follows (its question, the
+// window closing itself) must not run inside this window's close.
+void TForm_Convert::AskToStop()
+{
+    if (stopQuestion_)
+        return;
+    auto* question = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("TForm_Convert", "Warning"),
+        StopQuestionText(), QMessageBox::Ok | QMessageBox::Cancel, this);
+    question->setObjectName(QStringLiteral("StopQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::ApplicationModal);
+    connect(question, &QMessageBox::finished, this, [this](int answer) {
+        stopQuestion_ = nullptr;
+        const bool stoppable = batch_ != nullptr && (state_ == ConvertState::Running || state_ == ConvertState::Paused);
+        if (answer == QMessageBox::Ok && stoppable)
+            StopAndClose();
+    });
+    stopQuestion_ = question;
+    question->show();
+}
+
+void TForm_Convert::CloseStopQuestion()
+{
+    if (stopQuestion_)
+        stopQuestion_->done(QMessageBox::Cancel);
+}
+
 void TForm_Convert::FormClose()
 {
+    CloseStopQuestion();
     StartPending = false;
     SetState(ConvertState::Start);
     emit PauseEnabledChanged(false);

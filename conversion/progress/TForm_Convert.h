@@ -7,11 +7,13 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
 
 #include <functional>
 
 class QCheckBox;
 class QLabel;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -66,8 +68,9 @@ public:
     // "Background" puts the batch in the tray: it is shown only where the
     // desktop has a tray to bring the program back from.
     void OfferBackground(bool trayAvailable);
-    // Asked before a running batch is stopped; true stops it. A warning box
-    // unless replaced (tests answer it themselves).
+    // Asked before a running batch is stopped; true stops it. Unset, the
+    // window asks with its own warning box ("StopQuestion"), which the
+    // batch's end closes as answered Cancel.
     std::function<bool()> ConfirmStop;
 
     bool StartPending = false;
@@ -121,9 +124,12 @@ private:
     void FormClose();
     void SetRunning(bool running);
     void SetState(tessaly::progress::ConvertState state);
+    void AskToStop();
+    void CloseStopQuestion();
 
     tessaly::progress::BatchControl* batch_ = nullptr;
     tessaly::progress::ConvertState state_ = tessaly::progress::ConvertState::Start;
     bool stopAgreed_ = false;
+    QPointer<QMessageBox> stopQuestion_;
     QImage listBackground_;
 };

@@ -14,7 +14,12 @@ namespace tessaly::run {
 // Drops the encoder entries of every profile that the engine has not for
 // that kind of stream. A preselected encoder that goes is replaced by the
 // first entry left; a list left empty becomes empty, which shows the
-// container's own encoder ("Smart Fit").
+// container's own encoder ("Smart Fit"). The engine is asked once for each
+// container, encoder and kind, however many profiles share them.
 void KeepAvailableEncoders(std::vector<TFormat>& catalog, const MediaLookup& media);
+
+// The same for one profile, for a caller that uses no other: a task of the
+// command-line converter checks only the profile it names.
+void KeepAvailableEncoders(TFormat& profile, const MediaLookup& media);
 
 } // namespace tessaly::run

@@ -8,8 +8,7 @@
 
 namespace tessaly::run {
 
-ProgramCatalog PrepareCatalog(
-    const settings::ProgramFolder& folder, userprofiles::UserProfiles& users, const MediaLookup& media)
+ProgramCatalog PrepareCatalogUnchecked(const settings::ProgramFolder& folder, userprofiles::UserProfiles& users)
 {
     ProgramCatalog prepared { profiles::LoadCatalog(folder.formatDat()), -1 };
     if (!prepared.catalog.ok())
@@ -21,8 +20,16 @@ ProgramCatalog PrepareCatalog(
     } catch (const settings::IniWriteError&) {
     }
     users.LoadUserProfiles(profiles, prepared.catalogCount, settings::IniFile(folder.userIni()));
+    return prepared;
+}
+
+ProgramCatalog PrepareCatalog(
+    const settings::ProgramFolder& folder, userprofiles::UserProfiles& users, const MediaLookup& media)
+{
+    ProgramCatalog prepared = PrepareCatalogUnchecked(folder, users);
     // The boxes offer what the loaded engine has, a user's profile's too.
-    KeepAvailableEncoders(profiles, media);
+    if (prepared.catalog.ok())
+        KeepAvailableEncoders(prepared.catalog.profiles, media);
     return prepared;
 }
 

@@ -31,4 +31,9 @@ struct ProgramCatalog {
 ProgramCatalog PrepareCatalog(
     const settings::ProgramFolder& folder, userprofiles::UserProfiles& users, const MediaLookup& media);
 
+// PrepareCatalog without the encoder check: the encoder lists stay as the
+// files have them, for a caller that checks only the profiles it uses
+// (KeepAvailableEncoders) before any of their lists is offered or used.
+ProgramCatalog PrepareCatalogUnchecked(const settings::ProgramFolder& folder, userprofiles::UserProfiles& users);
+
 } // namespace tessaly::run

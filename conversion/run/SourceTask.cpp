@@ -7,8 +7,8 @@
 
 namespace tessaly::run {
 
-std::optional<TTree> ProbeSourceTask(
-    engine::TFFDecoder& probe, const std::string& path, std::int32_t taskId, std::string& errorText)
+std::optional<TTree> ProbeSourceTask(engine::TFFDecoder& probe, const std::string& path, std::int32_t taskId,
+    std::string& errorText, SubtitleFolders* subtitleFolders)
 {
     if (!probe.ProbeOpen(path)) {
         errorText = probe.ProbeLastError();
@@ -42,7 +42,7 @@ std::optional<TTree> ProbeSourceTask(
         task.SourceAudioBitRate = audio.bitRateBps;
         task.SourceChannels = audio.channels;
     }
-    TakeSourceTracks(task, probe.ProbeStreamList());
+    TakeSourceTracks(task, probe.ProbeStreamList(), subtitleFolders);
     task.ClipEnd = info.durationUs;
     task.Volume = -1;
     task.AspectText = "Auto";

@@ -6,7 +6,7 @@
 
 namespace tessaly::run {
 
-void TakeSourceTracks(TTree& task, const engine::TStreamList& streams)
+void TakeSourceTracks(TTree& task, const engine::TStreamList& streams, SubtitleFolders* subtitleFolders)
 {
     task.AudioTracks.clear();
     task.SubtitleTracks.clear();
@@ -31,7 +31,7 @@ void TakeSourceTracks(TTree& task, const engine::TStreamList& streams)
         (stream.kind == engine::StreamKind::Audio ? task.AudioTracks : task.SubtitleTracks).push_back(track);
     }
     task.ChapterCount = streams.chapterCount;
-    for (TSourceTrack& file : SubtitleFilesBeside(task.SourcePath))
+    for (TSourceTrack& file : SubtitleFilesBeside(task.SourcePath, subtitleFolders))
         task.SubtitleTracks.push_back(std::move(file));
 }
 

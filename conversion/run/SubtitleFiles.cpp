@@ -161,29 +161,37 @@ TSourceTrack SubtitleFileTrack(const std::string& path)
     return track;
 }
 
-std::vector<TSourceTrack> SubtitleFilesBeside(const std::string& sourcePath)
+const std::vector<fs::path>& SubtitleFolders::FilesIn(const fs::path& folder)
 {
-    std::vector<TSourceTrack> tracks;
+    const auto [at, fresh] = listed_.try_emplace(folder);
+    if (!fresh)
+        return at->second;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error)
+        return at->second;
+    for (const fs::directory_entry& entry : entries)
+        if (!CodecOfExtension(AsciiLower(entry.path().extension().string())).empty())
+            at->second.push_back(entry.path());
+    std::sort(at->second.begin(), at->second.end());
+    return at->second;
+}
+
+std::vector<TSourceTrack> SubtitleFilesBeside(const std::string& sourcePath, SubtitleFolders* folders)
+{
+    SubtitleFolders alone;
     const fs::path source(sourcePath);
     const std::string sourceStem = source.stem().string();
-    std::error_code error;
-    fs::directory_iterator entries(source.has_parent_path() ? source.parent_path() : fs::path("."), error);
-    if (error)
-        return tracks;
-    std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : entries) {
-        const fs::path& file = entry.path();
+    std::vector<TSourceTrack> tracks;
+    for (const fs::path& file :
+        (folders ? *folders : alone).FilesIn(source.has_parent_path() ? source.parent_path() : fs::path("."))) {
         const std::string stem = file.stem().string();
-        if (CodecOfExtension(AsciiLower(file.extension().string())).empty()
-            || stem.compare(0, sourceStem.size(), sourceStem) != 0)
+        if (stem.compare(0, sourceStem.size(), sourceStem) != 0)
             continue;
-        if (stem.size() == sourceStem.size() || !LanguageOfName(stem, sourceStem).empty())
-            found.push_back(file);
-    }
-    std::sort(found.begin(), found.end());
-    for (const fs::path& file : found) {
+        if (stem.size() != sourceStem.size() && LanguageOfName(stem, sourceStem).empty())
+            continue;
         TSourceTrack track = SubtitleFileTrack(file.string());
-        track.Language = LanguageOfName(file.stem().string(), sourceStem);
+        track.Language = LanguageOfName(stem, sourceStem);
         tracks.push_back(std::move(track));
     }
     return tracks;

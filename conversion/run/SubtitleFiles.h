@@ -7,13 +7,29 @@
 
 #include "TTree.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace tessaly::run {
 
-// The subtitle files beside the source, in name order.
-std::vector<TSourceTrack> SubtitleFilesBeside(const std::string& sourcePath);
+// The subtitle files of each folder as one add of sources found them: a
+// folder is listed once however many of its files are added together, not
+// once per file. A later add makes its own and sees the folder afresh.
+class SubtitleFolders {
+public:
+    // The files of the folder with a subtitle file's extension, in name
+    // order; none when it cannot be listed.
+    const std::vector<std::filesystem::path>& FilesIn(const std::filesystem::path& folder);
+
+private:
+    std::map<std::filesystem::path, std::vector<std::filesystem::path>> listed_;
+};
+
+// The subtitle files beside the source, in name order, from the folders of
+// the add it is part of (nullptr: its folder is listed for it alone).
+std::vector<TSourceTrack> SubtitleFilesBeside(const std::string& sourcePath, SubtitleFolders* folders = nullptr);
 
 // One file as a track: its codec from the extension, a language from the
 // name, the text encoding (Encoding) when it is not UTF-8, or Problem.

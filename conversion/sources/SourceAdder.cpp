@@ -88,7 +88,7 @@ void SourceAdder::N34531Click(QWidget* parent)
         AddFolder(picked->folder, picked->includeSubfolders ? FolderScan::WithSubfolders : FolderScan::Flat);
 }
 
-QModelIndex SourceAdder::AddSource(const QString& path)
+QModelIndex SourceAdder::AddSource(const QString& path, run::SubtitleFolders& subtitleFolders)
 {
     ProbeCloser closer(probe_);
     try {
@@ -110,7 +110,7 @@ QModelIndex SourceAdder::AddSource(const QString& path)
         probed.streams = probe_.ProbeStreamList();
 
         const std::string caption = QFileInfo(path).fileName().toStdString();
-        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed);
+        const TTree record = NewSourceRecord(bytes, caption, taskIds_.Next(), probed, &subtitleFolders);
         if (hooks_.hideStartPicture)
             hooks_.hideStartPicture();
         const QModelIndex row = list_.Model().AddTask(record);
@@ -171,11 +171,12 @@ int SourceAdder::AddEachFile(const QStringList& files)
         return 0;
     BusyFlag busy(busy_);
     int added = 0;
+    run::SubtitleFolders subtitleFolders;
     {
         WaitCursor wait;
         const auto addOne = [&](const QString& file) {
             LetEventsRun();
-            if (AddSource(file).isValid())
+            if (AddSource(file, subtitleFolders).isValid())
                 ++added;
         };
         {
@@ -200,6 +201,7 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
     BusyFlag busy(busy_);
     LetEventsRun();
     int added = 0;
+    run::SubtitleFolders subtitleFolders;
     QPersistentModelIndex lastRow;
     {
         WaitCursor wait;
@@ -210,7 +212,8 @@ int SourceAdder::AddEachInFolder(const QString& folder, FolderScan scan)
             hooks_.reportNothingFound(folder);
         for (const std::filesystem::path& file : files) {
             LetEventsRun();
-            if (const QModelIndex row = AddSource(QString::fromStdU16String(PathBytesToText(file.string())));
+            if (const QModelIndex row
+                = AddSource(QString::fromStdU16String(PathBytesToText(file.string())), subtitleFolders);
                 row.isValid()) {
                 lastRow = row;
                 ++added;

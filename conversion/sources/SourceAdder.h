@@ -8,6 +8,7 @@
 
 #include "SourceFilters.h"
 #include "SourcePicker.h"
+#include "SubtitleFiles.h"
 #include "TFFDecoder.h"
 #include "TaskIdSource.h"
 #include "TaskList.h"
@@ -69,7 +70,8 @@ public:
 
 private:
     // Probes one file and adds its row; invalid when the file was skipped.
-    QModelIndex AddSource(const QString& path);
+    // The subtitle files beside it come from the folders of this add.
+    QModelIndex AddSource(const QString& path, run::SubtitleFolders& subtitleFolders);
     int AddEachFile(const QStringList& files);
     int AddEachInFolder(const QString& folder, FolderScan scan);
     // why goes to the log as it is; shownWhy, the same in the windows'

@@ -8,8 +8,8 @@
 
 namespace tessaly::sources {
 
-TTree NewSourceRecord(
-    const std::string& path, const std::string& caption, std::int32_t taskId, const ProbedSource& probed)
+TTree NewSourceRecord(const std::string& path, const std::string& caption, std::int32_t taskId,
+    const ProbedSource& probed, run::SubtitleFolders* subtitleFolders)
 {
     TTree task;
     task.TaskId = taskId;
@@ -39,7 +39,7 @@ TTree NewSourceRecord(
     task.SourceAudioBitRate = task.HasAudio ? probed.audio.bitRateBps : -1;
     task.SourceChannels = task.HasAudio ? probed.audio.channels : -1;
 
-    run::TakeSourceTracks(task, probed.streams);
+    run::TakeSourceTracks(task, probed.streams, subtitleFolders);
 
     task.ProfileName = "---";
     task.EstimatedSizeText = "---";

@@ -1,6 +1,7 @@
 #pragma once
 // The task record of a newly added source, from what the prober found.
 
+#include "SubtitleFiles.h"
 #include "TTree.h"
 
 #include "tessaly/engine/ProbeTypes.h"
@@ -25,7 +26,9 @@ struct ProbedSource {
 // The record of a new top-level row: probe facts, "---" for profile,
 // estimated size and state, no profile (-1), the source's volume (-1), the
 // clip spanning the whole source. path and caption are UTF-8.
-TTree NewSourceRecord(
-    const std::string& path, const std::string& caption, std::int32_t taskId, const ProbedSource& probed);
+// The subtitle files beside it come from the folders of its add (nullptr:
+// its folder is listed for it alone).
+TTree NewSourceRecord(const std::string& path, const std::string& caption, std::int32_t taskId,
+    const ProbedSource& probed, run::SubtitleFolders* subtitleFolders = nullptr);
 
 } // namespace tessaly::sources

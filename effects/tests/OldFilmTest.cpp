@@ -1,6 +1,7 @@
 // Scratch lines, the overlay frame and its resize, and the composite as a
 // whole against the plain formulas.
 
+#include "BandPool.h"
 #include "BilinearResize.h"
 #include "EffectTestSupport.h"
 #include "FakeOverlayDecoder.h"
@@ -338,6 +339,35 @@ TEST(SpeckleTest, PutsBackOnlyBytesCoveredByTheLines)
         }
     }
     EXPECT_GT(restored, 0);
+}
+
+// The speckle's draws are found in pieces side by side; the words a redraw
+// leaves short come after them. At 1280x720 a frame has some hundreds of
+// redrawn words, at 517x203 about one: the same bytes and the same next
+// draw as one at a time.
+TEST(SpeckleTest, SameBytesAndNextDrawOnThreadsWithRedraws)
+{
+    BandPool pool(4);
+    for (const auto& [width, height] : { std::pair { 1280, 720 }, { 517, 203 } }) {
+        Bitmap24 original = RandomPicture(width, height, 3);
+        OldFilmLineList lines;
+        for (int k = 0; k < 6; ++k)
+            lines.Append(TOLDLine { .X = width * (k + 1) / 7.0, .Drift = 0, .Life = 50, .Color = 0, .Dead = false });
+        const LineColumnsSnapshot snapshot(original, lines);
+        ScriptedRandom noRandom {};
+        DrawOldFilmLines(lines, original, noRandom);
+        for (const std::uint64_t seed : { 1, 2, 3 }) {
+            Bitmap24 single = original;
+            Bitmap24 banded = original;
+            FastRandom singleRandom(seed);
+            FastRandom bandedRandom(seed);
+            snapshot.Speckle(single, singleRandom, nullptr);
+            snapshot.Speckle(banded, bandedRandom, &pool);
+            EXPECT_EQ(banded, single) << width << "x" << height << ", seed " << seed;
+            EXPECT_NE(single, original);
+            EXPECT_EQ(bandedRandom.Random(1 << 30), singleRandom.Random(1 << 30)) << width << "x" << height;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TForm_Update.h"
 
+#include "CaptionRoom.h"
 #include "UpdateHandOver.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,9 @@ TForm_Update::TForm_Update(UpdateWindowServices services, QWidget* parent)
     Button_OK.setGeometry(120, 100, 110, 28);
     Button_OK.setVisible(false);
     Button_Cancel.setGeometry(244, 100, 100, 28);
+    // A translated caption longer than the design's room widens its own
+    // button; the row keeps its right edge.
+    tessaly::widgets::MakeRoomForCaptions({ &Button_Cancel, &Button_OK }, tessaly::widgets::RowEnd::Right);
     Timer1.setInterval(kStartDelayMs);
     Timer1.setSingleShot(true);
     connect(&Button_OK, &QPushButton::clicked, this, &TForm_Update::Button_OKClick);

@@ -74,12 +74,15 @@ bool CatalogRecordReader::AtProductEnd()
 
 std::string CatalogRecordReader::Element(const char* field)
 {
-    const std::string expected = std::string("an element holding ") + field;
-    const std::string_view line = Current(expected.c_str());
+    // The text of a failure is made only for one.
+    const auto expected = [field] { return std::string("an element holding ") + field; };
+    if (position_ >= lines_.size())
+        Fail(expected());
+    const std::string_view line = lines_[position_];
     const std::size_t open = line.find('>');
     const std::size_t close = open == std::string_view::npos ? open : line.find('<', open + 1);
     if (close == std::string_view::npos)
-        Fail(expected);
+        Fail(expected());
     ++position_;
     return std::string(line.substr(open + 1, close - open - 1));
 }

@@ -26,14 +26,21 @@ std::string CatalogError::describe() const
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
+    // The catalog is read at every start: the line ends are searched a block
+    // at a time, not a character at a time.
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    std::size_t newline = 0;
+    while (start < text.size()) {
+        if (newline < start || start == 0) {
+            newline = text.find('\n', start);
+            newline = newline == std::string_view::npos ? text.size() : newline;
+        }
+        const std::size_t carriage = text.substr(start, newline - start).find('\r');
+        const std::size_t lineEnd = carriage == std::string_view::npos ? newline : start + carriage;
+        if (lineEnd == text.size())
+            break;
+        lines.push_back(text.substr(start, lineEnd - start));
+        start = lineEnd + (text[lineEnd] == '\r' && lineEnd + 1 == newline ? 2 : 1);
     }
     if (start < text.size())
         lines.push_back(text.substr(start));

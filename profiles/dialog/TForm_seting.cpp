@@ -2,13 +2,12 @@
 
 #include "BoxEntries.h"
 #include "BoxNames.h"
+#include "CaptionRoom.h"
 #include "PanelRules.h"
 #include "tessaly/common/Translatable.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,12 +35,6 @@ struct DialogBox {
 constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 21;
 constexpr int kLabelGap = 6;
-constexpr int kButtonRowRight = 473;
-constexpr int kButtonTop = 291;
-constexpr int kButtonWidth = 66;
-constexpr int kButtonHeight = 26;
-constexpr int kButtonGap = 6;
-constexpr int kCaptionMargin = 16;
 
 const DialogBox kDialogBoxes[] = {
     { &TForm_seting::Video_size1, PanelBox::Resolution, true, Entries::Panel, "Video_size1",
@@ -122,13 +115,12 @@ TForm_seting::TForm_seting(
     // The buttons stand in a row that ends at the dialog's right margin; a
     // translated caption wider than the design's buttons widens its own
     // ("Speichern unter"), the English captions fit and keep the design.
-    int right = kButtonRowRight;
-    for (QPushButton* button : { &Button_Cancel, &Button_OK, &Button_Default, &Button_SaveAs }) {
-        const int width
-            = std::max(kButtonWidth, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionMargin);
-        button->setGeometry(right - width, kButtonTop, width, kButtonHeight);
-        right -= width + kButtonGap;
-    }
+    Button_SaveAs.setGeometry(191, 291, 66, 26);
+    Button_Default.setGeometry(263, 291, 66, 26);
+    Button_OK.setGeometry(335, 291, 66, 26);
+    Button_Cancel.setGeometry(407, 291, 66, 26);
+    tessaly::widgets::MakeRoomForCaptions(
+        { &Button_Cancel, &Button_OK, &Button_Default, &Button_SaveAs }, tessaly::widgets::RowEnd::Right);
     connect(&Button_SaveAs, &QPushButton::clicked, this, &TForm_seting::Button_SaveAsClick);
     connect(&Button_Default, &QPushButton::clicked, this, &TForm_seting::Button_DefaultClick);
     connect(&Button_OK, &QPushButton::clicked, this, &QDialog::accept);

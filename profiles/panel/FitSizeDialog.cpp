@@ -1,5 +1,7 @@
 #include "FitSizeDialog.h"
 
+#include "CaptionRoom.h"
+
 #include "tessaly/common/FileSizeText.h"
 
 namespace {
@@ -33,6 +35,9 @@ FitSizeDialog::FitSizeDialog(QWidget* parent)
     Button1.setDefault(true);
     Button2.setObjectName(QStringLiteral("Button2"));
     Button2.setGeometry(241, 116, 75, 26);
+    // A translated caption longer than the design's room widens its own
+    // button; the row keeps its right edge.
+    tessaly::widgets::MakeRoomForCaptions({ &Button2, &Button1 }, tessaly::widgets::RowEnd::Right);
     connect(&Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(&Edit1, &QLineEdit::textChanged, this, &FitSizeDialog::TextChanged);

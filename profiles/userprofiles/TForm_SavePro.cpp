@@ -1,5 +1,7 @@
 #include "TForm_SavePro.h"
 
+#include "CaptionRoom.h"
+
 TForm_SavePro::TForm_SavePro(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -15,6 +17,9 @@ TForm_SavePro::TForm_SavePro(QWidget* parent)
     Button1.setDefault(true);
     Button2.setObjectName(QStringLiteral("Button2"));
     Button2.setGeometry(241, 100, 75, 26);
+    // A translated caption longer than the design's room widens its own
+    // button; the row keeps its right edge.
+    tessaly::widgets::MakeRoomForCaptions({ &Button2, &Button1 }, tessaly::widgets::RowEnd::Right);
     connect(&Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -45,19 +45,24 @@ const SlotKey kSlotKeys[] = {
     { "Formate", &UserSlot::Formate },
 };
 
-// A missing key reads as the empty slot's value.
-void ReadKey(const settings::IniFile& ini, const std::string& section, const SlotKey& key, UserSlot& slot)
+// A missing key, or one not of its field's type, reads as the empty slot's
+// value.
+void TakeValue(const std::optional<std::string>& text, const SlotKey& key, UserSlot& slot)
 {
     const UserSlot empty;
     std::visit(
         [&](auto field) {
             using Value = std::remove_cvref_t<decltype(slot.*field)>;
-            if constexpr (std::is_same_v<Value, std::int32_t>)
-                slot.*field = ini.ReadInteger(section, key.key, empty.*field);
-            else if constexpr (std::is_same_v<Value, double>)
-                slot.*field = ini.ReadDecimal(section, key.key, empty.*field);
-            else
-                slot.*field = ini.ReadString(section, key.key, empty.*field);
+            slot.*field = empty.*field;
+            if constexpr (std::is_same_v<Value, std::int32_t>) {
+                if (int value = 0; text && settings::ParseInt32(*text, value))
+                    slot.*field = value;
+            } else if constexpr (std::is_same_v<Value, double>) {
+                if (double value = 0.0; text && settings::ParseDecimal(*text, value))
+                    slot.*field = value;
+            } else if (text) {
+                slot.*field = *text;
+            }
         },
         key.field);
 }
@@ -103,10 +108,16 @@ std::string SlotSection(int slot)
 
 std::vector<UserSlot> ReadSlots(const settings::IniFile& userIni)
 {
+    std::vector<std::string> keys;
+    for (const SlotKey& key : kSlotKeys)
+        keys.emplace_back(key.key);
     std::vector<UserSlot> slots(kSlotCount);
-    for (int n = 1; n <= kSlotCount; ++n)
-        for (const SlotKey& key : kSlotKeys)
-            ReadKey(userIni, SlotSection(n), key, slots[static_cast<std::size_t>(n - 1)]);
+    // A section at a time: a look at the file per section, not per key.
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const std::vector<std::optional<std::string>> texts = userIni.ReadStrings(SlotSection(n), keys);
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            TakeValue(texts[k], kSlotKeys[k], slots[static_cast<std::size_t>(n - 1)]);
+    }
     return slots;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,19 @@ TEST_F(IniFileTest, NamesAreComparedWithoutCaseAndWritesUpdateTheExistingKey)
     ini.WriteInteger("ProFiles", "Default", -3);
     EXPECT_EQ(ini.ReadString("Setup", "OutputDir", ""), "/films");
     EXPECT_EQ(Contents(), "[SETUP]\nOutputDir=/films\n\n\n[ProFiles]\nFlag=1\nDefault=-3\n");
+}
+
+TEST_F(IniFileTest, SeveralKeysOfASectionAtOnce)
+{
+    using Texts = std::vector<std::optional<std::string>>;
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadStrings("Save_1", { "Name", "Width" }), (Texts { std::nullopt, std::nullopt }));
+    Write("[Save_1]\nName=Mine\nWidth=\nHeight=720\n[Save_2]\nName=Other\n");
+    // Without regard to case, an empty value kept as empty, in the keys'
+    // order; another section's key is not this one's.
+    EXPECT_EQ(
+        ini.ReadStrings("save_1", { "HEIGHT", "Width", "Zoom", "name" }), (Texts { "720", "", std::nullopt, "Mine" }));
+    EXPECT_EQ(ini.ReadStrings("Save_3", { "Name" }), (Texts { std::nullopt }));
 }
 
 TEST_F(IniFileTest, KeepsOtherKeysAndUtf8Text)

@@ -55,9 +55,11 @@ public:
     TLumoButton LumoButton_start { this };
     TLumoButton LumoButoon_end { this };
     QLineEdit Edit1 { QStringLiteral("00:00:00.000"), this };
-    QPushButton bsSkinButton1 { tr("OK"), this };
+    // The time edits' buttons: their own text, so a language can give them a
+    // word that fits beside the edit.
+    QPushButton bsSkinButton1 { tr("OK", "takes the time typed beside it"), this };
     QLineEdit Edit2 { QStringLiteral("00:00:00.000"), this };
-    QPushButton bsSkinButton2 { tr("OK"), this };
+    QPushButton bsSkinButton2 { tr("OK", "takes the time typed beside it"), this };
     QPushButton bsSkinButton3 { tr("Reset"), this };
     QLabel Label3 { QStringLiteral("00:00:00.000"), this };
     TLumoButton LumoButton_play { this };

@@ -2,6 +2,7 @@
 
 #include "TForm_clip.h"
 
+#include "CaptionRoom.h"
 #include "GrooveSeek.h"
 
 #include "ScaledPicture.h"
@@ -82,6 +83,14 @@ void TForm_clip::LayOut(const std::filesystem::path& programFolder)
 
     Button_OK.setGeometry(264, 530, 75, 25);
     button_cancel.setGeometry(345, 530, 75, 25);
+    // A translated caption longer than the design's room widens its own
+    // widget; the rows keep their anchored edge.
+    using tessaly::widgets::MakeRoomForCaptions;
+    using tessaly::widgets::RowEnd;
+    MakeRoomForCaptions(
+        { startCaption, &Edit1, &bsSkinButton1, endCaption, &Edit2, &bsSkinButton2, &bsSkinButton3 }, RowEnd::Left);
+    MakeRoomForCaptions({ lengthCaption, &Label3 }, RowEnd::Left);
+    MakeRoomForCaptions({ &button_cancel, &Button_OK }, RowEnd::Right);
     Button_OK.setDefault(true);
     // The time edits' OK buttons take Enter through the edits themselves.
     for (QPushButton* button : { &bsSkinButton1, &bsSkinButton2, &bsSkinButton3 })

@@ -1,5 +1,7 @@
 #include "TForm_crop.h"
 
+#include "CaptionRoom.h"
+
 #include <QMessageBox>
 
 using tessaly::crop::CropSide;
@@ -77,6 +79,14 @@ void TForm_crop::LayOut()
     Button_Default.setGeometry(12, 332, 75, 25);
     Button_OK.setGeometry(444, 332, 75, 25);
     Button_Cancel.setGeometry(528, 332, 75, 25);
+    // A translated caption longer than the design's room widens its own
+    // widget; the rows keep their anchored edge.
+    using tessaly::widgets::MakeRoomForCaptions;
+    using tessaly::widgets::RowEnd;
+    MakeRoomForCaptions({ &PREVIEW_CHECK }, RowEnd::Left);
+    MakeRoomForCaptions({ sizeLabel, &edit_x, times, &edit_y }, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_Default }, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_Cancel, &Button_OK }, RowEnd::Right);
     Button_OK.setDefault(true);
     Timer1.setInterval(50);
 }

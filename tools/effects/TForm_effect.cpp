@@ -1,5 +1,6 @@
 #include "TForm_effect.h"
 
+#include "CaptionRoom.h"
 #include "EffectPreview.h"
 #include "EffectTabs.h"
 
@@ -40,6 +41,8 @@ TForm_effect::TForm_effect(const std::filesystem::path& engineFolder, tessaly::t
 
 void TForm_effect::LayOut()
 {
+    using tessaly::widgets::MakeRoomForCaptions;
+    using tessaly::widgets::RowEnd;
     Image32.setGeometry(12, 12, 280, 209);
     Image.setGeometry(323, 12, 280, 209);
     Image32.setCursor(Qt::SizeAllCursor);
@@ -73,6 +76,10 @@ void TForm_effect::LayOut()
         controls.slider->setAccessibleName(caption);
         controls.restore = new QPushButton(tr("Restore"), page);
         controls.restore->setGeometry(490, 11, 75, 24);
+        // A longer caption widens the button to the left; the slider
+        // gives up the room.
+        MakeRoomForCaptions({ controls.restore }, RowEnd::Right);
+        controls.slider->setGeometry(176, 12, controls.restore->x() - 14 - 176, 22);
         PageControl1.addTab(page, caption);
         auto* button = new QPushButton(caption, &TabRows);
         const int place = static_cast<int>(i);
@@ -86,6 +93,11 @@ void TForm_effect::LayOut()
     Button_Default.setGeometry(12, 342, 75, 25);
     Button_OK.setGeometry(444, 342, 75, 25);
     Button_Cancel.setGeometry(528, 342, 75, 25);
+    // A translated caption longer than the design's room widens its own
+    // widget; the rows keep their anchored edge.
+    MakeRoomForCaptions({ &Button_Restore, &PREVIEW_CHECK }, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_Default }, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_Cancel, &Button_OK }, RowEnd::Right);
     Button_OK.setDefault(true);
     Timer1.setInterval(50);
 }

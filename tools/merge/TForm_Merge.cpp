@@ -1,5 +1,6 @@
 #include "TForm_Merge.h"
 
+#include "CaptionRoom.h"
 #include "ScaledPicture.h"
 #include "tessaly/common/AssetPaths.h"
 
@@ -70,6 +71,13 @@ TForm_Merge::TForm_Merge(const std::filesystem::path& programFolder, QWidget* pa
     Button_MoveDown.setGeometry(465, 327, 85, 25);
     Button_OK.setGeometry(516, 395, 75, 25);
     Button_Cancel.setGeometry(597, 395, 75, 25);
+    // A translated caption longer than the design's room widens its own
+    // button; the rows keep their anchored edge.
+    using tessaly::widgets::MakeRoomForCaptions;
+    using tessaly::widgets::RowEnd;
+    MakeRoomForCaptions({ &Button_Merge, &Button_Split }, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_MoveUp, &Button_MoveDown }, RowEnd::Left);
+    MakeRoomForCaptions({ &Button_Cancel, &Button_OK }, RowEnd::Right);
     for (QPushButton* button : { &Button_Merge, &Button_Split, &Button_MoveUp, &Button_MoveDown })
         button->setEnabled(false);
     Edit1.setObjectName(QStringLiteral("Edit1"));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace tessaly::testing {
@@ -38,6 +39,17 @@ inline ProgramRun Convert(const std::filesystem::path& folder, const std::string
     run.out = Slurp(folder / "out.txt");
     run.err = Slurp(folder / "err.txt");
     return run;
+}
+
+// What follows label on the line of a dry run's plan that begins with it
+// ("output options: "), or nothing.
+inline std::string PlanLine(const std::string& plan, const std::string& label)
+{
+    std::istringstream lines(plan);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(label, 0) == 0)
+            return line.substr(label.size());
+    return {};
 }
 
 } // namespace tessaly::testing

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <locale>
 #include <string>
@@ -158,6 +159,121 @@ TEST_F(PaddedWidescreen, ThreadDemand)
         const auto sharedOut = BuildOutputOptions(task, settings, quad, shared);
         EXPECT_TRUE(sharedOut.OptionText.ends_with(" -threads " + std::to_string(expected))) << sharedOut.OptionText;
         EXPECT_EQ(shared.ThreadDemand, expected);
+    }
+}
+
+// Every encoder gets the batch's share of the processors by the option it
+// takes it from; a copy, an audio output and a single processor get none.
+TEST_F(PaddedWidescreen, EachEncoderGetsItsShareOfTheProcessors)
+{
+    const struct {
+        const char* name;
+        std::function<void(TTree&)> change;
+        int processors;
+        const char* share; // empty: no thread option at all
+    } cases[] = {
+        { "x264", [](TTree&) {}, 4, "-threads 3" },
+        { "x265 sizes its pool by its own settings", [](TTree& t) { t.VideoEncoder = "H265"; }, 4,
+            "-x265-params pools=3" },
+        { "SVT-AV1 takes its processors by its own settings",
+            [](TTree& t) {
+                t.OutputExt = ".mkv";
+                t.VideoEncoder = "AV1";
+            },
+            4, "-svtav1-params lp=3" },
+        { "VP9",
+            [](TTree& t) {
+                t.OutputExt = ".webm";
+                t.VideoEncoder = "VP9";
+            },
+            4, "-threads 3" },
+        { "MPEG-4",
+            [](TTree& t) {
+                t.OutputExt = ".avi";
+                t.VideoEncoder = "MPEG4";
+            },
+            4, "-threads 3" },
+        { "a copied stream",
+            [](TTree& t) {
+                t.OutputExt = ".avi";
+                t.SourceVideoCodec = "msmpeg4v2";
+                t.VideoBitRate = t.FrameRate = -1;
+                t.TargetWidth = t.TargetHeight = -1;
+            },
+            4, "" },
+        { "an audio output", [](TTree& t) { t.TargetWidth = t.TargetHeight = 0; }, 4, "" },
+        { "one processor", [](TTree& t) { t.VideoEncoder = "H265"; }, 1, "" },
+    };
+    for (const auto& c : cases) {
+        TTree task = PaddedWidescreenTask();
+        c.change(task);
+        BuilderSettings settings = settings_;
+        settings.EncoderThreads = 3;
+        BuilderState state;
+        const std::string text
+            = BuildOutputOptions(task, settings, FakeMediaLookup(false, c.processors), state).OptionText;
+        const std::string share = c.share;
+        if (!share.empty()) {
+            EXPECT_EQ(Occurrences(text, " " + share), 1u) << c.name << ":" << text;
+        }
+        const std::size_t threadOptions
+            = Occurrences(text, "-threads ") + Occurrences(text, "pools=") + Occurrences(text, "lp=");
+        EXPECT_EQ(threadOptions, share.empty() ? 0u : 1u) << c.name << ":" << text;
+    }
+
+    // With two passes, x265 takes its pool with each pass's settings in one
+    // list: a second list would replace the first.
+    TTree fitted = PaddedWidescreenTask();
+    fitted.VideoEncoder = "H265";
+    fitted.FitSizeBytes = 20 * 1048576;
+    BuilderSettings settings = settings_;
+    settings.EncoderThreads = 3;
+    BuilderState state;
+    const TOutputOptions out = BuildOutputOptions(fitted, settings, FakeMediaLookup(false, 4), state);
+    EXPECT_EQ(Occurrences(out.OptionText, "-x265-params"), 1u) << out.OptionText;
+    EXPECT_NE(out.OptionText.find("-x265-params pools=3:pass=2:stats="), std::string::npos) << out.OptionText;
+    EXPECT_EQ(Occurrences(out.FirstPassOptionText, "-x265-params"), 1u) << out.FirstPassOptionText;
+    EXPECT_NE(out.FirstPassOptionText.find("-x265-params pools=3:pass=1:stats="), std::string::npos)
+        << out.FirstPassOptionText;
+}
+
+// A rate the user picks is the rate written, up to what the encoder takes;
+// lowered, the task says so. A rate taken from the source stays within the
+// container's bounds.
+TEST_F(PaddedWidescreen, APickedAudioRateIsWrittenUpToWhatTheEncoderTakes)
+{
+    const struct {
+        const char* ext;
+        const char* encoder;
+        std::int64_t picked; // -1: the source's, 640 kbit/s
+        const char* written;
+        bool notice;
+    } cases[] = {
+        { ".mkv", "AC3", 448000, "-b:a 448k", false },
+        { ".mkv", "", 384000, "-b:a 384k", false }, // AC-3 by default
+        { ".mkv", "AAC", 448000, "-b:a 448k", false },
+        { ".mp3", "MP3", 320000, "-b:a 320k", false },
+        { ".mkv", "MP3", 448000, "-b:a 320k", true },
+        { ".mpg", "MP2", 224000, "-b:a 224k", false },
+        { ".mpg", "MP2", 448000, "-b:a 384k", true },
+        { ".mkv", "AC3", -1, "-b:a 256k", false },
+        { ".mp4", "AAC", -1, "-b:a 256k", false },
+    };
+    for (const auto& c : cases) {
+        TTree task = PaddedWidescreenTask();
+        task.OutputExt = c.ext;
+        task.AudioEncoder = c.encoder;
+        task.AudioBitRate = c.picked;
+        task.SourceAudioBitRate = 640000;
+        BuilderState state;
+        const TOutputOptions out = BuildOutputOptions(task, settings_, FakeMediaLookup(false, 4), state);
+        const std::string label = std::string(c.ext) + " " + c.encoder + " " + std::to_string(c.picked);
+        EXPECT_EQ(Occurrences(out.OptionText, "-b:a "), 1u) << label << ":" << out.OptionText;
+        EXPECT_NE(out.OptionText.find(std::string(" ") + c.written + " "), std::string::npos)
+            << label << ":" << out.OptionText;
+        const bool noticed = std::any_of(out.Notices.begin(), out.Notices.end(),
+            [](const ShownMessage& notice) { return EnglishText(notice).find("the most the") != std::string::npos; });
+        EXPECT_EQ(noticed, c.notice) << label;
     }
 }
 

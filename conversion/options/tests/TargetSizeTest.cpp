@@ -5,6 +5,7 @@
 #include "BuilderFixture.h"
 #include "FakeMediaLookup.h"
 #include "OptionBuilder.h"
+#include "tessaly/common/FileSizeText.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +66,28 @@ TEST(TargetSize, TheVideoGetsWhatTheAudioAndTheContainerLeave)
     }
 }
 
-TEST(TargetSize, TheSmallestSensibleSizeLeavesTheLeastVideo)
+TEST(TargetSize, TheSmallestSensibleSizeIsTheFirstTenthOfAMegabyteThatLeavesTheLeastVideo)
 {
-    for (const std::int64_t minutes : { 1, 10, 120 }) {
+    // The size named must be accepted when typed back as its text, and a
+    // tenth of a megabyte less refused.
+    for (const std::int64_t seconds : { 20, 60, 600, 7200 }) {
         TTree task = MinuteTask();
-        task.Duration = minutes * 60'000'000;
+        task.Duration = seconds * 1'000'000;
         const std::int64_t smallest = SmallestFitSize(task);
-        EXPECT_EQ(smallest % kMB, 0) << "whole megabytes";
-        EXPECT_GE(FitVideoBitRate(task, smallest), kLeastFitVideoBitRateBps) << minutes;
-        EXPECT_LT(FitVideoBitRate(task, smallest - kMB), kLeastFitVideoBitRateBps) << minutes;
+        const std::optional<std::int64_t> typedBack = ReadFileSize(MegabytesText(smallest));
+        ASSERT_TRUE(typedBack.has_value()) << seconds;
+        EXPECT_EQ(*typedBack, smallest) << seconds << " s: " << MegabytesText(smallest);
+        task.FitSizeBytes = smallest;
+        EXPECT_FALSE(FitSizeRefusal(task).has_value()) << seconds << " s: " << MegabytesText(smallest);
+        task.FitSizeBytes = *ReadFileSize(MegabytesText(smallest - kMB / 10));
+        EXPECT_TRUE(FitSizeRefusal(task).has_value()) << seconds << " s: " << MegabytesText(smallest);
+    }
+    // 20 s need 0.7 MB, not a whole one; 3 s the least that can be named.
+    const std::pair<std::int64_t, const char*> named[] = { { 20, "0.7 MB" }, { 3, "0.1 MB" } };
+    for (const auto& [seconds, text] : named) {
+        TTree task = MinuteTask();
+        task.Duration = seconds * 1'000'000;
+        EXPECT_EQ(MegabytesText(SmallestFitSize(task)), text) << seconds;
     }
 }
 
@@ -88,13 +102,13 @@ TEST(TargetSize, RefusesWhatCannotBeFitted)
         { "no size asked", [](TTree& t) { t.FitSizeBytes = 0; }, "" },
         { "enough", [](TTree&) {}, "" },
         { "too small", [](TTree& t) { t.FitSizeBytes = 3 * kMB / 2; },
-            "The size 1.5 MB is too small for 0:01:00 of video: the smallest sensible size is 2 MB" },
+            "The size 1.5 MB is too small for 0:01:00 of video: the smallest sensible size is 1.9 MB" },
         { "too small for two hours",
             [](TTree& t) {
                 t.Duration = 7'200'000'000;
                 t.FitSizeBytes = 100 * kMB;
             },
-            "too small for 2:00:00 of video: the smallest sensible size is 228 MB" },
+            "too small for 2:00:00 of video: the smallest sensible size is 227.2 MB" },
         { "no length", [](TTree& t) { t.Duration = 0; }, "the length of the source is not known" },
         { "audio output", [](TTree& t) { t.TargetWidth = t.TargetHeight = 0; }, "this task writes no video" },
         { "merge group", [](TTree& t) { t.IsMerge = true; }, "merge group" },
@@ -192,9 +206,9 @@ TEST_F(FitOptions, WhenThereIsOnePassOrNone)
                 t.OutputExt = ".mkv";
                 t.VideoEncoder = "AV1";
             },
-            { "-c:v libsvtav1", "-b:v 68" }, { "-pass", "-x265-params" }, false },
+            { "-c:v libsvtav1", "-b:v 68", "-svtav1-params lp=4" }, { "-pass", "-x265-params" }, false },
         { "x265 keeps its statistics by its own settings", [](TTree& t, BuilderSettings&) { t.VideoEncoder = "H265"; },
-            { "-x265-params pass=2:stats=" }, { "-pass " }, true },
+            { "-x265-params pools=4:pass=2:stats=" }, { "-pass ", "-threads" }, true },
         { "VBR keeps its quantiser",
             [](TTree&, BuilderSettings& s) {
                 s.VbrChecked = true;

@@ -9,10 +9,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -185,6 +187,71 @@ TEST(ProgressWindow, ClosingARunningBatchAsksAndStopsOnlyOnOk)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(shown.batch.calls, std::vector<std::string>({ "start", "stop" }));
     EXPECT_EQ(window.Button_SP->text(), QStringLiteral("Start"));
+}
+
+// The window's own stop question, answered by the user or closed by the
+// batch's end while it is open.
+TEST(ProgressWindow, TheStopQuestionStopsOnOkAndTheBatchsEndClosesItAsCancel)
+{
+    enum class Then { Ok, Cancel, BatchEnds };
+    const struct {
+        Then then;
+        std::vector<std::string> calls;
+        bool windowShown;
+        const char* button;
+    } cases[] = {
+        { Then::Ok, { "start", "stop" }, false, "Start" },
+        { Then::Cancel, { "start" }, true, "Pause" },
+        { Then::BatchEnds, { "start" }, true, "Finish" },
+    };
+    for (const auto& c : cases) {
+        const int name = static_cast<int>(c.then);
+        ShownWindow shown;
+        auto& window = shown.window;
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        // A question that waits inside the close is answered from here, so
+        // that it cannot hang the test; one left open after the batch's end
+        // is answered Ok, as a user would who did not see the batch end.
+        bool leftOpen = false;
+        QTimer answerer;
+        answerer.setInterval(5);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* question = window.findChild<QMessageBox*>(QStringLiteral("StopQuestion"));
+            if (question == nullptr) // the old static box has no name
+                question = window.findChild<QMessageBox*>();
+            if (question == nullptr || !question->isVisible())
+                return;
+            EXPECT_TRUE(question->text().startsWith(QStringLiteral("Are you sure to stop converting?")));
+            switch (c.then) {
+            case Then::Ok:
+                question->button(QMessageBox::Ok)->click();
+                break;
+            case Then::Cancel:
+                question->button(QMessageBox::Cancel)->click();
+                break;
+            case Then::BatchEnds:
+                if (window.State() != progress::ConvertState::Finished) {
+                    window.BatchEnded();
+                } else {
+                    leftOpen = true;
+                    question->button(QMessageBox::Ok)->click();
+                }
+                break;
+            }
+        });
+        answerer.start();
+        window.Button_cancel->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const auto* question = window.findChild<QMessageBox*>();
+            return question == nullptr || !question->isVisible();
+        })) << name;
+        QTest::qWait(20); // a question left open would be found meanwhile
+        EXPECT_FALSE(leftOpen) << name;
+        EXPECT_EQ(shown.batch.calls, c.calls) << name;
+        EXPECT_EQ(window.isVisible(), c.windowShown) << name;
+        EXPECT_EQ(window.Button_SP->text().toStdString(), c.button) << name;
+    }
 }
 
 TEST(ProgressWindow, HeadersNameTheColumnsAndTheOverallBarFollowsTheBatch)

@@ -54,6 +54,13 @@ TEST(ProgramCatalog, UserProfilesFollowAndOfferOnlyTheEnginesEncoders)
     EXPECT_EQ(catalog.back().VideoEncoder, "libx264");
     EXPECT_EQ(users.ShippedBaseOf(shippedCount), base);
 
+    // Unchecked, the same profiles with the encoder lists as saved.
+    userprofiles::UserProfiles uncheckedUsers;
+    const run::ProgramCatalog unchecked = run::PrepareCatalogUnchecked(program, uncheckedUsers);
+    ASSERT_EQ(unchecked.catalog.profiles.size(), catalog.size());
+    EXPECT_EQ(unchecked.catalogCount, prepared.catalogCount);
+    EXPECT_EQ(unchecked.catalog.profiles.back().VideoEncoder, "LIBNOTHING");
+
     // No catalog: the error, nothing else read.
     fs::remove(folder / "format.dat");
     EXPECT_FALSE(run::PrepareCatalog(program, users, FakeMediaLookup(false, 1)).catalog.ok());

@@ -62,6 +62,38 @@ TEST(SubtitleFiles, BesideTheSourceWithTheLanguageOfTheirName)
     }
 }
 
+// One add of many sources lists their folder once: each source finds what
+// it would find alone, and a file written after the listing belongs to the
+// next add.
+TEST(SubtitleFiles, OneAddListsEachFolderOnce)
+{
+    const fs::path folder = FreshFolder("subtitle-files-one-listing");
+    for (const char* name : { "a.mkv", "b.mkv", "a.srt", "a.eng.srt", "b.fre.vtt" })
+        Write(folder / name, std::string(name).ends_with(".vtt") ? "WEBVTT\n" : kCue + "Hello\n");
+    const auto names = [](const std::vector<TSourceTrack>& tracks) {
+        std::vector<std::string> files;
+        for (const TSourceTrack& track : tracks)
+            files.push_back(fs::path(track.FilePath).filename().string() + "/" + track.Language);
+        return files;
+    };
+    tessaly::run::SubtitleFolders oneAdd;
+    for (const char* source : { "a.mkv", "b.mkv" }) {
+        const std::string path = (folder / source).string();
+        EXPECT_EQ(
+            names(tessaly::run::SubtitleFilesBeside(path, &oneAdd)), names(tessaly::run::SubtitleFilesBeside(path)))
+            << source;
+    }
+    EXPECT_EQ(names(tessaly::run::SubtitleFilesBeside((folder / "a.mkv").string(), &oneAdd)),
+        (std::vector<std::string> { "a.eng.srt/eng", "a.srt/" }));
+
+    Write(folder / "b.srt", kCue + "written after the listing\n");
+    EXPECT_EQ(names(tessaly::run::SubtitleFilesBeside((folder / "b.mkv").string(), &oneAdd)),
+        (std::vector<std::string> { "b.fre.vtt/fre" }));
+    tessaly::run::SubtitleFolders nextAdd;
+    EXPECT_EQ(names(tessaly::run::SubtitleFilesBeside((folder / "b.mkv").string(), &nextAdd)),
+        (std::vector<std::string> { "b.fre.vtt/fre", "b.srt/" }));
+}
+
 TEST(SubtitleFiles, BinaryIsRefusedAndALegacyEncodingIsRead)
 {
     const fs::path folder = FreshFolder("subtitle-file-checks");

@@ -381,8 +381,9 @@ bool SecureInput::open(
     // Lists of other inputs are refused here rather than by the demuxer
     // list, whose refusal logs the name of every allowed demuxer.
     IoContextPtr file;
+    const AVInputFormat* detected = nullptr;
     if (!format) {
-        const AVInputFormat* detected = detectFormat(url, *guard, file);
+        detected = detectFormat(url, *guard, file);
         if (detected && opensOtherInputs(*detected)) {
             errorText = failure_.say({ .kind = EngineMessageKind::SourceIsList, .file = path, .name = detected->name });
             return false;
@@ -403,7 +404,10 @@ bool SecureInput::open(
 
     Dictionary options;
     options.set("protocol_whitelist", "file");
-    options.set("format_whitelist", format ? std::string(format->name) : allowedDemuxers());
+    // The demuxer probes the same kept bytes again and so picks the detected
+    // one: the list need not name every other.
+    const AVInputFormat* only = format ? format : detected && !isInputDevice(*detected) ? detected : nullptr;
+    options.set("format_whitelist", only ? std::string(only->name) : allowedDemuxers());
     options.set("probesize", std::to_string(limits.probeSizeBytes));
     options.set("analyzeduration", std::to_string(limits.analyzeDurationUs));
     // A name is a name: "pat%d.bmp" or "a*.png" is one picture file, never a

@@ -209,7 +209,7 @@ bool setFromInput(bool& none, const std::string& value)
     return true;
 }
 
-const std::array<OptionRow<OutputSettings>, 52> kOutputOptions { {
+const std::array<OptionRow<OutputSettings>, 53> kOutputOptions { {
     { "-c:v", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-vcodec", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.videoCodec, v); } },
     { "-c:a", true, [](OutputSettings& s, const std::string& v, DiscNorm) { return setCodec(s.audioCodec, v); } },
@@ -319,6 +319,10 @@ const std::array<OptionRow<OutputSettings>, 52> kOutputOptions { {
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             return !(s.videoOptions["x265-params"] = v).empty();
         } },
+    // SVT-AV1's own settings ("lp=4", the processors it may use).
+    { "-svtav1-params", true,
+        [](OutputSettings& s, const std::string& v,
+            DiscNorm) { return !(s.videoOptions["svtav1-params"] = v).empty(); } },
     { "-deadline", true,
         [](OutputSettings& s, const std::string& v, DiscNorm) {
             s.videoOptions["deadline"] = v;

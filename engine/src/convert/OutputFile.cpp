@@ -88,6 +88,10 @@ bool OutputFile::open(const std::map<std::string, std::string>& options, std::st
             }
         }
     }
+    // Else the muxer hands the file every packet on its own, a system call
+    // each (hundreds for a small audio task); the output's buffer takes
+    // them and the file gets them a buffer at a time, the same bytes.
+    context_->flush_packets = 0;
     av::Dictionary muxerOptions;
     for (const auto& [key, value] : options)
         muxerOptions.set(key.c_str(), value);

@@ -27,20 +27,24 @@ std::vector<std::string> PassLog::filesOf(const std::string& prefix, int streamI
 {
     const std::string log = fileName(prefix, streamIndex);
     std::vector<std::string> files;
-    for (const char* companion : { "", ".mbtree", ".cutree" }) {
-        files.push_back(log + companion);
-        files.push_back(log + companion + ".temp");
-    }
+    for (const std::string_view companion : temporary_outputs::kPassLogCompanions)
+        files.push_back(log + std::string(companion));
     return files;
 }
 
 bool PassLog::prepare(AVCodecContext& context, const AVCodec& encoder, const OutputSettings& settings, int streamIndex,
     std::map<std::string, std::string>& encoderOptions, std::string& errorText)
 {
-    if (settings.pass == 0)
+    if (settings.pass == 0) {
+        // x265 keeps its statistics itself, named by its own settings after
+        // the prefix.
+        if (!settings.passLogPrefix.empty())
+            abruptEndRemoval_ = temporary_outputs::PassLogEntry(fileName(settings.passLogPrefix, streamIndex));
         return true;
+    }
     // The ffmpeg program's prefix when none is named.
     path_ = fileName(settings.passLogPrefix.empty() ? "ffmpeg2pass" : settings.passLogPrefix, streamIndex);
+    abruptEndRemoval_ = temporary_outputs::PassLogEntry(path_);
     if (settings.pass & 1)
         context.flags |= AV_CODEC_FLAG_PASS1;
     if (settings.pass & 2)

@@ -6,6 +6,7 @@
 // the name given as its "stats" option.
 
 #include "ConvertOptions.h"
+#include "TemporaryOutputs.h"
 #include "av/AvPointers.h"
 
 #include <cstdio>
@@ -41,6 +42,9 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::string path_;
+    // An abrupt end of the program removes the statistics while they are
+    // written or read.
+    temporary_outputs::PassLogEntry abruptEndRemoval_;
     std::unique_ptr<std::FILE, FileCloser> file_;
     // The second pass's statistics; the encoder reads them through its
     // context for as long as it is open.

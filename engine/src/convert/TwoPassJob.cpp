@@ -33,8 +33,8 @@ private:
 };
 
 // Removes the statistics of the passes when the task ends, whatever ends
-// it. Only the names the passes write are removed, never others of the
-// prefix.
+// it, and has an abrupt end of the program remove them in between. Only the
+// names the passes write are removed, never others of the prefix.
 class PassLogRemoval {
 public:
     explicit PassLogRemoval(std::string prefix)
@@ -50,11 +50,18 @@ public:
         for (const std::string& file : PassLog::filesOf(prefix_, stream_))
             std::remove(file.c_str());
     }
-    void setStream(int stream) { stream_ = stream; }
+    // While the first pass still holds its own entry for the log.
+    void setStream(int stream)
+    {
+        stream_ = stream;
+        if (!prefix_.empty() && stream_ >= 0)
+            abruptEndRemoval_ = temporary_outputs::PassLogEntry(PassLog::fileName(prefix_, stream_));
+    }
 
 private:
     std::string prefix_;
     int stream_ = -1;
+    temporary_outputs::PassLogEntry abruptEndRemoval_;
 };
 
 } // namespace

@@ -3,10 +3,12 @@
 // options are checked when the output is set.
 
 #include "ConvertTestSupport.h"
+#include "EngineLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace tessaly::engine::convert_tests {
@@ -112,6 +114,71 @@ TEST(TwoPasses, AStopLeavesNoStatistics)
         EXPECT_FALSE(info->Failed) << info->FailureText;
         EXPECT_FALSE(info->RanToEnd);
         EXPECT_EQ(namesIn(folder), inSecondPass ? std::set<std::string> { "out.mkv" } : std::set<std::string> {});
+    }
+}
+
+std::set<std::string> statisticsIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const std::string& name : namesIn(folder))
+        if (name.rfind("stats", 0) == 0)
+            names.insert(name);
+    return names;
+}
+
+// The program's immediate end (its second stop signal) removes the
+// statistics too, in either pass and whoever writes them: our own log
+// (mpeg4), x264's files with their temporary names, x265's by its settings.
+TEST(TwoPasses, AnAbruptEndRemovesTheStatistics)
+{
+    const fs::path source = aviSource(640, 480, 20.0);
+    const auto x265 = [](const std::string& prefix) {
+        const std::string own = " -c:v libx265 -preset ultrafast -b:v 500k -threads 1 -passlogfile " + prefix;
+        TOutputOptions options;
+        options.FirstPassOptionText = own + " -x265-params pass=1:stats=" + prefix + "-0.log -an -f null";
+        options.OptionText = own + " -x265-params pass=2:stats=" + prefix + "-0.log";
+        return options;
+    };
+    const struct {
+        const char* label;
+        std::function<TOutputOptions(const std::string&)> options;
+        bool inSecondPass;
+    } cases[] = {
+        { "x264-first-pass",
+            [](const std::string& p) { return TwoPasses(" -c:v libx264 -preset veryslow -b:v 500k -threads 1", p); },
+            false },
+        { "x264-second-pass",
+            [](const std::string& p) { return TwoPasses(" -c:v libx264 -preset veryslow -b:v 500k -threads 1", p); },
+            true },
+        { "mpeg4-first-pass", [](const std::string& p) { return TwoPasses(" -c:v mpeg4 -b:v 500k -threads 1", p); },
+            false },
+        { "x265-first-pass", x265, false },
+        { "x265-second-pass", x265, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path folder = testFolder(std::string("two-pass-abrupt-") + c.label);
+        EventLoop loop;
+        RecordingEncoder recorder(loop);
+        recorder.encoder.SetProgressInterval(20);
+        const int task = recorder.encoder.AddTask(source.string(), TInputOptions { source.string(), "" });
+        ASSERT_GE(
+            recorder.encoder.SetOutput(task, (folder / "out.mkv").string(), c.options((folder / "stats").string())), 0)
+            << recorder.encoder.LastFailureText();
+        recorder.encoder.StartTask(1);
+        const std::int64_t from = c.inSecondPass ? 21'000'000 : 1'000'000;
+        ASSERT_TRUE(
+            loop.runUntil([&] { return !recorder.progress.empty() && recorder.progress.back().CurrentTime >= from; },
+                std::chrono::seconds(120)));
+        EXPECT_FALSE(statisticsIn(folder).empty());
+        // What the stop signals' handler calls before the program exits.
+        const auto cleanup = TemporaryOutputsCleanup();
+        ASSERT_NE(cleanup, nullptr);
+        cleanup();
+        EXPECT_EQ(statisticsIn(folder), std::set<std::string> {});
+        recorder.encoder.StopTasks(false);
+        ASSERT_TRUE(recorder.waitForBatchEnd(std::chrono::seconds(120)));
+        EXPECT_EQ(statisticsIn(folder), std::set<std::string> {});
     }
 }
 

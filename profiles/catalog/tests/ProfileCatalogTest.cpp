@@ -127,6 +127,28 @@ TEST(ProfileCatalog, AnyLineEndGivesTheSameCatalog)
     }
 }
 
+TEST(ProfileCatalog, LinesEndAtEachKindOfLineEnd)
+{
+    using Lines = std::vector<std::string_view>;
+    const struct {
+        std::string_view text;
+        Lines lines;
+    } cases[] = {
+        { "", {} },
+        { "a", { "a" } },
+        { "a\nb\n", { "a", "b" } },
+        { "a\r\nb", { "a", "b" } },
+        { "a\rb\r", { "a", "b" } },
+        // Mixed ends, empty lines, a lone CR before a CRLF.
+        { "a\r\r\nb\n\nc\rd\r\n", { "a", "", "b", "", "c", "d" } },
+        { "\n\r\n\r", { "", "", "" } },
+        // A CR far before the next LF ends its own line.
+        { "a\rbb\rccc\ndd", { "a", "bb", "ccc", "dd" } },
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(SplitLines(each.text), each.lines) << testing::PrintToString(std::string(each.text));
+}
+
 TEST(ProfileCatalog, MalformedFilesSayWhereAndWhat)
 {
     const std::string good = Fixture();
