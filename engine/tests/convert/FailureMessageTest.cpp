@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace tessaly::engine::convert_tests {
@@ -18,6 +19,40 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = EngineMessageKind;
+
+// A failed task's English text and its typed message.
+struct TaskFailed {
+    std::string text;
+    EngineMessage message;
+};
+
+// Converts source into target with options as one task; nothing when the
+// task could not be queued or did not fail (said as a test failure).
+std::optional<TaskFailed> RunToFailure(
+    const std::string& source, const std::string& target, const TOutputOptions& options = {})
+{
+    EventLoop loop;
+    RecordingEncoder recorder(loop);
+    TFFEncoder& encoder = recorder.encoder;
+    const int task = encoder.AddTask(source, TInputOptions { source, "" });
+    if (task < 0 || encoder.SetOutput(task, target, options) < 0) {
+        ADD_FAILURE() << source << " not queued: " << encoder.LastFailureText();
+        return std::nullopt;
+    }
+    encoder.StartTask(1);
+    if (!recorder.waitForBatchEnd()) {
+        ADD_FAILURE() << source << ": the batch did not end";
+        return std::nullopt;
+    }
+    const TTerminateInfo* info = recorder.terminateOf(task);
+    if (info == nullptr || !info->Failed) {
+        ADD_FAILURE() << source << ": the task did not fail";
+        return std::nullopt;
+    }
+    // Before any failure, and for a task that did not fail, there is no kind.
+    EXPECT_EQ(encoder.TaskFailure(task + 1), EngineMessage {});
+    return TaskFailed { info->FailureText, encoder.TaskFailure(task) };
+}
 
 // The English of every kind, as the engine said it before its failures had
 // kinds; the command line and the logs show these.
@@ -135,23 +170,14 @@ TEST(FailureMessage, ATaskThatCannotReadItsSourceSaysWhyAsAKind)
     const fs::path folder = testFolder("failure-message");
     for (const FailedSource& c : cases) {
         const std::string source = c.prepare(folder);
-        EventLoop loop;
-        RecordingEncoder recorder(loop);
-        TFFEncoder& encoder = recorder.encoder;
-        const int task = encoder.AddTask(source, TInputOptions { source, "" });
-        ASSERT_GE(task, 0) << c.label << ": " << encoder.LastFailureText();
-        ASSERT_GE(encoder.SetOutput(task, (folder / "out.mp4").string(), {}), 0) << c.label;
-        encoder.StartTask(1);
-        ASSERT_TRUE(recorder.waitForBatchEnd()) << c.label;
-        const TTerminateInfo* info = recorder.terminateOf(task);
-        ASSERT_NE(info, nullptr) << c.label;
-        ASSERT_TRUE(info->Failed) << c.label;
-        const EngineMessage message = encoder.TaskFailure(task);
-        EXPECT_EQ(message.kind, c.kind) << c.label << ": " << info->FailureText;
+        const std::optional<TaskFailed> failed = RunToFailure(source, (folder / "out.mp4").string());
+        ASSERT_TRUE(failed) << c.label;
+        const EngineMessage& message = failed->message;
+        EXPECT_EQ(message.kind, c.kind) << c.label << ": " << failed->text;
         EXPECT_EQ(message.file, source) << c.label;
         EXPECT_EQ(message.name, c.name) << c.label;
-        EXPECT_EQ(av::EnglishText(message), info->FailureText) << c.label;
-        EXPECT_EQ(info->FailureText.rfind(source + ": ", 0), 0u) << c.label << ": " << info->FailureText;
+        EXPECT_EQ(av::EnglishText(message), failed->text) << c.label;
+        EXPECT_EQ(failed->text.rfind(source + ": ", 0), 0u) << c.label << ": " << failed->text;
         if (c.kind == Kind::SourceUnopened) {
             EXPECT_FALSE(message.detail.empty()) << c.label;
         }
@@ -163,51 +189,29 @@ TEST(FailureMessage, AnOutputThatCannotBeCreatedSaysWhyAsAKind)
 {
     const fs::path folder = testFolder("failure-message-output");
     const std::string target = (folder / (std::string(300, 'n') + ".mp4")).string();
-    EventLoop loop;
-    RecordingEncoder recorder(loop);
-    TFFEncoder& encoder = recorder.encoder;
-    const std::string source = aviSource(160, 120, 0.5).string();
-    const int task = encoder.AddTask(source, TInputOptions { source, "" });
-    ASSERT_GE(task, 0);
-    ASSERT_GE(encoder.SetOutput(task, target, {}), 0) << encoder.LastFailureText();
-    encoder.StartTask(1);
-    ASSERT_TRUE(recorder.waitForBatchEnd());
-    const TTerminateInfo* info = recorder.terminateOf(task);
-    ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(info->Failed);
-    const EngineMessage message = encoder.TaskFailure(task);
-    EXPECT_EQ(message.kind, Kind::CreateFailed) << info->FailureText;
-    EXPECT_EQ(message.file, target);
-    EXPECT_EQ(message.detail, "File name too long");
-    EXPECT_EQ(info->FailureText, "Cannot create " + target + ": File name too long");
-    // Before any failure, and for a task that did not fail, there is no kind.
-    EXPECT_EQ(encoder.TaskFailure(task + 1), EngineMessage {});
+    const std::optional<TaskFailed> failed = RunToFailure(aviSource(160, 120, 0.5).string(), target);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message.kind, Kind::CreateFailed) << failed->text;
+    EXPECT_EQ(failed->message.file, target);
+    EXPECT_EQ(failed->message.detail, "File name too long");
+    EXPECT_EQ(failed->text, "Cannot create " + target + ": File name too long");
 }
 
 // An encoder that refuses what it was asked to open is named in the message.
 TEST(FailureMessage, AnEncoderThatCannotOpenIsNamedAsAKind)
 {
     const fs::path folder = testFolder("failure-message-encoder");
-    EventLoop loop;
-    RecordingEncoder recorder(loop);
-    TFFEncoder& encoder = recorder.encoder;
-    const std::string source = aviSource(160, 120, 0.5).string();
-    const int task = encoder.AddTask(source, TInputOptions { source, "" });
-    ASSERT_GE(task, 0);
     TOutputOptions options;
     // The baseline profile has no 4:4:4 pictures.
     options.OptionText = " -vcodec libx264 -profile:v baseline -pix_fmt yuv444p -an";
-    ASSERT_GE(encoder.SetOutput(task, (folder / "out.mp4").string(), options), 0) << encoder.LastFailureText();
-    encoder.StartTask(1);
-    ASSERT_TRUE(recorder.waitForBatchEnd());
-    const TTerminateInfo* info = recorder.terminateOf(task);
-    ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(info->Failed);
-    const EngineMessage message = encoder.TaskFailure(task);
-    EXPECT_EQ(message.kind, Kind::EncoderUnopened) << info->FailureText;
+    const std::optional<TaskFailed> failed
+        = RunToFailure(aviSource(160, 120, 0.5).string(), (folder / "out.mp4").string(), options);
+    ASSERT_TRUE(failed);
+    const EngineMessage& message = failed->message;
+    EXPECT_EQ(message.kind, Kind::EncoderUnopened) << failed->text;
     EXPECT_EQ(message.name, "libx264");
     EXPECT_FALSE(message.detail.empty());
-    EXPECT_EQ(info->FailureText, "Cannot open the encoder libx264: " + message.detail);
+    EXPECT_EQ(failed->text, "Cannot open the encoder libx264: " + message.detail);
 }
 
 } // namespace
