@@ -2279,6 +2279,17 @@
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>%1 X %2 pixels (turned %3 degrees)</source>
+        <translation>%1 × %2 Pixel (um %3 Grad gedreht)</translation>
+    </message>
+    <message>
+        <source>%1 X %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>
@@ -2291,6 +2302,49 @@
     <message>
         <source>Include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLines</name>
+    <message>
+        <source>Video %1: %2</source>
+        <translation>Video %1: %2</translation>
+    </message>
+    <message>
+        <source>Audio %1: %2</source>
+        <translation>Audio %1: %2</translation>
+    </message>
+    <message>
+        <source>Subtitle %1: %2</source>
+        <translation>Untertitel %1: %2</translation>
+    </message>
+    <message>
+        <source>Attachment %1: %2</source>
+        <translation>Anhang %1: %2</translation>
+    </message>
+    <message>
+        <source>Data %1: %2</source>
+        <translation>Daten %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 Kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>erzwungen</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Kapitel: %1</translation>
     </message>
 </context>
 <context>

@@ -2279,6 +2279,17 @@
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>%1 X %2 pixels (turned %3 degrees)</source>
+        <translation>%1 × %2 píxeles (girado %3 grados)</translation>
+    </message>
+    <message>
+        <source>%1 X %2 pixels</source>
+        <translation>%1 × %2 píxeles</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>
@@ -2291,6 +2302,49 @@
     <message>
         <source>Include subfolders</source>
         <translation>Incluir subcarpetas</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLines</name>
+    <message>
+        <source>Video %1: %2</source>
+        <translation>Vídeo %1: %2</translation>
+    </message>
+    <message>
+        <source>Audio %1: %2</source>
+        <translation>Audio %1: %2</translation>
+    </message>
+    <message>
+        <source>Subtitle %1: %2</source>
+        <translation>Subtítulo %1: %2</translation>
+    </message>
+    <message>
+        <source>Attachment %1: %2</source>
+        <translation>Adjunto %1: %2</translation>
+    </message>
+    <message>
+        <source>Data %1: %2</source>
+        <translation>Datos %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forzado</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Capítulos: %1</translation>
     </message>
 </context>
 <context>

@@ -2279,6 +2279,17 @@
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>%1 X %2 pixels (turned %3 degrees)</source>
+        <translation>%1 × %2 pixels (pivoté de %3 degrés)</translation>
+    </message>
+    <message>
+        <source>%1 X %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>
@@ -2291,6 +2302,49 @@
     <message>
         <source>Include subfolders</source>
         <translation>Inclure les sous-dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLines</name>
+    <message>
+        <source>Video %1: %2</source>
+        <translation>Vidéo %1 : %2</translation>
+    </message>
+    <message>
+        <source>Audio %1: %2</source>
+        <translation>Audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>Subtitle %1: %2</source>
+        <translation>Sous-titres %1 : %2</translation>
+    </message>
+    <message>
+        <source>Attachment %1: %2</source>
+        <translation>Pièce jointe %1 : %2</translation>
+    </message>
+    <message>
+        <source>Data %1: %2</source>
+        <translation>Données %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forcé</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Chapitres : %1</translation>
     </message>
 </context>
 <context>

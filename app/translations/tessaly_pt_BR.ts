@@ -2279,6 +2279,17 @@
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>%1 X %2 pixels (turned %3 degrees)</source>
+        <translation>%1 × %2 pixels (girado %3 graus)</translation>
+    </message>
+    <message>
+        <source>%1 X %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>
@@ -2291,6 +2302,49 @@
     <message>
         <source>Include subfolders</source>
         <translation>Incluir subpastas</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLines</name>
+    <message>
+        <source>Video %1: %2</source>
+        <translation>Vídeo %1: %2</translation>
+    </message>
+    <message>
+        <source>Audio %1: %2</source>
+        <translation>Áudio %1: %2</translation>
+    </message>
+    <message>
+        <source>Subtitle %1: %2</source>
+        <translation>Legenda %1: %2</translation>
+    </message>
+    <message>
+        <source>Attachment %1: %2</source>
+        <translation>Anexo %1: %2</translation>
+    </message>
+    <message>
+        <source>Data %1: %2</source>
+        <translation>Dados %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canais</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>forçada</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Capítulos: %1</translation>
     </message>
 </context>
 <context>

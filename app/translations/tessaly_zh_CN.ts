@@ -2279,6 +2279,17 @@
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>%1 X %2 pixels (turned %3 degrees)</source>
+        <translation>%1 × %2 像素（旋转 %3 度）</translation>
+    </message>
+    <message>
+        <source>%1 X %2 pixels</source>
+        <translation>%1 × %2 像素</translation>
+    </message>
+</context>
+<context>
     <name>SourcePicker</name>
     <message>
         <source>Video and audio files (%1 %2)</source>
@@ -2291,6 +2302,49 @@
     <message>
         <source>Include subfolders</source>
         <translation>包括子文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>StreamLines</name>
+    <message>
+        <source>Video %1: %2</source>
+        <translation>视频 %1：%2</translation>
+    </message>
+    <message>
+        <source>Audio %1: %2</source>
+        <translation>音频 %1：%2</translation>
+    </message>
+    <message>
+        <source>Subtitle %1: %2</source>
+        <translation>字幕 %1：%2</translation>
+    </message>
+    <message>
+        <source>Attachment %1: %2</source>
+        <translation>附件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Data %1: %2</source>
+        <translation>数据 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>%1 声道</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 声道</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>forced</source>
+        <translation>强制</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>章节：%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "ReportCutting.h"
 
+#include "tessaly/common/Translatable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -85,15 +87,21 @@ SourceDescription DescribeSource(const SourceFacts& facts)
         // The size as shown; a phone's turned picture names its turn.
         const engine::TVideoStreamInfo& v = facts.video;
         const bool shown = v.displayWidth >= 0 && v.displayHeight >= 0;
-        d.resolution = std::to_string(shown ? v.displayWidth : v.width) + " X "
-            + std::to_string(shown ? v.displayHeight : v.height) + " pixels";
+        std::vector<std::string> places { std::to_string(shown ? v.displayWidth : v.width),
+            std::to_string(shown ? v.displayHeight : v.height) };
         if (v.rotation != 0)
-            d.resolution += " (turned " + std::to_string(v.rotation) + " degrees)";
+            places.push_back(std::to_string(v.rotation));
+        d.resolution = { "SourceDescription",
+            v.rotation != 0 ? TESSALY_TR_NOOP("SourceDescription", "%1 X %2 pixels (turned %3 degrees)")
+                            : TESSALY_TR_NOOP("SourceDescription", "%1 X %2 pixels"),
+            std::move(places) };
         d.frameRate = FrameRateText(facts.video.frameRateNum, facts.video.frameRateDen) + " fps";
     }
 
     d.audioEncoder = CodecName(facts.report, "Audio: ");
-    if (facts.audio.bitRateBps >= 0)
+    // 0 is a rate the container does not tell (Matroska's tracks), not a
+    // silent track.
+    if (facts.audio.bitRateBps > 0)
         d.audioBitRate = BitRateText(facts.audio.bitRateBps);
     d.sampleRate = Known(facts.audio.sampleRate, " Hz");
     d.channels = Known(facts.audio.channels, "");

@@ -2,6 +2,7 @@
 // The thirteen texts of the information window, from what the prober says
 // of the source.
 
+#include "tessaly/common/ShownMessage.h"
 #include "tessaly/engine/ProbeTypes.h"
 
 #include <string>
@@ -24,7 +25,7 @@ struct SourceDescription {
     std::string fileSize;
     std::string created;
     std::string videoEncoder;
-    std::string resolution;
+    ShownMessage resolution; // "640 X 480 pixels", with the turn of a turned picture
     std::string frameRate;
     std::string audioEncoder;
     std::string audioBitRate;

@@ -4,6 +4,7 @@
 #include "SourceDescription.h"
 #include "StreamLines.h"
 #include "language/LocaleTexts.h"
+#include "language/TranslatedMessage.h"
 
 #include "tessaly/common/AssetPaths.h"
 #include "tessaly/common/Translatable.h"
@@ -103,8 +104,9 @@ void TForm_info::FormActivate()
     facts.audio = FAVProbe.ProbeAudioInfo();
     facts.created = tessaly::info::CreatedText(path);
     const tessaly::info::SourceDescription d = tessaly::info::DescribeSource(facts);
+    const std::string resolution = tessaly::platform::TranslatedText(d.resolution).toStdString();
     const std::string* texts[] = { &d.name, &d.duration, &d.bitRate, &d.location, &d.fileSize, &d.created,
-        &d.videoEncoder, &d.resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate, &d.channels };
+        &d.videoEncoder, &resolution, &d.frameRate, &d.audioEncoder, &d.audioBitRate, &d.sampleRate, &d.channels };
     // The size and the date the way the windows' language writes them.
     const auto shown = [&d](const std::string* text) {
         if (text == &d.fileSize)
@@ -119,8 +121,12 @@ void TForm_info::FormActivate()
         boxes[row]->setCursorPosition(0);
     }
     QStringList lines;
-    for (const std::string& line : tessaly::info::StreamLines(FAVProbe.ProbeStreamList()))
-        lines << QString::fromStdString(line);
+    for (const tessaly::info::StreamLine& line : tessaly::info::StreamLines(FAVProbe.ProbeStreamList())) {
+        QStringList parts;
+        for (const tessaly::ShownMessage& part : line)
+            parts << tessaly::platform::TranslatedText(part);
+        lines << parts.join(QStringLiteral(", "));
+    }
     StreamList.setPlainText(lines.join(QLatin1Char('\n')));
 }
 

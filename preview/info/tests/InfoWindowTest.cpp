@@ -3,12 +3,14 @@
 #include "EngineLibrary.h"
 #include "MediaFixtures.h"
 #include "TForm_info.h"
+#include "language/UiLanguage.h"
 #include "shell/FakeShell.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +103,24 @@ TEST_F(InfoWindow, ListsEveryTrackAndTheChapters)
     window.Button_cancel.click();
     Show(folder / "song.mp3");
     EXPECT_EQ(window.StreamList.toPlainText(), QStringLiteral("Audio 1: mp3, 2 channels, 44100 Hz"));
+}
+
+// The words are the window's language; codecs, numbers, language codes and
+// titles are the file's own and stay as they are.
+TEST_F(InfoWindow, SpeaksTheWindowsLanguage)
+{
+    tessaly::platform::InstalledLanguage german;
+    ASSERT_TRUE(german.Install(std::getenv("TESSALY_PROGRAM_DIR"), "de"));
+    Show(folder / "two languages.mkv");
+    EXPECT_EQ(window.edit8.text(), QStringLiteral("160 \u00d7 120 Pixel"));
+    EXPECT_EQ(window.StreamList.toPlainText(),
+        QStringLiteral("Video 1: h264, 160 X 120\n"
+                       "Audio 1: aac, 2 Kan\u00e4le, 44100 Hz, eng, \"Main\"\n"
+                       "Audio 2: aac, 1 Kanal, 44100 Hz, ger, \"Kommentar\", Standard\n"
+                       "Untertitel 1: subrip, eng, Standard\n"
+                       "Untertitel 2: subrip, ger, erzwungen\n"
+                       "Kapitel: 2"));
+    window.Button_cancel.click();
 }
 
 TEST_F(InfoWindow, AFileThatCannotBeOpenedClosesTheWindowSilently)

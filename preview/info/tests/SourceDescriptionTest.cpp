@@ -81,7 +81,7 @@ TEST(SourceDescription, FillsEveryBoxOfAFileWithVideoAndAudio)
     EXPECT_EQ(d.fileSize, "1.25 MB");
     EXPECT_EQ(d.created, "2010-05-06,14:03:09");
     EXPECT_EQ(d.videoEncoder, "h264");
-    EXPECT_EQ(d.resolution, "640 X 480 pixels");
+    EXPECT_EQ(tessaly::EnglishText(d.resolution), "640 X 480 pixels");
     EXPECT_EQ(d.frameRate, "29.97 fps");
     EXPECT_EQ(d.audioEncoder, "aac");
     EXPECT_EQ(d.audioBitRate, "128 kbit/s");
@@ -97,7 +97,8 @@ TEST(SourceDescription, ATurnedVideoShowsItsShownSizeAndNamesTheTurn)
     turned.displayWidth = 720;
     turned.displayHeight = 1280;
     turned.rotation = 90;
-    EXPECT_EQ(DescribeSource({ "/clips/phone.mp4", Report("1500 kb/s"), turned, Audio(128000), "" }).resolution,
+    EXPECT_EQ(tessaly::EnglishText(
+                  DescribeSource({ "/clips/phone.mp4", Report("1500 kb/s"), turned, Audio(128000), "" }).resolution),
         "720 X 1280 pixels (turned 90 degrees)");
 }
 
@@ -107,7 +108,7 @@ TEST(SourceDescription, AMissingStreamLeavesItsGroupEmpty)
                                   "  Stream #0:0: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s\r\n";
     const SourceDescription noVideo = DescribeSource({ "/a.mp3", audioOnly, {}, Audio(127999), "" });
     EXPECT_EQ(noVideo.videoEncoder, "");
-    EXPECT_EQ(noVideo.resolution, "");
+    EXPECT_EQ(tessaly::EnglishText(noVideo.resolution), "");
     EXPECT_EQ(noVideo.frameRate, "");
     EXPECT_EQ(noVideo.audioEncoder, "mp3");
     EXPECT_EQ(noVideo.audioBitRate, "128 kbit/s") << "whole numbers";
@@ -115,6 +116,9 @@ TEST(SourceDescription, AMissingStreamLeavesItsGroupEmpty)
     const SourceDescription noAudio = DescribeSource({ "/a.mp4", Report("N/A"), Video(-1), {}, "" });
     for (const std::string* box : { &noAudio.audioBitRate, &noAudio.sampleRate, &noAudio.channels })
         EXPECT_EQ(*box, "");
+
+    const SourceDescription untold = DescribeSource({ "/a.mkv", Report("579 kb/s"), Video(-1), Audio(0), "" });
+    EXPECT_EQ(untold.audioBitRate, "") << "a track whose container tells no rate is not 0 kbit/s";
 }
 
 TEST(SourceDescription, FrameRateKeepsAtMostTwoDecimals)
