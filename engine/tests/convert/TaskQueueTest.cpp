@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -196,7 +198,10 @@ TEST_F(QueueFixture, PauseHoldsProgressUntilResumeAndStopEndsEverything)
 
     encoder->stopTasks(true);
     ASSERT_TRUE(loop.runUntil([this] { return batchEnded(); }, 5s));
-    EXPECT_EQ(log.started, (std::vector<int> { 0, 1 }));
+    // Two workers took the first two tasks; which of them came first is theirs.
+    std::vector<int> started = log.started;
+    std::sort(started.begin(), started.end());
+    EXPECT_EQ(started, (std::vector<int> { 0, 1 }));
     ASSERT_EQ(terminations.size(), 3u);
     for (const auto& info : terminations) {
         EXPECT_FALSE(info.RanToEnd);
