@@ -24,6 +24,10 @@ SourceReach::SourceReach(const AVFormatContext& format)
     : format_(format)
     , startUs_(format.start_time != AV_NOPTS_VALUE ? format.start_time : 0)
 {
+    for (unsigned k = 0; k < format.nb_streams; ++k) {
+        const AVMediaType type = format.streams[k]->codecpar->codec_type;
+        hasPictureOrSound_ = hasPictureOrSound_ || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
+    }
 }
 
 void SourceReach::note(const AVPacket& packet)
@@ -33,6 +37,9 @@ void SourceReach::note(const AVPacket& packet)
     const AVStream& stream = *format_.streams[packet.stream_index];
     // A cover picture carries the time of the file's start, not of its data.
     if (stream.disposition & AV_DISPOSITION_ATTACHED_PIC)
+        return;
+    const AVMediaType type = stream.codecpar->codec_type;
+    if (hasPictureOrSound_ && type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO)
         return;
     const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
     if (time == AV_NOPTS_VALUE)

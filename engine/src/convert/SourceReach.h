@@ -18,9 +18,12 @@ namespace tessaly::engine::convert {
 // streams), which says nothing of what is missing.
 std::optional<std::int64_t> statedLengthUs(const AVFormatContext& format);
 
-// How far one input was read: the furthest packet end over all its streams,
-// in microseconds from the input's start, and whether the reading met the
-// end of its data (rather than the end of the task's window or a stop).
+// How far one input was read: the furthest packet end over its picture and
+// sound streams (over all its streams when it has neither), in microseconds
+// from the input's start, and whether the reading met the end of its data
+// (rather than the end of the task's window or a stop). A subtitle's packet
+// lies in the file at its start but reaches to the end of its display, so
+// one near the break would hide the cut, or name the wrong place.
 class SourceReach {
 public:
     explicit SourceReach(const AVFormatContext& format);
@@ -33,6 +36,7 @@ public:
 private:
     const AVFormatContext& format_;
     std::int64_t startUs_ = 0;
+    bool hasPictureOrSound_ = false;
     std::int64_t reachedUs_ = 0;
     bool endOfData_ = false;
 };

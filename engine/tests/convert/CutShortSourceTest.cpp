@@ -23,11 +23,14 @@ FixtureSpec sourceSpec(const std::string& name)
     spec.width = 160;
     spec.height = 120;
     spec.durationSeconds = kSourceSeconds;
-    if (name == "mkv") {
+    if (name == "mkv" || name == "mkv with a long subtitle") {
         spec.container = "matroska";
         spec.extension = ".mkv";
         spec.videoEncoder = "mpeg4";
         spec.audio = { { "aac" } };
+        // Stored at its start, shown until just before the end.
+        if (name != "mkv")
+            spec.subtitles = { { "srt", "eng", true, false, { { 0.2, kSourceSeconds - 0.2, "All along" } } } };
     } else if (name == "mp4 index first") {
         spec.container = "mp4";
         spec.extension = ".mp4";
@@ -81,6 +84,9 @@ TEST(CutShortSource, ToldWhereTheHeaderStatesALongerLength)
 {
     const CutCase cases[] = {
         { "mkv", true },
+        // Told where its pictures and sound end, not where the subtitle's
+        // display would.
+        { "mkv with a long subtitle", true },
         { "mp4 index first", true },
         // The length of a transport stream is found from its last timestamps,
         // and of an MP3 without a frame count from its bit rate: a cut copy
@@ -95,7 +101,7 @@ TEST(CutShortSource, ToldWhereTheHeaderStatesALongerLength)
         const fs::path folder = tessaly::testing::freshTestFolder("cut-short");
         const CutPair pair = writeCutPair(spec, folder, 0.4);
         const std::string target = spec.videoEncoder.empty() ? "_(new).mp3" : "_(new).mkv";
-        const std::string options = spec.videoEncoder.empty() ? " -c:a libmp3lame" : " -c:v mpeg4 -c:a aac";
+        const std::string options = spec.videoEncoder.empty() ? " -c:a libmp3lame" : " -c:v mpeg4 -c:a aac -sn";
 
         const TTerminateInfo whole
             = convertOne(pair.whole.string(), "", (folder / ("whole" + target)).string(), options);
