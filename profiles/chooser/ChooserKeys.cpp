@@ -11,8 +11,6 @@
 #include "ChooserAccessible.h"
 #include "ShownProfileTexts.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace chooser = tessaly::chooser;
@@ -117,9 +115,8 @@ std::vector<ChooserItem> ProfileChooser::CanvasItems() const
     std::vector<ChooserItem> items;
     for (int page = 0; page < chooser::kPageCount; ++page) {
         const TMYPages& tab = Pages[static_cast<std::size_t>(page)];
-        items.push_back(
-            { ChooserItem::Kind::Tab, QCoreApplication::translate("ChooserPages", tab.Title.toUtf8().constData()), {},
-                QRect(tab.TabLeft, tab.TabTop, tab.TabWidth, tab.TabHeight), tab.Selected, false });
+        items.push_back({ ChooserItem::Kind::Tab, tab.ShownTitle, {},
+            QRect(tab.TabLeft, tab.TabTop, tab.TabWidth, tab.TabHeight), tab.Selected, false });
     }
     const TSpriteEngine* engine = Pages[static_cast<std::size_t>(CurrentPage)].Engine.get();
     if (engine == nullptr)

@@ -5,6 +5,8 @@
 #include "TileCaption.h"
 #include "tessaly/common/AssetPaths.h"
 
+#include <QCoreApplication>
+
 using tessaly::chooser::SlotCursor;
 
 ProfilePictures::ProfilePictures(std::filesystem::path programFolder)
@@ -41,6 +43,7 @@ void SetPageTab(TMYPages& page, int index)
     page.Hot = false;
     const std::string_view title = tessaly::chooser::kPageTitles[static_cast<std::size_t>(index)];
     page.Title = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    page.ShownTitle = QCoreApplication::translate("ChooserPages", page.Title.toUtf8().constData());
 }
 
 void AddPageSprites(TSpriteEngine& engine, const std::vector<int>& profiles, const std::vector<TFormat>& catalog,

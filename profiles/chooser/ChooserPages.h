@@ -22,7 +22,8 @@ struct TMYPages {
     int TabHeight = 0;
     bool Selected = false;
     bool Hot = false;
-    QString Title;
+    QString Title; // English: what a choice records as its page
+    QString ShownTitle; // in the windows' language, made once
     std::unique_ptr<TSpriteEngine> Engine;
 };
 

@@ -1,6 +1,5 @@
 #include "ChooserPainting.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -56,8 +55,7 @@ void PaintChooser(
         RoundRect(painter, page.TabLeft, page.TabTop, page.TabLeft + page.TabWidth, page.TabTop + page.TabHeight);
         painter.setPen(Qt::black);
         const QRect titleArea(page.TabLeft, page.TabTop + kTitleOffset, page.TabWidth, page.TabHeight - kTitleOffset);
-        painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop,
-            QCoreApplication::translate("ChooserPages", page.Title.toUtf8().constData()));
+        painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, page.ShownTitle);
     }
 
     current.DrawAll(painter);
