@@ -88,7 +88,7 @@ bool ProgramFolder::makeUserFolders() const
     if (!perUser_)
         return true;
     bool made = true;
-    for (const fs::path& folder : { user_.config, user_.outputs, user_.snapshots }) {
+    for (const fs::path& folder : { user_.config, user_.cache, user_.outputs, user_.snapshots }) {
         std::error_code error;
         fs::create_directories(folder, error);
         made = made && !error;

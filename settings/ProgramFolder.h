@@ -84,8 +84,9 @@ public:
     {
         return perUser_ ? user_.cache / "update" : folder_ / "UpdateStaging";
     }
-    // The folders the settings and the defaults need before first use;
-    // returns false when one could not be made.
+    // The folders the settings, the work (two-pass statistics, merge parts)
+    // and the defaults need before first use; returns false when one could
+    // not be made.
     bool makeUserFolders() const;
 
 private:

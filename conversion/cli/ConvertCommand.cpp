@@ -560,6 +560,12 @@ int RunRequest(const CliRequest& request, const CliEnvironment& environment, std
                 << (error ? ": " + error.message() : std::string()) << '\n';
             return 1;
         }
+        // A per-user program keeps its work (two-pass statistics) in the
+        // user's cache, which a fresh account does not have yet.
+        if (!programFolder.makeUserFolders()) {
+            err << "The work folder " << folders.work << " cannot be created\n";
+            return 1;
+        }
     }
     const std::string today = TodayText();
     for (BuilderSettings& settings : batch.settings) {

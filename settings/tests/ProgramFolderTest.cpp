@@ -116,7 +116,7 @@ TEST(ProgramFolder, OnlyAFolderTheUserCannotWriteToIsPerUser)
     const ProgramFolder missing = ProgramFolder::ForExecutableFolder(base / "missing", user);
     EXPECT_TRUE(missing.perUser());
     EXPECT_TRUE(missing.makeUserFolders());
-    for (const char* made : { "conf", "videos", "pictures" })
+    for (const char* made : { "conf", "cache", "videos", "pictures" })
         EXPECT_TRUE(fs::is_directory(base / made)) << made;
 
     // Root may write anywhere; the read-only case runs as another user in
