@@ -589,7 +589,10 @@ bool Transcoder::pump(std::size_t input, std::int64_t& joinedUs, bool& stopped, 
         // The last packet of a file broken off inside it holds only its
         // first bytes: it decodes as damage, though nothing before the break
         // is damaged, so it goes the way of the rest of its missing data.
-        if ((packet->flags & AV_PKT_FLAG_CORRUPT) && format.pb && avio_feof(format.pb)) {
+        // (The whole of a small file is read while it is opened, so the end
+        // of the data is where the packet ends, not where the reading is.)
+        if ((packet->flags & AV_PKT_FLAG_CORRUPT) && format.pb && packet->pos >= 0
+            && packet->pos + packet->size >= avio_size(format.pb)) {
             av_packet_unref(packet.get());
             continue;
         }
