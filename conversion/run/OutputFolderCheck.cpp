@@ -43,6 +43,9 @@ int ProbeWrite(const std::filesystem::path& folder)
 
 std::uint64_t EstimatedOutputBytes(const TTree& task)
 {
+    // A task fitted to a size is as large as the size it was given.
+    if (task.FitSizeBytes > 0)
+        return static_cast<std::uint64_t>(task.FitSizeBytes);
     const std::int64_t lengthUs
         = task.ClipOn && task.ClipEnd > task.ClipStart ? task.ClipEnd - task.ClipStart : task.Duration;
     const double bitsPerSecond = static_cast<double>(RateOrSource(task.VideoBitRate, task.SourceBitRate))

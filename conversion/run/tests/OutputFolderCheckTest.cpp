@@ -66,6 +66,12 @@ TEST(OutputFolderCheck, EstimatedOutputBytesFollowRatesAndClip)
         task.ClipEnd = 5'000'000;
         EXPECT_EQ(EstimatedOutputBytes(task), c.bytes) << c.what;
     }
+    // Fitted to a size, whatever the rates (the bit rate is worked out from
+    // the size only when the task is built).
+    task.ClipOn = false;
+    task.VideoBitRate = -1;
+    task.FitSizeBytes = 700'000;
+    EXPECT_EQ(EstimatedOutputBytes(task), 700'000u);
 }
 
 class OutputFolderOnDisk : public ::testing::Test {
