@@ -1,5 +1,7 @@
 #include "DesktopShell.h"
 
+#include "signals/StopSignals.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -25,6 +27,7 @@ void OpenDetached(const QString& target)
     if (target.isEmpty())
         return;
     // Detached, so a slow desktop never holds up the window.
+    const SignalsOpenForChild open;
     QProcess::startDetached(QStringLiteral("xdg-open"), { ShellTargetUrl(target).toString() });
 }
 

@@ -17,6 +17,7 @@
 // (kill, Ctrl-C) is taken; one a blocked thread sends only to itself
 // (raise) waits until this object is gone.
 
+#include <pthread.h>
 #include <signal.h>
 
 #include <functional>
@@ -61,6 +62,29 @@ private:
     // Queued calls run only while this lives.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::thread watcher_;
+};
+
+// Opens the stop signals on the calling thread while it lives, for starting
+// another program: a program keeps the signal mask of the thread that
+// starts it, and would otherwise begin its life deaf to Ctrl-C and to the
+// session's SIGTERM at logout. A stop signal that comes meanwhile goes
+// through the handler and still reaches the watcher.
+class SignalsOpenForChild {
+public:
+    SignalsOpenForChild()
+    {
+        sigset_t stops;
+        sigemptyset(&stops);
+        sigaddset(&stops, SIGINT);
+        sigaddset(&stops, SIGTERM);
+        pthread_sigmask(SIG_UNBLOCK, &stops, &mask_);
+    }
+    ~SignalsOpenForChild() { pthread_sigmask(SIG_SETMASK, &mask_, nullptr); }
+    SignalsOpenForChild(const SignalsOpenForChild&) = delete;
+    SignalsOpenForChild& operator=(const SignalsOpenForChild&) = delete;
+
+private:
+    sigset_t mask_ {};
 };
 
 } // namespace tessaly::platform
